@@ -1,0 +1,35 @@
+option(VELMORA_WERROR "Treat warnings as errors" OFF)
+option(VELMORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wsuggest-override -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 raises these falsely inside the standard library and on counted references once it optimises.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
+                        -Wno-array-bounds -Wno-use-after-free -Wno-free-nonheap-object)
+endif()
+if(VELMORA_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+# An index out of range stops at once instead of corrupting a document.
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+
+if(VELMORA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(VELMORA_STANDARD_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <limits> <map> <memory> <numbers> <optional> <set>
+    <source_location> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <vector>)
