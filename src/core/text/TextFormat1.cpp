@@ -1,0 +1,53 @@
+#include "core/text/TextFormat1.h"
+
+#include "core/text/RecreationText.h"
+
+namespace velmora {
+
+DESCRIBE(TextFormat1) {}
+
+Ref<TextFormat1> TextFormat1::create(const Bag& initObj)
+{
+    const Ref<TextFormat1> format = make<TextFormat1>();
+    format->setProps(initObj);
+    return format;
+}
+
+Ref<TextFormat1> TextFormat1::clone(const Bag& initObj) const
+{
+    return cloneAs<TextFormat1>(initObj);
+}
+
+std::vector<std::string> TextFormat1::standardTypeArray()
+{
+    return namesOf(create()->standardTypes());
+}
+
+std::string TextFormat1::textFormatToTextFormat1(const Ref<TextFormat>& format)
+{
+    RecreationText text;
+    for (const Property* property : TextFormat::staticClass().properties())
+        text.add(property->name(), property->get(*format));
+    return text.call(staticClass().name());
+}
+
+Ref<TextFormat1> TextFormat1::textFormatToTextFormat1Object(const Ref<TextFormat>& format)
+{
+    const Ref<TextFormat1> converted = create();
+    for (const Property* property : TextFormat::staticClass().properties())
+        property->set(*converted, property->get(*format));
+    return converted;
+}
+
+std::span<const TextFormat1::StandardType> TextFormat1::standardTypes() const
+{
+    static const std::vector<StandardType> types = [] {
+        std::vector<StandardType> all = commonTypes();
+        all.push_back({"primary", "Primary EDU", 16, 0x000000, false});
+        all.push_back({"primary4", "Primary EDU 4", 16, 0x000000, false});
+        return all;
+    }();
+    return types;
+}
+
+} // namespace velmora

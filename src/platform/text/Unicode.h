@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// Malformed bytes become the replacement character.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view characters);
+
+constexpr bool isLineBreak(char32_t character)
+{
+    return character == U'\n' || character == U'\r';
+}
+
+} // namespace velmora
