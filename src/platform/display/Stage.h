@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/geom/Rectangle.h"
+
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+class InputRouter;
+class NativeWindow;
+class Sprite;
+
+enum class StageOrientation { Default, RotatedRight, RotatedLeft, UpsideDown };
+
+/// The root of the display list: the window's inside in logical pixels, never scaled, anchored at the top left.
+/// Dispatches `Event::RESIZE`, `FULL_SCREEN`, `ACTIVATE`, `DEACTIVATE` and `MOUSE_LEAVE`.
+class Stage : public DisplayObjectContainer {
+    REFLECTED(Stage, DisplayObjectContainer)
+
+public:
+    /// The stage of this run, also for objects that are not on it yet; empty when there is none.
+    static Ref<Stage> current();
+
+    Stage(double width, double height);
+    ~Stage() override;
+    void construct() override;
+
+    double stageWidth() const { return stageWidth_; }
+    double stageHeight() const { return stageHeight_; }
+    /// The size that a full-screen stage would have.
+    double fullScreenWidth() const;
+    double fullScreenHeight() const;
+    bool isFullScreen() const { return fullScreen_; }
+
+    Colour colour() const { return colour_; }
+    void setColour(Colour colour);
+    /// Has the whole stage painted again.
+    void invalidate();
+
+    StageOrientation orientation() const { return orientation_; }
+    /// A request; a device that turns reports a resize later.
+    void setOrientation(StageOrientation orientation) { orientation_ = orientation; }
+
+    /// Empty when nothing has the keyboard focus. An object loses it when it leaves the stage.
+    Ref<InteractiveObject> focus() const { return focus_; }
+    void setFocus(const Ref<InteractiveObject>& object);
+
+    /// Gives the object the focus and, on a phone or tablet, opens the on-screen keyboard for it; answers whether
+    /// there is such a keyboard. It closes when the focus moves on. The object hears `SoftKeyboardEvent`s.
+    bool requestSoftKeyboard(const Ref<InteractiveObject>& object);
+    void closeSoftKeyboard();
+    bool isSoftKeyboardOpen() const { return softKeyboardOpen_; }
+
+    /// Where the pointer is or last was.
+    Point pointerPosition() const;
+    /// Makes the sprite follow the pointer, within `bounds` of its parent's space, in place of any other.
+    void beginDrag(const Ref<Sprite>& sprite, bool lockCentre = false, std::optional<Rectangle> bounds = {});
+    void endDrag();
+    Ref<Sprite> draggedSprite() const;
+
+    /// Empty on a phone or tablet.
+    Ref<NativeWindow> nativeWindow() const { return nativeWindow_; }
+
+    /// For the window and the test stage: the way in for input, and what happened to the window.
+    InputRouter& input() const { return *input_; }
+    void reportSize(double width, double height);
+    void reportFullScreen(bool fullScreen);
+    void reportActive(bool active);
+
+private:
+    void handleFocusLeavingStage();
+    void announceSoftKeyboard();
+
+    double stageWidth_;
+    double stageHeight_;
+    Colour colour_ = 0xFFFFFF;
+    StageOrientation orientation_ = StageOrientation::Default;
+    bool fullScreen_ = false;
+    bool softKeyboardOpen_ = false;
+    Weak<InteractiveObject> focus_;
+    Weak<InteractiveObject> softKeyboardUser_;
+    Ref<NativeWindow> nativeWindow_;
+    std::unique_ptr<InputRouter> input_;
+};
+
+} // namespace velmora

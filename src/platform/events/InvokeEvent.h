@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+namespace velmora {
+
+/// The operating system started the program, or handed the running program a document.
+class InvokeEvent : public Event {
+    REFLECTED(InvokeEvent, Event)
+
+public:
+    static constexpr EventType<InvokeEvent> INVOKE{"invoke"};
+
+    using Event::Event;
+
+    std::vector<std::string> arguments;
+};
+
+} // namespace velmora

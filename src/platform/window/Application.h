@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/object/Ref.h"
+
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class Stage;
+
+struct ApplicationOptions {
+    std::string title;
+    /// The name of the packaged picture that serves as the window's icon; may be empty.
+    std::string iconAsset;
+    /// Programs started under the same name hand their documents to the one that is running; empty for no such rule.
+    std::string instanceName;
+    /// The window's size while it is not maximized.
+    int width = 1024;
+    int height = 768;
+};
+
+/// A program in a real window.
+class Application {
+public:
+    /// Opens the window, calls `start` to fill its stage and runs until the window is closed; gives the exit status.
+    /// Arguments `--name=text` become the start parameters; the others are announced by an `InvokeEvent`.
+    static int run(int argc, char** argv, const ApplicationOptions& options,
+                   const std::function<void(const Ref<Stage>&)>& start);
+    /// Makes `run` return after the present turn.
+    static void quit();
+};
+
+} // namespace velmora
