@@ -249,6 +249,17 @@ bool Value::strictlyEquals(const Value& other) const
     return isAbsent() || content_.number == other.content_.number;
 }
 
+std::size_t Value::hash() const
+{
+    if (isText())
+        return std::hash<std::string>()(text());
+    if (isShared())
+        return std::hash<const void*>()(content_.shared);
+    if (isClass())
+        return std::hash<const void*>()(content_.type);
+    return isAbsent() ? 0 : std::hash<double>()(content_.number);
+}
+
 bool Value::looselyEquals(const Value& other) const
 {
     if (isAbsent() || other.isAbsent())

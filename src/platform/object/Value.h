@@ -121,6 +121,8 @@ public:
     /// Equality after converting between numbers, texts and booleans; null and unset equal each other.
     bool looselyEquals(const Value& other) const;
     bool operator==(const Value& other) const { return strictlyEquals(other); }
+    /// The same for values that are strictly equal.
+    std::size_t hash() const;
 
 private:
     Value(Kind kind, Object* shared);
@@ -257,5 +259,10 @@ std::optional<E> fromText(std::string_view text)
 }
 
 } // namespace velmora
+
+template <>
+struct std::hash<velmora::Value> {
+    std::size_t operator()(const velmora::Value& value) const { return value.hash(); }
+};
 
 #include "platform/object/ValueTraits.h"

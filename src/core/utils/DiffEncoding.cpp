@@ -1,0 +1,243 @@
+#include "core/utils/DiffEncoding.h"
+
+#include "platform/object/Trace.h"
+
+#include <charconv>
+
+namespace velmora::diffEncoding {
+namespace {
+
+constexpr std::string_view STATUS = "ArrayUtilStatus";
+constexpr std::string_view POSITION_PREFIX = "diff_";
+constexpr std::string_view LIST_ABSENT = "null";
+constexpr std::string_view LIST_EMPTIED = "empty";
+constexpr std::string_view ELEMENT_REMOVED = "delete";
+/// A list or record gave way to another kind of value, which is stored under `REPLACEMENT`.
+constexpr std::string_view REPLACED = "replace";
+constexpr std::string_view REPLACEMENT = "replacement";
+
+Value statusRecord(std::string_view status)
+{
+    return Record{{STATUS, status}};
+}
+
+bool hasStatus(const Value& difference, std::string_view status)
+{
+    return difference.isRecord() && difference[STATUS].text() == status;
+}
+
+std::string positionKey(std::size_t index)
+{
+    return std::string(POSITION_PREFIX) + std::to_string(index);
+}
+
+std::optional<std::size_t> positionOf(std::string_view key)
+{
+    if (!key.starts_with(POSITION_PREFIX))
+        return std::nullopt;
+    std::size_t index = 0;
+    std::from_chars(key.data() + POSITION_PREFIX.size(), key.data() + key.size(), index);
+    return key == positionKey(index) ? std::optional(index) : std::nullopt;
+}
+
+bool tooDeep(int depth)
+{
+    if (depth > DEEPEST_NESTING)
+        warn("a state is nested too deeply for the diff encoding");
+    return depth > DEEPEST_NESTING;
+}
+
+Value orNull(const Record& changes)
+{
+    return changes.empty() ? Value::null() : Value(changes);
+}
+
+bool changesKind(const Value& earlier, const Value& later)
+{
+    if (later.isAbsent())
+        return false;
+    if (earlier.isList())
+        return !later.isList();
+    return !earlier.record().empty() && (later.isList() || later.isPrimitive());
+}
+
+Value replacement(const Value& later)
+{
+    return Record{{STATUS, REPLACED}, {REPLACEMENT, later}};
+}
+
+Value differenceOf(const Value& earlier, const Value& later, bool verbose, int depth);
+
+/// What to store for one key or position; nothing when it did not change.
+std::optional<Value> changeOf(const Value& earlier, const Value& later, bool verbose, int depth)
+{
+    if (earlier.isPrimitive())
+        return samePrimitive(earlier, later) ? std::nullopt : std::optional(later);
+    Value nested = differenceOf(earlier, later, verbose, depth + 1);
+    return nested.isNull() ? std::nullopt : std::optional(std::move(nested));
+}
+
+void recordChange(Record& changes, const std::string& key, Value change, const Value& earlier, const Value& later,
+                  bool verbose)
+{
+    if (verbose && !earlier.isList())
+        trace("diff: ", key, " changed from ", earlier, " to ", later);
+    changes.set(key, std::move(change));
+}
+
+Value differenceOfLists(const List& earlier, const List& later, bool verbose, int depth)
+{
+    if (later.empty())
+        return earlier.empty() ? Value::null() : statusRecord(LIST_EMPTIED);
+    Record changes;
+    const std::span<const Value> before = earlier.values();
+    const std::span<const Value> after = later.values();
+    const std::size_t common = std::min(before.size(), after.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (auto change = changeOf(before[i], after[i], verbose, depth))
+            recordChange(changes, positionKey(i), std::move(*change), before[i], after[i], verbose);
+    }
+    for (std::size_t i = common; i < before.size(); ++i)
+        changes.set(positionKey(i), statusRecord(ELEMENT_REMOVED));
+    for (std::size_t i = common; i < after.size(); ++i)
+        changes.set(positionKey(i), after[i]);
+    return orNull(changes);
+}
+
+Value differenceOfRecords(const Record& earlier, const Value& later, bool verbose, int depth)
+{
+    Record changes;
+    const Record laterRecord = later.record();
+    const std::span<const Field> before = earlier.fields();
+    const std::span<const Field> after = laterRecord.fields();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto& [key, value] = before[i];
+        // Successive states nearly always list their keys in the same order, which spares the search.
+        const Value laterValue = i < after.size() && after[i].key == key ? after[i].value : later[key];
+        if (auto change = changeOf(value, laterValue, verbose, depth))
+            recordChange(changes, key, std::move(*change), value, laterValue, verbose);
+    }
+    return orNull(changes);
+}
+
+Value differenceOf(const Value& earlier, const Value& later, bool verbose, int depth)
+{
+    if (earlier.strictlyEquals(later) || earlier.isAbsent() || tooDeep(depth))
+        return Value::null();
+    if (later.isAbsent()) {
+        warn("the later state of a difference is absent");
+        return Value::null();
+    }
+    if (changesKind(earlier, later))
+        return replacement(later);
+    if (earlier.isList())
+        return differenceOfLists(earlier.list(), later.list(), verbose, depth);
+    return differenceOfRecords(earlier.record(), later, verbose, depth);
+}
+
+/// The entries of a list difference by position; those that no rebuild could reach are left out.
+std::vector<const Value*> changesByPosition(const Record& difference, std::size_t earlierSize)
+{
+    std::vector<const Value*> changes(earlierSize + difference.size());
+    for (const auto& [key, value] : difference) {
+        if (const auto index = positionOf(key); index && *index < changes.size())
+            changes[*index] = &value;
+    }
+    return changes;
+}
+
+/// Rebuilds later states from earlier ones.
+class Rebuilder {
+public:
+    explicit Rebuilder(Unchanged unchanged) : sharing_(unchanged == Unchanged::Shared) {}
+
+    Value list(const Value& earlier, const Value& difference, int depth) const
+    {
+        if (hasStatus(difference, LIST_ABSENT))
+            return Value::null();
+        if (hasStatus(difference, LIST_EMPTIED))
+            return List();
+        if (hasStatus(difference, REPLACED))
+            return difference[REPLACEMENT];
+
+        const List before = earlier.list();
+        const std::vector<const Value*> changes = changesByPosition(difference.record(), before.size());
+        List result;
+        result.items().reserve(before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!changes[i] || !hasStatus(*changes[i], ELEMENT_REMOVED))
+                result.set(i, entry(before[i], changes[i], depth + 1));
+        }
+        for (std::size_t i = before.size(); i < changes.size() && changes[i]; ++i)
+            result.set(i, *changes[i]);
+        return result;
+    }
+
+    Value record(const Value& earlier, const Value& difference, int depth) const
+    {
+        if (earlier.isList())
+            return list(earlier, difference, depth);
+        if (hasStatus(difference, REPLACED))
+            return difference[REPLACEMENT];
+
+        const Record before = earlier.record();
+        const Record changes = difference.record();
+        Record result = before.copy();
+        for (const auto& [key, value] : before) {
+            const Value* change = changes.find(key);
+            if (change || !value.isPrimitive())
+                result.set(key, entry(value, change, depth + 1));
+        }
+        return result;
+    }
+
+private:
+    Value entry(const Value& earlier, const Value* change, int depth) const
+    {
+        if (earlier.isPrimitive())
+            return change ? *change : earlier;
+        if ((sharing_ && !change) || tooDeep(depth))
+            return earlier;
+        const Value difference = change ? *change : Value();
+        if (!earlier.isPoint())
+            return record(earlier, difference, depth);
+        if (difference["x"].isUnset())
+            return earlier.point();
+        return Point{difference["x"].toNumber(), difference["y"].toNumber()};
+    }
+
+    bool sharing_;
+};
+
+} // namespace
+
+bool samePrimitive(const Value& earlier, const Value& later)
+{
+    return earlier.looselyEquals(later) || (earlier.isNumber() && isnan(earlier.toNumber()) && isnan(later.toNumber()));
+}
+
+Value listDifference(const Value& earlier, const Value& later, bool verbose)
+{
+    if (later.isAbsent())
+        return earlier.isAbsent() ? Value::null() : statusRecord(LIST_ABSENT);
+    if (earlier.isList())
+        return differenceOf(earlier, later, verbose, 0);
+    return differenceOfLists({}, later.list(), verbose, 0);
+}
+
+Value recordDifference(const Value& earlier, const Value& later, bool verbose)
+{
+    return differenceOf(earlier, later, verbose && !earlier.isList(), 0);
+}
+
+Value rebuildList(const Value& earlier, const Value& difference, Unchanged unchanged)
+{
+    return Rebuilder(unchanged).list(earlier, difference, 0);
+}
+
+Value rebuildRecord(const Value& earlier, const Value& difference, Unchanged unchanged)
+{
+    return Rebuilder(unchanged).record(earlier, difference, 0);
+}
+
+} // namespace velmora::diffEncoding
