@@ -1,4 +1,4 @@
-#include "tests/support/TemporaryFolder.h"
+#include "platform/testing/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,169 @@
+#include "platform/files/File.h"
+
+#include "platform/codec/Utf8Bytes.h"
+#include "platform/files/Folders.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+/// Ends the copying of a folder that a link leads back into.
+constexpr int MAX_COPY_DEPTH = 16;
+
+QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool copyFile(const File& source, const File& destination)
+{
+    const auto content = source.readBytes();
+    // Leaving an equal copy alone spares a wait for the disk.
+    return content && (destination.readBytes() == content || destination.writeBytes(*content));
+}
+
+bool copyEntry(const File& source, const File& destination, int depth)
+{
+    if (!source.isDirectory())
+        return copyFile(source, destination);
+    const auto entries = source.getDirectoryListing();
+    if (!entries || depth > MAX_COPY_DEPTH || !destination.createDirectory())
+        return false;
+    return std::ranges::all_of(*entries, [&](const File& entry) {
+        return copyEntry(entry, destination.resolvePath(entry.name()), depth + 1);
+    });
+}
+
+} // namespace
+
+File::File(std::string_view path)
+{
+    if (!path.empty())
+        path_ = QDir::cleanPath(QDir::current().absoluteFilePath(qtText(path))).toStdString();
+}
+
+std::optional<File> File::fromUrl(std::string_view url)
+{
+    const QUrl parsed(qtText(url));
+    if (!parsed.isLocalFile())
+        return std::nullopt;
+    const bool onThisMachine = parsed.host().isEmpty() || parsed.host() == "localhost";
+    return File((onThisMachine ? parsed.path() : parsed.toLocalFile()).toStdString());
+}
+
+File File::documentsDirectory()
+{
+    return Folders::current().documents;
+}
+
+File File::applicationDirectory()
+{
+    return Folders::current().install;
+}
+
+std::string File::url() const
+{
+    return QUrl::fromLocalFile(qtText(path_)).toString().toStdString();
+}
+
+std::string File::name() const
+{
+    return path_.substr(path_.rfind('/') + 1);
+}
+
+std::optional<std::string> File::extension() const
+{
+    const std::string fileName = name();
+    const auto period = fileName.rfind('.');
+    if (period == std::string::npos)
+        return std::nullopt;
+    return fileName.substr(period + 1);
+}
+
+std::optional<File> File::parent() const
+{
+    if (name().empty())
+        return std::nullopt;
+    return resolvePath("..");
+}
+
+File File::resolvePath(std::string_view path) const
+{
+    if (path_.empty())
+        return {};
+    return path.starts_with('/') ? File(path) : File(path_ + '/' + std::string(path));
+}
+
+bool File::exists() const
+{
+    return QFileInfo::exists(qtText(path_));
+}
+
+bool File::isDirectory() const
+{
+    return QFileInfo(qtText(path_)).isDir();
+}
+
+std::optional<std::vector<File>> File::getDirectoryListing() const
+{
+    const QDir folder(qtText(path_));
+    if (!isDirectory() || !folder.isReadable())
+        return std::nullopt;
+    std::vector<File> entries;
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        entries.push_back(resolvePath(name.toStdString()));
+    return entries;
+}
+
+bool File::createDirectory() const
+{
+    return !path_.empty() && QDir().mkpath(qtText(path_));
+}
+
+bool File::copyTo(const File& destination) const
+{
+    return copyEntry(*this, destination, 0);
+}
+
+std::optional<Bytes> File::readBytes() const
+{
+    // Pipes and devices are refused unopened: reading one might never end.
+    QFile file(qtText(path_));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (static_cast<std::size_t>(size) > MAX_SIZE)
+        return std::nullopt;
+    Bytes bytes(size);
+    if (file.read(reinterpret_cast<char*>(bytes.data()), size) != size)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> File::readText() const
+{
+    const auto bytes = readBytes();
+    if (!bytes)
+        return std::nullopt;
+    return std::string(textOfBytes(*bytes));
+}
+
+bool File::writeBytes(std::span<const std::uint8_t> bytes) const
+{
+    QSaveFile file(qtText(path_));
+    const auto size = static_cast<qint64>(bytes.size());
+    return !path_.empty() && file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(bytes.data()), size) == size && file.flush() && file.commit();
+}
+
+bool File::writeText(std::string_view text) const
+{
+    return writeBytes(bytesOfText(text));
+}
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+/// An XML element with everything in it: either child elements or a text. Documents use no attributes, so reading
+/// passes over them, as it does over comments and declarations.
+struct XML {
+    /// Reading refuses more than this; code may therefore walk a tree by recursion.
+    static constexpr int MAX_DEPTH = 200;
+    static constexpr std::size_t MAX_NODES = 16'000'000;
+
+    std::string name;
+    std::string text; ///< Counts only in an element without children.
+    std::vector<XML> children;
+
+    /// The root element of a UTF-8 document, texts without white space at their ends. None if the document is not
+    /// well formed, has no root or is beyond the limits. Entities that it defines itself are not expanded.
+    static std::optional<XML> parse(std::string_view document);
+
+    /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.
+    std::string toXMLString() const;
+
+    bool hasComplexContent() const { return !children.empty(); }
+    /// The first child of that name, or null.
+    const XML* child(std::string_view childName) const;
+    /// Gives the child in its place, valid until the next one is appended.
+    XML& appendChild(XML element) { return children.emplace_back(std::move(element)); }
+
+    bool operator==(const XML&) const = default;
+};
+
+} // namespace velmora
