@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/display/Creatable.h"
+#include "core/utils/PropertyNames.h"
+
+namespace velmora::older {
+
+/// An older drawable with a nominal size.
+class IDrawable1 {
+public:
+    virtual ~IDrawable1() = default;
+
+    virtual double drawWidth() const = 0;
+    virtual void setDrawWidth(double width) = 0;
+    virtual double drawHeight() const = 0;
+    virtual void setDrawHeight(double height) = 0;
+    virtual const PropertyNames& instanceProperties() const = 0;
+    virtual void draw() = 0;
+    virtual void setProps(const Bag& bag = {}, bool doDraw = true, Align align = Align::None,
+                          VAlign vAlign = VAlign::None) = 0;
+};
+
+} // namespace velmora::older
