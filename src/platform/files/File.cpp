@@ -127,7 +127,8 @@ bool File::createDirectory() const
 
 bool File::copyTo(const File& destination) const
 {
-    return copyEntry(*this, destination, 0);
+    const bool intoItself = destination.path_.starts_with(path_ + '/');
+    return !intoItself && copyEntry(*this, destination, 0);
 }
 
 std::optional<Bytes> File::readBytes() const

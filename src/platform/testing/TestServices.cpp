@@ -14,7 +14,8 @@ struct ImmediateWorker : BackgroundWorker {
     }
 };
 
-template <class StandIn> std::shared_ptr<StandIn> install()
+template <class StandIn>
+std::shared_ptr<StandIn> install()
 {
     auto standIn = std::make_shared<StandIn>();
     StandIn::replace(standIn);
@@ -55,7 +56,13 @@ TestServices::TestServices()
       calendar(install<FixedCalendar>())
 {
     install<ImmediateWorker>();
-    const File root(home.path());
+    setHome(std::make_shared<TemporaryFolder>());
+}
+
+void TestServices::setHome(std::shared_ptr<TemporaryFolder> home)
+{
+    home_ = std::move(home);
+    const File root(home_->path());
     folders->documents = root.resolvePath("Documents");
     folders->pictures = root.resolvePath("Pictures");
     folders->install = root.resolvePath("install");

@@ -67,13 +67,19 @@ public:
     TestServices();
 
     /// Holds the folders "Documents", "Pictures" and "install", none of which exists at first.
-    TemporaryFolder home;
+    const std::shared_ptr<TemporaryFolder>& home() const { return home_; }
+    /// Lets a restarted program find the files of an earlier run.
+    void setHome(std::shared_ptr<TemporaryFolder> home);
+
     std::shared_ptr<Folders> folders;
     std::shared_ptr<RecordingBrowser> browser;
     std::shared_ptr<RecordingSpeaker> speaker;
     std::shared_ptr<ScriptedPermissions> permissions;
     std::shared_ptr<ScriptedPictureChooser> pictureChooser;
     std::shared_ptr<FixedCalendar> calendar;
+
+private:
+    std::shared_ptr<TemporaryFolder> home_;
 };
 
 } // namespace velmora

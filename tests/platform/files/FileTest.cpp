@@ -1,0 +1,133 @@
+#include "platform/files/File.h"
+
+#include "platform/files/FileFilter.h"
+#include "platform/files/Folders.h"
+#include "platform/testing/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct FileTest : testing::Test {
+    File at(const std::string& path) const { return File(folder.path()).resolvePath(path); }
+
+    std::vector<std::string> namesIn(const std::string& path) const
+    {
+        const auto entries = at(path).getDirectoryListing().value();
+        std::vector<std::string> names;
+        for (const File& entry : entries)
+            names.push_back(entry.name());
+        return names;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(FileTest, NamesItsParts)
+{
+    const File file("/home/zoé/./old/../Leçon 1.v2.Pavito");
+    EXPECT_EQ(file.nativePath(), "/home/zoé/Leçon 1.v2.Pavito");
+    EXPECT_EQ(file.name(), "Leçon 1.v2.Pavito");
+    EXPECT_EQ(file.extension(), "Pavito");
+    EXPECT_EQ(File("/a.b/c").extension(), std::nullopt);
+    EXPECT_EQ(file.parent(), File("/home/zoé/"));
+    EXPECT_EQ(File("/home").parent(), File("/"));
+    EXPECT_EQ(File("/").parent(), std::nullopt);
+    EXPECT_EQ(File("/").resolvePath("home"), File("/home"));
+}
+
+TEST_F(FileTest, AnyNameSurvivesItsAddress)
+{
+    for (const char* path : {"/a b/é.xml", "/100% #1?.txt", "/%41.txt"})
+        EXPECT_EQ(File::fromUrl(File(path).url()), File(path));
+    EXPECT_EQ(File::fromUrl("file://localhost/a%20b"), File("/a b"));
+    EXPECT_EQ(File::fromUrl("http://velmora.example/a"), std::nullopt);
+}
+
+TEST_F(FileTest, WritesUtf8AndReadsItWithOrWithoutAByteOrderMark)
+{
+    ASSERT_TRUE(at("a.txt").writeText("a longer first text"));
+    ASSERT_TRUE(at("a.txt").writeText("été"));
+    EXPECT_EQ(at("a.txt").readBytes(), (Bytes{0xC3, 0xA9, 't', 0xC3, 0xA9}));
+    EXPECT_EQ(File(folder.write("b.txt", "\xEF\xBB\xBFété")).readText(), "été");
+    EXPECT_EQ(File(folder.write("c.txt", "")).readText(), "");
+    EXPECT_FALSE(at("missing/a.txt").writeText("x"));
+    EXPECT_FALSE(File().writeText("x"));
+}
+
+TEST_F(FileTest, AWriteThatRunsOutOfRoomLeavesTheOldContent)
+{
+    folder.write("work.pavito", "yesterday");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool smallWritten = at("work.pavito").writeText(std::string(200, 'x'));
+    const bool largeWritten = at("work.pavito").writeText(std::string(200'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(smallWritten);
+    EXPECT_FALSE(largeWritten);
+    EXPECT_EQ(at("work.pavito").readText(), "yesterday");
+    EXPECT_THAT(namesIn("."), ElementsAre("work.pavito"));
+}
+
+TEST_F(FileTest, RefusesToReadWhatIsMissingEndlessOrHuge)
+{
+    std::filesystem::resize_file(folder.write("huge", ""), File::MAX_SIZE + 1);
+    ASSERT_EQ(mkfifo(at("pipe").nativePath().c_str(), S_IRWXU), 0);
+    for (const char* path : {"missing", ".", "huge", "pipe", "/dev/zero"})
+        EXPECT_FALSE(at(path).readBytes()) << path;
+    EXPECT_FALSE(at("huge").getDirectoryListing());
+}
+
+TEST_F(FileTest, CopyingAFolderReplacesItsFilesAndKeepsOthers)
+{
+    folder.write("from/a.txt", "new");
+    folder.write("from/deep/b.txt", "b");
+    folder.write("to/a.txt", "old");
+    folder.write("to/mine.txt", "mine");
+
+    ASSERT_TRUE(at("from").copyTo(at("to")));
+    EXPECT_THAT(namesIn("to"), ElementsAre("a.txt", "deep", "mine.txt"));
+    EXPECT_EQ(at("to/a.txt").readText(), "new");
+    EXPECT_EQ(at("to/deep/b.txt").readText(), "b");
+
+    EXPECT_FALSE(at("missing").copyTo(at("to/a.txt")));
+    EXPECT_FALSE(at("from").copyTo(at("to/a.txt")));
+    EXPECT_FALSE(at("from").copyTo(at("from/deep")));
+}
+
+TEST(FoldersTest, TheInstallFolderLeadsToTheExamplesInTheBuildTree)
+{
+    EXPECT_TRUE(std::filesystem::is_symlink(File::applicationDirectory().resolvePath("includedFiles").nativePath()));
+}
+
+TEST(FoldersTest, SocketsNeverGoWhereOthersCanReach)
+{
+    const TemporaryFolder runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), true);
+    EXPECT_EQ(Folders::standard()->sockets, File(runtime.path()));
+    chmod(runtime.path().c_str(), S_IRWXU | S_IXOTH);
+    EXPECT_NE(Folders::standard()->sockets, File(runtime.path()));
+}
+
+TEST(FileFilterTest, SplitsItsPatterns)
+{
+    EXPECT_THAT((FileFilter{"Images", "*.jpg;*.png; *.JPG;"}.patterns()), ElementsAre("*.jpg", "*.png", "*.JPG"));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,116 @@
+#include "platform/codec/Wave.h"
+#include "platform/system/Assets.h"
+#include "platform/system/DebugChannel.h"
+#include "platform/system/LocalSocket.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/testing/AsyncWork.h"
+#include "platform/testing/TestServices.h"
+#include "platform/time/Scheduler.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <future>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct ServicesTest : testing::Test {
+    TestServices& services = TestServices::instance();
+};
+
+/// A bound socket, as another process would have it.
+int bindSocket(const std::string& name, int type)
+{
+    sockaddr_un address{.sun_family = AF_UNIX};
+    LocalSocket::pathOf(name).copy(address.sun_path, sizeof address.sun_path - 1);
+    const int descriptor = socket(AF_UNIX, type, 0);
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return descriptor;
+}
+
+TEST_F(ServicesTest, AssetsAreTheFilesOfTheAssetsFolder)
+{
+    const auto embedded = Assets::bytes("sounds/Poof.wav");
+    EXPECT_EQ(Bytes(embedded.begin(), embedded.end()), File(VELMORA_SOURCE_DIR "/assets/sounds/Poof.wav").readBytes());
+    EXPECT_TRUE(Assets::exists("fonts/LiberationSerif-BoldItalic.ttf"));
+    EXPECT_FALSE(Assets::exists("sounds"));
+    EXPECT_TRUE(Assets::bytes("sounds").empty());
+}
+
+TEST_F(ServicesTest, ThePackagedSoundsArePlayable)
+{
+    for (const char* name : {"sounds/Poof.wav", "sounds/FunnyReverbBoing.wav"}) {
+        const auto file = Assets::bytes(name);
+        const Wave wave = Wave::parse(file).value();
+        EXPECT_EQ(wave.channels, 1);
+        EXPECT_EQ(wave.sampleRate, 22050);
+        EXPECT_EQ(wave.samples.data() + wave.samples.size(), file.data() + file.size());
+        EXPECT_FALSE(Wave::parse(file.first(100)));
+    }
+}
+
+TEST_F(ServicesTest, ASoundIsSkippedSilentlyWithoutADevice)
+{
+    setenv("PULSE_SERVER", ("unix:" + services.home()->path() + "/none").c_str(), true);
+    Speaker::replace(nullptr);
+    waitForAsyncWork(); // Starts Qt, which may have remarks of its own.
+    testing::internal::CaptureStderr();
+    Sound("Poof").play();
+    Sound("NoSuchSound").play();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(ServicesTest, OnlyWebPagesReachTheBrowser)
+{
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b", "--help", "http:", "", "a.html"})
+        EXPECT_FALSE(navigateToURL(url)) << url;
+    EXPECT_TRUE(navigateToURL("https://velmora.example/?OS=" + encodeURIComponent("é &=")));
+    EXPECT_THAT(services.browser->opened, ElementsAre("https://velmora.example/?OS=%C3%A9%20%26%3D"));
+}
+
+TEST_F(ServicesTest, DatesTakeTheLocalesMonthNames)
+{
+    EXPECT_EQ(Date::now().format("yyMMMdd_"), "24Mar05_");
+    services.calendar->localeName = "fr_CA";
+    EXPECT_EQ((Date{2026, 12, 20, 19, 8, 54}.format("yyMMMdd_ HH:mm:ss")), "26déc.20_ 19:08:54");
+}
+
+TEST_F(ServicesTest, TheDebugChannelNeverWaitsForItsViewer)
+{
+    DebugChannel::send("lost");
+    const int viewer = bindSocket("debug", SOCK_DGRAM);
+    for (int count = 0; count < 2000; ++count)
+        DebugChannel::send("dump " + std::to_string(count));
+
+    std::string first(100, '\0');
+    first.resize(std::max<ssize_t>(0, recv(viewer, first.data(), first.size(), MSG_DONTWAIT)));
+    EXPECT_EQ(first, "dump 0");
+    close(viewer);
+}
+
+TEST_F(ServicesTest, ADocumentIsHandedToTheFirstRunningInstanceOfItsTool)
+{
+    close(bindSocket("pavito", SOCK_STREAM)); // As a killed process leaves it.
+    EXPECT_FALSE(SingleInstance::handOver("pavito", "/a.pavito"));
+
+    std::vector<std::string> taken;
+    const SingleInstance first("pavito", {wholeRun(), [&](const std::string& path) { taken.push_back(path); }});
+    EXPECT_TRUE(first.isListening());
+    EXPECT_FALSE(SingleInstance("pavito", nullptr).isListening());
+    EXPECT_FALSE(SingleInstance::handOver("corvano", "/a.corvano"));
+
+    LocalSocket("pavito", LocalSocket::Kind::stream).send(std::string("/given up") + '\0');
+    auto handed = std::async(std::launch::async, SingleInstance::handOver, "pavito", "/leçon\n1.pavito");
+    waitUntil([&] { return handed.wait_for(0s) == std::future_status::ready; });
+    waitForAsyncWork();
+    EXPECT_TRUE(handed.get());
+    EXPECT_THAT(taken, ElementsAre("/leçon\n1.pavito"));
+}
+
+} // namespace
+} // namespace velmora
