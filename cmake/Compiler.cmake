@@ -7,6 +7,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
                         -Wno-array-bounds -Wno-use-after-free -Wno-free-nonheap-object)
 endif()
+# The libraries are position independent for Qt's sake, which would otherwise keep their functions from being inlined.
+add_compile_options($<$<CONFIG:Release>:-fno-semantic-interposition>)
 if(VELMORA_WERROR)
     add_compile_options(-Werror)
 endif()

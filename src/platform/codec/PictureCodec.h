@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/object/Callback.h"
+
+#include <span>
+
+namespace velmora {
+
+class BitmapData;
+
+/// PNG, JPEG and GIF files to bitmaps, and bitmaps to PNG and JPEG files.
+class PictureCodec {
+public:
+    /// Larger pictures are refused before any memory is spent on them.
+    static constexpr int MAX_SIDE = 32'767;
+    static constexpr std::int64_t MAX_PIXELS = 128 << 20;
+    static constexpr int JPEG_QUALITY = 85;
+
+    /// The picture, turned upright by its EXIF tag; of an animation, the first frame. Empty if the file is of another
+    /// kind, corrupt or too large.
+    static Ref<BitmapData> decode(std::span<const std::uint8_t> file);
+    /// The same on another thread; `done` is called in a later turn.
+    static void decodeAsync(Bytes file, Callback<const Ref<BitmapData>&> done);
+
+    static Bytes encodePng(const BitmapData& bitmap);
+    /// What is transparent comes out white.
+    static Bytes encodeJpeg(const BitmapData& bitmap, int quality = JPEG_QUALITY);
+};
+
+} // namespace velmora
