@@ -14,7 +14,8 @@ public:
 
     static Bytes compress(std::span<const std::uint8_t> bytes);
     /// None if the stream is broken, is cut short or would give more than `maxSize` bytes.
-    static std::optional<Bytes> inflate(std::span<const std::uint8_t> compressed, std::size_t maxSize = MAX_INFLATED_SIZE);
+    static std::optional<Bytes> inflate(std::span<const std::uint8_t> compressed,
+                                        std::size_t maxSize = MAX_INFLATED_SIZE);
 };
 
 } // namespace velmora

@@ -8,7 +8,8 @@ namespace velmora {
 
 /// The base of a service that reaches outside the program and that a test may replace. `Interface::standard()`
 /// makes the real one, on first use.
-template <class Interface> class Service {
+template <class Interface>
+class Service {
 public:
     virtual ~Service() = default;
 

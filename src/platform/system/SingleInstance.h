@@ -4,7 +4,6 @@
 
 #include <memory>
 
-
 namespace velmora {
 
 /// Lets a newly started program pass its document to the window of the same tool that this user already has open.
