@@ -88,6 +88,10 @@ public:
                                             const Ref<DisplayObject>& relativeTo = nullptr);
     EffectiveScale effectiveStageScale() const { return getEffectiveScale(this); }
 
+    /// The debug text that reads like a creation call of the class of that name. An object that is reached again
+    /// while its text is being written is only named.
+    std::string creationText(const std::string& className) const;
+
 protected:
     /// What `clone` does; a class whose copies need more overrides it.
     virtual Ref<StyledSprite> makeClone(const Ref<DisplayObjectContainer>& parent, const Bag& bag, bool doDraw,
@@ -101,9 +105,9 @@ protected:
     /// The value as `getInitObj` reports it, or nothing when it counts as the default.
     virtual std::optional<Value> changedValue(const Value& value, const Value& defaultValue) const;
 
+    /// `displayNames`, followed by the names of the style properties.
+    static PropertyNames withStyleNames(const PropertyNames& displayNames);
     void makePointerTarget(bool verbose);
-    /// The debug text that reads like a creation call of the class of that name.
-    std::string creationText(const std::string& className) const;
 
 private:
     struct ClassDefaults;
