@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/Mergeable.h"
 #include "platform/text/TextFormat.h"
 
 #include <span>
@@ -10,7 +11,7 @@ namespace velmora {
 
 /// What the `TextFormat1` classes of both libraries share: a format with a named standard type, configured from a bag.
 /// A new one is of the type "text" and left aligned.
-class StandardTextFormat : public TextFormat {
+class StandardTextFormat : public TextFormat, public Mergeable {
     REFLECTED(StandardTextFormat, TextFormat)
 
 public:
@@ -33,7 +34,7 @@ public:
     void setStandardType(const std::string& name);
 
     /// Applies the bag's standard type, then its other keys; a null resets its property to a fresh field's value.
-    void setProps(const Bag& initObj = {});
+    void setProps(const Bag& initObj = {}) override;
     Bag toObject() const;
     /// The call that makes this format again.
     std::string toString() const override;

@@ -42,7 +42,7 @@ public:
 
     double alpha() const { return alpha_; }
     virtual void setAlpha(double alpha);
-    bool visible() const { return visible_; }
+    virtual bool visible() const { return visible_; }
     virtual void setVisible(bool visible);
     const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }

@@ -112,7 +112,9 @@ Object* identity(const T& subject)
 }
 
 template <class From, class To>
-concept Upcast = std::is_same_v<From, To> || std::is_same_v<To, Object> || std::is_convertible_v<From*, To*>;
+concept Upcast = std::is_same_v<std::remove_const_t<From>, To> || std::is_same_v<To, Object> ||
+                 std::is_convertible_v < std::remove_const_t<From>
+*, To* > ;
 
 } // namespace detail
 

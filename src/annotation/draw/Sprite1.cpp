@@ -1,0 +1,29 @@
+#include "annotation/draw/Sprite1.h"
+
+#include "annotation/draw/StyleRecords.h"
+
+namespace velmora::older {
+
+DESCRIBE(Sprite1) {}
+
+const PropertyNames& Sprite1::instanceProperties() const
+{
+    static const PropertyNames names = withStyleNames(DisplayObject1::instanceProperties());
+    return names;
+}
+
+void Sprite1::enforceMouseEnabling()
+{
+    // The one change that is never traced.
+    setMouseEnabled(true);
+    makePointerTarget(true);
+}
+
+void Sprite1::applyLineStyle(const Bag& bag)
+{
+    LineStyleArray line{lineStyleArray()};
+    line.setProps(bag);
+    lineStyleArray() = line;
+}
+
+} // namespace velmora::older

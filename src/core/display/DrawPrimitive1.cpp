@@ -1,0 +1,26 @@
+#include "core/display/DrawPrimitive1.h"
+
+namespace velmora {
+
+DESCRIBE(DrawPrimitive1)
+{
+    info.property("drawWidth", &DrawPrimitive1::drawWidth, &DrawPrimitive1::setDrawWidth);
+    info.property("drawHeight", &DrawPrimitive1::drawHeight, &DrawPrimitive1::setDrawHeight);
+    info.field("drawOffsetX", &DrawPrimitive1::drawOffsetX_);
+    info.field("drawOffsetY", &DrawPrimitive1::drawOffsetY_);
+}
+
+INSTANCE_PROPERTIES(DrawPrimitive1, "drawWidth", "drawHeight", "drawOffsetX", "drawOffsetY")
+
+DrawPrimitive1::DrawPrimitive1()
+{
+    createGradientBoxArray().width = createGradientBoxArray().height = DEFAULT_SIZE;
+}
+
+void DrawPrimitive1::setProps(const Bag& bag, bool doDraw, Align align, VAlign vAlign, double nominalWidth,
+                              double nominalHeight, const Ref<DisplayObject>& nominalParent)
+{
+    Super::setProps(bag, doDraw, align, vAlign, nominalWidth, nominalHeight, nominalParent);
+}
+
+} // namespace velmora

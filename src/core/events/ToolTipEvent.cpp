@@ -1,0 +1,7 @@
+#include "core/events/ToolTipEvent.h"
+
+namespace velmora {
+
+DESCRIBE(ToolTipEvent) {}
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#include "core/utils/Object1.h"
+
+#include "platform/object/Trace.h"
+
+namespace velmora {
+
+namespace {
+
+Value copyOfBag(const Value& value)
+{
+    const Ref<Object1> bag = value.object<Object1>();
+    return bag ? Value(make<Object1>(bag->toBag())) : value;
+}
+
+} // namespace
+
+DESCRIBE(Object1) {}
+
+Object1::Object1(const Bag& bag, bool verbose)
+{
+    setVerbose(verbose);
+    if (verbose)
+        trace("Object1 is made from ", bag.size(), " entries");
+    setProps(bag);
+}
+
+void Object1::merge(Bag& kept, const Bag& incoming)
+{
+    for (const auto& [key, value] : incoming) {
+        if (!mergeInto(kept[key], value))
+            kept.set(key, copyOfBag(value));
+    }
+}
+
+Value Object1::adopted(const Value& incoming) const
+{
+    return copyOfBag(incoming);
+}
+
+} // namespace velmora
