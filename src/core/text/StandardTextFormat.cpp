@@ -82,6 +82,12 @@ void StandardTextFormat::setProps(const Bag& initObj)
     }
 }
 
+void StandardTextFormat::copyValuesOf(const TextFormat& other)
+{
+    for (const Property* property : TextFormat::staticClass().properties())
+        property->set(*this, property->get(other));
+}
+
 Bag StandardTextFormat::toObject() const
 {
     Bag bag;

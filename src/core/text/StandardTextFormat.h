@@ -35,6 +35,8 @@ public:
 
     /// Applies the bag's standard type, then its other keys; a null resets its property to a fresh field's value.
     void setProps(const Bag& initObj = {}) override;
+    /// Takes every value of any format as it is, unset ones included; the standard type's name stays.
+    void copyValuesOf(const TextFormat& other);
     Bag toObject() const;
     /// The call that makes this format again.
     std::string toString() const override;

@@ -34,8 +34,7 @@ std::string TextFormat1::textFormatToTextFormat1(const Ref<TextFormat>& format)
 Ref<TextFormat1> TextFormat1::textFormatToTextFormat1Object(const Ref<TextFormat>& format)
 {
     const Ref<TextFormat1> converted = create();
-    for (const Property* property : TextFormat::staticClass().properties())
-        property->set(*converted, property->get(*format));
+    converted->copyValuesOf(*format);
     return converted;
 }
 

@@ -14,4 +14,9 @@ std::string encodeUtf8(std::u32string_view characters)
     return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size())).toStdString();
 }
 
+std::u32string decodeText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace("\r\n", "\n").toStdU32String();
+}
+
 } // namespace velmora

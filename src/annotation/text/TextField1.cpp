@@ -1,0 +1,51 @@
+#include "annotation/text/TextField1.h"
+
+#include "annotation/draw/DisplayObject1.h"
+
+namespace velmora::older {
+
+namespace {
+
+constexpr double boldThickness = 200;
+
+} // namespace
+
+DESCRIBE(TextField1) {}
+
+void TextField1::construct()
+{
+    Super::construct();
+    beginWith(TextFormat1::create());
+}
+
+void TextField1::setProps(const Bag& initObj, bool, Align, VAlign)
+{
+    configure(initObj);
+}
+
+Ref<TextField1> TextField1::clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj, bool doDraw,
+                                  Align align, VAlign vAlign) const
+{
+    const auto copy = DisplayObject1::create<TextField1>(recreatedClass(), parent, getInitObj(), doDraw, align, vAlign);
+    completeCopy(*copy, initObj);
+    return copy;
+}
+
+Bag TextField1::getInitObj() const
+{
+    const Ref<TextFormat1> format = TextFormat1::create();
+    format->copyValuesOf(*defaultTextFormat());
+    Bag bag = Super::getInitObj();
+    bag.set("defaultTextFormat", format);
+    return bag;
+}
+
+void TextField1::applyBoldRule(const std::string& font, const Bag& bag)
+{
+    if (font != "Primary EDU")
+        return;
+    warn("the font Primary EDU has no bold face; its strokes are thickened instead");
+    thicken(bag, boldThickness);
+}
+
+} // namespace velmora::older

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "annotation/text/TextFormat1.h"
+#include "core/text/StandardTextField.h"
+
+namespace velmora {
+class DisplayObjectContainer;
+}
+
+namespace velmora::older {
+
+/// The older library's text field. It has no focusing of its own and never aligns itself.
+class TextField1 : public StandardTextField {
+    REFLECTED(TextField1, StandardTextField)
+
+public:
+    void construct() override;
+
+    void setProps(const Bag& initObj = {}, bool doDraw = true, Align align = Align::None,
+                  VAlign vAlign = VAlign::None) override;
+    Ref<TextField1> clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj = {}, bool doDraw = true,
+                          Align align = Align::None, VAlign vAlign = VAlign::None) const;
+    /// Its "defaultTextFormat" is an older `TextFormat1`, the only kind that `setProps` takes.
+    Bag getInitObj() const override;
+
+protected:
+    Ref<StandardTextFormat> formatToRemember(const Value& value) const override { return value.object<TextFormat1>(); }
+    void applyBoldRule(const std::string& font, const Bag& bag) override;
+    const Class* recreatedClass() const override { return classOf<TextField1>(); }
+    std::string formatText(const Ref<TextFormat>& format) const override { return format->toString(); }
+};
+
+} // namespace velmora::older

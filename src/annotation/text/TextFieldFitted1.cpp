@@ -1,0 +1,29 @@
+#include "annotation/text/TextFieldFitted1.h"
+
+#include "annotation/draw/DisplayObject1.h"
+
+namespace velmora::older {
+
+DESCRIBE(TextFieldFitted1)
+{
+    describeFit(info);
+}
+
+INSTANCE_PROPERTIES(TextFieldFitted1, "maximumFontSize", "minimumFontSize")
+
+void TextFieldFitted1::setProps(const Bag& initObj, bool doDraw, Align align, VAlign vAlign)
+{
+    if (initObj["autoSize"].to(AutoSize::None) != AutoSize::None)
+        warn("a fitted text field should not size itself: ", initObj["autoSize"]);
+    Super::setProps(initObj, doDraw, align, vAlign);
+}
+
+void TextFieldFitted1::fitAndPlace()
+{
+    if (fit_.fit(*this, {}))
+        warn("a fitted text field is held at its size limit: ", text());
+    if (wantsPlacing())
+        DisplayObject1::place(this, fit_.align, fit_.vAlign);
+}
+
+} // namespace velmora::older

@@ -1,0 +1,31 @@
+#include "core/text/TextFieldFitted1.h"
+
+#include "core/display/DisplayObject1.h"
+
+namespace velmora {
+
+DESCRIBE(TextFieldFitted1)
+{
+    describeFit(info);
+    info.field("resetDimensionsOnFit", &TextFieldFitted1::resetDimensionsOnFit_);
+    info.field("fixedWidth", &TextFieldFitted1::fixedWidth_);
+}
+
+INSTANCE_PROPERTIES(TextFieldFitted1, "maximumFontSize", "minimumFontSize", "resetDimensionsOnFit", "fixedWidth")
+
+void TextFieldFitted1::refit()
+{
+    const bool wasResetting = std::exchange(resetDimensionsOnFit_, true);
+    fitAndPlace();
+    resetDimensionsOnFit_ = wasResetting;
+    setScrollH(0);
+}
+
+void TextFieldFitted1::fitAndPlace()
+{
+    fit_.fit(*this, {.width = resetDimensionsOnFit_ && !fixedWidth_, .height = resetDimensionsOnFit_});
+    if (wantsPlacing())
+        DisplayObject1::place(this, fit_.align, fit_.vAlign);
+}
+
+} // namespace velmora
