@@ -1,6 +1,7 @@
 #include "core/utils/ObjectUtil.h"
 
 #include "core/utils/ArrayUtil.h"
+#include "core/utils/OpenBag.h"
 #include "platform/object/Trace.h"
 
 namespace velmora {
@@ -33,6 +34,29 @@ std::uint32_t indexOf(std::string_view key)
 Record ObjectUtil::copy(const Record& record)
 {
     return deepCopy(record, 0);
+}
+
+Record ObjectUtil::pick(const Record& record, const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return record;
+    Record result;
+    for (const std::string& name : names) {
+        if (const Value* value = record.find(name))
+            result.set(name, *value);
+    }
+    return result;
+}
+
+Record ObjectUtil::ownEntries(const Value& value)
+{
+    if (const Ref<OpenBag> bag = value.object<OpenBag>())
+        return bag->toBag();
+    Record entries = value.record();
+    const List list = value.list();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        entries.set(std::to_string(i), list[i]);
+    return entries;
 }
 
 Value ObjectUtil::diff(const Value& earlier, const Value& later, bool verbose)

@@ -11,6 +11,11 @@ public:
     /// A deep copy. Points and objects directly under a key come out as empty records; lists go by `ArrayUtil::copy`.
     static Record copy(const Record& record);
 
+    /// The named entries that the record has, in the order of the names; the record itself when there are no names.
+    static Record pick(const Record& record, const std::vector<std::string>& names);
+    /// The keys that a value holds by itself: a record's, a list's positions, an open bag's. Others have none.
+    static Record ownEntries(const Value& value);
+
     /// The changed keys of the earlier record, as documents store them; null when there are none.
     static Value diff(const Value& earlier, const Value& later, bool verbose = false);
     /// The later record from the earlier one and their difference; a list when the earlier value is one.
