@@ -1,0 +1,116 @@
+#include "core/utils/DeviceRules.h"
+
+#include "platform/display/Stage.h"
+#include "platform/events/FocusEvent.h"
+#include "platform/system/Capabilities.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Scheduler.h"
+
+namespace velmora {
+namespace {
+
+constexpr double LARGEST_BUTTON_INCHES = 0.5;
+/// Some devices keep their keyboard open after the first attempt to close it.
+constexpr Milliseconds SECOND_ATTEMPT_DELAY = 100ms;
+
+/// The hidden input field that the focus passes through on its way to nowhere.
+class FocusSink : public TextField {
+public:
+    void construct() override
+    {
+        TextField::construct();
+        setType(TextFieldType::Input);
+        setVisible(false);
+        addEventListener(FocusEvent::FOCUS_IN, this, &FocusSink::handleFocusIn);
+    }
+
+private:
+    void handleFocusIn()
+    {
+        passFocusOn();
+        delayedCall(SECOND_ATTEMPT_DELAY, this, &FocusSink::passFocusOn);
+    }
+
+    void passFocusOn() { DeviceRules::setFocusAway(stage()); }
+};
+
+struct FocusState {
+    Weak<TextField> focusTextField;
+};
+
+} // namespace
+
+bool DeviceRules::isAndroid()
+{
+    return Capabilities::version().starts_with("AND");
+}
+
+bool DeviceRules::isIOS()
+{
+    return Capabilities::version().starts_with("IOS");
+}
+
+std::string DeviceRules::getTestEnvironment()
+{
+    if (isIOS())
+        return "iOS";
+    return isAndroid() ? "Android" : "Desktop";
+}
+
+int DeviceRules::inchesToPixels(double inches)
+{
+    return toInt(round(Capabilities::screenDPI() * inches));
+}
+
+double DeviceRules::diagonalScreensize()
+{
+    return std::hypot(Capabilities::screenResolutionX(), Capabilities::screenResolutionY()) / Capabilities::screenDPI();
+}
+
+int DeviceRules::buttonSizeFrom(std::span<const SizeBand> bands)
+{
+    const double diagonal = diagonalScreensize();
+    for (const SizeBand& band : bands) {
+        if (diagonal < band.diagonalBelow)
+            return inchesToPixels(band.buttonInches);
+    }
+    return inchesToPixels(LARGEST_BUTTON_INCHES);
+}
+
+void DeviceRules::loseFocus(const Ref<Stage>& stage)
+{
+    if (!stage)
+        return;
+    Weak<TextField>& field = runState<FocusState>().focusTextField;
+    if (!field || field->parent() != stage) {
+        const Ref<TextField> sink = make<FocusSink>();
+        stage->addChild(sink);
+        field = sink;
+    }
+    stage->setFocus(field);
+}
+
+void DeviceRules::setFocusAway(const Ref<Stage>& stage)
+{
+    if (stage)
+        stage->setFocus(isIOS() ? nullptr : stage);
+}
+
+bool DeviceRules::isFocusOnInputTextField(const Ref<Stage>& stage)
+{
+    const Ref<TextField> field = stage ? as<TextField>(stage->focus()) : nullptr;
+    return field && field->type() == TextFieldType::Input && isItemReallyVisible(field, stage);
+}
+
+bool DeviceRules::isItemReallyVisible(const Ref<DisplayObject>& item, const Ref<Stage>& stage)
+{
+    for (Ref<DisplayObject> object = item; object != stage; object = object->parent()) {
+        if (!object || !object->visible() || !object->parent()) {
+            warn("an item is hidden or off the stage");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace velmora
