@@ -88,10 +88,6 @@ public:
                                             const Ref<DisplayObject>& relativeTo = nullptr);
     EffectiveScale effectiveStageScale() const { return getEffectiveScale(this); }
 
-    /// The debug text that reads like a creation call of the class of that name. An object that is reached again
-    /// while its text is being written is only named.
-    std::string creationText(const std::string& className) const;
-
 protected:
     /// What `clone` does; a class whose copies need more overrides it.
     virtual Ref<StyledSprite> makeClone(const Ref<DisplayObjectContainer>& parent, const Bag& bag, bool doDraw,
@@ -108,6 +104,8 @@ protected:
     /// `displayNames`, followed by the names of the style properties.
     static PropertyNames withStyleNames(const PropertyNames& displayNames);
     void makePointerTarget(bool verbose);
+    /// The debug text that reads like a creation call of the class of that name.
+    std::string creationText(const std::string& className) const;
 
 private:
     struct ClassDefaults;
@@ -127,7 +125,6 @@ private:
     Colour fillColour_ = DEFAULT_FILL_COLOUR;
     FillType fillType_ = FillType::Solid;
     GradientType gradientType_ = GradientType::Linear;
-    mutable bool describingItself_ = false;
 };
 
 } // namespace velmora

@@ -86,13 +86,6 @@ Ref<StyledSprite> StyledSprite::makeClone(const Ref<DisplayObjectContainer>& par
 
 std::string StyledSprite::creationText(const std::string& className) const
 {
-    if (describingItself_)
-        return "/*!!!-Recursion - call to already traced object '" + Object::toString() + "' !!!*/";
-
-    struct Describing {
-        bool& flag;
-        ~Describing() { flag = false; }
-    } const describing{describingItself_ = true};
     return className + ".create({parent, " + older::kyObject::toString(getInitObj()) + ", true)";
 }
 
