@@ -8,9 +8,12 @@
 
 namespace velmora {
 
+class FocusEvent;
 class InputRouter;
 class NativeWindow;
+class Renderer;
 class Sprite;
+struct Screen;
 
 enum class StageOrientation { Default, RotatedRight, RotatedLeft, UpsideDown };
 
@@ -44,7 +47,7 @@ public:
     void setOrientation(StageOrientation orientation) { orientation_ = orientation; }
 
     /// Empty when nothing has the keyboard focus. An object loses it when it leaves the stage.
-    Ref<InteractiveObject> focus() const { return focus_; }
+    Ref<InteractiveObject> focus() const;
     void setFocus(const Ref<InteractiveObject>& object);
 
     /// Gives the object the focus and, on a phone or tablet, opens the on-screen keyboard for it; answers whether
@@ -65,6 +68,8 @@ public:
 
     /// For the window and the test stage: the way in for input, and what happened to the window.
     InputRouter& input() const { return *input_; }
+    Renderer& renderer() const { return *renderer_; }
+    void reportScreen(const Screen& screen);
     void reportSize(double width, double height);
     void reportFullScreen(bool fullScreen);
     void reportActive(bool active);
@@ -72,6 +77,8 @@ public:
 private:
     void handleFocusLeavingStage();
     void announceSoftKeyboard();
+    void sendFocusEvent(EventType<FocusEvent> type, const Ref<InteractiveObject>& target,
+                        const Ref<InteractiveObject>& related);
 
     double stageWidth_;
     double stageHeight_;
@@ -83,6 +90,7 @@ private:
     Weak<InteractiveObject> softKeyboardUser_;
     Ref<NativeWindow> nativeWindow_;
     std::unique_ptr<InputRouter> input_;
+    std::unique_ptr<Renderer> renderer_;
 };
 
 } // namespace velmora

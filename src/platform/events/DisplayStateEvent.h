@@ -8,8 +8,6 @@ enum class DisplayState { normal, minimized, maximized };
 
 /// A window going from one display state to another.
 class DisplayStateEvent : public Event {
-    REFLECTED(DisplayStateEvent, Event)
-
 public:
     /// A cancelable notice, dispatched by whoever is about to change the state.
     static constexpr EventType<DisplayStateEvent> DISPLAY_STATE_CHANGING{"displayStateChanging"};

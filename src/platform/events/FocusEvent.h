@@ -8,8 +8,6 @@ class InteractiveObject;
 
 /// The keyboard focus arriving or leaving; it bubbles. The stage's focus has already changed.
 class FocusEvent : public Event {
-    REFLECTED(FocusEvent, Event)
-
 public:
     static constexpr EventType<FocusEvent> FOCUS_IN{"focusIn"};
     static constexpr EventType<FocusEvent> FOCUS_OUT{"focusOut"};

@@ -6,8 +6,6 @@ namespace velmora {
 
 /// A report of a gesture. Offsets and scales are those since the previous report.
 class GestureEvent : public Event {
-    REFLECTED(GestureEvent, Event)
-
 public:
     /// These three are dispatched on the recogniser.
     static constexpr EventType<GestureEvent> GESTURE_BEGAN{"gestureBegan"};

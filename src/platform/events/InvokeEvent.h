@@ -6,8 +6,6 @@ namespace velmora {
 
 /// The operating system started the program, or handed the running program a document.
 class InvokeEvent : public Event {
-    REFLECTED(InvokeEvent, Event)
-
 public:
     static constexpr EventType<InvokeEvent> INVOKE{"invoke"};
 

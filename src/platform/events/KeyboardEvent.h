@@ -7,8 +7,6 @@ namespace velmora {
 
 /// A key, sent to the object with the focus and bubbling to the stage. Preventing a press keeps it from typing.
 class KeyboardEvent : public InputEvent {
-    REFLECTED(KeyboardEvent, Event)
-
 public:
     static constexpr EventType<KeyboardEvent> KEY_DOWN{"keyDown"};
     static constexpr EventType<KeyboardEvent> KEY_UP{"keyUp"};

@@ -9,8 +9,6 @@ class InteractiveObject;
 /// Something dragged from another program. It goes to what is under the pointer and bubbles; the drop goes to the
 /// object that accepted the drag.
 class NativeDragEvent : public Event {
-    REFLECTED(NativeDragEvent, Event)
-
 public:
     static constexpr EventType<NativeDragEvent> NATIVE_DRAG_ENTER{"nativeDragEnter"};
     static constexpr EventType<NativeDragEvent> NATIVE_DRAG_DROP{"nativeDragDrop"};

@@ -6,8 +6,6 @@ namespace velmora {
 
 /// Dispatched on a slider, with its value.
 class SliderEvent : public Event {
-    REFLECTED(SliderEvent, Event)
-
 public:
     static constexpr EventType<SliderEvent> THUMB_PRESS{"thumbPress"};
     static constexpr EventType<SliderEvent> THUMB_DRAG{"thumbDrag"};

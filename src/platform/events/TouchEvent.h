@@ -6,8 +6,6 @@ namespace velmora {
 
 /// One finger, while the multitouch mode is `touchPoint`.
 class TouchEvent : public InputEvent {
-    REFLECTED(TouchEvent, Event)
-
 public:
     static constexpr EventType<TouchEvent> TOUCH_BEGIN{"touchBegin"};
     static constexpr EventType<TouchEvent> TOUCH_MOVE{"touchMove"};

@@ -6,8 +6,6 @@ namespace velmora {
 
 /// Dispatched on a tween.
 class TweenEvent : public Event {
-    REFLECTED(TweenEvent, Event)
-
 public:
     static constexpr EventType<TweenEvent> MOTION_FINISH{"motionFinish"};
 

@@ -5,11 +5,10 @@
 #include "platform/input/Modifiers.h"
 #include "platform/input/Mouse.h"
 #include "platform/system/Capabilities.h"
+#include "platform/testing/TestServices.h"
 #include "platform/time/Scheduler.h"
 
 namespace velmora {
-
-class BitmapData;
 
 struct TestStageOptions {
     int width = 1280;
@@ -43,9 +42,11 @@ public:
     TestStage(const TestStage&) = delete;
     TestStage& operator=(const TestStage&) = delete;
 
-    /// Ends the run and begins another with an empty stage. The folders keep their files.
+    /// Ends the run and begins another with an empty stage. The temporary folders keep their files.
     void restart(const TestStageOptions& options = {});
 
+    /// The stand-ins for folders, browser, sound and the rest.
+    TestServices& services() const { return TestServices::instance(); }
     const Ref<Stage>& stage() const { return stage_; }
     /// Makes an object and puts it on the stage.
     template <class T, class... Arguments>
@@ -60,8 +61,8 @@ public:
     void advance(Milliseconds span);
     void advance(double milliseconds) { advance(Milliseconds(milliseconds)); }
     void advanceFrames(int count = 1);
-    /// Advances frame by frame, letting work outside the virtual clock (web requests) go on too, until `done`
-    /// answers true; false if it has not within `limit`.
+    /// Advances frame by frame until `done` answers true; false if it has not within `limit`. For web requests,
+    /// which do not run on this clock, see AsyncWork.h.
     bool advanceUntil(const std::function<bool()>& done, Milliseconds limit = 60s);
 
     // The mouse. Forms without a spot act where the pointer is.
@@ -151,12 +152,11 @@ public:
     static bool isShown(const Ref<DisplayObject>& object);
 
 private:
-    struct Surroundings;
-
     void beginRun(const TestStageOptions& options);
     void finishRun();
+    template <class Work>
+    void turn(Work work);
 
-    std::unique_ptr<Surroundings> surroundings_;
     Ref<Stage> stage_;
 };
 

@@ -18,8 +18,6 @@ enum class TweenProperty { x, y, scaleX, scaleY, rotation, alpha, width, height 
 ///
 /// While it runs it keeps itself and its targets alive; at rest it only observes them, so a target may own it.
 class Tween : public EventDispatcher {
-    REFLECTED(Tween, EventDispatcher)
-
 public:
     struct Goal {
         TweenProperty property;
@@ -30,8 +28,8 @@ public:
     /// The duration of a tween that is counted in frames.
     static constexpr Milliseconds frames(int count) { return seconds(count / 30.0); }
 
-    /// Starts moving all the targets from their present values to the same goals. It takes those properties over
-    /// from any earlier tween made by `to`; one that is left with nothing to move ends without completing.
+    /// Starts moving all the targets from their present values to the same goals. Where two
+    /// tweens move one property, the one started later shows, and both complete.
     static Ref<Tween> to(const std::vector<Ref<DisplayObject>>& targets, Milliseconds duration,
                          const std::vector<Goal>& goals, Easing easing = Easing::quadOut);
 
@@ -70,7 +68,6 @@ private:
         double finish;
     };
 
-    void yieldTo(const Tween& later);
     void step();
     void apply(double progress);
     void complete();
@@ -84,7 +81,6 @@ private:
     Callback<Tween&> onComplete_;
     bool playing_ = false;
     bool startAnnounced_ = false;
-    bool yields_ = false;
 };
 
 } // namespace velmora

@@ -18,6 +18,8 @@ struct ApplicationOptions {
     /// The window's size while it is not maximized.
     int width = 1024;
     int height = 768;
+    /// Fills the screen before `start` is called, so that the first picture is laid out at the final size.
+    bool maximized = true;
 };
 
 /// A program in a real window.

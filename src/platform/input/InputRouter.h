@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/input/KeyRouter.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/input/TouchRouter.h"
+
+namespace velmora {
+
+/// The one way by which input reaches a stage, from the window and from the test stage alike.
+class InputRouter {
+public:
+    explicit InputRouter(Stage& stage) : pointer(stage), keys(stage), touch(stage, pointer) {}
+
+    /// Files dragged from another program are over the point; answers whether anything there would take them.
+    bool dragFilesOver(Point point, const std::vector<std::string>& files);
+    /// Drops them on whatever last accepted the drag; answers whether anything had.
+    bool dropFiles(const std::vector<std::string>& files);
+
+    PointerRouter pointer;
+    KeyRouter keys;
+    TouchRouter touch;
+
+private:
+    Weak<InteractiveObject> dropReceiver_;
+};
+
+} // namespace velmora

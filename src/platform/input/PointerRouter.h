@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/events/MouseEvent.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/input/Mouse.h"
+#include "platform/time/Scheduler.h"
+
+#include <optional>
+
+namespace velmora {
+
+class Sprite;
+class Stage;
+
+/// Turns what the mouse, a stylus or the first finger does into mouse events, and runs the built-in drag.
+/// Points are on the stage and may lie outside it.
+class PointerRouter {
+public:
+    explicit PointerRouter(Stage& stage) : stage_(stage) {}
+
+    void move(Point point, Modifiers held);
+    void press(Point point, Modifiers held);
+    void release(Point point, Modifiers held);
+    /// Positive notches are upward; fractions add up from call to call.
+    void wheel(Point point, double notches, Modifiers held);
+    /// The pointer left the window.
+    void leave();
+    /// Raises the over and out events for a display that changed under a pointer at rest.
+    void refreshHover();
+    /// The next press is not part of a double click.
+    void endClickSeries() { clickCount_ = 0; }
+    /// The coming release clicks nothing.
+    void forgetPressedObject() { pressed_ = nullptr; }
+
+    Point position() const { return position_; }
+    bool buttonDown() const { return buttonDown_; }
+    /// What the system cursor should be now; never `automatic`.
+    MouseCursor cursor() const;
+    /// The stage itself where nothing else takes input.
+    Ref<InteractiveObject> targetAt(Point point) const;
+
+    void beginDrag(const Ref<Sprite>& sprite, bool lockCentre, std::optional<Rectangle> bounds);
+    void endDrag() { drag_ = {}; }
+    const Ref<Sprite>& draggedSprite() const { return drag_.sprite; }
+
+private:
+    struct Drag {
+        Ref<Sprite> sprite;
+        Point offset;
+        std::optional<Rectangle> bounds;
+    };
+
+    bool isOnStage(Point point) const;
+    void arriveAt(Point point, Modifiers held);
+    void hoverOver(const Ref<InteractiveObject>& target);
+    void countClick();
+    Point pointerInParentOf(const Sprite& sprite) const;
+    void moveDraggedSprite();
+    Ref<MouseEvent> eventFor(const Ref<InteractiveObject>& target, EventType<MouseEvent> type) const;
+    void send(const Ref<InteractiveObject>& target, EventType<MouseEvent> type,
+              const Ref<InteractiveObject>& related = nullptr) const;
+
+    Stage& stage_;
+    Point position_;
+    Modifiers held_;
+    bool present_ = false;
+    bool buttonDown_ = false;
+    /// The object under the pointer, then its ancestors, as they were when last looked at.
+    std::vector<Weak<InteractiveObject>> hovered_;
+    Weak<InteractiveObject> pressed_;
+    Drag drag_;
+    double wheelRemainder_ = 0;
+    int clickCount_ = 0;
+    Point lastPressPoint_;
+    Milliseconds lastPressTime_{};
+};
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+#include "platform/window/NativeWindow.h"
+
+namespace velmora {
+
+void NativeWindow::reportDisplayState(DisplayState state)
+{
+    const DisplayState before = std::exchange(displayState_, state);
+    if (before != state)
+        dispatchEvent(make<DisplayStateEvent>(DisplayStateEvent::DISPLAY_STATE_CHANGE, before, state));
+}
+
+void NativeWindow::request(DisplayState state)
+{
+    if (stateRequest_)
+        stateRequest_(state);
+}
+
+} // namespace velmora

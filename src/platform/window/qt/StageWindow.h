@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+#include "platform/events/DisplayStateEvent.h"
+#include "platform/input/Mouse.h"
+
+#include <QBackingStore>
+#include <QTimer>
+#include <QWindow>
+
+class QDropEvent;
+class QInputMethodEvent;
+class QInputMethodQueryEvent;
+
+namespace velmora {
+
+/// The desktop window that shows a stage and feeds it input.
+class StageWindow : public QWindow {
+public:
+    explicit StageWindow(const Ref<Stage>& stage);
+    ~StageWindow() override;
+
+    /// Shows the window, and calls `onReady` once it is on the screen and its size has settled.
+    void open(bool maximized, std::function<void()> onReady);
+    /// Follows any work of the program: ends the turn and brings the cursor and the input method up to date.
+    void catchUp();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool handle(QEvent& event);
+    void handleMouse(const QMouseEvent& event);
+    void handleTouch(const QTouchEvent& event);
+    void handleDrag(QDropEvent& event);
+    void handleInputMethod(const QInputMethodEvent& event);
+    void answerInputMethodQuery(QInputMethodQueryEvent& query) const;
+    QRectF caretInWindow() const;
+    void updateInputMethod();
+
+    void followScreen();
+    void reportScreen();
+    void reportState();
+    void requestState(DisplayState state);
+    void scheduleSettling();
+    void becomeReady();
+    void applySize();
+    void present(bool wholeWindow);
+
+    Ref<Stage> stage_;
+    QBackingStore backingStore_{this};
+    /// Runs while the window is being shown, until its size has stopped changing.
+    QTimer settling_;
+    std::function<void()> onReady_;
+    /// Runs for a frame after each resize of the stage; further resizes wait for its end.
+    QTimer resizePause_;
+    QMetaObject::Connection screenChanges_;
+    MouseCursor cursor_ = MouseCursor::arrow;
+    Weak<Object> textClient_;
+    QRectF caret_;
+    /// Tells a press of the mouse from that of a finger, which the mouse must leave alone.
+    bool mouseDown_ = false;
+};
+
+} // namespace velmora
