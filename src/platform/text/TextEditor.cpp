@@ -38,8 +38,10 @@ TextEditor::TextEditor(TextField& field) : field_(&field) {}
 void TextEditor::handlePress(const MouseEvent& event)
 {
     pressedLink_ = field_->linkAt({event.localX, event.localY});
-    if (!field_->selectable())
+    if (!field_->isSelectableByPointer())
         return;
+    if (field_->acceptsTextInput() && field_->isFocused())
+        field_->requestSoftKeyboard();
 
     const int index = caretAt(event.stagePoint());
     if (event.clickCount >= 2) {

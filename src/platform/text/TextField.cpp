@@ -233,7 +233,13 @@ MouseCursor TextField::cursorAt(Point local) const
 {
     if (!linkAt(local).empty())
         return MouseCursor::button;
-    return selectable_ ? MouseCursor::ibeam : MouseCursor::automatic;
+    return isSelectableByPointer() ? MouseCursor::ibeam : MouseCursor::automatic;
+}
+
+bool TextField::isSelectableByPointer() const
+{
+    // A press does not give a mere label the focus, so a selection in it would not show.
+    return selectable_ && (acceptsTextInput() || alwaysShowSelection_ || isFocused());
 }
 
 std::string TextField::linkAt(Point local) const

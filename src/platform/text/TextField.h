@@ -188,6 +188,7 @@ private:
     int firstLineFrom(double y) const;
     void scrollToCaret();
     std::string linkAt(Point local) const;
+    bool isSelectableByPointer() const;
 
     /// Made when the user first deals with the field, so that a label carries none.
     TextEditor& editor();
