@@ -1,0 +1,18 @@
+#pragma once
+
+#include "annotation/draw/glyphs/kyDrawPrimitiveSimple.h"
+
+namespace velmora::older {
+
+struct EquilateralGeometry {
+    double x = 0;
+    double y = 0;
+    double base = 0;
+};
+
+/// Draws an equilateral triangle whose apex lies below its base.
+struct kyTriangleEquilateralSimple : GlyphDrawer<kyTriangleEquilateralSimple, EquilateralGeometry> {
+    static void draw(Graphics& graphics, const EquilateralGeometry& shape, const GlyphStyle& style);
+};
+
+} // namespace velmora::older

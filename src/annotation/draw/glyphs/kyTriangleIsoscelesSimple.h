@@ -1,0 +1,19 @@
+#pragma once
+
+#include "annotation/draw/glyphs/kyDrawPrimitiveSimple.h"
+
+namespace velmora::older {
+
+struct IsoscelesGeometry {
+    double x = 0;
+    double y = 0;
+    double base = 0;
+    double height = 0;
+};
+
+/// Draws an isosceles triangle whose apex lies below its base.
+struct kyTriangleIsoscelesSimple : GlyphDrawer<kyTriangleIsoscelesSimple, IsoscelesGeometry> {
+    static void draw(Graphics& graphics, const IsoscelesGeometry& shape, const GlyphStyle& style);
+};
+
+} // namespace velmora::older
