@@ -114,7 +114,7 @@ private:
     friend class ScenePainter;
 
     enum class Strokes { Included, LeftOut };
-    enum class Reshaped { No, InParent, Inside };
+    enum class Reshaped { InParent, Inside };
 
     /// What few objects have.
     struct Extras {

@@ -1,0 +1,7 @@
+#include "platform/display/Shape.h"
+
+namespace velmora {
+
+DESCRIBE(Shape) {}
+
+} // namespace velmora

@@ -1,0 +1,131 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/qt/Pixels.h"
+#include "platform/render/DamageCollector.h"
+#include "platform/render/qt/ScenePainter.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double LONGEST_SIDE = 16384;
+
+int devicePixels(double length, double pixelRatio)
+{
+    constexpr double ROUNDING_ERROR = 1e-6;
+    return toInt(clamp(std::ceil(length * pixelRatio - ROUNDING_ERROR), 0, LONGEST_SIDE));
+}
+
+} // namespace
+
+struct Renderer::State {
+    Weak<DisplayObjectContainer> root;
+    QImage frame;
+    double pixelRatio = 1;
+    Colour background = 0xFFFFFF;
+    RasterCache cache;
+    std::function<void()> damageHandler;
+    bool wholeFrame = true;
+    bool announced = false;
+
+    void announceDamage()
+    {
+        if (damageHandler && !std::exchange(announced, true))
+            damageHandler();
+    }
+};
+
+Renderer::Renderer(const Ref<DisplayObjectContainer>& root) : state_(std::make_unique<State>())
+{
+    state_->root = root;
+    root->extras().onFirstChange = [state = state_.get()] { state->announceDamage(); };
+    invalidate();
+}
+
+Renderer::~Renderer()
+{
+    if (state_->root)
+        state_->root->extras().onFirstChange = nullptr;
+}
+
+void Renderer::setSize(double width, double height, double pixelRatio)
+{
+    const QSize size(devicePixels(width, pixelRatio), devicePixels(height, pixelRatio));
+    if (size == state_->frame.size() && pixelRatio == state_->pixelRatio)
+        return;
+    state_->frame = QImage(size, QImage::Format_RGB32);
+    state_->frame.fill(QColor::fromRgb(state_->background));
+    state_->pixelRatio = pixelRatio;
+    invalidate();
+}
+
+double Renderer::pixelRatio() const
+{
+    return state_->pixelRatio;
+}
+
+void Renderer::setBackground(Colour colour)
+{
+    if (std::exchange(state_->background, colour) != colour)
+        invalidate();
+}
+
+void Renderer::invalidate()
+{
+    state_->wholeFrame = true;
+    if (state_->root)
+        state_->root->flagForRepaint(PaintState::WHOLE);
+    state_->announceDamage();
+}
+
+void Renderer::setDamageHandler(std::function<void()> handler)
+{
+    state_->damageHandler = std::move(handler);
+}
+
+bool Renderer::needsRender() const
+{
+    return state_->wholeFrame || (state_->root && state_->root->paint_.changes != 0);
+}
+
+std::vector<PixelBox> Renderer::render()
+{
+    State& state = *state_;
+    const Ref<DisplayObjectContainer> root = state.root;
+    const PixelBox frame{0, 0, state.frame.width(), state.frame.height()};
+    DamageRegion damage;
+    if (std::exchange(state.wholeFrame, false))
+        damage.add(frame);
+    // What the collection itself flags is no news.
+    state.announced = true;
+    if (root)
+        DamageCollector(damage, state.pixelRatio).collect(*root, frame);
+    state.announced = false;
+    if (damage.boxes().empty())
+        return {};
+
+    QPainter painter(&state.frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PixelBox& box : damage.boxes()) {
+        painter.setClipRect(toQt(box));
+        painter.fillRect(toQt(box), QColor::fromRgb(state.background));
+        if (root) {
+            ScenePainter(painter, box, {state.cache, state.pixelRatio, true})
+                .paint(*root, Matrix::scaling(state.pixelRatio, state.pixelRatio), {});
+        }
+    }
+    return damage.boxes();
+}
+
+Ref<BitmapData> Renderer::frame() const
+{
+    return toBitmapData(state_->frame);
+}
+
+const QImage& Renderer::image() const
+{
+    return state_->frame;
+}
+
+} // namespace velmora

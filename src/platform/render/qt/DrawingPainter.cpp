@@ -1,0 +1,150 @@
+#include "platform/render/qt/DrawingPainter.h"
+
+#include "platform/display/qt/Pixels.h"
+#include "platform/render/qt/Brushes.h"
+
+#include <QPainterPath>
+
+namespace velmora {
+
+namespace {
+
+/// Qt draws lines of up to one pixel by a rougher method that darkens their joints.
+constexpr double THINNEST_PEN = 1.0001;
+/// Qt drops a line of no length, which should show as a dot.
+constexpr double DOT_LENGTH = 0.01;
+
+/// Builds a path on the surface from segments, optionally with their ends moved onto the pixel grid.
+class PathBuilder {
+public:
+    /// `gridWidth` is the whole width of the line whose edges are to fall between pixels, or 0.
+    explicit PathBuilder(const Matrix& matrix, double gridWidth = 0) : matrix_(matrix), gridWidth_(gridWidth) {}
+
+    void add(const Segment& segment)
+    {
+        const Point fromShift = shiftAt(segment.from);
+        const Point toShift = shiftAt(segment.to);
+        const QPointF from = place(segment.from, fromShift);
+        const QPointF to = place(segment.to, toShift);
+        const bool starts = segment.startsPath || previous_ == nullptr || previous_ + 1 != &segment;
+        if (starts)
+            path.moveTo(from);
+        if (segment.curved)
+            path.cubicTo(place(segment.control1, fromShift), place(segment.control2, toShift), to);
+        else
+            path.lineTo(starts && from == to ? to + QPointF(DOT_LENGTH, 0) : to);
+        previous_ = &segment;
+    }
+
+    QPainterPath path;
+
+private:
+    QPointF place(Point point, Point shift) const
+    {
+        const Point placed = matrix_.transformPoint(point) + shift;
+        return {placed.x, placed.y};
+    }
+
+    Point shiftAt(Point point) const
+    {
+        if (gridWidth_ == 0)
+            return {};
+        constexpr double NUDGE = 1e-6;
+        const double half = gridWidth_ / 2;
+        const auto shift = [half](double value) { return round(value - half + NUDGE) + half - value; };
+        const Point placed = matrix_.transformPoint(point);
+        return {shift(placed.x), shift(placed.y)};
+    }
+
+    const Matrix& matrix_;
+    double gridWidth_;
+    const Segment* previous_ = nullptr;
+};
+
+QPen penFor(const LineStyle& line, const QBrush& brush, double width)
+{
+    constexpr std::array CAPS{Qt::RoundCap, Qt::FlatCap, Qt::SquareCap};
+    constexpr std::array JOINTS{Qt::RoundJoin, Qt::BevelJoin, Qt::MiterJoin};
+    QPen pen(brush, max(width, THINNEST_PEN), Qt::SolidLine, CAPS[static_cast<std::size_t>(line.caps)],
+             JOINTS[static_cast<std::size_t>(line.joints)]);
+    pen.setMiterLimit(line.miterLimit / 2);
+    return pen;
+}
+
+} // namespace
+
+DrawingPainter::DrawingPainter(const Drawing& drawing, const View& view, const PixelBox& clip)
+    : drawing_(drawing), view_(view), toLocal_(view.matrix.inverted()), clip_(clip.toRectangle())
+{}
+
+bool DrawingPainter::paint(QPainter& painter, const ColorTransform& colour) const
+{
+    bool painted = false;
+    for (const Drawing::Run& run : drawing_.runs()) {
+        if (run.showsInk && run.first != run.end)
+            painted |= run.line() ? stroke(painter, run, colour) : fill(painter, run, colour);
+    }
+    return painted;
+}
+
+void DrawingPainter::paintSilhouette(QPainter& painter) const
+{
+    for (const Drawing::Run& run : drawing_.runs()) {
+        if (!run.line())
+            painter.fillPath(outline(run), Qt::black);
+    }
+}
+
+Rectangle DrawingPainter::window(double margin) const
+{
+    return toLocal_.transformBox(clip_.inflated(margin, margin));
+}
+
+QPainterPath DrawingPainter::outline(const Drawing::Run& run) const
+{
+    PathBuilder builder(view_.matrix);
+    for (const Segment& segment : drawing_.segmentsOf(run))
+        builder.add(segment);
+    return builder.path;
+}
+
+bool DrawingPainter::fill(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const
+{
+    if (!window(0).touches(run.box))
+        return false;
+    QPainterPath path = outline(run);
+    if (const auto* bitmap = std::get_if<BitmapFill>(&run.ink)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, bitmap->smooth);
+        if (!bitmap->repeat) {
+            QPainterPath once;
+            once.addRect(bitmap->pixels->image().rect());
+            path &= toQt(bitmap->matrix.then(view_.matrix)).map(once);
+        }
+    }
+    painter.fillPath(path, brushFor(run.ink, view_.matrix, colour));
+    return true;
+}
+
+bool DrawingPainter::stroke(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const
+{
+    const LineStyle& line = *run.line();
+    const Rectangle near = window(view_.reachOf(line));
+    if (!near.touches(run.box))
+        return false;
+
+    const bool onGrid = view_.matrix.keepsAxes() && (line.pixelHinting || run.firstSlanted == Drawing::NONE);
+    const double width = onGrid ? round(view_.widthOf(line)) : view_.widthOf(line);
+    // Leaving out far segments opens a closed path, which shows at its first corner unless all is round.
+    const bool keepWhole = run.hasClosedPath && (line.caps != CapsStyle::Round || line.joints != JointStyle::Round);
+    PathBuilder builder(view_.matrix, onGrid ? width : 0);
+    for (const Segment& segment : drawing_.segmentsOf(run)) {
+        if (keepWhole || near.touches(segment.box))
+            builder.add(segment);
+    }
+    if (builder.path.isEmpty())
+        return false;
+    painter.strokePath(builder.path, penFor(line, brushFor(run.ink, view_.matrix, colour), width));
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/display/Drawing.h"
+#include "platform/render/qt/Raster.h"
+
+namespace velmora {
+
+/// Paints the part of a drawing that can reach into a box, passing over the rest.
+class DrawingPainter {
+public:
+    DrawingPainter(const Drawing& drawing, const View& view, const PixelBox& clip);
+
+    /// False when nothing came near the box.
+    bool paint(QPainter& painter, const ColorTransform& colour) const;
+    /// Paints every fill opaque, as a mask counts it.
+    void paintSilhouette(QPainter& painter) const;
+
+private:
+    bool fill(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const;
+    bool stroke(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const;
+    QPainterPath outline(const Drawing::Run& run) const;
+    /// The clip with a margin, in the drawing's space.
+    Rectangle window(double margin) const;
+
+    const Drawing& drawing_;
+    View view_;
+    Matrix toLocal_;
+    Rectangle clip_;
+};
+
+} // namespace velmora

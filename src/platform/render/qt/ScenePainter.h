@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/render/qt/RasterCache.h"
+
+namespace velmora {
+
+struct View;
+
+/// Paints the part of a display list that lies within a box, each piece of content in the cheapest way for its kind.
+class ScenePainter {
+public:
+    struct Setting {
+        RasterCache& cache;
+        double pixelRatio = 1;
+        /// Whether the objects' pixel boxes were collected for this very surface, and so can be used to skip them.
+        bool boxesHold = false;
+    };
+
+    /// The painter is already clipped to `clip`, and is at most shifted by whole pixels.
+    ScenePainter(QPainter& painter, const PixelBox& clip, const Setting& setting)
+        : painter_(painter), clip_(clip), setting_(setting)
+    {}
+
+    void paint(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour);
+    /// The object's content and children, with `matrix` and `colour` standing for its own and no mask.
+    void paintInside(const DisplayObject& object, const Matrix& matrix, const ColorTransform& colour);
+
+private:
+    void paintMasked(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& colour);
+    void paintSilhouette(const DisplayObject& mask, const Matrix& matrix);
+    void paintDrawing(const DisplayObject& object, const Drawing& drawing, const View& view,
+                      const ColorTransform& colour);
+    void paintContent(const DisplayObject& object, Matrix matrix, const ColorTransform& colour);
+    const Raster& keptRaster(const DisplayObject& object, RasterKey key, const PixelBox& box);
+    static Raster rasterise(const DisplayObject& object, const RasterKey& key, const PixelBox& box);
+
+    QPainter& painter_;
+    PixelBox clip_;
+    Setting setting_;
+};
+
+} // namespace velmora

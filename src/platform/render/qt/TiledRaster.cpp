@@ -1,0 +1,76 @@
+#include "platform/render/qt/TiledRaster.h"
+
+#include "platform/render/qt/DrawingPainter.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int TILE_BITS = 7;
+constexpr int TILE_SIDE = 1 << TILE_BITS;
+constexpr std::size_t MOST_TILES = 4096;
+/// A drawing of more segments moves by whole pixels rather than be painted afresh for a fraction of one.
+constexpr std::size_t HEAVY_SEGMENTS = 500;
+
+bool sameButForPosition(const Matrix& first, const Matrix& second)
+{
+    return first.a == second.a && first.b == second.b && first.c == second.c && first.d == second.d;
+}
+
+} // namespace
+
+void TiledRaster::paint(QPainter& painter, const PixelBox& clip, const Drawing& drawing, const View& view,
+                        const ColorTransform& colour)
+{
+    const QPoint shift = adapt(drawing, view, colour);
+    const PixelBox wanted = clip.translated(-shift.x(), -shift.y()).intersection(drawing.paintedBox(view_));
+    if (wanted.isEmpty())
+        return;
+    for (int row = wanted.top >> TILE_BITS; row <= (wanted.bottom - 1) >> TILE_BITS; ++row) {
+        for (int column = wanted.left >> TILE_BITS; column <= (wanted.right - 1) >> TILE_BITS; ++column)
+            tile({row, column}, drawing).blit(painter, shift);
+    }
+}
+
+QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorTransform& colour)
+{
+    Placement placement(view.matrix);
+    const bool sameLook =
+        sameButForPosition(view.matrix, view_.matrix) && view.pixelRatio == view_.pixelRatio && colour == colour_;
+    if (sameLook && !tiles_.empty() && drawing.segmentCount() > HEAVY_SEGMENTS) {
+        placement.shift += QPoint(toInt(round(placement.rest.tx - view_.matrix.tx)),
+                                  toInt(round(placement.rest.ty - view_.matrix.ty)));
+        placement.rest = view_.matrix;
+    }
+
+    std::optional<PixelBox> changed;
+    if (sameLook && placement.rest == view_.matrix && tiles_.size() < MOST_TILES)
+        changed = drawing.changedSince(mark_, view_);
+    if (!changed)
+        tiles_.clear();
+    else if (!changed->isEmpty())
+        std::erase_if(tiles_, [&](const auto& entry) { return entry.second.box.intersects(*changed); });
+
+    view_ = {placement.rest, view.pixelRatio};
+    colour_ = colour;
+    mark_ = drawing.mark();
+    return placement.shift;
+}
+
+const Raster& TiledRaster::tile(Cell cell, const Drawing& drawing)
+{
+    const auto [entry, isNew] = tiles_.try_emplace(cell);
+    Raster& raster = entry->second;
+    if (isNew) {
+        const auto box =
+            PixelBox{0, 0, TILE_SIDE, TILE_SIDE}.translated(cell.second * TILE_SIDE, cell.first * TILE_SIDE);
+        bool painted = false;
+        raster = Raster::of(
+            box, [&](QPainter& painter) { painted = DrawingPainter(drawing, view_, box).paint(painter, colour_); });
+        if (!painted)
+            raster.image = {};
+    }
+    return raster;
+}
+
+} // namespace velmora
