@@ -111,10 +111,8 @@ protected:
 
 private:
     void listenToPointer();
+    void ignorePointer();
     void handleOver();
-    void handleOut(MouseEvent& event);
-    void handleUp(MouseEvent& event);
-    void handleDown(MouseEvent& event);
     void handleClick(MouseEvent& event);
     void showRolloverLook(bool rolledOver);
     Point labelBox() const;

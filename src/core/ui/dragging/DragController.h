@@ -76,6 +76,7 @@ private:
     void followStage();
     void leaveStage();
     void followPointer(const MouseEvent& event);
+    void tracePositions(const char* moment) const;
 
     Weak<InteractiveObject> dragger_;
     bool moveObjectWithMouse_ = true;
@@ -84,6 +85,8 @@ private:
     bool showMovingTraces_ = false;
     std::vector<Weak<DisplayObjectContainer>> allDraggerParents_;
     Ref<PressRouter> pressRouter_;
+    // The router's key, which has to outlast the dragger.
+    const Object* routedDragger_ = nullptr;
     Weak<Stage> draggingOn_;
     Positions start_;
 };

@@ -9,12 +9,12 @@ class Shape;
 class SliderThumb1;
 class Stage;
 
-/// The moment of a drag that a slider's change belongs to.
-enum class SliderSource { StartDrag, Drag, EndDrag };
-TEXT_ENUM(SliderSource, "start drag", "drag", "end drag")
+namespace older {
+enum class SliderSource;
+}
 
 /// A horizontal slider from 0 to 1 that is pressed anywhere and dragged. Dispatches `kyEvent::SLIDER_CHANGE`, whose
-/// parameter is a record of "value" and "source" (a `SliderSource`).
+/// parameter is a record of "value" and "source" (an `older::SliderSource`).
 class Slider1 : public DrawPrimitive1 {
     REFLECTED(Slider1, DrawPrimitive1)
 
@@ -35,7 +35,7 @@ private:
     void handlePress();
     void handleMove();
     void handleRelease();
-    void takeValueFromPointer(SliderSource source);
+    void takeValueFromPointer(older::SliderSource source);
 
     double value_ = 0;
     Ref<Shape> track_;

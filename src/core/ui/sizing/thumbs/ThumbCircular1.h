@@ -43,7 +43,7 @@ public:
     Ref<Circle1> outerSmallCircle() const { return outerSmallCircle_; }
     Ref<Circle1> innerSmallCircle() const { return innerSmallCircle_; }
 
-    /// Scales the hit circle, never below the knob's size.
+    /// Scales the hit circle, never below the knob's size; the knob keeps or regains its full size.
     void changeScale(double scale);
     /// Scales the hit circle and the knob.
     void changeAllScales(double scale);
@@ -55,6 +55,9 @@ protected:
 private:
     void buildCircles();
     Ref<Circle1> addCircle(const Ref<DisplayObjectContainer>& parent, double radius, Colour fill);
+    void drawCircles();
+    void layOutCircles();
+    void scaleAndAlign(const Ref<Circle1>& circle, double scale, double side = NaN) const;
     void centreInnerDiscs();
 
     double radius_ = DEFAULT_RADIUS;

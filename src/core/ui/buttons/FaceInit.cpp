@@ -1,0 +1,25 @@
+#include "core/ui/buttons/FaceInit.h"
+
+#include "core/display/DrawPrimitive1.h"
+
+namespace velmora {
+
+Bag faceInit(double width, double height)
+{
+    return {{"drawWidth", width},
+            {"drawHeight", height},
+            {"fillType", FillType::Gradient},
+            {"gradientType", GradientType::Linear},
+            {"lineStyleArrayInit", {{"thickness", 1}}},
+            {"createGradientBoxArrayInit", {{"rotation", PI / 2}}}};
+}
+
+bool isShapeClass(const Class* type)
+{
+    if (type && type->derivesFrom(DrawPrimitive1::staticClass()))
+        return true;
+    warn("a widget was given a class that is no shape: ", type);
+    return false;
+}
+
+} // namespace velmora
