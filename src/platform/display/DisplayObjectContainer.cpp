@@ -76,7 +76,7 @@ void DisplayObjectContainer::removeChild(const Ref<DisplayObject>& child)
     if (!std::exchange(node->leavingParent_, true))
         dispatchBubbling(*node, Event::REMOVED);
     // A listener may have removed or moved the child already.
-    if (node->parent_ == this && node->announcedOnStage_)
+    if (node->parent_ == this && stage())
         announceStage(*node, false);
     if (node->parent_ == this)
         detach(*node);

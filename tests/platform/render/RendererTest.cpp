@@ -1,0 +1,277 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "tests/support/Boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace velmora {
+namespace {
+
+constexpr Colour WHITE = 0xFFFFFF;
+constexpr Colour RED = 0xFF0000;
+constexpr Colour BLUE = 0x0000FF;
+
+int distance(Colour first, Colour second)
+{
+    const auto gap = [&](int shift) { return std::abs(int(first >> shift & 0xFF) - int(second >> shift & 0xFF)); };
+    return std::max({gap(0), gap(8), gap(16)});
+}
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() { renderer.setSize(200, 200); }
+
+    Colour pixel(int x, int y)
+    {
+        renderer.render();
+        return renderer.frame()->getPixel(x, y);
+    }
+
+    std::int64_t repaintedArea()
+    {
+        std::int64_t area = 0;
+        for (const PixelBox& box : renderer.render())
+            area += box.area();
+        return area;
+    }
+
+    /// Whether the frame, as brought up to date, is what painting the whole list again gives.
+    testing::AssertionResult frameIsRight()
+    {
+        constexpr int TOLERANCE = 12;
+        renderer.render();
+        const auto kept = renderer.frame();
+        const auto fresh = make<BitmapData>(kept->width(), kept->height(), false);
+        fresh->draw(root);
+        for (int y = 0; y < kept->height(); ++y) {
+            for (int x = 0; x < kept->width(); ++x) {
+                if (distance(kept->getPixel(x, y), fresh->getPixel(x, y)) > TOLERANCE)
+                    return testing::AssertionFailure() << "stale pixel at " << x << ", " << y;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Graphics& pen() { return root->graphics(); }
+
+    Ref<Sprite> root = make<Sprite>();
+    Renderer renderer{root};
+};
+
+TEST_F(RendererTest, OnlyWhatChangedIsRepaintedAndAnnouncedOnce)
+{
+    int notices = 0;
+    const auto box = addBox(root, {10, 10, 20, 20});
+    const auto hidden = addBox(root, {100, 100, 20, 20});
+    hidden->setVisible(false);
+    renderer.setDamageHandler([&] { ++notices; });
+    EXPECT_EQ(repaintedArea(), 200 * 200);
+
+    box->setX(10);
+    hidden->setX(50);
+    EXPECT_FALSE(renderer.needsRender());
+    EXPECT_EQ(notices, 0);
+
+    box->setX(150);
+    box->setY(150);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(repaintedArea(), 2 * 22 * 22);
+
+    box->graphics().clear();
+    box->graphics().beginFill(0);
+    box->graphics().drawRect(0, 0, 20, 20);
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(repaintedArea(), 0);
+}
+
+TEST_F(RendererTest, AddingToALargeDrawingRepaintsOnlyTheNewPiece)
+{
+    pen().lineStyle(4, BLUE, 0.5);
+    for (int i = 0; i < 600; ++i)
+        pen().lineTo(100 + 90 * std::cos(i * 0.1), 100 + i / 7.0 * std::sin(i * 0.1));
+    pen().moveTo(20, 20);
+    renderer.render();
+
+    pen().lineTo(30, 24);
+    EXPECT_LT(repaintedArea(), 400);
+    EXPECT_EQ(pixel(25, 22), 0x7F7FFFu);
+    pen().lineTo(20, 20);
+    EXPECT_EQ(pixel(25, 22), 0x7F7FFFu) << "one stroke does not darken itself";
+}
+
+TEST_F(RendererTest, TheFrameStaysRightThroughAnyRunOfChanges)
+{
+    std::mt19937 random;
+    const auto upTo = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+    renderer.setSize(96, 96);
+    std::vector<Ref<Sprite>> sprites;
+    for (int i = 0; i < 8; ++i)
+        sprites.push_back(addBox(root, {i * 8.0, i * 6.0, 30, 25}, random()));
+
+    using Change = std::function<void(Sprite&, const Ref<Sprite>&)>;
+    const std::vector<Change> changes{
+        [&](Sprite& s, auto&) {
+            s.assign({{"x", upTo(400) / 7.0}, {"y", upTo(50)}});
+        },
+        [&](Sprite& s, auto&) {
+            s.assign({{"rotation", upTo(3) * 45}, {"scaleX", upTo(5) / 2.0 - 0.5}});
+        },
+        [&](Sprite& s, auto&) { s.setVisible(upTo(4) != 0); },
+        [&](Sprite& s, auto&) { s.setAlpha(upTo(4) / 2.0); },
+        [&](Sprite& s, auto&) { s.removeFromParent(); },
+        [&](Sprite& s, auto&) { root->addChild(&s); },
+        [&](Sprite& s, auto&) { root->addChildAt(&s, 0); },
+        [&](Sprite& s, auto& other) { s.contains(other) ? void() : other->addChild(&s); },
+        [&](Sprite& s, auto& other) { s.setMask(other->contains(&s) ? nullptr : other); },
+        [&](Sprite& s, auto&) { s.setMask(nullptr); },
+        [&](Sprite& s, auto&) { s.graphics().clear(); },
+        [&](Sprite& s, auto&) { s.graphics().beginFill(random()); },
+        [&](Sprite& s, auto&) { s.graphics().lineStyle({.thickness = upTo(9) * 1.0, .joints = JointStyle::Miter}); },
+        [&](Sprite& s, auto&) { s.graphics().lineTo(upTo(3) * 20, upTo(3) * 20); },
+        [&](Sprite& s, auto&) { s.graphics().drawCircle(upTo(30), upTo(30), 15); },
+    };
+    for (int step = 0; step < 500; ++step) {
+        for (int count = 1 + upTo(3); count > 0; --count) {
+            const Ref<Sprite> subject = sprites[upTo(8)];
+            const Ref<Sprite> other = sprites[upTo(8)];
+            changes[upTo(changes.size())](*subject, other);
+        }
+        ASSERT_TRUE(frameIsRight()) << "step " << step;
+    }
+    for (const Ref<Sprite>& sprite : sprites)
+        sprite->setMask(nullptr);
+}
+
+TEST_F(RendererTest, FillsAreEvenOddAndCloseWithTheLineInForce)
+{
+    pen().beginFill(RED, 100);
+    pen().drawRect(10, 10, 60, 60);
+    pen().drawRect(30, 30, 20, 20);
+    pen().moveTo(100, 10);
+    pen().lineTo(190, 10);
+    pen().lineStyle(4, BLUE);
+    pen().lineTo(100, 100);
+    pen().endFill();
+    pen().moveTo(10, 150);
+    pen().lineTo(100, 150);
+    pen().moveTo(150, 150);
+    pen().lineTo(150, 150);
+
+    EXPECT_EQ(pixel(20, 20), RED);
+    EXPECT_EQ(pixel(40, 40), WHITE);
+    EXPECT_EQ(pixel(140, 9), WHITE);
+    EXPECT_EQ(pixel(140, 10), RED);
+    EXPECT_EQ(pixel(99, 50), BLUE);
+    EXPECT_EQ(pixel(50, 150), BLUE);
+    EXPECT_EQ(pixel(150, 150), BLUE);
+}
+
+TEST_F(RendererTest, UprightLinesAreSharpAtAnyPixelRatio)
+{
+    pen().lineStyle(1, 0);
+    pen().drawRect(10, 10.3, 50, 50);
+    pen().lineStyle(0, 0);
+    pen().moveTo(100, 0);
+    pen().lineTo(100, 50);
+    for (const auto& [ratio, lineWidth] : {std::pair{1.0, 1}, {1.25, 1}, {2.0, 2}, {3.0, 3}}) {
+        renderer.setSize(200, 200, ratio);
+        int black = 0;
+        for (int x = 0; x < 200 * ratio; ++x) {
+            const Colour colour = pixel(x, 40);
+            ASSERT_TRUE(distance(colour, 0) < 3 || distance(colour, WHITE) < 3) << "blur at ratio " << ratio;
+            black += colour < 0x800000;
+        }
+        EXPECT_EQ(black, 2 * lineWidth + 1) << "at ratio " << ratio;
+    }
+}
+
+TEST_F(RendererTest, GradientsFollowTheirBoxRatiosAndBlending)
+{
+    const auto paintWith = [&](GradientType type, double rotation, double lastRatio, InterpolationMethod blending) {
+        pen().clear();
+        pen().beginGradientFill(type, {0, WHITE}, {1, 1}, {0, lastRatio}, Matrix::gradientBox(200, 100, rotation),
+                                SpreadMethod::Pad, blending);
+        pen().drawRect(0, 0, 200, 100);
+    };
+    paintWith(GradientType::Linear, PI / 2, 200, InterpolationMethod::Rgb);
+    EXPECT_LT(distance(pixel(190, 39), 0x808080), 4);
+    EXPECT_EQ(pixel(10, 80), WHITE);
+    paintWith(GradientType::Linear, 0, 255, InterpolationMethod::LinearRgb);
+    EXPECT_LT(distance(pixel(100, 5), 0xBCBCBC), 4);
+    paintWith(GradientType::Radial, 0, 255, InterpolationMethod::Rgb);
+    EXPECT_LT(distance(pixel(150, 50), 0x808080), 4);
+    EXPECT_LT(distance(pixel(100, 75), 0x808080), 4);
+}
+
+TEST_F(RendererTest, ChildrenInheritAlphaAndTint)
+{
+    const auto holder = addBox(root, {});
+    addBox(holder, {0, 0, 10, 10}, BLUE)->setAlpha(0.5);
+    const auto bitmap = make<Bitmap>(make<BitmapData>(10, 10, false, BLUE));
+    bitmap->setX(20);
+    holder->addChild(bitmap);
+    holder->setAlpha(0.5);
+    EXPECT_LT(distance(pixel(5, 5), 0xBFBFFF), 2);
+    EXPECT_LT(distance(pixel(25, 5), 0x7F7FFF), 2);
+
+    holder->setColorTransform({.blueMultiplier = 0.5, .redOffset = 100});
+    EXPECT_EQ(holder->alpha(), 1);
+    EXPECT_EQ(pixel(25, 5), 0x640080u);
+    EXPECT_LT(distance(pixel(5, 5), 0xB17FBF), 2);
+}
+
+TEST_F(RendererTest, AnyShapeMasksWhetherHiddenOrOffTheDisplay)
+{
+    const auto box = addBox(root, {0, 0, 100, 100}, RED);
+    const auto disc = make<Shape>();
+    disc->graphics().beginFill(0, 0);
+    disc->graphics().drawCircle(20, 20, 20);
+    box->setMask(disc);
+    EXPECT_EQ(pixel(20, 20), RED);
+    EXPECT_EQ(pixel(2, 2), WHITE);
+
+    const auto carrier = addBox(root, {});
+    carrier->addChild(disc);
+    disc->setVisible(false);
+    renderer.render();
+    carrier->setX(50);
+    EXPECT_EQ(pixel(20, 20), WHITE);
+    EXPECT_EQ(pixel(70, 20), RED);
+}
+
+TEST_F(RendererTest, BitmapsSharePixelsUntilChangedAndFillByRepeating)
+{
+    const auto pixels = make<BitmapData>(10, 10, true, 0);
+    pixels->draw(addBox(make<Sprite>(), {99, 99, 5, 10}, RED));
+    const auto copy = pixels->clone();
+    EXPECT_EQ(copy->pixels(), pixels->pixels());
+    root->addChild(make<Bitmap>(pixels));
+    pen().beginBitmapFill(copy, Matrix::translation(2, 0));
+    pen().drawRect(0, 50, 100, 50);
+    EXPECT_EQ(pixel(2, 2), RED);
+    EXPECT_EQ(pixel(36, 60), RED);
+    EXPECT_EQ(pixel(37, 60), WHITE);
+
+    pixels->fillRect(pixels->rect(), 0xFF000000 | BLUE);
+    EXPECT_EQ(pixel(2, 2), BLUE);
+    EXPECT_EQ(copy->getPixel(2, 2), RED);
+}
+
+TEST_F(RendererTest, AGreatlyReducedBitmapIsAveraged)
+{
+    const auto stripes = make<BitmapData>(1000, 1000, false);
+    for (double x = 0; x < 1000; x += 4)
+        stripes->fillRect({x, 0, 2, 1000}, 0);
+    const auto bitmap = make<Bitmap>(stripes);
+    bitmap->assign({{"width", 83}, {"height", 83}});
+    root->addChild(bitmap);
+    for (int x = 10; x < 20; ++x)
+        EXPECT_LT(distance(pixel(x, 40), 0x808080), 8);
+}
+
+} // namespace
+} // namespace velmora
