@@ -1,0 +1,76 @@
+#include "annotation/draw/DrawPrimitive.h"
+#include "core/display/Sprite1.h"
+#include "tests/support/Logs.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::older {
+
+/// A box of 20 by 10 that begins away from its origin.
+class OffsetBox : public DrawPrimitive {
+    REFLECTED(OffsetBox, DrawPrimitive)
+
+public:
+    void draw() override
+    {
+        startDraw();
+        graphics().drawRect(3, 4, 20, 10);
+        endDraw();
+    }
+};
+
+DESCRIBE(OffsetBox) {}
+
+namespace {
+
+struct OlderDrawable : testing::Test {
+    Point cornerOf(const Ref<DisplayObject>& object) const { return object->getBounds(room).topLeft(); }
+
+    Ref<DrawPrimitive> room = make<DrawPrimitive>();
+};
+
+TEST_F(OlderDrawable, AnAxisWithoutAKnownWordGoesToTheOrigin)
+{
+    const Bag away{{"x", 30}, {"y", 30}};
+    EXPECT_EQ(cornerOf(DisplayObject1::create<OffsetBox>(room, away, true, Align::Centre, VAlign::Middle)),
+              (Point{15, 20}));
+    EXPECT_EQ(cornerOf(DisplayObject1::create<OffsetBox>(room, away, true, Align::None, VAlign::Bottom)),
+              (Point{0, 40}));
+    EXPECT_EQ(cornerOf(DisplayObject1::create<OffsetBox>(room, away, true, Align::ExtremeLeft)), (Point{0, 0}));
+}
+
+TEST_F(OlderDrawable, AlignsItselfOnlyWhenItDraws)
+{
+    const auto box = velmora::DisplayObject1::create<OffsetBox>(room);
+    box->setProps({}, false, Align::Right, VAlign::Top);
+    EXPECT_EQ(cornerOf(box), (Point{3, 4}));
+    box->setProps({}, true, Align::Right, VAlign::Top);
+    EXPECT_EQ(cornerOf(box), (Point{30, 0}));
+}
+
+TEST_F(OlderDrawable, ACloneCarriesTheStyleButNotThePointerSwitches)
+{
+    const auto box = DisplayObject1::create<OffsetBox>(room, {{"solidFillAlpha", 0.5}, {"drawWidth", 7}});
+    box->enforceMouseEnabling();
+    const auto copy = box->clone<OffsetBox>(room);
+
+    EXPECT_EQ(copy->beginFillArray().alpha, 0.5);
+    EXPECT_EQ(copy->drawWidth(), 7);
+    EXPECT_FALSE(copy->mouseEnabled());
+    EXPECT_FALSE(is<velmora::Sprite1>(copy));
+    EXPECT_THAT(copy->toString(), testing::StartsWith("[class OffsetBox].create({parent, "));
+}
+
+TEST_F(OlderDrawable, TakesAnyWordForCapsSilently)
+{
+    const TraceLog log;
+    room->setLineStyleArrayInit({{"caps", "square"}, {"joints", "bevel"}});
+    room->setLineStyleArrayInit({{"caps", "pointed"}});
+
+    EXPECT_EQ(room->lineStyleArray().caps, CapsStyle::Round);
+    EXPECT_EQ(room->lineStyleArray().joints, JointStyle::Bevel);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+} // namespace
+} // namespace velmora::older
