@@ -154,7 +154,9 @@ void ToolTip1::keepOnStage()
     if (!stage())
         return;
     const Point origin = localToGlobal({0, 0});
-    const Point limit = Point{stage()->width(), stage()->height()} - Point{width(), height()};
+    // The stage's content takes in the tip itself, so only the window can tell that it overhangs.
+    const Point extent{min(stage()->width(), stage()->stageWidth()), min(stage()->height(), stage()->stageHeight())};
+    const Point limit = extent - Point{width(), height()};
     if (origin.x < 0)
         setX(edgeInset);
     if (origin.y < 0)
