@@ -9,7 +9,6 @@
 #include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/FaceInit.h"
 #include "core/utils/ColourScheme1.h"
-#include "core/utils/Object1.h"
 #include "core/utils/kyColour.h"
 #include "platform/events/MouseEvent.h"
 
@@ -149,29 +148,34 @@ void Button1::setColourScheme(const Ref<ColourScheme1>& scheme)
     setLabelInit({{"textFormatInit", {{"color", scheme->textColour()}}}});
 }
 
+void Button1::setShapeInit(const Bag& bag)
+{
+    Super::setShapeInit(mergedInit(shapeInit(), bag));
+}
+
 void Button1::setShadowShapeInit(const Bag& bag)
 {
-    Object1::merge(shadowShapeInit_, bag);
+    shadowShapeInit_ = mergedInit(shadowShapeInit_, bag);
 }
 
 void Button1::setHighlightShapeInit(const Bag& bag)
 {
-    Object1::merge(highlightShapeInit_, bag);
+    highlightShapeInit_ = mergedInit(highlightShapeInit_, bag);
 }
 
 void Button1::setRolloverShapeInit(const Bag& bag)
 {
-    Object1::merge(rolloverShapeInit_, bag);
+    rolloverShapeInit_ = mergedInit(rolloverShapeInit_, bag);
 }
 
 void Button1::setDisplayLayerInit(const Bag& bag)
 {
-    Object1::merge(displayLayerInit_, bag);
+    displayLayerInit_ = mergedInit(displayLayerInit_, bag);
 }
 
 void Button1::setLabelInit(const Bag& bag)
 {
-    Object1::merge(labelInit_, bag);
+    labelInit_ = mergedInit(labelInit_, bag);
 }
 
 // Layers

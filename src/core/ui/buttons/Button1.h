@@ -49,7 +49,8 @@ public:
     Record customInfo() const { return customInfo_; }
     void setCustomInfo(const Record& info) { customInfo_ = info; }
 
-    // The bags of the layers; writing one merges into it.
+    // The bags of the layers; writing one merges into it, nested bags included.
+    void setShapeInit(const Bag& bag) override;
     const Bag& shadowShapeInit() const { return shadowShapeInit_; }
     void setShadowShapeInit(const Bag& bag);
     const Bag& highlightShapeInit() const { return highlightShapeInit_; }

@@ -5,7 +5,6 @@
 #include "core/events/CheckBoxEvent.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/FaceInit.h"
-#include "core/utils/Object1.h"
 #include "core/utils/kyColour.h"
 #include "platform/events/MouseEvent.h"
 
@@ -115,14 +114,19 @@ void CheckBox1::setCheckCreatorClass(const Class* markClass)
     check_ = markClass->create<DrawPrimitive1>();
 }
 
+void CheckBox1::setShapeInit(const Bag& bag)
+{
+    Super::setShapeInit(mergedInit(shapeInit(), bag));
+}
+
 void CheckBox1::setCheckInit(const Bag& bag)
 {
-    Object1::merge(checkInit_, bag);
+    checkInit_ = mergedInit(checkInit_, bag);
 }
 
 void CheckBox1::setLabelInit(const Bag& bag)
 {
-    Object1::merge(labelInit_, bag);
+    labelInit_ = mergedInit(labelInit_, bag);
 }
 
 void CheckBox1::draw()

@@ -38,7 +38,8 @@ public:
     const Class* checkCreatorClass() const;
     void setCheckCreatorClass(const Class* markClass);
 
-    // Writing a bag merges into it.
+    // Writing a bag merges into it, nested bags included.
+    void setShapeInit(const Bag& bag) override;
     const Bag& checkInit() const { return checkInit_; }
     void setCheckInit(const Bag& bag);
     const Bag& labelInit() const { return labelInit_; }

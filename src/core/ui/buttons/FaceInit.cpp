@@ -14,6 +14,14 @@ Bag faceInit(double width, double height)
             {"createGradientBoxArrayInit", {{"rotation", PI / 2}}}};
 }
 
+Bag mergedInit(const Bag& kept, const Bag& incoming)
+{
+    Bag merged = kept.copy();
+    for (const auto& [key, value] : incoming)
+        merged.set(key, value.isRecord() ? Value(mergedInit(kept[key].record(), value.record())) : value);
+    return merged;
+}
+
 bool isShapeClass(const Class* type)
 {
     if (type && type->derivesFrom(DrawPrimitive1::staticClass()))
