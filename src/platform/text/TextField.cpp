@@ -176,6 +176,14 @@ void TextField::setType(TextFieldType type)
 {
     if (std::exchange(type_, type) != type && editor_)
         editor_->restartBlinking();
+    if (!tabStopChosen_)
+        InteractiveObject::setTabEnabled(acceptsTextInput());
+}
+
+void TextField::setTabEnabled(bool enabled)
+{
+    tabStopChosen_ = true;
+    InteractiveObject::setTabEnabled(enabled);
 }
 
 void TextField::setSelection(int beginIndex, int endIndex)

@@ -143,6 +143,8 @@ public:
     bool isFocused() const;
     /// Takes the focus and opens the on-screen keyboard; answers whether there is one.
     bool requestSoftKeyboard();
+    /// Until this is called, the Tab key stops at the field exactly while it is editable.
+    void setTabEnabled(bool enabled) override;
     /// Whether the field asks for the on-screen keyboard whenever it gets the focus.
     bool needsSoftKeyboard() const { return needsSoftKeyboard_; }
     void setNeedsSoftKeyboard(bool needs) { needsSoftKeyboard_ = needs; }
@@ -234,6 +236,7 @@ private:
     bool selectable_ = true;
     bool alwaysShowSelection_ = false;
     bool needsSoftKeyboard_ = false;
+    bool tabStopChosen_ = false;
 
     bool embedFonts_ = false;
     bool useRichTextClipboard_ = false;

@@ -2,6 +2,7 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/SoftKeyboardEvent.h"
 #include "platform/input/TextInputClient.h"
+#include "platform/text/TextField.h"
 #include "tests/platform/input/InputScene.h"
 
 namespace velmora {
@@ -99,6 +100,17 @@ TEST_F(FocusTest, TabGoesRoundTheShownStopsNumberedOnesFirst)
         order.push_back(stage()->focus()->name());
     }
     EXPECT_EQ(order, (Log{"first", "second", "plain", "first", "plain"}));
+}
+
+TEST_F(FocusTest, TabStopsAtEditableFieldsUnlessToldOtherwise)
+{
+    add<TextField>();
+    add<TextField>()->assign({{"tabEnabled", false}, {"type", "input"}});
+    const auto editable = add<TextField>();
+    editable->setType(TextFieldType::Input);
+
+    key(KeyCode::TAB);
+    EXPECT_EQ(stage()->focus(), editable);
 }
 
 TEST_F(FocusTest, OnlyATabletHasASoftKeyboard)

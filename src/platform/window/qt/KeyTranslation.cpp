@@ -91,7 +91,17 @@ Modifiers modifiersOf(const QInputEvent& event)
 KeyStroke keyStrokeOf(const QKeyEvent& event)
 {
     const QString text = event.text();
-    return {keyCodeOf(event), text.isEmpty() ? 0 : text.front().unicode(), text.toStdString(), modifiersOf(event)};
+    KeyStroke stroke{keyCodeOf(event), text.isEmpty() ? 0 : text.front().unicode(), text.toStdString(),
+                     modifiersOf(event)};
+    // Window systems disagree on whether a modifier key counts as held in its own press and release.
+    const bool down = event.type() == QEvent::KeyPress;
+    if (stroke.keyCode == KeyCode::SHIFT)
+        stroke.held.shift = down;
+    else if (stroke.keyCode == KeyCode::CONTROL)
+        stroke.held.ctrl = down;
+    else if (stroke.keyCode == KeyCode::ALTERNATE)
+        stroke.held.alt = down;
+    return stroke;
 }
 
 } // namespace velmora

@@ -56,7 +56,7 @@ std::vector<std::string> filesOf(const QDropEvent& event)
 
 } // namespace
 
-StageWindow::StageWindow(const Ref<Stage>& stage) : stage_(stage)
+StageWindow::StageWindow(const Ref<Stage>& stage) : stage_(stage), keyFeed_(stage->input().keys, [this] { catchUp(); })
 {
     setSurfaceType(RasterSurface);
     resize(toInt(stage->stageWidth()), toInt(stage->stageHeight()));
@@ -116,6 +116,8 @@ bool StageWindow::event(QEvent* event)
 bool StageWindow::handle(QEvent& event)
 {
     InputRouter& input = stage_->input();
+    if (event.isPointerEvent() && static_cast<QPointerEvent&>(event).isBeginEvent())
+        keyFeed_.flush();
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -140,11 +142,8 @@ bool StageWindow::handle(QEvent& event)
         input.touch.cancel();
         return true;
     case QEvent::KeyPress:
-        input.keys.press(keyStrokeOf(static_cast<QKeyEvent&>(event)));
-        return true;
     case QEvent::KeyRelease:
-        if (const auto& key = static_cast<QKeyEvent&>(event); !key.isAutoRepeat())
-            input.keys.release(keyStrokeOf(key));
+        keyFeed_.take(static_cast<QKeyEvent&>(event));
         return true;
     case QEvent::InputMethod:
         handleInputMethod(static_cast<QInputMethodEvent&>(event));

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/DisplayStateEvent.h"
 #include "platform/input/Mouse.h"
+#include "platform/window/qt/KeyFeed.h"
 
 #include <QBackingStore>
 #include <QTimer>
@@ -48,6 +49,7 @@ private:
     void present(bool wholeWindow);
 
     Ref<Stage> stage_;
+    KeyFeed keyFeed_;
     QBackingStore backingStore_{this};
     /// Runs while the window is being shown, until its size has stopped changing.
     QTimer settling_;
