@@ -1,0 +1,107 @@
+#include "core/display/icons/Lock1.h"
+#include "core/display/shapes/Arrow1.h"
+#include "core/display/shapes/Rectangle1.h"
+#include "core/display/shapes/RoundedRectangle1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/ButtonInteractiveObject.h"
+#include "core/ui/buttons/CheckBox1.h"
+#include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/buttons/ColourButtonArrayPanel1.h"
+#include "core/ui/sizing/RectangleSelectable1.h"
+#include "core/ui/sizing/ResizingRectangleRotating1.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbDialog1.h"
+#include "core/ui/sizing/thumbs/ThumbGrouping1.h"
+#include "core/ui/sizing/thumbs/ThumbReflecting1.h"
+#include "core/ui/sizing/thumbs/ThumbResizing1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/ui/values/Slider1.h"
+#include "core/utils/ColourScheme1.h"
+#include "platform/events/MouseEvent.h"
+#include "tests/support/ContactSheet.h"
+#include "tests/support/StageTest.h"
+
+namespace velmora {
+namespace {
+
+using WidgetSheetTest = StageTest;
+
+/// The one pointer cannot be over several widgets at once.
+void hover(const Ref<DisplayObject>& widget)
+{
+    widget->dispatchEvent(make<MouseEvent>(MouseEvent::MOUSE_OVER));
+}
+
+TEST_F(WidgetSheetTest, ButtonsInEveryState)
+{
+    ContactSheet sheet(*this, "buttons", 160, 128);
+    const Bag faces[] = {
+        {{"shapeCreatorClass", classOf<RoundedRectangle1>()},
+         {"colourScheme", ColourScheme1::DARK()},
+         {"labelText", "Got it!"}},
+        {{"shapeInit", {{"drawWidth", 48}, {"drawHeight", 48}}},
+         {"colourScheme", ColourScheme1::LIGHT()},
+         {"labelText", "Fr"}},
+        {{"shapeCreatorClass", classOf<Rectangle1>()}, {"labelText", "Restore defaults"}},
+        {{"shapeCreatorClass", classOf<Arrow1>()}, {"shapeInit", {{"drawHeight", 50}}}, {"labelText", "Next"}},
+    };
+    for (const Bag& face : faces) {
+        sheet.add<Button1>(face.with({{"showShadow", true}}), "shadow");
+        hover(sheet.add<Button1>(face, "rolled over"));
+        sheet.add<Button1>(face.with({{"showHighlight", true}}), "highlight");
+        sheet.add<Button1>(face.with({{"buttonEnabled", false}}), "disabled");
+    }
+    sheet.add<CloseButton1>();
+    sheet.add<CheckBox1>({{"labelText", "Snap"}});
+    sheet.add<CheckBox1>({{"labelText", "Snap"}, {"labelLocation", "above"}, {"isSelected", true}}, "on");
+    sheet.add<CheckBox1>({{"labelText", "Snap"}, {"labelLocation", "left"}, {"isSelected", true}, {"enabled", false}},
+                         "disabled");
+    sheet.add<Slider1>({{"drawWidth", 140}, {"value", 0.3}});
+    sheet.add<ButtonArray1>({{"numColumns", 3},
+                             {"drawWidth", 140},
+                             {"drawHeight", 30},
+                             {"spacing", 6},
+                             {"toggleButtons", true},
+                             {"uniqueSelection", true},
+                             {"labelTextArray", ButtonArray1::Table<std::string>{{"Few", "Many", "Bead"}}}});
+    sheet.add<ColourButtonArrayPanel1>(
+        {{"numRows", 2},
+         {"numColumns", 3},
+         {"colourArray", ButtonArray1::Table<int>{{0xFF0000, 0xFFFF00, 0x0000FF}, {0, -1, 0xFFFFFF}}}});
+    for (const bool rolledOver : {false, true}) {
+        const auto shape = DisplayObject1::create<RoundedRectangle1>(
+            nullptr, {{"drawWidth", 100}, {"drawHeight", 30}, {"fillColour", 0x6489C8}});
+        const auto button = ButtonInteractiveObject::create(
+            {{"displayObject", shape}, {"labelText", "Choose"}, {"showHighlight", rolledOver}}, true);
+        sheet.add(rolledOver ? "shape button, lit" : "shape button", button);
+        if (rolledOver)
+            hover(button);
+    }
+    sheet.finish();
+}
+
+TEST_F(WidgetSheetTest, HandlesAndFrames)
+{
+    ContactSheet sheet(*this, "handles", 210, 200);
+    const Bag large{{"radius", 28}};
+    sheet.add<ThumbCircular1>(large);
+    sheet.add<ThumbReflecting1>(large.with({{"iconRotation", 90}}), "down");
+    sheet.add<ThumbDialog1>(large);
+    sheet.add<ThumbGrouping1>(large, "open");
+    sheet.add<ThumbGrouping1>(large, "closed")->lock()->setIsOpen(false);
+    sheet.add<ThumbRotating1>(
+        {{"visibleRadiusPercent", 1}, {"radius", 20}, {"iconRotation", 45}, {"useStartArrow", false}});
+    sheet.add<RotationWheel1>({{"radius", 60}, {"outlineThickness", 4}, {"rotationAngle", PI / 6}});
+
+    const Bag size{{"drawWidth", 190}, {"drawHeight", 160}, {"outlineColour", 0x555555}};
+    sheet.add<RectangleSelectable1>(size);
+    sheet.add<ResizingRectangle1>(size, "selected")->setIsSelected(true);
+    const auto resizing = sheet.add<ResizingRectangle1>(size, "resizing");
+    resizing->setIsSelected(true);
+    resizing->showThumbs(false, resizing->RB_Thumb());
+    sheet.add<ResizingRectangleRotating1>(size.with({{"allowSkewing", false}}))->setIsSelected(true);
+    sheet.finish();
+}
+
+} // namespace
+} // namespace velmora
