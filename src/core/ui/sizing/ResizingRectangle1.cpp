@@ -77,6 +77,11 @@ void ResizingRectangle1::setListeningForBackgroundMouseUp(bool listening)
     runState<DeselectWatch>().armed = listening;
 }
 
+int ResizingRectangle1::actualVisibleThumbRadius()
+{
+    return SystemUtil::actualVisibleThumbRadius();
+}
+
 void ResizingRectangle1::construct()
 {
     Super::construct();

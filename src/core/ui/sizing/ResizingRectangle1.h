@@ -18,6 +18,8 @@ public:
     /// Whether some resizing frame is watching for a release elsewhere.
     static bool listeningForBackgroundMouseUp();
     static void setListeningForBackgroundMouseUp(bool listening);
+    /// The radius of a knob on this device.
+    static int actualVisibleThumbRadius();
 
     void construct() override;
     const PropertyNames& instanceProperties() const override;
