@@ -1,0 +1,65 @@
+#include "annotation/util/kyColour.h"
+#include "core/utils/ColourScheme1.h"
+#include "tests/support/Logs.h"
+
+namespace velmora {
+namespace {
+
+TEST(kyColour, ReadsPercentsAndFractions)
+{
+    const std::pair<double, Colour> cases[] = {{30, 0x6489C8},  {0.3, 0x6489C8}, {1.5, 0x245AB1}, {1, 0xFFFFFF},
+                                               {150, 0xFFFFFF}, {-5, 0x2157B0},  {NaN, 0x2157B0}};
+    for (const auto& [percent, colour] : cases)
+        EXPECT_EQ(kyColour::brighten(0xAA2157B0, percent), colour) << percent;
+    EXPECT_EQ(older::kyColour::darken(kyColour::WHITE, 50), 0x808080U);
+    EXPECT_EQ(kyColour::returnARGB(0x2157B0, 0.5), 0x802157B0U);
+    EXPECT_EQ(kyColour::toHexString(255), "0x0000FF");
+    EXPECT_EQ(kyColour::toHTMLString(0xFF2157B0), "#2157B0");
+}
+
+TEST(kyColour, Palettes)
+{
+    const std::pair<const char*, std::size_t> sizes[] = {
+        {"basic", 17}, {"B&W", 2},   {"basicHues", 13}, {"extended", 131}, {"complete", 149}, {"red", 80},
+        {"green", 54}, {"blue", 63}, {"grey", 44},      {"crayola24", 24}, {"Basic", 0}};
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(kyColour::getNames(name).size(), size) << name;
+    EXPECT_EQ(kyColour::getNames()[16], "QUORLBLUE");
+    EXPECT_EQ(kyColour::getNames("crayola24", true)[3], "Blue Green");
+
+    EXPECT_EQ(kyColour::getClosestRGB(0x00FFFF, "complete"), "AQUA");
+    EXPECT_EQ(kyColour::getClosestRGB(0x808080, "B&W"), "WHITE");
+    EXPECT_EQ(kyColour::getClosestRGB(0xFFFFFF, "basicHues"), "AQUA");
+    const TraceLog log;
+    EXPECT_EQ(kyColour::getClosestRGB(0x4D79C0, "none"), "STEELBLUE");
+    EXPECT_EQ(log.lines.size(), 2U);
+}
+
+using Colours = std::array<Colour, 6>;
+
+Colours coloursOf(const Ref<ColourScheme1>& scheme)
+{
+    return {scheme->fillColourBottom(), scheme->fillColourTop(),   scheme->outlineColour(),
+            scheme->textColour(),       scheme->highlightColour(), scheme->highlightOutlineColour()};
+}
+
+TEST(ColourScheme1, DerivedSchemes)
+{
+    EXPECT_EQ(coloursOf(ColourScheme1::createScheme()),
+              (Colours{0x2157B0, 0x7A9AD0, 0xAFC2E3, 0xAFC2E3, 0x00D900, 0x00FF00}));
+    EXPECT_EQ(coloursOf(ColourScheme1::createScheme(0x2157B0, true)),
+              (Colours{0x2157B0, 0x7A9AD0, 0x102B56, 0x102B56, 0x00FF00, 0x00D900}));
+    EXPECT_EQ(coloursOf(ColourScheme1::LIGHT_TITLEBAR()),
+              (Colours{0xAFC2E3, 0xE4EBF6, 0x7A9AD0, 0x2157B0, 0x00FF00, 0x00D900}));
+}
+
+TEST(ColourScheme1, ACopyIsIndependent)
+{
+    const auto copy = make<ColourScheme1>(ColourScheme1::DARK());
+    copy->setProps({{"textColour", 1}});
+    EXPECT_EQ(coloursOf(copy), (Colours{0x2157B0, 0x6489C8, 0xBEFCFC, 1, 0x00D900, 0x00FF00}));
+    EXPECT_EQ(ColourScheme1::DARK()->textColour(), 0xBEFCFCU);
+}
+
+} // namespace
+} // namespace velmora
