@@ -17,7 +17,8 @@ endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 if(VELMORA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    # The vptr check mistakes a valid call through a pointer to a member of a second base for a wrong type.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -1,0 +1,97 @@
+#include "core/display/icons/CurrencyOverlapIcon.h"
+#include "core/images/money/CurrencyLabelled.h"
+#include "core/images/money/MoneyCashDrawer.h"
+#include "tests/support/ContactSheet.h"
+#include "tests/support/StageTest.h"
+
+namespace velmora {
+namespace {
+
+using Money = StageTest;
+
+TEST_F(Money, ThePictureSuitsTheWidthOnTheScreenAndKeepsItsOwnSize)
+{
+    const struct {
+        unsigned value;
+        double billWidth;
+        double scale;
+        ImageSize size;
+        double width;
+    } cases[] = {{500, 55, 1, ImageSize::Tiny, 55},     {500, 150, 1, ImageSize::MedSmall, 150},
+                 {500, 150, 2, ImageSize::Medium, 150}, {500, 375, 1, ImageSize::Large, 375},
+                 {25, 80, 1, ImageSize::Tiny, 32},      {25, 200, 1, ImageSize::Small, 80},
+                 {25, 1500, 1, ImageSize::Max, 597}};
+    const auto root = add<Sprite>();
+    for (const auto& [value, billWidth, scale, size, width] : cases) {
+        const auto currency = DisplayObject1::create<Currency>(
+            root, {{"valueInCents", value}, {"billWidth", billWidth}, {"scaleX", scale}});
+        EXPECT_EQ(currency->imageSize(), size) << value << " at " << billWidth;
+        EXPECT_NEAR(currency->currencyImage()->width(), width, 1e-9) << value << " at " << billWidth;
+    }
+    EXPECT_EQ(DisplayObject1::create<Currency>(root, {{"valueInCents", 3}})->valueInCents(), 200U);
+}
+
+TEST_F(Money, TheLabelFollowsStyleAndLanguageAndSurvivesCloning)
+{
+    const auto note = DisplayObject1::create<CurrencyLabelled>(stage(), {{"valueInCents", 10000}, {"rotation", 90}});
+    EXPECT_EQ(note->currencyLabelText(), "$100");
+    EXPECT_DOUBLE_EQ(note->textBackground()->drawWidth(), 40.5);
+
+    note->setShowCurrencyLabel(false);
+    note->setCurrencyLabelType(CurrencyLabelType::Cents);
+    note->setLanguageQuickSet(LanguageQuickSet::F);
+    EXPECT_FALSE(note->textBackground()->parent());
+    note->setShowCurrencyLabel(true);
+
+    const auto copy = note->clone<CurrencyLabelled>(stage());
+    EXPECT_EQ(copy->currencyLabelText(), "10\u2009000\u2009¢");
+    EXPECT_EQ(copy->rotation(), 90);
+    EXPECT_EQ(copy->currencyImage()->bitmapData(), note->currencyImage()->bitmapData());
+}
+
+TEST_F(Money, EachValueKeepsItsSlotAndAnEmptiedTillKeepsItsKind)
+{
+    const auto till = DisplayObject1::create<MoneyCashDrawer>(stage(), {{"currencyValuesToDisplay", List{200, 1000}}});
+    const auto& slots = find<EmptyCashDrawer>()->drawerInstanceArray();
+    EXPECT_EQ(till->currencyReferenceArray()[0]->parent(), slots[11]);
+    EXPECT_EQ(till->currencyReferenceArray()[1]->parent(), slots[1]);
+    EXPECT_NEAR(till->lastCoinSlot()->x(), 204.75, 1e-9);
+    EXPECT_NEAR(till->lastCoinSlot()->y(), 166.8, 1e-9);
+
+    till->setProps({{"currencyValuesToDisplay", List()}});
+    EXPECT_DOUBLE_EQ(till->height(), 118 + till->trayThickness());
+}
+
+TEST_F(Money, ANoteDraggedFromTheTillLandsLyingAcross)
+{
+    const auto table = add<Sprite>();
+    const auto till = DisplayObject1::create<MoneyCashDrawer>(
+        stage(), {{"isInfiniteCloner", true}, {"cloneTarget", table}, {"cloneDraggingTarget", stage()}});
+    Ref<CurrencyLabelled> landed;
+    till->addEventListener(CloneEvent::CLONE_END, till,
+                           [&](CloneEvent& event) { landed = as<CurrencyLabelled>(event.clonedObject); });
+
+    drag(till->currencyReferenceArray()[8], {600, 400});
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(landed->parent(), table);
+    EXPECT_EQ(landed->rotation(), 0);
+    EXPECT_EQ(landed->currencyLabelText(), "$20");
+}
+
+TEST_F(Money, EverythingShowsOnTheSheet)
+{
+    ContactSheet sheet(*this, "money", 320, 260);
+    for (const unsigned value : Denominations::validValuesArray)
+        sheet.add<CurrencyLabelled>(
+            {{"valueInCents", value}, {"billWidth", 300}, {"showCurrencyLabel", value == 25 || value == 2000}});
+    sheet.add<MoneyCashDrawer>();
+    sheet.add<MoneyCashDrawer>({{"useStandardDrawer", false},
+                                {"currencyValuesToDisplay", List{500, 1, 5, 10}},
+                                {"showCurrencyLabels", false}});
+    for (const char* rule : {"some", "none"})
+        sheet.add<CurrencyOverlapIcon>({{"drawWidth", 100}, {"overlapAllowed", rule}}, rule);
+    sheet.finish();
+}
+
+} // namespace
+} // namespace velmora
