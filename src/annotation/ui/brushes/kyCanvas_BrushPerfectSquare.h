@@ -1,0 +1,16 @@
+#pragma once
+
+#include "annotation/ui/brushes/BoxBrush.h"
+
+namespace velmora::older {
+
+/// Draws a square.
+class kyCanvas_BrushPerfectSquare : public BoxBrush {
+public:
+    using BoxBrush::BoxBrush;
+
+protected:
+    void draw(const kyCanvas_InteractionInstance& interaction) override;
+};
+
+} // namespace velmora::older
