@@ -1,0 +1,67 @@
+#pragma once
+
+#include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
+
+#include <optional>
+
+namespace velmora {
+
+class App_MultiSelect;
+class MouseEvent;
+class Sprite;
+
+/// Selects by a rectangle dragged over the workspace's background; a tap there deselects everything.
+class App_MultiSelectBackground : public Object {
+    REFLECTED(App_MultiSelectBackground, Object)
+
+public:
+    /// A handler of that class, this one or a subclass, for presses on the layer.
+    static Ref<App_MultiSelectBackground> create(const Class* type, const Ref<App_MultiSelect>& multiSelector,
+                                                 const Ref<Sprite>& backgroundLayer);
+
+    Ref<App_MultiSelect> multiSelector() const { return multiSelector_; }
+    Ref<Sprite> multiSelectBackgroundLayer() const { return multiSelectBackgroundLayer_; }
+
+    void enable();
+    void disable();
+    /// Abandons the gesture, if one is running, without a history entry.
+    void removeLayerListeners();
+
+    /// The frames of pictures hand their presses over to this.
+    void onBackgroundMouseDown(MouseEvent& event);
+    void mouseMoveBackgroundHandler();
+    void mouseUpBackgroundHandler(MouseEvent& event);
+    /// Ends a gesture that was no tap; what is selected afterwards is what gets recorded.
+    virtual void completeMarqueeSelect(MouseEvent& event);
+
+private:
+    /// One gesture, from the press to the release.
+    struct Marquee {
+        /// The selection at the press is kept with Shift and dropped without.
+        Ref<App_MultiSelectObjectsArray> kept;
+        Ref<App_MultiSelectObjectsArray> dropped;
+        int countBefore = 0;
+        /// Objects taken in, less those let go again.
+        int netCount = 0;
+        bool draws = false;
+        bool pastSlop = false;
+        bool layerMouseEnabled = false;
+        bool layerMouseChildren = false;
+    };
+
+    Point pointer() const;
+    void drawRectangle();
+    void selectUnderRectangle();
+    void takeIn(const Ref<App_Element>& element);
+    void letGo(const Ref<App_Element>& element);
+    Marquee endGesture();
+    void settleSelection(MouseEvent& event);
+    void record(const Marquee& marquee) const;
+
+    Weak<App_MultiSelect> multiSelector_;
+    Ref<Sprite> multiSelectBackgroundLayer_;
+    bool enabled_ = false;
+    std::optional<Marquee> marquee_;
+};
+
+} // namespace velmora
