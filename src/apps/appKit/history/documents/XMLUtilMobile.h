@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/utils/XMLUtil.h"
+#include "platform/files/FileFilter.h"
+
+#include <map>
+
+namespace velmora {
+
+class App;
+class App_OpenFileWarningDialog;
+class App_WarningDialog;
+class DialogEvent;
+class FileDialogBox1;
+class ImportFileWarningDialogBox1;
+enum class FileDialogMode;
+
+/// The way between documents and the documents folder: the file dialogs, and the questions asked before work or a file
+/// is replaced. Every dialog is made on first use, once for each language.
+class XMLUtilMobile : public XMLUtil {
+public:
+    explicit XMLUtilMobile(const Ref<App>& app);
+
+    /// Where documents are kept; it need not exist yet.
+    static File documentsDir();
+
+    /// Shows the save dialog; the file is written once the user has named it.
+    void saveXML(const XML& document, const std::string& suggestedName, const std::vector<FileFilter>& filters,
+                 ErrorHandler errorHandler);
+    /// Lets the user choose a document or a picture.
+    void loadXML(LoadHandler loadHandler, const std::vector<FileFilter>& filters, ErrorHandler errorHandler,
+                 bool doImport);
+    /// True when the warning is now shown and its button will call `proceed`; false when the caller is to go on.
+    bool showOneTimeImportWarning(Callback<> proceed);
+    /// Fits every dialog to the stage again.
+    void onResize();
+
+    void setLocalizationIndex(int index) { localizationIndex_ = index; }
+    /// Entries that the save dialogs leave out.
+    void setExcludedFilesArray(std::vector<File> files) { excludedFilesArray_ = std::move(files); }
+
+protected:
+    bool hasWorkToLose() const override;
+    void confirmLosingWork(Callback<> proceed) override;
+
+private:
+    template <class Dialog>
+    using ByLanguage = std::map<int, Ref<Dialog>>;
+
+    Ref<FileDialogBox1> fileDialog(FileDialogMode mode, const std::vector<FileFilter>& filters);
+    void showFileDialog(const Ref<FileDialogBox1>& dialog);
+    void handleSaveChoice(Event& event);
+    void showReplaceWarning();
+    void returnToSaveDialog();
+    void writeChosenFile();
+    void showOpenDialog();
+    void handleOpenChoice(Event& event);
+    void proceedWithOpen();
+    void cancelOpen();
+    void handleConfirmationClosed();
+
+    Weak<App> app_;
+    int localizationIndex_ = 0;
+    std::vector<File> excludedFilesArray_;
+
+    std::vector<FileFilter> openFilters_;
+    Callback<> confirmedStep_;
+    std::string documentText_;
+    File chosenFile_;
+    Ref<FileDialogBox1> saveDialog_;
+
+    std::map<FileDialogMode, ByLanguage<FileDialogBox1>> fileDialogs_;
+    ByLanguage<App_WarningDialog> replaceWarnings_;
+    ByLanguage<App_OpenFileWarningDialog> confirmations_;
+    ByLanguage<ImportFileWarningDialogBox1> importWarnings_;
+};
+
+} // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/utils/FileError.h"
+#include "core/utils/FileUtil.h"
+#include "core/utils/XMLMapping.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/time/Scheduler.h"
+
+namespace velmora {
+
+class URLLoader;
+
+/// Turns a file or an address into a parsed document or a picture. The latest request takes over from any other.
+class XMLUtil : public EventDispatcher, public XMLMapping {
+public:
+    using LoadHandler = Callback<const XML&>;
+    using ErrorHandler = Callback<FileError>;
+
+    /// What the owner does for the utility.
+    struct Hooks {
+        /// Shows that the program is waiting for the user or the network.
+        Callback<> waitingFunction;
+        Callback<const FileOrAddress&> imageHandler;
+        Callback<> progressHandler;
+    };
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    /// Opens or imports what is at a web or file address, asking first when work would be lost.
+    void loadXMLFromURL(const std::string& address, LoadHandler loadHandler, ErrorHandler errorHandler,
+                        bool doImport = false);
+
+protected:
+    virtual bool hasWorkToLose() const = 0;
+    /// Calls `proceed` only if the user agrees.
+    virtual void confirmLosingWork(Callback<> proceed) = 0;
+
+    void beginRequest(LoadHandler loadHandler, ErrorHandler errorHandler, bool doImport);
+    bool doImport() const { return doImport_; }
+    void showWaiting() const { hooks_.waitingFunction(); }
+    void fail(FileError error) const { errorHandler_(error); }
+    /// Hands over the document or the picture at once.
+    void readFile(const File& file);
+
+private:
+    void loadAddress();
+    void handleLoaded();
+
+    Hooks hooks_;
+    LoadHandler loadHandler_;
+    ErrorHandler errorHandler_;
+    bool doImport_ = false;
+    std::string address_;
+    Ref<URLLoader> loader_;
+    DelayedCall nextStep_;
+};
+
+} // namespace velmora
