@@ -1,0 +1,27 @@
+#pragma once
+
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+
+namespace velmora {
+
+/// Asks before a document replaces unsaved work. Its two functions proceed and cancel; every way of backing out brings
+/// the busy indicator down.
+class App_OpenFileWarningDialog : public App_WarningDialog {
+    REFLECTED(App_OpenFileWarningDialog, App_WarningDialog)
+
+public:
+    void construct() override;
+    void draw() override;
+    void keyHandler(KeyboardEvent& event) override;
+
+protected:
+    void makeTitle() override;
+    void makeMessage() override;
+    void clickHandler(MouseEvent& click) override;
+    void onClicked(MouseEvent& event) override;
+
+private:
+    void hideBusyIndicator();
+};
+
+} // namespace velmora
