@@ -1,21 +1,15 @@
 #pragma once
 
-#include "platform/object/Value.h"
+#include "apps/appKit/areas/App_AreaParameters.h"
 
 namespace velmora {
 
 class App_Area;
 
-/// An area or workspace as it was registered for the layout.
+/// An area or workspace as it was registered. Every layout reads the parameters afresh.
 struct App_AreaArrayType {
-    /// From a bag of "area" and "appParams".
-    static App_AreaArrayType create(const Bag& bag);
-    void setProps(const Bag& bag);
-
     Ref<App_Area> area;
-    /// Read afresh by every layout: "relative", "align", "vAlign", "xOffset" and "yOffset"; for a workspace also
-    /// "fillToHorizontalSpace", "fillToVerticalSpace", "spaceWidth" and "spaceHeight".
-    Bag appParams;
+    App_AreaParameters appParams;
 };
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/appKit/areas/App_Area.h"
-#include "apps/appKit/dialogs/DialogAlignment.h"
+#include "apps/appKit/root/DialogAlign.h"
 
 namespace velmora {
 

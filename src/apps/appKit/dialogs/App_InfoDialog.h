@@ -47,7 +47,7 @@ private:
     std::vector<Ref<DisplayObject>> arrayOfDialogObjects_;
     std::vector<Ref<ButtonLinkToURL1>> buttonArray_;
     unsigned currentY_ = 10;
-    std::optional<unsigned> lastLocIndex_;
+    std::optional<int> lastLocIndex_;
     bool hasOwnSections_ = false;
     bool useVideoSection_ = false;
     bool needEnglishAvailabilityTextField_ = false;

@@ -99,7 +99,7 @@ private:
     bool drawGreyLine_ = true;
     bool showImportButtons_ = false;
     double currentY_ = 0;
-    std::optional<unsigned> lastLocIndex_;
+    std::optional<int> lastLocIndex_;
     Ref<Button1> restoreDefaultsButton_;
     Ref<DrawPrimitive1> horizLine_;
     Ref<TextField1> backGroundText_;

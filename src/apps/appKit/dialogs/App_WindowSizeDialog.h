@@ -17,11 +17,11 @@ public:
     void setLocTarget(const Ref<Object>& target) { locTarget_ = target; }
 
 private:
-    std::optional<unsigned> language() const;
+    std::optional<int> language() const;
 
     Weak<Object> locTarget_;
     Ref<TextField1> message_;
-    std::optional<unsigned> lastLocIndex_;
+    std::optional<int> lastLocIndex_;
     bool onMobile_ = true;
 };
 

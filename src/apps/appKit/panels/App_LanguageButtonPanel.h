@@ -13,14 +13,14 @@ public:
     Ref<App_ToolTip1> addToolTip();
     /// Gives the button and its tooltip the texts of the current language.
     void adjustButton();
-    void setLocalizationIndex(unsigned index);
+    void setLocalizationIndex(int index);
 
     const Ref<App_Button1>& langButton() const { return langButton_; }
     const Ref<App_ToolTip1>& langButtonToolTip() const { return langButtonToolTip_; }
 
 private:
     void switchToOtherLanguage();
-    void showLanguage(unsigned index);
+    void showLanguage(int index);
 
     Ref<App_Button1> langButton_;
     Ref<App_ToolTip1> langButtonToolTip_;
