@@ -14,7 +14,6 @@ class SwatchPicker : public Sprite {
     REFLECTED(SwatchPicker, Sprite)
 
 public:
-    ~SwatchPicker() override;
     void construct() override;
 
     /// Of the main swatch and of every swatch in the panel.
@@ -70,6 +69,7 @@ private:
     bool isPosition(int index) const;
     void drawMainButton();
     void rebuildPanel();
+    void handleLeavingStage();
     void handleButtonPress();
     void handleRelease(MouseEvent& event);
     void handlePanelClick(const MouseEvent& event);
