@@ -324,7 +324,9 @@ private:
     void createSplashScreen();
     void placeLogo();
     void raiseCover();
-    void fitToStage(Rectangle1& rectangle) const;
+    bool areShieldsUp() const;
+    /// False when it had the stage's size already.
+    bool fitToStage(Rectangle1& rectangle) const;
     void blockTouch(MouseEvent& event);
 
     bool acceptsStageSize() const;
@@ -334,9 +336,13 @@ private:
     bool isWindowBelowWarningSize() const;
     void matchCopyButtonsToPencil();
 
+    void animateRemoval(const std::vector<Ref<DisplayObject>>& objects, bool doAddToHistory);
+
     bool isOpeningDialogShown() const;
     void openStartDocumentWhenReady();
     void listenForDocuments();
+    /// Notes it in `fileInvoked`; false when there is none or the application cannot open one yet.
+    bool takeFirstDocument(const std::vector<std::string>& names);
     void invokeHandler(InvokeEvent& event);
     void onDragEnter(NativeDragEvent& event);
     void onDragDrop(NativeDragEvent& event);

@@ -86,7 +86,7 @@ public:
     void setCanvasEnabled(bool enabled);
 
     /// Whether an object is open: during a gesture, and between the strokes of the pen.
-    bool drawing() const { return drawing_; }
+    bool isDrawing() const { return drawing_; }
     bool dragging() const { return dragging_; }
     void setDragging(bool dragging) { dragging_ = dragging; }
     /// While an editor handle is dragged. The panel's buttons are deaf meanwhile.

@@ -6,6 +6,7 @@
 namespace velmora {
 
 class App;
+class App_Element;
 
 enum class AreaOrientation { Horizontal, Vertical };
 TEXT_ENUM(AreaOrientation, "horizontal", "vertical")
@@ -118,6 +119,8 @@ public:
     /// How many objects are on their way to the bin.
     int numberOfExpectedDeletions() const { return numberOfExpectedDeletions_; }
     void setNumberOfExpectedDeletions(int count) { numberOfExpectedDeletions_ = count; }
+    /// A workspace that can fly elements into the bin does so here, and records it when asked to.
+    virtual void animateGroupRemoval(const std::vector<Ref<App_Element>>& /*elements*/, bool /*doAddToHistory*/) {}
 
 protected:
     /// Puts the object layer where the alignments want it.

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class App;
+class App_MultiSelect;
 class DisplayObject;
 class KeyboardEvent;
 
@@ -99,6 +100,10 @@ private:
     void handleChord(int key, KeyboardEvent& event);
     void moveOneStep(Direction direction);
     void endMoveOnInterruption() { stopMove(); }
+    /// A press ends either kind of move; a change of the selection ends only a move of the selection.
+    void watchForEndOfMove();
+    /// Ends the move first. Empty when there is no selector.
+    Ref<App_MultiSelect> selectorAfterMove();
 
     Weak<App> appTarget_;
     bool spaceBarActive_ = false;

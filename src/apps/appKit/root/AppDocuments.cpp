@@ -1,0 +1,160 @@
+#include "apps/appKit/App.h"
+#include "apps/appKit/dialogs/App_DialogBox1.h"
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_StatusArea.h"
+#include "core/utils/WindowUtil.h"
+#include "platform/display/Stage.h"
+#include "platform/events/NativeDragEvent.h"
+#include "platform/files/File.h"
+#include "platform/window/NativeApplication.h"
+#include "platform/window/NativeWindow.h"
+
+// Documents that come from outside: named at the start, handed over by the system or dropped on the window.
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* NO_START_DOCUMENT = "na";
+constexpr Milliseconds HAND_OVER_WAIT = 2s;
+constexpr Milliseconds WINDOW_CHECK_INTERVAL = 1100ms;
+constexpr int MOST_WINDOW_CHECKS = 4;
+constexpr Milliseconds WAIT_BEFORE_LOAD = 2s;
+
+/// An address stays as it is and a path becomes one; empty for what can be neither.
+std::string addressOf(const std::string& name)
+{
+    if (name.empty() || name.find('\0') != name.npos)
+        return {};
+    return name.find("://") != name.npos ? name : File(name).url();
+}
+
+} // namespace
+
+void App::setBuildingForFirstTime(bool building)
+{
+    buildingForFirstTime_ = building;
+    openStartDocumentWhenReady();
+}
+
+void App::openStartDocumentWhenReady()
+{
+    if (!filePathFromURL_.empty())
+        return;
+    // In a turn of its own, so that the step that ends the start-up is over.
+    delayedCall(0ms, this, [this] {
+        if (!buildingForFirstTime_ && !areShieldsUp())
+            checkOpenFilePath();
+    });
+}
+
+void App::checkOpenFilePath()
+{
+    if (!filePathFromURL_.empty() || !appHistory_ || !statusArea_)
+        return;
+    const std::string name = NativeApplication::instance()->startParameters()["openFilePath"].text();
+    if (name == NO_START_DOCUMENT || addressOf(name).empty()) {
+        filePathFromURL_ = NO_START_DOCUMENT;
+        return;
+    }
+    filePathFromURL_ = addressOf(name);
+    if (openingDialog_)
+        openingDialog_->close();
+    loadFromOpenFilePath();
+}
+
+void App::loadFromOpenFilePath()
+{
+    // Another first entry would wipe the history and the pictures for the sake of a load that may fail.
+    if (!appHistory_->currentEntry())
+        addToHistory(App_History::INITIAL_STATE);
+    showBusyWithShields();
+    loadDocument(filePathFromURL_);
+}
+
+void App::listenForDocuments()
+{
+    NativeApplication::instance()->addEventListener(InvokeEvent::INVOKE, this, &App::invokeHandler);
+    addEventListener(NativeDragEvent::NATIVE_DRAG_ENTER, this, &App::onDragEnter);
+    addEventListener(NativeDragEvent::NATIVE_DRAG_DROP, this, &App::onDragDrop);
+}
+
+bool App::takeFirstDocument(const std::vector<std::string>& names)
+{
+    const std::string address = names.empty() ? "" : addressOf(names.front());
+    if (address.empty() || !statusArea_)
+        return false;
+    WindowUtil::maximizeIfMinimized(stage()->nativeWindow());
+    fileInvoked_ = address;
+    return true;
+}
+
+void App::invokeHandler(InvokeEvent& event)
+{
+    if (takeFirstDocument(event.arguments))
+        proceedWithInvocation();
+}
+
+void App::proceedWithInvocation()
+{
+    showBusyWithShields();
+    maximizeWaitCounter_ = 0;
+    delayedCall(HAND_OVER_WAIT, this, &App::loadWhenMaximized);
+}
+
+void App::onDragEnter(NativeDragEvent& event)
+{
+    if (!event.files.empty())
+        event.acceptDragDrop(this);
+}
+
+void App::onDragDrop(NativeDragEvent& event)
+{
+    if (!takeFirstDocument(event.files))
+        return;
+    maximizeWaitCounter_ = 0;
+    loadWhenMaximized();
+}
+
+void App::loadWhenMaximized()
+{
+    showBusyWithShields();
+    const Ref<NativeWindow> window = stage()->nativeWindow();
+    if (window && window->displayState() != DisplayState::maximized && maximizeWaitCounter_ < MOST_WINDOW_CHECKS) {
+        ++maximizeWaitCounter_;
+        delayedCall(WINDOW_CHECK_INTERVAL, this, &App::loadWhenMaximized);
+    } else {
+        delayedCall(WAIT_BEFORE_LOAD, this, &App::loadInvokedFile);
+    }
+}
+
+void App::loadInvokedFile()
+{
+    shieldsUp();
+    loadDocument(fileInvoked_);
+}
+
+void App::showBusyWithShields()
+{
+    statusArea_->setTriggerShields(true);
+    statusArea_->show();
+}
+
+void App::loadDocument(const std::string& address)
+{
+    appHistory_->setDoImport(false);
+    appHistory_->xmlUtil()->loadXMLFromURL(address, {this, &App::loadHandler},
+                                           {appHistory_, &App_History::errorHandler});
+}
+
+void App::loadHandler(const XML& document)
+{
+    if (isOpeningDialogShown())
+        openingDialog_->close();
+    appHistory_->checkWindowSize(document);
+    if (!statusArea_->functionOnHide())
+        statusArea_->hide();
+}
+
+} // namespace velmora
