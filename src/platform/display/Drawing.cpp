@@ -94,6 +94,18 @@ void Drawing::replaceBy(const Drawing& other)
     generation_ = next;
 }
 
+void Drawing::amend(const Rectangle& area, const std::function<void()>& redraw)
+{
+    constexpr std::size_t MOST_AMENDMENTS = 8;
+    std::vector<Amendment> amendments = std::move(amendments_);
+    const std::uint64_t before = fingerprint_;
+    clear();
+    redraw();
+    amendments.insert(amendments.begin(), {before, fingerprint_, area});
+    amendments.resize(std::min(amendments.size(), MOST_AMENDMENTS));
+    amendments_ = std::move(amendments);
+}
+
 void Drawing::beginFill(Ink ink)
 {
     endFill();
@@ -229,12 +241,28 @@ PixelBox Drawing::paintedBox(const View& view) const
     return pixelsAround(*inkBounds_, view, reach(max(1, widestLine_ * scale), sharpestCorner_));
 }
 
+/// Nothing unless amendments alone lead from the mark to the present drawing.
+std::optional<PixelBox> Drawing::amendedSince(const Mark& mark, const View& view) const
+{
+    PixelBox changed;
+    std::uint64_t reached = fingerprint_;
+    for (const Amendment& amendment : amendments_) {
+        if (amendment.fingerprintAfter != reached)
+            break;
+        changed = changed.united(pixelsAround(amendment.area, view, reach(1, 1)));
+        reached = amendment.fingerprintBefore;
+        if (reached == mark.fingerprint)
+            return changed;
+    }
+    return std::nullopt;
+}
+
 std::optional<PixelBox> Drawing::changedSince(const Mark& mark, const View& view) const
 {
     if (mark.fingerprint == fingerprint_)
         return PixelBox{};
     if (mark.generation != generation_)
-        return std::nullopt;
+        return amendedSince(mark, view);
     PixelBox changed;
     for (const Run& run : runs_) {
         if (run.end <= mark.segmentCount || run.first == run.end || !run.showsInk)

@@ -4,6 +4,7 @@
 #include "platform/geom/PixelBox.h"
 #include "platform/geom/Segment.h"
 
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -84,6 +85,8 @@ public:
 
     void clear();
     void replaceBy(const Drawing& other);
+    /// Clears, has `redraw` draw again, and notes that only `area` looks different afterwards.
+    void amend(const Rectangle& area, const std::function<void()>& redraw);
     void setLine(const LineStyle& line) { line_ = line; }
     void beginFill(Ink ink);
     void endFill();
@@ -106,7 +109,7 @@ public:
 
     /// Round every pixel that painting may colour.
     PixelBox paintedBox(const View& view) const;
-    /// Round every pixel that has changed through drawing more; nothing when the drawing has been begun anew.
+    /// Round every pixel that has changed through drawing more or amending; nothing when it has been begun anew.
     std::optional<PixelBox> changedSince(const Mark& mark, const View& view) const;
 
     bool fillsContain(Point point) const;
@@ -114,6 +117,13 @@ public:
     bool strokesContain(Point stagePoint, const Matrix& toStage) const;
 
 private:
+    struct Amendment {
+        std::uint64_t fingerprintBefore;
+        std::uint64_t fingerprintAfter;
+        Rectangle area;
+    };
+
+    std::optional<PixelBox> amendedSince(const Mark& mark, const View& view) const;
     void closePath();
     void append(Segment segment);
     std::size_t strokeRun();
@@ -122,6 +132,8 @@ private:
 
     std::vector<Segment> segments_;
     std::vector<Run> runs_;
+    /// The latest few, newest first.
+    std::vector<Amendment> amendments_;
     std::uint64_t fingerprint_ = 0;
     std::uint64_t generation_ = 0;
 

@@ -82,6 +82,11 @@ void Graphics::copyFrom(const Graphics& other)
         clear();
 }
 
+void Graphics::amend(const Rectangle& area, const std::function<void()>& redraw)
+{
+    edit().amend(area, redraw);
+}
+
 void Graphics::lineStyle(double thickness, Colour color, double alpha, bool pixelHinting, LineScaleMode scaleMode,
                          CapsStyle caps, JointStyle joints, double miterLimit)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/display/DrawingStyles.h"
 
+#include <functional>
 #include <memory>
 
 namespace velmora {
@@ -20,6 +21,9 @@ public:
     /// Also forgets the line style and the fill, and puts the pen at the origin.
     void clear();
     void copyFrom(const Graphics& other);
+    /// Clears and has `redraw` draw everything again, on the promise that nothing outside `area` looks different. Only
+    /// that area is repainted.
+    void amend(const Rectangle& area, const std::function<void()>& redraw);
 
     /// Holds for all later lines, inside and outside fills. Thickness NaN is no line, 0 a hairline.
     void lineStyle(double thickness = NaN, Colour color = 0, double alpha = 1, bool pixelHinting = false,
