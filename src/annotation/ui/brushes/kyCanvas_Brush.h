@@ -101,7 +101,7 @@ public:
     /// The far end of a line in its unturned layer; the origin for the other types.
     virtual Point endPoint() const { return {}; }
 
-    /// The keys of the record, each a property of the brush.
+    /// The keys of the record, each a property of the brush or else of its object.
     virtual std::vector<std::string_view> propertiesToSave() const;
     Record getHistoryObject() const;
 
@@ -130,8 +130,6 @@ protected:
     static void tracePolygon(Graphics& graphics, std::span<const Point> corners);
 
 private:
-    Point unturnedOrigin() const;
-
     DrawingType drawingType_;
     RenderMode renderMode_;
     double outlineThickness_;

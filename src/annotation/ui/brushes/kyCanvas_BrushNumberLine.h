@@ -2,7 +2,13 @@
 
 #include "annotation/ui/brushes/LinearBrush.h"
 
+namespace velmora {
+class TextFieldFitted1;
+}
+
 namespace velmora::older {
+
+class kyCanvas_EditorResizers;
 
 /// Draws a line with ticks and whole-number labels, and lays the editor's controls for those out along it.
 class kyCanvas_BrushNumberLine : public LinearBrush {
@@ -26,14 +32,18 @@ protected:
 private:
     struct Labelling;
 
+    Ref<kyCanvas_EditorResizers> controls() const;
     void borrowControls();
-    void createNumberLineLabel();
-    Labelling planLabels() const;
-    void fitLabel(const Labelling& labelling, int tick, double largestFont) const;
-    void drawLabels(Labelling labelling);
+    void takeSteppersIntoLine() const;
     void placeValueSteppers() const;
-    void drawAxis(int partitions) const;
     bool controlsShow() const;
+
+    void createNumberLineLabel() const;
+    Labelling planLabels() const;
+    Ref<TextFieldFitted1> showLabel(const Labelling& labelling, int tick) const;
+    void hideLabels() const;
+    void drawLabels(Labelling& labelling);
+    void drawAxis() const;
 
     int lastLabelVisibilityUsed_ = -1;
     double lastFontSizeUsed_ = NaN;

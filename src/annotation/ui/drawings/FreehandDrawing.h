@@ -50,8 +50,10 @@ private:
         bool stale = true;
     };
 
-    /// Answers whether the entry begins a new run.
+    /// Answers whether the entry is the first of its run that is still to be rendered.
     bool record(const PathEntry& entry);
+    template <class Change>
+    void restyle(Change change);
     /// Answers the box round what was removed. `broken` says, in and out, whether the entry before was removed.
     std::optional<Rectangle> eraseFrom(Stroke& stroke, const Matrix& toStage, const Rectangle& stageBox, bool& broken);
     void trace(const Stroke& stroke) const;

@@ -44,6 +44,8 @@ struct StrokeStyle {
     void follow(const PathEntry& entry);
     /// Makes the entry the start of a stroke, in this style where it has none of its own.
     void startStrokeAt(PathEntry& entry) const;
+
+    bool operator==(const StrokeStyle&) const = default;
 };
 
 } // namespace velmora::older

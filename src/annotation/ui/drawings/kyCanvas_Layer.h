@@ -49,6 +49,8 @@ public:
     bool isInRotationLayer() const { return drawingLayer_->parent() == rotationLayer_; }
     /// The layer whose position places the object.
     Ref<Sprite> movingLayer() const;
+    /// Where the drawing layer would lie if the object were turned back about the centre of its box.
+    Point unturnedOrigin() const;
 
     /// The size of the box, in whole pixels.
     int _width() const { return boxWidth_; }
@@ -216,6 +218,8 @@ private:
     enum class TextStep { Larger, Smaller };
 
     Point boxSize() const { return {static_cast<double>(boxWidth_), static_cast<double>(boxHeight_)}; }
+    Point toObject(Point inDrawingLayer) const { return globalToLocal(drawingLayer_->localToGlobal(inDrawingLayer)); }
+    void rebase(Point origin);
     void redrawFreehand();
     void stepTextSize(TextStep step);
     double nextTextSize(TextStep step);
