@@ -97,6 +97,10 @@ public:
     double bottomCellMargin() const { return bottomCellMargin_; }
     void setBottomCellMargin(double margin) { bottomCellMargin_ = margin; }
 
+protected:
+    /// Changes the state without marking the row.
+    void storeSelected(bool selected) { selected_ = selected; }
+
 private:
     static constexpr double DEFAULT_MARGIN = 0.05;
 

@@ -9,12 +9,7 @@ DESCRIBE(BoundedValue1)
     info.property("value", &BoundedValue1::value, &BoundedValue1::setValue);
     info.field("stepSize", &BoundedValue1::stepSize_);
     info.field("numDecimals", &BoundedValue1::numDecimals_);
-    info.computed(
-        "displayRoundingType", [](const BoundedValue1& self) { return Value(self.displayRoundingType()); },
-        [](BoundedValue1& self, const Value& name) {
-            self.setDisplayRoundingType(roundingTypeNamed(name.text()));
-            return true;
-        });
+    describeRoundingType(info);
 }
 
 const PropertyNames& BoundedValue1::instanceProperties()
