@@ -1,0 +1,22 @@
+#pragma once
+
+#include "annotation/draw/shapes/Rectangle1.h"
+#include "annotation/money/Currency.h"
+#include "annotation/text/TextFieldFitted1.h"
+#include "core/images/money/LabelledDrawing.h"
+
+namespace velmora::older {
+
+/// The older library's labelled coin or note: English only and unframed. A hidden label is an invisible plate.
+class CurrencyLabelled : public LabelledDrawing<Currency, Rectangle1, TextFieldFitted1> {
+    REFLECTED(CurrencyLabelled, Currency)
+
+public:
+    const PropertyNames& instanceProperties() const override;
+    void draw() override;
+    void adjustLabel() override;
+    void setShowCurrencyLabel(bool show) override;
+    void setCurrencyLabelType(CurrencyLabelType type) override;
+};
+
+} // namespace velmora::older
