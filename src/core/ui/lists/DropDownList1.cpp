@@ -32,7 +32,7 @@ struct Route {
         double to;
     };
 
-    /// The list's other coordinate.
+    /// Where the list begins on the other axis.
     double across;
     Rectangle window;
     Leg out;
@@ -254,10 +254,12 @@ void DropDownList1::toggleList()
     const Route route = routeOf(*ddlist_, *dropDownButton_);
     drawMask(*listMask_, route.window);
     const bool vertical = ddlist_->runsVertically();
+    // The frame's outline begins before the list's origin.
+    const Point overhang = Point{ddlist_->x(), ddlist_->y()} - ddlist_->getBounds(home).topLeft();
     if (vertical)
-        ddlist_->setX(route.across);
+        ddlist_->setX(route.across + overhang.x);
     else
-        ddlist_->setY(route.across);
+        ddlist_->setY(route.across + overhang.y);
 
     slidingIn_ = isListShowing();
     if (!slidingIn_ && parent())

@@ -1,0 +1,132 @@
+#include "core/display/shapes/Rectangle1.h"
+#include "core/events/ScrollBarEvent.h"
+#include "core/ui/buttons/ButtonFiring1.h"
+#include "core/ui/scrolling/ScrollPane1.h"
+#include "tests/support/Boxes.h"
+#include "tests/support/StageTest.h"
+
+namespace velmora {
+namespace {
+
+class ScrollBar1Test : public StageTest {
+protected:
+    static constexpr double THUMB = 160.0 / 3;
+    static constexpr double LOWEST_TOP = 180 - THUMB;
+
+    ScrollBar1Test()
+    {
+        bar->addEventListener(ScrollBarEvent::SCROLL, bar,
+                              [this](ScrollBarEvent& event) { reports.push_back(event.position); });
+    }
+
+    Ref<ScrollBar1> bar = DisplayObject1::create<ScrollBar1>(stage(), {{"drawWidth", 20}, {"drawHeight", 200}});
+    std::vector<double> reports;
+};
+
+TEST_F(ScrollBar1Test, ShowsAndSizesItsThumbByTheSource)
+{
+    EXPECT_DOUBLE_EQ(bar->thumb()->drawHeight(), THUMB);
+    struct Case {
+        ScrollPolicy policy;
+        double buffer, source;
+        bool shown;
+    };
+    using enum ScrollPolicy;
+    for (const Case& each : {Case{Auto, 0, 203, false}, Case{Auto, 0, 204, true}, Case{Auto, 20, 223, false},
+                             Case{Auto, 20, 224, true}, Case{Off, 0, 900, false}, Case{On, 0, 0, true}}) {
+        bar->assign({{"scrollPolicy", each.policy}, {"buffer", each.buffer}, {"sourceSize", each.source}});
+        EXPECT_EQ(bar->visible(), each.shown) << each.source;
+        EXPECT_LE(bar->thumb()->drawHeight(), 160);
+    }
+    bar->setSourceSize(16000);
+    EXPECT_DOUBLE_EQ(bar->lineScrollSize(), 2);
+    bar->setProps({{"drawHeight", 40}});
+    EXPECT_EQ(bar->decreaseButton()->y(), 24);
+}
+
+TEST_F(ScrollBar1Test, HoldsItsFractionWithinTheEnds)
+{
+    for (const double fraction : {0.0005, 1.7, NaN, 0.5})
+        bar->setScrollPositionByPercent(fraction);
+    bar->setLength(300);
+    EXPECT_THAT(reports, testing::ElementsAre(0, 1, 0, 0.5, 0.5));
+    EXPECT_DOUBLE_EQ(bar->thumb()->y(), 20 + 65);
+}
+
+TEST_F(ScrollBar1Test, ArrowsAndTrackRepeatWhileHeld)
+{
+    click({10, 10});
+    EXPECT_TRUE(reports.empty());
+    press({10, 190});
+    advance(590);
+    release();
+    EXPECT_EQ(bar->thumb()->y(), 35);
+
+    press({10, 130});
+    advance(2000);
+    release();
+    EXPECT_EQ(bar->thumb()->y(), 95) << "paging stops once the thumb is under the pointer";
+    click({10, 30});
+    EXPECT_EQ(bar->thumb()->y(), 65);
+}
+
+TEST_F(ScrollBar1Test, TheThumbWaitsAtTheEndForThePointer)
+{
+    press({10, 40});
+    move({60, 500});
+    EXPECT_DOUBLE_EQ(bar->thumb()->y(), LOWEST_TOP);
+    EXPECT_DOUBLE_EQ(reports.back(), 1);
+    move({60, 170});
+    release();
+    move({10, 40});
+    EXPECT_DOUBLE_EQ(bar->thumb()->y(), LOWEST_TOP - 10);
+}
+
+class ScrollPane1Test : public StageTest {
+protected:
+    Ref<Sprite> show(double width, double height)
+    {
+        const Ref<Sprite> page = addBox(stage(), {0, 0, width, height}, 0xFF0000);
+        pane->setContent(page);
+        return page;
+    }
+
+    Ref<ScrollPane1> pane = DisplayObject1::create<ScrollPane1>(stage(), {{"windowPaneInit", {{"drawWidth", 300}}}});
+};
+
+TEST_F(ScrollPane1Test, TheWheelScrollsOnlyOverTheWindowOrItsBar)
+{
+    const auto page = show(100, 1200);
+    EXPECT_EQ(pixel({50, 210}), 0xFFFFFFu);
+    wheel({250, 100}, 1);
+    wheel({310, 100}, 1);
+    wheel({50, 300}, 1);
+    EXPECT_NEAR(page->y(), -180, 1e-9);
+    wheel({50, 100}, 20);
+    EXPECT_EQ(page->y(), -1000);
+    pane->removeFromParent();
+    wheel({50, 100}, -1);
+    EXPECT_EQ(page->y(), -1000);
+}
+
+TEST_F(ScrollPane1Test, NewContentAndSizesKeepTheFraction)
+{
+    const auto first = show(100, 1200);
+    pane->setVerticalScrollPosition(0.5);
+    const auto second = show(900, 600);
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(second->y(), -200);
+
+    pane->setSize(-1, 300);
+    EXPECT_EQ(pane->verticalScrollBar()->drawHeight(), 299);
+    EXPECT_EQ(second->y(), -150);
+    EXPECT_TRUE(pane->greySpacerSquare()->visible());
+    drag({40, 310}, {400, 310});
+    EXPECT_DOUBLE_EQ(second->x(), -600);
+
+    EXPECT_EQ(show(100, 100)->y(), 0);
+    EXPECT_FALSE(pane->verticalScrollBar()->visible());
+}
+
+} // namespace
+} // namespace velmora
