@@ -103,6 +103,32 @@ TEST_F(RendererTest, AddingToALargeDrawingRepaintsOnlyTheNewPiece)
     EXPECT_EQ(pixel(25, 22), 0x7F7FFFu) << "one stroke does not darken itself";
 }
 
+TEST_F(RendererTest, AmendingALargeDrawingRepaintsOnlyTheGivenAreas)
+{
+    const auto drawDashesFrom = [this](int first) {
+        pen().lineStyle(4, BLUE);
+        for (int i = first; i < 400; ++i) {
+            const int column = i % 20;
+            const int row = i / 20;
+            pen().moveTo(column * 10 + 3, row * 10 + 5);
+            pen().lineTo(column * 10 + 7, row * 10 + 6);
+        }
+    };
+    drawDashesFrom(0);
+    renderer.render();
+
+    pen().amend({0, 0, 10, 10}, [&] { drawDashesFrom(1); });
+    pen().amend({10, 0, 10, 10}, [&] { drawDashesFrom(2); });
+    EXPECT_LT(repaintedArea(), 400);
+    EXPECT_EQ(pixel(5, 5), WHITE);
+    EXPECT_EQ(pixel(15, 5), WHITE);
+    EXPECT_EQ(pixel(25, 5), BLUE);
+
+    pen().lineTo(100, 100);
+    pen().amend({20, 0, 10, 10}, [&] { drawDashesFrom(3); });
+    EXPECT_GT(repaintedArea(), 400) << "something else changed in between";
+}
+
 TEST_F(RendererTest, TheFrameStaysRightThroughAnyRunOfChanges)
 {
     std::mt19937 random;

@@ -1,0 +1,70 @@
+#include "annotation/draw/DisplayObject1.h"
+#include "annotation/draw/shapes/Rectangle1.h"
+#include "annotation/events/CloneEvent.h"
+#include "annotation/events/DragEvent.h"
+#include "annotation/ui/dragging/CloneableInteractiveObject.h"
+#include "annotation/ui/dragging/DraggableInteractiveObject.h"
+#include "tests/support/Boxes.h"
+#include "tests/support/StageTest.h"
+
+namespace velmora::older {
+namespace {
+
+class OlderControllersTest : public StageTest {
+protected:
+    void listenTo(const Ref<CloneableInteractiveObject>& controller)
+    {
+        for (const auto type : {CloneEvent::CLONE_DRAG, CloneEvent::CLONE_LANDING, CloneEvent::CLONE_END}) {
+            controller->addEventListener(type, stage(), [this](const CloneEvent& event) {
+                heard.emplace_back(event.type());
+                copy = event.clonedObject;
+            });
+        }
+    }
+
+    Ref<Sprite> palette = add<Sprite>();
+    Ref<Rectangle1> item = DisplayObject1::create<Rectangle1>(
+        palette, {{"x", 100}, {"y", 100}, {"drawWidth", 40}, {"drawHeight", 20}, {"outlineThickness", NaN}});
+    std::vector<std::string> heard;
+    Ref<DisplayObject> copy;
+};
+
+TEST_F(OlderControllersTest, ADragReportsWhereTheObjectStartedAndWhereItIsNow)
+{
+    item->enforceMouseEnabling();
+    const auto controller = DraggableInteractiveObject::create({{"dragger", item}});
+    DragPayload last;
+    controller->addEventListener(DragEvent::DRAG_END, stage(), [&last](const DragEvent& event) { last = event; });
+    drag({110, 110}, {310, 210});
+    EXPECT_EQ(item->x(), 300);
+    EXPECT_EQ(last.startDragObjectGlobalX, 100);
+    EXPECT_EQ(last.endDragObjectGlobalX, 300);
+    EXPECT_EQ(last.endDragObjectGlobalY, 200);
+}
+
+TEST_F(OlderControllersTest, ACopyLandsCentredOnThePointerAtItsSizeOnTheScreen)
+{
+    const auto target = add<Sprite>();
+    target->setScaleX(2);
+    target->setScaleY(2);
+    listenTo(CloneableInteractiveObject::createCloner({{"cloner", item}, {"cloneTarget", target}}));
+    drag({105, 105}, {400, 300});
+    EXPECT_THAT(heard, testing::ElementsAre("clone_drag", "clone_landing", "clone_end"));
+    EXPECT_EQ(copy->parent(), target);
+    EXPECT_EQ(copy->getBounds(stage().get()), (Rectangle{380, 290, 40, 20}));
+}
+
+TEST_F(OlderControllersTest, WithoutDraggingOneCopyAppearsBesideTheClonerAtTheRelease)
+{
+    listenTo(CloneableInteractiveObject::createCloner(
+        {{"cloner", item}, {"makeCloneDraggable", false}, {"lockCentre", false}}));
+    press(item);
+    EXPECT_FALSE(copy);
+    release();
+    click({600, 600});
+    EXPECT_THAT(heard, testing::ElementsAre("clone_end"));
+    EXPECT_EQ(copy->getBounds(stage().get()), (Rectangle{144, 102, 40, 20}));
+}
+
+} // namespace
+} // namespace velmora::older
