@@ -16,7 +16,6 @@ namespace velmora::older {
 class FillPickerButton;
 class OutlinePickerButton;
 class PickerButton;
-class ToolControls;
 class ToolPanel;
 class kyButtonSimple;
 class kyCanvas;
@@ -24,7 +23,8 @@ class kyCanvas_AlertBox;
 class kyCanvas_History;
 class kyCanvas_panelButtonActions;
 class kyEvent;
-struct DrawingTool;
+enum class DrawingType;
+struct ToolControls;
 struct ToolGroup;
 
 /// The annotation layer: the canvas with its tool panel, and the one object through which the application works them.
@@ -49,7 +49,7 @@ public:
     Ref<kyCanvas> canvas() const { return canvas_; }
     Ref<kyCanvas_History> canvasHistory() const { return canvasHistory_; }
 
-    // Made when the layer reaches the stage.
+    // The tool panel's parts are made when the layer reaches the stage.
 
     /// Visible exactly while annotation is on.
     Ref<ToolPanel> panel() const { return panel_; }
@@ -71,7 +71,6 @@ public:
 
     void toggleCanvas(bool enablePanel = true);
     bool isAnnotationOn() const;
-    void switchLanguage();
 
     // The drawings.
 
@@ -127,7 +126,8 @@ public:
 
     // Tools.
 
-    void chooseTool(const DrawingTool& tool);
+    /// A line, shape or text tool, with a new brush in the kept style.
+    void chooseTool(DrawingType type);
     void toggleDrawMode();
     void toggleEraseMode();
     void toggleSelectorMode();
@@ -158,19 +158,19 @@ private:
     void startUp();
     void createCloseButton();
     void createButtons();
-    void createThePanel();
     void createFirstBrush();
     void createAlertBox();
-    void createOverlays();
     void setButtonsEnabled(bool enabled);
     void placeCloseButton(double panelScale);
     void finishOpening();
     void hideAllButtons();
 
-    void makeButtonsListen();
-    void makeButtonsDeaf();
+    void makeButtonsListen() { setButtonsListening(true); }
+    void makeButtonsDeaf() { setButtonsListening(false); }
+    void setButtonsListening(bool listening);
     void handleSlotRelease(const MouseEvent& event);
-    void handleToolButton(const MouseEvent& event);
+    void handleRowChoice(const MouseEvent& event);
+    void toggleTextMode();
     void toggleRow(const ToolGroup& group);
     void onStageClick();
     void aboutToToggleSelectorMode();
@@ -188,10 +188,11 @@ private:
     void changeOutlineAlpha(const SliderEvent& event);
     void changeFillAlpha(const SliderEvent& event);
     void endTextEntry();
-    void shieldsUp(bool onlyFill = false);
-    void shieldsDown();
+    DrawingType styledKind() const;
+    void createShield();
     void placeShield();
-    void blockTouch(MouseEvent& event);
+    void blockPress(MouseEvent& event);
+    void blockRelease(MouseEvent& event);
 
     Weak<Object> toolTarget_;
     Ref<kyCanvas> canvas_;
@@ -215,6 +216,7 @@ private:
     double highlightAlpha_ = 0.8;
     /// The releases still to come before an open row closes.
     int clickCounter_ = 0;
+    bool pressedOnShield_ = false;
     bool panelOpen_ = true;
     bool panelMoving_ = false;
     bool recordAnnotationInSave_ = true;

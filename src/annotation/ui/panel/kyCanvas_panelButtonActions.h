@@ -22,14 +22,13 @@ public:
     void setSpaceBetweenButtons(double space) { spaceBetweenButtons_ = space; }
 
     void chooseSideToStickOn(DockSide side = DockSide::Left);
-    /// Places the bar for the panel's present scale.
-    void placePanel();
     /// These two do nothing for half a second after the tools began to open or close, or until they are open.
     void positionButtons();
     void showHidePanel();
     void allowToggling() { allowPanelToggling_ = true; }
 
 private:
+    void placePanel();
     void placePopUps();
     void foldBar();
     void placeGroup(const ToolGroup& group);
