@@ -70,6 +70,8 @@ protected:
     Ref<StyledSprite> getNewCurrentBaseClass(const Class* type) const override;
 
 private:
+    /// Bags and saved records carry a number, but an element keeps its own.
+    void ignoreID(const Value&) {}
     bool liesOnObjectLayer() const;
     void noteParent() { seenObjectLayer_ = seenObjectLayer(); }
     std::string parentLabel() const;

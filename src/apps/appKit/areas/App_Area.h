@@ -55,6 +55,12 @@ public:
     double backgroundAlpha() const { return backgroundLayer_->alpha(); }
     void setBackgroundAlpha(double alpha) { backgroundLayer_->setAlpha(alpha); }
 
+    /// The drawn size as it appears in the parent.
+    Point scaledSize() const
+    {
+        return Point{drawWidth(), drawHeight()} * (scaleable_ == Scaleable::Y ? appAreaScaleFactor_ : 1);
+    }
+
     /// Puts the object after those already there, or at the coordinates that are given.
     virtual void addChildObject(const Ref<DisplayObject>& object, double objX = NaN, double objY = NaN);
     void removeChildObject(const Ref<DisplayObject>& object, bool doResize = false);
@@ -127,6 +133,8 @@ protected:
     virtual void placeobjectLayer();
 
 private:
+    Ref<Sprite> addLayer(const std::string& layerName);
+
     Weak<App> appTarget_;
     Ref<Rectangle1> backgroundLayer_ = make<Rectangle1>();
     Ref<Sprite> imageLayer_;

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class AreaPlacer;
+
 /// The layout: scales and places each area once, in the order of registration, then gives the workspaces their room.
 class App_AreaCollection : public App_AreaCollection_Skeleton {
     REFLECTED(App_AreaCollection, App_AreaCollection_Skeleton)
@@ -15,6 +17,7 @@ public:
     void positionAreas() override;
 
 private:
+    void placeAreas(AreaPlacer& placer);
     void placeWorkspace(const App_AreaArrayType& record);
     void reduceScaleFactor(double rowOverlap, double columnOverlap);
     void applyScaleOverride();

@@ -7,6 +7,14 @@ namespace velmora {
 
 class App;
 
+/// The edges of what the areas at the sides leave of the stage.
+struct FreeRoom {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
 /// The registered areas and workspaces, their measures, and the edges that the last layout left behind.
 class App_AreaCollection_Skeleton : public Object {
     REFLECTED(App_AreaCollection_Skeleton, Object)
@@ -41,13 +49,6 @@ public:
     static double getAppAreasVisibleEdge(const App_AreaArrayType& record, AreaSide edge);
 
 protected:
-    struct FreeRoom {
-        double left = 0;
-        double right = 0;
-        double top = 0;
-        double bottom = 0;
-    };
-
     void setEdges(Point size, const FreeRoom& freeRoom);
 
 private:

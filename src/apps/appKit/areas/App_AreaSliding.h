@@ -76,21 +76,26 @@ private:
     };
 
     void makeToggle();
+    double longestToggle() const;
+    double standardToggleLength() const;
+    void sizeToggle(double length);
+    void limitToggleSize();
+    void floatToggleUp();
+    void handleToggleClick(MouseEvent& click);
+
     void makeToolTip();
+    const std::string& toolTipText() const { return isOpen_ ? closeToggleText_ : openToggleText_; }
     void showToolTipText();
     void keepToolTipOnScreen();
-    void handleToggleClick(MouseEvent& click);
-    void floatToggleUp();
-    double longestToggle() const;
-    void sizeToggle(double length);
 
+    std::vector<Motion> arrowMotions() const;
     std::vector<Motion> motions() const;
-    void setupTweens();
-    void startTweens(double seconds);
+    /// Puts everything that slides where `isOpen` wants it.
+    void settle();
+    void startTweens();
     void endSlide(const Ref<Event>& cause);
-    void enableToggle(bool enabled);
-    void renewMasks();
-    void applyMasks(bool on);
+    void maskContents();
+    void unmaskContents();
 
     AreaSide toggleSide_ = AreaSide::Left;
     double toggleHeight_ = 60;

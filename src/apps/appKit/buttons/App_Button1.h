@@ -76,6 +76,8 @@ private:
     using LayerPainter = std::function<void(const Ref<DrawPrimitive1>& layer, std::size_t scheme)>;
 
     Ref<DrawPrimitive1> rebuild(Layers& layers, const LayerPainter& paint);
+    /// False when the index is the present one, or names no scheme.
+    bool adoptSchemeIndex(unsigned index);
     void addDots();
     void makeDotRow(std::size_t scheme);
     void enlargeCurrentDot();

@@ -13,6 +13,8 @@ class App_ButtonCollection : public Object {
     REFLECTED(App_ButtonCollection, Object)
 
 public:
+    static constexpr unsigned SCHEME_COUNT = 2;
+
     explicit App_ButtonCollection(const Ref<App>& app) : appTarget_(app) {}
     void construct() override;
 

@@ -13,7 +13,6 @@ public:
     void construct() override;
     void draw() override;
     void setButtonEnabled(bool enabled) override;
-    void mouseClickHandler(MouseEvent* event = nullptr) override;
 
     /// Milliseconds from the press to the first repeat.
     int initialDelay() const { return initialDelay_; }
@@ -27,8 +26,6 @@ public:
     AutoRepeat::DelayRule TIMING_FUNCTION(double percentage = 0.9, int minimumDelay = 1) const;
 
 protected:
-    void mouseOutHandler(MouseEvent& event) override;
-    void mouseUpHandler(MouseEvent& event) override;
     void mouseDownHandler(MouseEvent& event) override;
 
 private:
