@@ -211,22 +211,25 @@ private:
 
     void endRunningGesture();
     void leavePen();
+    void finishFreehandLayer();
     void enterSelectorMode(bool setEditorToLatest);
     void openLayer();
     void beginStroke();
     void followWithEraser(Point point);
     void setTriangleCorners(Point apex, Point latest);
     void commitShape();
-    void beginFirstTextEdit();
     void dispatchEndDraw();
 
     void listenToStage();
-    void watchForSecondPress();
+    bool passPressToTextEntry();
+    void pickUp(const Ref<kyCanvas_Layer>& layer);
     void sendLayerToBottom();
-    void removeListenerToSendLayerToBottom();
+    void stopMoving();
     void endOperation(MouseEvent& event);
     void deselectOnRelease();
     void endTextPress();
+    void editCurrentText();
+    void blockTouch(MouseEvent& event);
     void setEditorToLastTextfieldTouched();
 
     void imageStartDragHandler(const ImageLayerEvent& event);
@@ -240,6 +243,7 @@ private:
     void clearOperationFlags();
 
     void drawTintLayer();
+    void drawBorder(double thickness);
     void applyTintRule();
     void checkForTintDispatch(bool shown);
 

@@ -34,8 +34,7 @@ public:
 private:
     void onTouchBegin(MouseEvent& event);
     void onTouchMove(MouseEvent& event);
-    void onStageRelease(MouseEvent& event);
-    void acceptRelease();
+    void stopFollowing();
     void reportPendingPoint();
 
     Weak<kyCanvas> canvas_;

@@ -7,8 +7,6 @@
 #include <string>
 
 namespace velmora {
-class DisplayObjectContainer;
-class Sprite;
 class TextField;
 } // namespace velmora
 
@@ -56,15 +54,8 @@ private:
         std::string text;
         double textWidth = 0;
         double textHeight = 0;
-        double boxWidth = 0;
-        double boxHeight = 0;
-    };
-
-    /// Where a layer was before it was moved clear of the on-screen keyboard.
-    struct Lift {
-        Weak<Sprite> layer;
-        Weak<DisplayObjectContainer> parent;
-        Point position;
+        int boxWidth = 0;
+        int boxHeight = 0;
     };
 
     void liftAboveSoftKeyboard();
@@ -86,7 +77,8 @@ private:
     int lastGoodPosition_ = 0;
     double startRotation_ = 0;
     std::optional<Dimensions> dimensions_;
-    std::optional<Lift> lift_;
+    /// How far the edited object was moved to clear the on-screen keyboard.
+    Point lift_;
     DelayedCall startStep_;
     DelayedCall borderRedraw_;
 };

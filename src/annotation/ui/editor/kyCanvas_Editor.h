@@ -4,7 +4,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <array>
-#include <optional>
+#include <vector>
 
 namespace velmora {
 class Button1;
@@ -100,6 +100,7 @@ public:
     Ref<Button1> copyButton() const { return copyButton_; }
 
 private:
+    void gatherControls();
     void createPickers(double controlSize);
     Ref<kyPickerSimple> createTextColourPicker();
     void createButtons(double controlSize);

@@ -82,12 +82,14 @@ private:
     struct BoxPress {
         BoxHandle handle = TL;
         Point handlePosition;
-        Rectangle box;
+        Point origin;
+        Point size;
     };
 
     Ref<kyCanvas_Layer> selected() const;
     Ref<Sprite> makeHandle() const;
     void beginHandleDrag(const Ref<Sprite>& handle, Callback<MouseEvent&> onMove, Callback<MouseEvent&> onEnd);
+    void endHandleDrag();
 
     void createBoxHandles();
     void resizeStart(BoxHandle handle);
@@ -95,9 +97,10 @@ private:
     void resizeEnd();
 
     void createLineHandles();
-    void vertexDragStart(const Ref<Sprite>& handle);
+    void vertexDragStart(const MouseEvent& event);
     void vertexDragMove();
     void vertexDragEnd();
+    void beginSettingDrag(MouseEvent& press, const Rectangle& bounds, void (kyCanvas_EditorResizers::*onMove)());
     void unitResizeStart(MouseEvent& event);
     void unitResizeMove();
     void hopResizeStart(MouseEvent& event);
@@ -113,7 +116,7 @@ private:
     void reactToNumberLineInitialValueStepperChange();
     void reactToPolygonStepperChange();
     void redrawNumberLine();
-    void finishStepperChange();
+    void applyStepperChange(void (kyCanvas_EditorResizers::*react)());
     void reactToLabelsChange(const ListEvent& event);
     void toggleList(MouseEvent& event);
     void ignoreNextMouseUp(const MouseEvent& event);
