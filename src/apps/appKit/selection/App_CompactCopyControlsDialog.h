@@ -30,7 +30,31 @@ public:
     Ref<ThumbReflecting1> reflectionHorizontalDownButton() const { return reflectionHorizontalDownButton_; }
     Ref<ThumbRotating1> rotateButton() const { return rotateButton_; }
 
+protected:
+    void dispatchDialogEvent(bool isVisible, DialogReason reason) override;
+
 private:
+    /// The window's position and scale.
+    struct Pose {
+        Point position;
+        Point scale;
+    };
+
+    Ref<App_MultiSelect> selector() const;
+    void buildContent();
+    void addCopyButton();
+    Ref<ThumbReflecting1> addReflectButton(double iconRotation, Align align, VAlign vAlign,
+                                           void (App_MultiSelect::*action)());
+    void addRotateButton();
+    void addToolTips();
+    void placeRotateButton();
+    void turnByAQuarter();
+    Pose pose() const;
+    Pose poseOnCompactButton() const;
+    void setPose(const Pose& pose);
+    void zoomTo(const Pose& goal, const Callback<>& whenThere);
+    void zoomClosed();
+
     Ref<Button1> copyButton_;
     Ref<ThumbReflecting1> reflectionHorizontalUpButton_;
     Ref<ThumbReflecting1> reflectionVerticalLeftButton_;

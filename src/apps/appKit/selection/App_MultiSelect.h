@@ -1,7 +1,10 @@
 #pragma once
 
+#include "annotation/ui/canvas/CanvasMultiSelector.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/appKit/selection/SelectionRecords.h"
+
+#include "platform/geom/Rectangle.h"
 
 #include <optional>
 
@@ -27,7 +30,7 @@ class ThumbReflecting1;
 
 /// The selection of workspace elements, the parameters of everything done to it, and the controls that float beside
 /// it. Presses on objects are handled by `appMultiSelectObjects`, the marquee by `multiSelectBackgroundLayer`.
-class App_MultiSelect : public EventDispatcher {
+class App_MultiSelect : public EventDispatcher, public older::CanvasMultiSelector {
     REFLECTED(App_MultiSelect, EventDispatcher)
 
 public:
@@ -83,7 +86,7 @@ public:
                                 bool doCountUpdate = true);
     virtual int countAllObjects() const;
     /// Whether there was anything to recycle.
-    bool deleteSelected();
+    bool deleteSelected() override;
     void selectAll();
     /// Selects exactly what was not selected.
     void selectOmitted();
@@ -100,6 +103,11 @@ public:
     void setFocusOnSomething();
     /// Dispatches one of the selection's events on the root.
     void announce(EventType<App_Event> type) const;
+    /// Records a step that changed only which elements are selected.
+    void recordSelectionChange(const std::string& description, const Elements& changed) const;
+    /// The stage less the move margins.
+    Rectangle moveArea() const;
+    Point stageSize() const;
     std::string toString() const override;
 
     // Highlights.
@@ -130,6 +138,7 @@ public:
     double copyMarqueeMinY() const { return copyMarqueeMinY_; }
     double copyMarqueeMaxX() const { return copyMarqueeMaxX_; }
     double copyMarqueeMaxY() const { return copyMarqueeMaxY_; }
+    Rectangle copyMarquee() const { return {copyMarqueeMinX_, copyMarqueeMinY_, marqueeWidth(), marqueeHeight()}; }
     double marqueeWidth() const { return copyMarqueeMaxX_ - copyMarqueeMinX_; }
     double marqueeHeight() const { return copyMarqueeMaxY_ - copyMarqueeMinY_; }
     double marqueeCentreX() const { return (copyMarqueeMaxX_ + copyMarqueeMinX_) / 2; }
@@ -292,6 +301,7 @@ private:
     enum class Mirror { LeftRight, UpDown };
 
     void noteRoomNeeded();
+    void reselectPicture(const Ref<DisplayObject>& picture) const;
     void removeControls();
     void createRotationWheel(double size);
     void createOtherCopyButtons();
@@ -299,11 +309,12 @@ private:
     void createToolTips(double size);
     void openCompactControls();
     void placeFloatingControls(const SelectionExtents& extents);
-    void placeCopyButtonAbove(const SelectionExtents& extents);
+    double copyButtonX(const SelectionExtents& extents, double rightLimit) const;
     void placeCopyButtonBelow(double y);
-    void slideCopyButtonPastPanels();
-    void slideCopyButtonPast(const Ref<DisplayObject>& panel);
-    void placeUpButton(bool copyButtonAdjusted);
+    void slideCopyButtonPastPanels(double fromX);
+    void slideCopyButtonPast(const Ref<DisplayObject>& panel, double lastResortX);
+    bool controlsOverlap(const Ref<DisplayObject>& panel) const;
+    bool upButtonCoversUndoOrRedo() const;
     void reflectSelected(Mirror mirror, double line);
     double chooseReflectionLine(Mirror mirror) const;
     void handleWheelRotationStart();

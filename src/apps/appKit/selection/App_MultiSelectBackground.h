@@ -22,6 +22,9 @@ public:
     Ref<App_MultiSelect> multiSelector() const { return multiSelector_; }
     Ref<Sprite> multiSelectBackgroundLayer() const { return multiSelectBackgroundLayer_; }
 
+    /// In the background layer, where every gesture of the selection is measured.
+    Point pointer() const;
+
     void enable();
     void disable();
     /// Abandons the gesture, if one is running, without a history entry.
@@ -49,7 +52,6 @@ private:
         bool layerMouseChildren = false;
     };
 
-    Point pointer() const;
     void drawRectangle();
     void selectUnderRectangle();
     void takeIn(const Ref<App_Element>& element);

@@ -4,6 +4,8 @@
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "platform/time/Timer.h"
 
+#include <optional>
+
 namespace velmora {
 
 class App_MultiSelect;
@@ -68,6 +70,7 @@ private:
 
     Ref<App_Element> copyElement(const Ref<App_Element>& source, Point offset);
     void placeControlsAgain();
+    bool hasSteps() const { return xGridStep_ > 0 || yGridStep_ > 0; }
 
     void measureCells();
     Point selectionInCells() const;
@@ -76,8 +79,9 @@ private:
     Point searchSides();
     void turnAfter(Outcome failure);
     void changeSideToTarget();
-    int triedState() const;
-    std::optional<Point> getNewPointForCopies(Point centre) const;
+    std::size_t triedState() const;
+    /// In pixels; nothing when the side has no step.
+    std::optional<Point> stepTowardsSide() const;
     Try calculateDX_DYforCopies();
     Try sidestep(Point offset, Point blockerCells);
     /// The size in cells of a panel that copies at that offset would land on.

@@ -52,6 +52,7 @@ public:
     void addToSelection(const Ref<App_Element>& element, bool doFloat = true, bool doShowCopyButton = true);
     void deselectObject(const Ref<App_Element>& element);
     void deselectAll(bool doHistory = false);
+    /// These two first deselect pictures and annotation, and record nothing.
     void selectAll();
     void selectOmitted();
     bool deleteSelectedObjects();
@@ -66,7 +67,7 @@ public:
     /// One step of dragging the selection.
     void mouseMoveObjectHandler(MouseEvent& event);
     void removeStageListeners();
-    void addMoveToHistory(bool setupDeferred = false);
+    void addMoveToHistory();
 
     // Snapping and keyboard moves.
 
@@ -121,7 +122,7 @@ private:
     void recordPress(const Ref<App_Element>& dragger);
 
     void pushGroupIntoGrid(const Elements& group, Point cells);
-    Point testMove(Point step) const;
+    Point testMove(const Elements& elements, Point step) const;
     bool moveClearOfObstacles(const Elements& elements, Point step);
     void followWithHighlight(const Ref<App_Element>& element);
 

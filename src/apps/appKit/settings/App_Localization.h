@@ -18,6 +18,8 @@ public:
     /// Goes after a label.
     TextPair colon{":", " :"};
     TextPair appName{"App", "App"};
+    /// The title of the compact controls dialog.
+    TextPair compactControlsTitle{"Controls", "Les contrôles"};
     /// The version that a tool writes into its documents.
     TextPair appVersion;
 
