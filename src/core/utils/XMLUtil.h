@@ -36,6 +36,8 @@ protected:
     virtual void confirmLosingWork(Callback<> proceed) = 0;
 
     void beginRequest(LoadHandler loadHandler, ErrorHandler errorHandler, bool doImport);
+    /// The step lapses if another request comes first.
+    void continueAfter(Milliseconds pause, Callback<> step);
     bool doImport() const { return doImport_; }
     void showWaiting() const { hooks_.waitingFunction(); }
     void fail(FileError error) const { errorHandler_(error); }

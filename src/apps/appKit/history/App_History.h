@@ -187,7 +187,6 @@ protected:
 
 private:
     void createFileAccess();
-    void createPermissionGranter();
     void copyExamplesToDocumentsDirectory();
     void createDirectoriesAfterPermission();
 
@@ -208,20 +207,23 @@ private:
     void loadAddress(const std::string& address);
     void resizeWindowHandler();
     void checkOwnDocument();
-    void checkForeignDocument(const XML& document);
+    void checkForeignDocument(const std::string& rootName);
     void askAboutWindowSize(Callback<> load);
     void restartBusyIndicator(Callback<> step);
     void reportFailure(FileError error, const std::string& rootName);
     std::string failureText(FileError error, const std::string& rootName) const;
     void showAlert(const std::string& markup);
+    void endFileOperation();
 
     void prepareForRebuild(const Record& document);
     RebuiltElements buildElements(const Record& document);
+    std::vector<std::string> savedElementKeys() const;
     void addElementToMultiSelect(const Ref<App_Element>& element);
     void createHistoryEntries(const Record& document, const RebuiltElements& elements);
     void addCorrectElementsToObjectLayer(const RebuiltElements& elements);
-    void positionHistory(int currentIndex);
-    void keepRoomOfDocument();
+    void positionHistory();
+    void keepRoomOfDocument(const Record& settings);
+    int startPictures(const Record& document);
     void reselectImportedElements(const std::vector<Ref<App_Element>>& elements);
 
     void restoreOwnAnnotation(const Record& settings);
@@ -230,6 +232,7 @@ private:
     bool startPicturesOfOtherTool();
     bool annotationOverflowsStage() const;
     void scaleAnnotationToFit(Extents extents);
+    void fitPicturesOfInfiniteTool();
 
     Weak<App> appTarget_;
     std::string toolTagString_ = "velmoraApp";

@@ -6,6 +6,9 @@
 namespace velmora {
 
 class App;
+namespace texts {
+struct Dialog;
+}
 
 /// Says that a document needs a larger window, and offers to load it anyway. It loads by itself once the window fits.
 class SizeOnLoadDialogBox1 : public DialogBox1 {
@@ -52,15 +55,15 @@ protected:
 private:
     enum class Choice { Load, Cancel };
 
-    std::string text(std::string_view key) const;
+    const texts::Dialog& dialogTexts() const;
     double unit() const;
     void makeMessage();
     void makeButtons();
     Callback<> actionFor(Choice choice) const;
     void chooseByButton(Choice choice);
     void chooseAtOnce(Choice choice, DialogReason reason);
+    void stopFollowingWindow();
     void changeWarningText();
-    void timeToGo();
     void performResizeUpdate();
 
     Weak<App> toolTarget_;

@@ -10,10 +10,10 @@ namespace velmora {
 class App;
 class App_OpenFileWarningDialog;
 class App_WarningDialog;
-class DialogEvent;
 class FileDialogBox1;
 class ImportFileWarningDialogBox1;
 enum class FileDialogMode;
+struct FileDialogGeometry;
 
 /// The way between documents and the documents folder: the file dialogs, and the questions asked before work or a file
 /// is replaced. Every dialog is made on first use, once for each language.
@@ -48,15 +48,15 @@ private:
     using ByLanguage = std::map<int, Ref<Dialog>>;
 
     Ref<FileDialogBox1> fileDialog(FileDialogMode mode, const std::vector<FileFilter>& filters);
+    Ref<FileDialogBox1> makeFileDialog(FileDialogMode mode, const std::vector<FileFilter>& filters);
+    FileDialogGeometry geometryFor(FileDialogMode mode) const;
     void showFileDialog(const Ref<FileDialogBox1>& dialog);
-    void handleSaveChoice(Event& event);
+    void handleSaveChoice();
     void showReplaceWarning();
-    void returnToSaveDialog();
     void writeChosenFile();
     void showOpenDialog();
     void handleOpenChoice(Event& event);
     void proceedWithOpen();
-    void cancelOpen();
     void handleConfirmationClosed();
 
     Weak<App> app_;

@@ -1,0 +1,254 @@
+#include "apps/appKit/App.h"
+#include "apps/appKit/dialogs/App_DialogBox1.h"
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/HistoryPictures.h"
+#include "apps/appKit/history/dialogs/AddressDialogs.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/settings/App_Localization.h"
+#include "apps/appKit/settings/App_Settings.h"
+#include "core/ui/dialogs/AlertDialog.h"
+#include "core/utils/PermissionStrictUtil.h"
+#include "core/utils/SystemUtil.h"
+#include "platform/display/Stage.h"
+
+// From the user's request to the moment a document has been read, and what is said when it cannot be.
+
+namespace velmora {
+namespace {
+
+constexpr const char* EXAMPLES_FOLDER = "Examples";
+constexpr const char* INCLUDED_FILES_FOLDER = "includedFiles";
+constexpr std::size_t LONGEST_QUOTED_NAME = 60;
+
+/// The beginning of a text from a document, made safe for markup.
+std::string quoted(const std::string& text)
+{
+    std::string result;
+    std::size_t characters = 0;
+    for (const char byte : text) {
+        const bool beginsCharacter = (byte & 0xC0) != 0x80;
+        if (beginsCharacter && ++characters > LONGEST_QUOTED_NAME)
+            return result + "…";
+        if (byte == '&' || byte == '<' || byte == '>')
+            result += "&#" + std::to_string(byte) + ";";
+        else
+            result += byte;
+    }
+    return result;
+}
+
+const TextPair& messageFor(FileError error, const texts::File& texts)
+{
+    switch (error) {
+    case FileError::SecurityError:
+        return texts.securityError;
+    case FileError::XMLError:
+        return texts.XMLerror;
+    case FileError::XMLFormat:
+        return texts.XMLFormat;
+    case FileError::AnnotationEmpty:
+        return texts.annotationEmpty;
+    default:
+        return texts.ioError;
+    }
+}
+
+} // namespace
+
+// Setting up
+
+void App_History::createFileAccess()
+{
+    const Ref<App> app = appTarget_;
+    xmlUtil_ = make<XMLUtilMobile>(app);
+    xmlUtil_->setHooks({.waitingFunction = {this, &App_History::waitForLoad},
+                        .imageHandler = {this, &App_History::imageHandler},
+                        .progressHandler = {this, &App_History::progressHandler}});
+    addressDialogs_ = make<AddressDialogs>(app, Callback<const std::string&>{this, &App_History::loadAddress});
+    permissionGranter_ = make<PermissionStrictUtil>();
+    permissionGranter_->setToolTarget(app);
+    requestor_ = make<PermissionTarget>(PermissionKind::fileSystem);
+    switchLanguage(app->localizationIndex());
+    app->addEventListener(App_Event::RESIZE_TIMER_EVENT, this, &App_History::resizeWindowHandler);
+}
+
+void App_History::switchLanguage(int localizationIndex)
+{
+    const App_Localization& texts = *appTarget_->localization();
+    xmlUtil_->setLocalizationIndex(localizationIndex);
+    permissionGranter_->setTexts({.title = texts.dialog.warning[localizationIndex],
+                                  .button = texts.dialog.gotit[localizationIndex],
+                                  .file = texts.permissions.file[localizationIndex],
+                                  .camera = texts.permissions.camera[localizationIndex]});
+}
+
+void App_History::copyExamplesToDocumentsDirectory()
+{
+    permissionGranter_->requestPermission(requestor_, {this, &App_History::createDirectoriesAfterPermission});
+}
+
+void App_History::createDirectoriesAfterPermission()
+{
+    const File examples = XMLUtilMobile::documentsDir().resolvePath(EXAMPLES_FOLDER);
+    if (!examples.createDirectory()) {
+        warn("cannot make ", examples.nativePath());
+        return;
+    }
+    const File included = File::applicationDirectory().resolvePath(INCLUDED_FILES_FOLDER);
+    FileUtil::copyFilesInFolder(included.resolvePath(toolTagString_), examples);
+    xmlUtil_->setExcludedFilesArray({examples});
+}
+
+bool App_History::doesToolHaveWorkToLose() const
+{
+    const Ref<App_DialogBox1> opening = appTarget_->openingDialog();
+    return !(opening && opening->visible()) && historyArray_.size() > 1;
+}
+
+// The documents folder
+
+void App_History::openFile(bool doImport)
+{
+    doImport_ = doImport;
+    if (!doImport || !xmlUtil_->showOneTimeImportWarning({this, &App_History::openFileAfterWarning}))
+        openFileAfterWarning();
+}
+
+void App_History::openFileAfterWarning()
+{
+    appTarget_->statusArea()->show({this, &App_History::askPermissionOpen});
+}
+
+void App_History::askPermissionOpen()
+{
+    permissionGranter_->requestPermission(requestor_, {this, &App_History::performOpenFile});
+}
+
+void App_History::performOpenFile()
+{
+    const Ref<App_Settings> settings = appTarget_->appSettings();
+    std::vector<FileFilter> filters{settings->allFileFilter()};
+    if (!doImport_)
+        filters.insert(filters.end(),
+                       {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()});
+    xmlUtil_->loadXML({this, &App_History::checkWindowSize}, filters, {this, &App_History::errorHandler}, doImport_);
+}
+
+// Web addresses
+
+void App_History::openFileFromWWW(const std::string& suggestedFile, bool doImport)
+{
+    suggestedFile_ = suggestedFile;
+    doImport_ = doImport;
+    if (!doImport || !xmlUtil_->showOneTimeImportWarning({this, &App_History::openFileFromWWWAfterWarning}))
+        openFileFromWWWAfterWarning();
+}
+
+void App_History::openFileFromWWWAfterWarning()
+{
+    addressDialogs_->show(doImport_, suggestedFile_);
+}
+
+void App_History::loadAddress(const std::string& address)
+{
+    xmlUtil_->loadXMLFromURL(address, {this, &App_History::checkWindowSize}, {this, &App_History::errorHandler},
+                             doImport_);
+}
+
+void App_History::resizeWindowHandler()
+{
+    addressDialogs_->fitToStage();
+    bringOpenDialogToTop();
+}
+
+void App_History::bringOpenDialogToTop()
+{
+    xmlUtil_->onResize();
+}
+
+// Waiting
+
+void App_History::waitForLoad()
+{
+    appTarget_->statusArea()->setTriggerShields(true);
+    appTarget_->statusArea()->setUseTimer(true);
+    restartBusyIndicator(nullptr);
+}
+
+void App_History::restartBusyIndicator(Callback<> step)
+{
+    appTarget_->statusArea()->kill();
+    appTarget_->statusArea()->show(std::move(step));
+}
+
+void App_History::progressHandler()
+{
+    if (appTarget_->statusArea()->visible())
+        appTarget_->statusArea()->tooLongTimer()->restart();
+}
+
+void App_History::imageHandler(const FileOrAddress& picture)
+{
+    appTarget_->setLoadInProgress(true);
+    if (const Ref<App_DialogBox1> opening = appTarget_->openingDialog(); opening && opening->visible())
+        opening->close();
+    if (!pictures_->import(picture))
+        errorHandler(FileError::XMLError);
+}
+
+// Failures
+
+void App_History::cancelLoad()
+{
+    endFileOperation();
+}
+
+void App_History::errorHandler(FileError error)
+{
+    reportFailure(error, "");
+}
+
+void App_History::reportFailure(FileError error, const std::string& rootName)
+{
+    endFileOperation();
+    if (error != FileError::Cancel)
+        showAlert(failureText(error, rootName));
+}
+
+/// The shields are lowered here because the indicator would not do so during the start-up, or after it has given up.
+void App_History::endFileOperation()
+{
+    appTarget_->statusArea()->setTriggerShields(false);
+    hideWorkingMessage();
+    appTarget_->shieldsDown();
+    appTarget_->setLoadInProgress(false);
+}
+
+std::string App_History::failureText(FileError error, const std::string& rootName) const
+{
+    const Ref<App> app = appTarget_;
+    const texts::File& texts = app->localization()->file;
+    const std::string& message = app->localized(messageFor(error, texts));
+    if (error != FileError::AnnotationEmpty) {
+        const std::string version = rootName.empty() ? "" : "\nVersion: " + quoted(rootName);
+        return app->localized(texts.openFailed) + "\n\n" + message + version;
+    }
+    const App_Settings::ToolNames& tools = app->localized(App_Settings::toolLookup());
+    const auto tool = tools.find(rootName);
+    return tool == tools.end() ? message : message + "\n\n" + app->localized(texts.tryOpeningWith) + tool->second + ".";
+}
+
+void App_History::showAlert(const std::string& markup)
+{
+    const Ref<App> app = appTarget_;
+    const texts::Dialog& texts = app->localization()->dialog;
+    alertBox_ =
+        AlertDialog::showOn(app->stage(), app->localized(texts.warning), markup, app->localized(texts.gotit), true);
+    alertBox_->addEventListener(DialogEvent::DIALOG_CLOSE, this,
+                                [this] { appTarget_->setKeyboardShortcutsEnabled(true); });
+    SystemUtil::loseFocus(app->stage());
+    app->setKeyboardShortcutsEnabled(false);
+}
+
+} // namespace velmora

@@ -1,0 +1,191 @@
+#include "annotation/ui/panel/kyCanvas_panel.h"
+#include "apps/appKit/App.h"
+#include "apps/appKit/App_Element.h"
+#include "apps/appKit/dialogs/App_InfoDialog.h"
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/HistoryPictures.h"
+#include "apps/appKit/history/documents/StateRecords.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/settings/App_Localization.h"
+#include "apps/appKit/settings/App_Settings.h"
+#include "core/utils/PermissionStrictUtil.h"
+#include "core/utils/StringUtil.h"
+#include "core/utils/SystemUtil.h"
+#include "platform/display/Stage.h"
+#include "platform/system/Calendar.h"
+
+#include <charconv>
+
+namespace velmora {
+namespace {
+
+void setBounds(Record settings, const std::string& prefix, const HistoryPictures::Bounds& bounds)
+{
+    settings.setAll({{prefix + "LeftMost", bounds.leftMost},
+                     {prefix + "RightMost", bounds.rightMost},
+                     {prefix + "TopMost", bounds.topMost},
+                     {prefix + "BottomMost", bounds.bottomMost}});
+}
+
+/// How far annotation and pictures stretch together, from one named side to the other.
+double combinedSpan(const Record& settings, const std::string& from, const std::string& to)
+{
+    return std::ceil(max(settings["annotation" + to].toNumber(), settings["image" + to].toNumber()) -
+                     min(settings["annotation" + from].toNumber(), settings["image" + from].toNumber()));
+}
+
+bool isShown(const Ref<DialogBox1>& dialog)
+{
+    return dialog && dialog->visible();
+}
+
+} // namespace
+
+void App_History::saveFile()
+{
+    permissionGranter_->requestPermission(requestor_, {this, &App_History::performSaveFile});
+}
+
+void App_History::performSaveFile()
+{
+    const Ref<App_Settings> settings = appTarget_->appSettings();
+    xmlUtil_->saveXML(buildDocument(), getSaveString(),
+                      {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
+                      {this, &App_History::errorHandler});
+    closeDialogsOnSaveLoad();
+}
+
+XML App_History::buildDocument()
+{
+    Record document{{"version", appTarget_->localization()->appVersion.english}};
+    storeSaveInfo(document);
+    saveAnnotationAndImages(document);
+    document.set("workspaceLoadSettings", encodeWorkspaceLoadSettings());
+    return XMLUtil::obj2xml(toolTagString_, document);
+}
+
+std::string App_History::getSaveString() const
+{
+    constexpr int BASE = 36;
+    constexpr int DIGITS = 4;
+    const Date now = Date::now();
+    char digits[DIGITS];
+    char* const end =
+        std::to_chars(digits, digits + DIGITS, (now.hours * 60 + now.minutes) * 60 + now.seconds, BASE).ptr;
+    return now.format("yyMMMdd_") + StringUtil::zeroPad(std::string(digits, end), DIGITS);
+}
+
+void App_History::storeSaveInfo(Record document)
+{
+    document.set("stateArray", getStateArray());
+    document.set("undoRedoStepNumber", undoRedoStepNumber_);
+    document.set("elementsArray", encodeElementsArray());
+}
+
+List App_History::getStateArray()
+{
+    StateWriter writer;
+    List states;
+    for (const int index : undoBackToBeginning())
+        states.push(writer.write(*historyArray_[index]));
+    return states;
+}
+
+List App_History::encodeElementsArray()
+{
+    List table;
+    if (!getObjectLayer()) {
+        warn("there is no object layer, so no element is saved");
+        return table;
+    }
+    for (const Ref<App_Element>& element : App_Element::elementsArray()) {
+        if (!element->seenObjectLayer())
+            continue;
+        Record record = getElementInitObj(element);
+        const bool hasParent = static_cast<bool>(element->parent());
+        record.set("hasParent", hasParent);
+        if (!hasParent && element->beingDeleted())
+            record.set("rotation", element->rotationPriorToDeletion());
+        record.set("childIndex", element->childIndex());
+        table.push(record);
+    }
+    return table;
+}
+
+Record App_History::getElementInitObj(const Ref<App_Element>& element) const
+{
+    return element->getHistoryObject();
+}
+
+void App_History::saveAnnotationAndImages(Record document)
+{
+    const Ref<older::kyCanvas_panel> annotation = appTarget_->annotationLayer();
+    if (annotation && annotation->recordAnnotationInSave())
+        document.set("annotationArray", annotation->encodeAnnotationArray());
+    if (!pictures_->empty())
+        pictures_->addToDocument(document);
+}
+
+Record App_History::encodeWorkspaceLoadSettings()
+{
+    const Ref<App> app = appTarget_;
+    Record settings{{"stageWidth", app->stage()->stageWidth()},
+                    {"stageHeight", app->stage()->stageHeight()},
+                    {"scaleAnnotationInitialWidth", app->appSettings()->scaleAnnotationInitialWidth()},
+                    {"pixelsPerInch", SystemUtil::inchesToPixels(1)}};
+    encodeAnnotationExtents(settings);
+    setBounds(settings, "imageCurrent", pictures_->currentBounds());
+    setBounds(settings, "image", pictures_->historyBounds());
+    settings.set("imageCurrentStepIndex", pictures_->currentStepIndex());
+    settings.set("imageOffset", SystemUtil::imageOffset());
+    app->recalculateCurrentBounds();
+    setBounds(settings, "toolCurrent",
+              {app->currentLeftMost(), app->currentRightMost(), app->currentTopMost(), app->currentBottomMost()});
+    encodeMinimumSize(settings);
+    return settings;
+}
+
+void App_History::encodeAnnotationExtents(Record settings) const
+{
+    const Ref<older::kyCanvas_panel> layer = appTarget_->annotationLayer();
+    const HistoryPictures::Bounds bounds{layer->leftMost(), layer->rightMost(), layer->topMost(), layer->bottomMost()};
+    setBounds(settings, "annotation", bounds);
+    settings.setAll({{"annotationMinimumStageWidth", bounds.rightMost},
+                     {"annotationMinimumStageHeight", bounds.bottomMost},
+                     {"annotationGlobalX", layer->annotationGlobalX()},
+                     {"annotationGlobalY", layer->annotationGlobalY()},
+                     {"annotationScaleFactor", layer->scaleMultiplier()}});
+}
+
+void App_History::encodeMinimumSize(Record settings) const
+{
+    const Ref<App_MultiSelect> selector = appTarget_->multiSelector();
+    const double toolWidth = selector ? selector->maximumMarqueeX() : combinedSpan(settings, "LeftMost", "RightMost");
+    const double toolHeight = selector ? selector->maximumMarqueeY() : combinedSpan(settings, "TopMost", "BottomMost");
+    const auto stageMinimum = [&](double tool, std::string_view annotationKey, double smallestWindow) {
+        return selector ? std::ceil(max(max(settings[annotationKey].toNumber(), tool), smallestWindow)) : tool;
+    };
+    settings.setAll({{"toolMinimumStageWidth", toolWidth},
+                     {"toolMinimumStageHeight", toolHeight},
+                     {"minimumStageWidth", stageMinimum(toolWidth, "annotationRightMost",
+                                                        appTarget_->minimumStageWidthForWindowSizeWarning())},
+                     {"minimumStageHeight", stageMinimum(toolHeight, "annotationBottomMost",
+                                                         appTarget_->minimumStageHeightForWindowSizeWarning())}});
+}
+
+void App_History::closeDialogsOnSaveLoad()
+{
+    const Ref<App> app = appTarget_;
+    if (isShown(app->settingsDialog()))
+        app->settingsDialog()->close();
+    if (isShown(app->infoDialog()))
+        app->infoDialog()->close();
+    if (isShown(app->openingDialog())) {
+        app->setLoadInProgressFromOpeningDialog(true);
+        app->openingDialog()->close();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/object/Value.h"
+
+namespace velmora {
+
+/// What can be told about a document that has been read, before any of the present work is touched.
+class DocumentCheck {
+public:
+    /// Whether its load settings, annotation and picture lists, where it has them, are of the right shape.
+    static bool isSoundAsImport(const Record& document);
+    /// Whether a whole workspace and its history can be rebuilt from it.
+    static bool isSound(const Record& document);
+
+    /// The states, under their present key or the older one.
+    static Value statesOf(const Record& document);
+    /// Whether any of its pictures lay on the workspace.
+    static bool showsPictures(const Record& document);
+};
+
+} // namespace velmora

@@ -1,0 +1,271 @@
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+
+#include "annotation/ui/panel/kyCanvas_panel.h"
+#include "apps/appKit/App.h"
+#include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/dialogs/ImportFileWarningDialogBox1.h"
+#include "apps/appKit/settings/App_Localization.h"
+#include "core/display/DisplayObject1.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/utils/SystemUtil.h"
+#include "platform/display/Stage.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* FAMILY_NAME = "velmora";
+/// Lets the confirmation go and the busy indicator come before the load starts.
+constexpr Milliseconds PAUSE_AFTER_CONFIRMATION = 500ms;
+constexpr double REPLACE_WARNING_INSET_IN_BUTTONS = 1.5;
+
+/// The filters' extensions, with all files last.
+std::vector<std::string> extensionsOf(const std::vector<FileFilter>& filters)
+{
+    std::vector<std::string> extensions;
+    for (const FileFilter& filter : filters) {
+        for (const std::string& pattern : filter.patterns()) {
+            const bool isExtension = pattern.starts_with("*.") && pattern != FileUtil::ALL_FILES;
+            extensions.push_back(isExtension ? pattern.substr(2) : pattern);
+        }
+    }
+    if (std::erase(extensions, FileUtil::ALL_FILES) > 0)
+        extensions.push_back(FileUtil::ALL_FILES);
+    return extensions;
+}
+
+/// Whether the name is that of a file in the folder shown or below it.
+bool isAcceptableName(const std::string& name)
+{
+    return !FileUtil::getFileName(name).empty() && !name.starts_with('/') && !name.starts_with('\\') &&
+           name.find("..") == std::string::npos && name.find('^') == std::string::npos;
+}
+
+const TextPair& titleFor(FileDialogMode mode, const texts::File& texts)
+{
+    if (mode == FileDialogMode::Save)
+        return texts.saveFile;
+    return mode == FileDialogMode::Import ? texts.importFile : texts.openFile;
+}
+
+template <class Dialog>
+Ref<Dialog> makeWarning(const Ref<App>& app, const std::vector<Callback<>>& functions)
+{
+    const Ref<Dialog> warning = make<Dialog>();
+    warning->setAppTarget(app);
+    warning->setKeyboardShortcutHandler(app);
+    warning->setFunctionArray(functions);
+    return warning;
+}
+
+Bag replaceWarningGeometry(const Stage& stage)
+{
+    const double unit = SystemUtil::getButtonSize();
+    const double inset = REPLACE_WARNING_INSET_IN_BUTTONS * unit;
+    return {{"x", inset},
+            {"y", inset},
+            {"drawWidth", min(8 * unit, stage.stageWidth() - 2 * inset)},
+            {"drawHeight", min(5 * unit, stage.stageHeight() - 2 * inset)},
+            {"titleBarInit", {{"drawHeight", 0.8 * unit}, {"margin", 0.8 * unit * 5 / 24}}}};
+}
+
+void raise(const Ref<DialogBox1>& dialog)
+{
+    if (dialog->visible())
+        dialog->parent()->addChild(dialog);
+}
+
+} // namespace
+
+XMLUtilMobile::XMLUtilMobile(const Ref<App>& app) : app_(app) {}
+
+File XMLUtilMobile::documentsDir()
+{
+    return SystemUtil::isIOS() ? File::documentsDirectory() : File::documentsDirectory().resolvePath(FAMILY_NAME);
+}
+
+// The file dialogs
+
+Ref<FileDialogBox1> XMLUtilMobile::fileDialog(FileDialogMode mode, const std::vector<FileFilter>& filters)
+{
+    Ref<FileDialogBox1>& dialog = fileDialogs_[mode][localizationIndex_];
+    if (!dialog)
+        dialog = makeFileDialog(mode, filters);
+    dialog->onResize(geometryFor(mode));
+    return dialog;
+}
+
+Ref<FileDialogBox1> XMLUtilMobile::makeFileDialog(FileDialogMode mode, const std::vector<FileFilter>& filters)
+{
+    const texts::File& texts = app_->localization()->file;
+    const bool saving = mode == FileDialogMode::Save;
+    const auto dialog = make<FileDialogBox1>(
+        FileDialogBox1::Options{.mode = mode,
+                                .directory = documentsDir(),
+                                .validExtensions = extensionsOf(filters),
+                                .excludedFilesArray = saving ? excludedFilesArray_ : std::vector<File>(),
+                                .hasParentDirectory = !SystemUtil::isIOS(),
+                                .showCurrentDirectoryName = SystemUtil::isIOS(),
+                                .pseudoCurrentDirectoryName = SystemUtil::isIOS() ? FAMILY_NAME : "",
+                                .texts = {.title = titleFor(mode, texts)[localizationIndex_],
+                                          .folderEmpty = texts.folderEmpty[localizationIndex_],
+                                          .name = texts.name[localizationIndex_],
+                                          .newFolder = texts.newFolder[localizationIndex_]},
+                                .localizationIndex = localizationIndex_});
+    app_->addChild(dialog);
+    if (saving) {
+        dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleSaveChoice);
+        dialog->addEventListener(FileDialogBox1::FOLDER_FAILED, this, [this] { fail(FileError::IoError); });
+    } else {
+        dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleOpenChoice);
+        dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] { fail(FileError::Cancel); });
+    }
+    return dialog;
+}
+
+FileDialogGeometry XMLUtilMobile::geometryFor(FileDialogMode mode) const
+{
+    const auto measure = mode == FileDialogMode::Save ? FileDialogGeometry::forSaving : FileDialogGeometry::forOpening;
+    return measure(app_->stage()->stageWidth(), app_->stage()->stageHeight(), SystemUtil::getButtonSize());
+}
+
+void XMLUtilMobile::showFileDialog(const Ref<FileDialogBox1>& dialog)
+{
+    dialog->show();
+    app_->shieldsDown();
+}
+
+void XMLUtilMobile::onResize()
+{
+    for (const auto& [language, confirmation] : confirmations_) {
+        confirmation->positionDialogBox();
+        raise(confirmation);
+    }
+    for (const auto& [mode, dialogs] : fileDialogs_) {
+        for (const auto& [language, dialog] : dialogs) {
+            if (!dialog->visible())
+                continue;
+            dialog->onResize(geometryFor(mode));
+            dialog->raiseWithInput();
+        }
+    }
+    for (const auto& [language, warning] : replaceWarnings_)
+        raise(warning);
+}
+
+// Saving
+
+void XMLUtilMobile::saveXML(const XML& document, const std::string& suggestedName,
+                            const std::vector<FileFilter>& filters, ErrorHandler errorHandler)
+{
+    beginRequest(nullptr, std::move(errorHandler), false);
+    if (!documentsDir().createDirectory()) {
+        fail(FileError::IoError);
+        return;
+    }
+    documentText_ = document.toXMLString();
+    saveDialog_ = fileDialog(FileDialogMode::Save, filters);
+    saveDialog_->setInputText(suggestedName);
+    showFileDialog(saveDialog_);
+}
+
+void XMLUtilMobile::handleSaveChoice()
+{
+    chosenFile_ = saveDialog_->selectedFile();
+    if (!isAcceptableName(saveDialog_->typedName()) || chosenFile_.isDirectory())
+        fail(FileError::IoError);
+    else if (chosenFile_.exists())
+        showReplaceWarning();
+    else
+        writeChosenFile();
+}
+
+void XMLUtilMobile::showReplaceWarning()
+{
+    const App_Localization& texts = *app_->localization();
+    Ref<App_WarningDialog>& warning = replaceWarnings_[localizationIndex_];
+    if (!warning) {
+        warning = makeWarning<App_WarningDialog>(
+            app_, {{this, &XMLUtilMobile::writeChosenFile}, {this, [this] { showFileDialog(saveDialog_); }}});
+        warning->setLabelArray({texts.dialog.ok[localizationIndex_], texts.dialog.cancel[localizationIndex_]});
+        DisplayObject1::setUp(warning, app_, replaceWarningGeometry(*app_->stage()));
+    }
+    warning->showWarning(texts.file.fileExistsWarning[localizationIndex_]);
+}
+
+void XMLUtilMobile::writeChosenFile()
+{
+    if (!chosenFile_.writeText(std::exchange(documentText_, {})))
+        fail(FileError::IoError);
+}
+
+// Opening and importing
+
+void XMLUtilMobile::loadXML(LoadHandler loadHandler, const std::vector<FileFilter>& filters, ErrorHandler errorHandler,
+                            bool doImport)
+{
+    beginRequest(std::move(loadHandler), std::move(errorHandler), doImport);
+    openFilters_ = filters;
+    if (!doImport && hasWorkToLose())
+        confirmLosingWork({this, &XMLUtilMobile::showOpenDialog});
+    else
+        showOpenDialog();
+}
+
+void XMLUtilMobile::showOpenDialog()
+{
+    if (documentsDir().createDirectory() && documentsDir().getDirectoryListing())
+        showFileDialog(fileDialog(doImport() ? FileDialogMode::Import : FileDialogMode::Open, openFilters_));
+    else
+        fail(FileError::IoError);
+}
+
+void XMLUtilMobile::handleOpenChoice(Event& event)
+{
+    // The indicator raises the shields, so that whatever hides it lowers them; it may have given up meanwhile.
+    showWaiting();
+    readFile(event.target<FileDialogBox1>()->selectedFile());
+}
+
+bool XMLUtilMobile::hasWorkToLose() const
+{
+    return !app_->annotationLayer()->isAnnotationEmpty() || app_->appHistory()->doesToolHaveWorkToLose();
+}
+
+void XMLUtilMobile::confirmLosingWork(Callback<> proceed)
+{
+    confirmedStep_ = std::move(proceed);
+    Ref<App_OpenFileWarningDialog>& confirmation = confirmations_[localizationIndex_];
+    if (!confirmation) {
+        confirmation = makeWarning<App_OpenFileWarningDialog>(app_, {{this, &XMLUtilMobile::proceedWithOpen}});
+        DisplayObject1::setUp(confirmation, app_);
+        confirmation->addEventListener(DialogEvent::DIALOG_CLOSE, this, &XMLUtilMobile::handleConfirmationClosed);
+    }
+    showWaiting();
+    confirmation->positionDialogBox();
+    confirmation->show();
+}
+
+void XMLUtilMobile::proceedWithOpen()
+{
+    showWaiting();
+    continueAfter(PAUSE_AFTER_CONFIRMATION, std::exchange(confirmedStep_, nullptr));
+}
+
+void XMLUtilMobile::handleConfirmationClosed()
+{
+    if (std::exchange(confirmedStep_, nullptr))
+        fail(FileError::Cancel);
+}
+
+bool XMLUtilMobile::showOneTimeImportWarning(Callback<> proceed)
+{
+    if (importWarnings_.contains(localizationIndex_) || !hasWorkToLose())
+        return false;
+    const auto warning = makeWarning<ImportFileWarningDialogBox1>(app_, {std::move(proceed)});
+    importWarnings_[localizationIndex_] = warning;
+    DisplayObject1::setUp(warning, app_->stage());
+    return true;
+}
+
+} // namespace velmora
