@@ -18,6 +18,12 @@ void kyColourPicker2::setSelectedColour(Colour colour)
     setSelectedIndex(*index);
 }
 
+void kyColourPicker2::showUnlistedColour(Colour colour)
+{
+    selectedIndex_ = -1;
+    paintMainSwatch(colour);
+}
+
 void kyColourPicker2::setPanelTarget(const Ref<DisplayObjectContainer>& target)
 {
     panelTarget_ = target;

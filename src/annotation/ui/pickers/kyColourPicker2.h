@@ -18,6 +18,8 @@ public:
     bool hasColour(Colour colour) const { return indexOf(colour).has_value(); }
     /// Throws `ColourNotFound`, and changes nothing, unless it `hasColour`.
     void setSelectedColour(Colour colour);
+    /// Shows a colour that is not among the swatches, and leaves none of them selected.
+    void showUnlistedColour(Colour colour);
 
     Ref<DisplayObjectContainer> panelTarget() const { return panelTarget_; }
     /// The panel moves into the container at once, and opens there wherever the owner has placed it.

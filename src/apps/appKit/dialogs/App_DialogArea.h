@@ -41,6 +41,8 @@ public:
     const Ref<Rectangle1>& dialogLayer() const { return dialogLayer_; }
 
 private:
+    void drawBackgroundObject();
+    void drawDialogLayer();
     void place(const DialogPlacement& placement);
     void scale(const DialogPlacement& placement);
 

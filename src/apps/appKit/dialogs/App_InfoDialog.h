@@ -1,7 +1,6 @@
 #pragma once
 
 #include "apps/appKit/dialogs/App_DialogBox1.h"
-#include "platform/text/TextFormat.h"
 
 namespace velmora {
 
@@ -40,9 +39,16 @@ public:
     void setCurrentY(double y) { currentY_ = toUint(y); }
 
 private:
-    void addText(const std::string& markup, double width, TextAlign align, double spaceAfter);
+    /// The language of a link's page, and the link's label, which is marked when that is not the present language.
+    struct LinkLanguage {
+        int language;
+        std::string label;
+    };
+
+    void addText(const TextPair& markup, AutoSize anchor, double spaceAfter);
     void addLink(const std::string& label, const std::string& address, double width, double spaceAfter);
-    std::string markedEnglishOnly(const std::string& label);
+    LinkLanguage linkLanguage(const TextPair& label, const Localized<bool>& available);
+    std::string feedbackAddress(const std::string& toolName) const;
 
     std::vector<Ref<DisplayObject>> arrayOfDialogObjects_;
     std::vector<Ref<ButtonLinkToURL1>> buttonArray_;

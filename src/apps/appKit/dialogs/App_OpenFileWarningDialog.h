@@ -12,13 +12,13 @@ class App_OpenFileWarningDialog : public App_WarningDialog {
 public:
     void construct() override;
     void draw() override;
-    void keyHandler(KeyboardEvent& event) override;
 
 protected:
     void makeTitle() override;
     void makeMessage() override;
     void clickHandler(MouseEvent& click) override;
     void onClicked(MouseEvent& event) override;
+    void dispatchDialogEvent(bool isVisible, DialogReason reason) override;
 
 private:
     void hideBusyIndicator();

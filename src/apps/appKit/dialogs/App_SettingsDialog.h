@@ -9,6 +9,7 @@ class kyColourPicker2;
 class kyEvent;
 } // namespace older
 
+class App_Settings;
 class Button1;
 class CheckBox1;
 
@@ -90,9 +91,10 @@ protected:
 private:
     enum class FileColumn { Local, Web };
 
-    FileRow addFileRow(const std::string& name, const std::string& toolTip, Callback<> action);
+    App_Settings& settings() const;
+    FileRow addFileRow(const TextPair& name, const TextPair& toolTip, Callback<> action);
     FileRow addOpenRow(bool doImport);
-    Ref<Button1> addFileButton(FileColumn column, const std::string& toolTip, Callback<> action);
+    Ref<Button1> addFileButton(FileColumn column, const TextPair& toolTip, Callback<> action);
     void addGreyLine();
 
     bool useBackgroundColourSetting_ = true;

@@ -38,6 +38,8 @@ protected:
     virtual void makeMessage();
     virtual void clickHandler(MouseEvent& click);
 
+    /// Calls the function of that button, if it has one.
+    void callFunction(std::size_t index);
     /// A length that was designed for the standard title bar, scaled to this dialog's.
     double scaled(double length) const;
     const Ref<Sprite>& buttonLayer() const { return buttonLayer_; }

@@ -19,8 +19,8 @@ public:
 
     /// Makes the buttons and starts listening to the annotation layer.
     void addDrawButton();
-    /// `textKey` is "open", "close" or "insertPicture". No `offsetY` is one button size; no `fontSize`, the usual one.
-    Ref<App_ToolTip1> addToolTip(const Ref<App_Button1>& button, std::string_view textKey, Align align = Align::Centre,
+    /// No `offsetY` is one button size; no `fontSize`, the usual one.
+    Ref<App_ToolTip1> addToolTip(const Ref<App_Button1>& button, const TextPair& text, Align align = Align::Centre,
                                  VAlign vAlign = VAlign::Bottom, double offsetX = 0, double offsetY = NaN,
                                  int fontSize = -1);
     virtual void addAnnotationToolTips(Align align = Align::Centre, VAlign vAlign = VAlign::Bottom,
@@ -50,7 +50,6 @@ private:
     void handleTint(bool shown);
     void setPencilLit(bool lit);
     void giveAnnotationItsTexts();
-    std::string toolTipText(std::string_view key) const;
 
     bool includeImageButton_ = false;
     ImageEnableStatus imageEnableStatus_ = ImageEnableStatus::None;

@@ -20,7 +20,6 @@ public:
 
 private:
     void switchToOtherLanguage();
-    void showLanguage(int index);
 
     Ref<App_Button1> langButton_;
     Ref<App_ToolTip1> langButtonToolTip_;

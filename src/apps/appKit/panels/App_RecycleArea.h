@@ -38,6 +38,7 @@ public:
 
 private:
     void deleteByPrecedence();
+    void askToRecycleAll();
     void handleClick(MouseEvent& click) { recycleOnRelease(&click); }
     void handleOver();
     void handleOut() { showActive(false); }

@@ -12,6 +12,7 @@ class WaitingWheel1 : public DrawPrimitive1 {
     REFLECTED(WaitingWheel1, DrawPrimitive1)
 
 public:
+    void construct() override;
     /// Also moves the wheel right and down by a circle's radius, so that the picture begins where the wheel was put.
     void draw() override;
     void startAnimation();
