@@ -113,6 +113,7 @@ protected:
     Ref<Halvex> toolTarget() const { return toolTarget_; }
 
 private:
+    void fillClassSlots();
     bool isZoomStepOfEntry() const;
     void noteExtraRevert(double stepBefore, bool zoomStep);
 
