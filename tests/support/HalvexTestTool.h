@@ -57,17 +57,17 @@ protected:
     {
         const double gap = margin();
         const auto workspace = DisplayObject1::create<Halvex_WorkspaceFolding>(this,
-                                                                              {{"appTarget", this},
-                                                                               {"toolTarget", this},
-                                                                               {"name", "workspace"},
-                                                                               {"vPadding", gap},
-                                                                               {"hPadding", gap},
-                                                                               {"orientation", "horizontal"},
-                                                                               {"align", "left"},
-                                                                               {"vAlign", "top"},
-                                                                               {"scaleable", "N"},
-                                                                               {"autoResize", false}},
-                                                                              false);
+                                                                               {{"appTarget", this},
+                                                                                {"toolTarget", this},
+                                                                                {"name", "workspace"},
+                                                                                {"vPadding", gap},
+                                                                                {"hPadding", gap},
+                                                                                {"orientation", "horizontal"},
+                                                                                {"align", "left"},
+                                                                                {"vAlign", "top"},
+                                                                                {"scaleable", "N"},
+                                                                                {"autoResize", false}},
+                                                                               false);
         setWorkspace(workspace);
         addWorkspace(workspace, {.align = Align::Left,
                                  .vAlign = VAlign::Top,
