@@ -7,7 +7,9 @@
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
+#include "platform/xml/XML.h"
 #include "tests/support/HalvexTestTool.h"
 
 namespace velmora {
@@ -271,6 +273,30 @@ TEST_F(HalvexHistoryTest, UndoesBehindTheIndicatorAndFadesTheDrawerForAMoment)
     EXPECT_TRUE(history->redo());
     advance(1s);
     EXPECT_EQ(tool->toolSettings()->multiplier(), 5);
+}
+
+TEST_F(HalvexHistoryTest, DocumentsCarryTheLoadSettingsAndReopenTheDrawerAsSaved)
+{
+    tool->toolSettings()->setObjectOutlineThickness(NaN);
+    tool->selectionPanel()->closePanel(false, 0);
+    advance(100ms);
+    const XML document = tool->appHistory()->buildDocument();
+    const Record saved = XMLMapping::xml2obj(document)->record();
+    const Record settings = saved["workspaceLoadSettings"].record();
+    EXPECT_EQ(settings["objectZoomFactor"].toNumber(), 25);
+    EXPECT_EQ(settings["toolObjectSizeStepperMax"].toNumber(), 55);
+    EXPECT_EQ(settings["toolObjectSizeStepperMin"].toNumber(), -5);
+    EXPECT_TRUE(isnan(settings["objectOutlineThickness"].toNumber()));
+    EXPECT_GT(settings["cellWidthAtSave"].toNumber(), 0);
+    EXPECT_EQ(settings["selectionPanelOpen"], Value(false));
+
+    tool->toolSettings()->setObjectOutlineThickness(1);
+    tool->selectionPanel()->openPanel(false, 0);
+    advance(100ms);
+    tool->loadHandler(document);
+    advanceUntil([&] { return !tool->loadInProgress() && !tool->statusArea()->visible(); });
+    EXPECT_FALSE(tool->selectionPanel()->isOpen());
+    EXPECT_TRUE(isnan(tool->toolSettings()->objectOutlineThickness()));
 }
 
 // Keys
