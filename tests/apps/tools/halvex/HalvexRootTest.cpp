@@ -1,5 +1,6 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/tools/halvex/history/Halvex_History.h"
@@ -294,9 +295,35 @@ TEST_F(HalvexHistoryTest, DocumentsCarryTheLoadSettingsAndReopenTheDrawerAsSaved
     tool->selectionPanel()->openPanel(false, 0);
     advance(100ms);
     tool->loadHandler(document);
-    advanceUntil([&] { return !tool->loadInProgress() && !tool->statusArea()->visible(); });
+    advance(2s);
     EXPECT_FALSE(tool->selectionPanel()->isOpen());
     EXPECT_TRUE(isnan(tool->toolSettings()->objectOutlineThickness()));
+}
+
+TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
+{
+    resize(900, 700);
+    advance(100ms);
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    Record settings = saved["workspaceLoadSettings"].record();
+    settings.set("cellWidthAtSave", 16);
+    settings.set("minimumStageWidth", 800);
+    settings.set("minimumStageHeight", 600);
+    // Without the extents of its elements, the document's minimum window stands as saved.
+    settings.erase("toolCurrentRightMost");
+    const std::vector<std::string> before = tool->descriptions();
+
+    // The content grows by the smallest element size allowed here over the saved cell width.
+    const double growth = (25 + tool->toolSettings()->sizeStepperMin()) / 16;
+    ASSERT_GT(growth, 1);
+    tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+    const auto& dialogs = tool->appWorkspaceSizeOnLoadDialogArray();
+    ASSERT_FALSE(dialogs.empty());
+    ASSERT_TRUE(dialogs[ENGLISH]);
+    EXPECT_EQ(dialogs[ENGLISH]->minimumStageWidth(), std::ceil(800 * growth));
+    EXPECT_EQ(dialogs[ENGLISH]->minimumStageHeight(), std::ceil(600 * growth));
+    advance(2s);
+    EXPECT_EQ(tool->descriptions(), before);
 }
 
 // Keys
