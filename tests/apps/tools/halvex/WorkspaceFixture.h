@@ -49,6 +49,34 @@ public:
     }
 };
 
+/// The folding workspace, which can also clamp as the tile tool does: one cell further in.
+class TestWorkspace : public Halvex_WorkspaceFolding {
+public:
+    using ReflectedClass = TestWorkspace;
+    static const Class& staticClass()
+    {
+        static const Class type(typeid(TestWorkspace), classOf<Halvex_WorkspaceFolding>(),
+                                detail::factoryOf<TestWorkspace>(), [](Class&) {});
+        return type;
+    }
+    const Class& classInfo() const override { return staticClass(); }
+
+    bool enforceMaxGrid(const Ref<Halvex_Element>& element, const Ref<GridRectangular1>& grid) override
+    {
+        if (!clampOneCellIn)
+            return Halvex_WorkspaceFolding::enforceMaxGrid(element, grid);
+        const double last = grid->maxGridX() - 1;
+        const bool moved = element->gridX() > last || element->gridY() > grid->maxGridY() - 1;
+        element->setGridX(min(element->gridX(), last));
+        element->setGridY(min(element->gridY(), grid->maxGridY() - 1));
+        return moved;
+    }
+
+    using Halvex_Workspace::getFreeIntervals;
+
+    bool clampOneCellIn = false;
+};
+
 /// The kit's history, with the workspace's snapshot in every entry and the workspace reconciled on every revert.
 class SnapshotHistory : public App_History {
 public:
@@ -88,16 +116,16 @@ public:
         settings->setToolTarget(this);
         settings->setDefaults();
 
-        space = DisplayObject1::create<Halvex_WorkspaceFolding>(this,
-                                                                {{"toolTarget", this},
-                                                                 {"scaleable", "N"},
-                                                                 {"autoResize", false},
-                                                                 {"vAlign", "top"},
-                                                                 {"hPadding", 0},
-                                                                 {"vPadding", 0},
-                                                                 {"backgroundAlpha", 1},
-                                                                 {"zoomingGesturesEnabled", true}},
-                                                                false);
+        space = DisplayObject1::create<TestWorkspace>(this,
+                                                      {{"toolTarget", this},
+                                                       {"scaleable", "N"},
+                                                       {"autoResize", false},
+                                                       {"vAlign", "top"},
+                                                       {"hPadding", 0},
+                                                       {"vPadding", 0},
+                                                       {"backgroundAlpha", 1},
+                                                       {"zoomingGesturesEnabled", true}},
+                                                      false);
         setWorkspace(space);
         const auto history = make<SnapshotHistory>();
         history->workspace = space;
@@ -106,6 +134,8 @@ public:
         addPanels();
         App::initiateMultiSelect(classOf<App_MultiSelect>(), space->backgroundLayer(), space->objectLayer());
         multiSelector()->setSnapToGrid(true);
+        // The root's margins and sandbox are not the workspace's concern.
+        multiSelector()->setRestrictDragging(false);
         addWorkspace(space, {.align = Align::Left, .vAlign = VAlign::Top, .xOffset = margin(), .yOffset = margin()});
         orderLayers();
         App::initiateResize();
@@ -131,7 +161,7 @@ public:
         return texts;
     }
 
-    Ref<Halvex_WorkspaceFolding> space;
+    Ref<TestWorkspace> space;
 
 private:
     template <class Area>
@@ -168,7 +198,7 @@ protected:
         tool->addToHistory(App_History::INITIAL_STATE);
     }
 
-    Halvex_WorkspaceFolding& space() const { return *tool->space; }
+    TestWorkspace& space() const { return *tool->space; }
     Halvex_Grid& grid() const { return *tool->space->ssGrid(); }
     std::vector<Ref<Halvex_Element>> onLayer() const
     {
