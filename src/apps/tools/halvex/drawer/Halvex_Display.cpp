@@ -39,7 +39,8 @@ void Halvex_Display::startDragHandler(CloneEvent& event)
 {
     const auto found = std::find_if(cloneElementArray_.begin(), cloneElementArray_.end(),
                                     [&](const Ref<Halvex_Element>& cloner) { return cloner == event.cloner; });
-    currentDraggerIndex_ = found == cloneElementArray_.end() ? -1 : static_cast<int>(found - cloneElementArray_.begin());
+    currentDraggerIndex_ =
+        found == cloneElementArray_.end() ? -1 : static_cast<int>(found - cloneElementArray_.begin());
     reDispatch(event);
 }
 

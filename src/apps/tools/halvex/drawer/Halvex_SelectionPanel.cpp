@@ -54,8 +54,7 @@ std::string multiplierLabel(int multiplier, bool with100)
     const int digits = static_cast<int>(std::to_string(multiplier).size());
     const int before = digits == 1 ? 1 : 0;
     const int after = with100 ? 3 - digits : (digits == 1 ? 1 : 0);
-    return repeated(THIN_SPACE, before) + std::string(TIMES) + std::to_string(multiplier) +
-           repeated(THIN_SPACE, after);
+    return repeated(THIN_SPACE, before) + std::string(TIMES) + std::to_string(multiplier) + repeated(THIN_SPACE, after);
 }
 
 bool boxesMeet(const DisplayObject* one, const Ref<DisplayObject>& other)
@@ -142,14 +141,14 @@ void Halvex_SelectionPanel::addMultiplierPickerToDisplay(double topButtonWidth)
     const Ref<DisplayObjectContainer> frame = halvexDisplay_->backgroundRectangle()
                                                   ? Ref<DisplayObjectContainer>(halvexDisplay_->backgroundRectangle())
                                                   : Ref<DisplayObjectContainer>(halvexDisplay_);
-    const auto builder = DisplayObject1::create<DropDown1>(
-        frame,
-        {{"buttonWidth", topButtonWidth},
-         {"buttonHeight", topButtonWidth},
-         {"textArray", pickerArray_},
-         {"dropDownTextSize", std::floor(PICKER_TEXT_SHARE * topButtonWidth)},
-         {"dropDownListFlyoutDirection", "right"}},
-        false);
+    const auto builder =
+        DisplayObject1::create<DropDown1>(frame,
+                                          {{"buttonWidth", topButtonWidth},
+                                           {"buttonHeight", topButtonWidth},
+                                           {"textArray", pickerArray_},
+                                           {"dropDownTextSize", std::floor(PICKER_TEXT_SHARE * topButtonWidth)},
+                                           {"dropDownListFlyoutDirection", "right"}},
+                                          false);
     builder->setReactToChangeFunction({this, &Halvex_SelectionPanel::reactToMultiplierChange});
     builder->draw();
     builder->removeFromParent();
@@ -169,12 +168,18 @@ void Halvex_SelectionPanel::addMultiplierToolTip()
     if (!toolTarget()->showToolTips())
         return;
     const auto& texts = as<Halvex_Localization>(toolTarget()->localization())->selectionPanel.tooltips;
-    multiplierToolTip_ =
-        App_ToolTip1::createToolTip(toolTarget(),
-                                    {{"buttonTarget", multiplierDropDown_->dropDownButton()},
-                                     {"text", toolTarget()->localized(texts.multiplier)},
-                                     {"offsetY", TOOL_TIP_DROP * multiplierDropDown_->width()}},
-                                    Align::Left, VAlign::Bottom);
+    multiplierToolTip_ = App_ToolTip1::createToolTip(toolTarget(),
+                                                     {{"buttonTarget", multiplierDropDown_->dropDownButton()},
+                                                      {"text", toolTarget()->localized(texts.multiplier)},
+                                                      {"offsetY", TOOL_TIP_DROP * multiplierDropDown_->width()}},
+                                                     Align::Left, VAlign::Bottom);
+}
+
+std::string Halvex_SelectionPanel::multiplierToolTipText() const
+{
+    const auto& texts = as<Halvex_Localization>(toolTarget()->localization())->selectionPanel.tooltips;
+    const bool with100 = multiplierArray_.size() == MULTIPLIERS_WITH_100.size();
+    return toolTarget()->localized(with100 ? texts.multiplierWith100 : texts.multiplier);
 }
 
 void Halvex_SelectionPanel::placeDropDownInFrame()
@@ -353,7 +358,7 @@ void Halvex_SelectionPanel::switchLanguage()
         return;
     const auto& texts = as<Halvex_Localization>(root->localization())->selectionPanel.tooltips;
     if (multiplierToolTip_)
-        multiplierToolTip_->setText(root->localized(texts.multiplier));
+        multiplierToolTip_->setText(multiplierToolTipText());
     setOpenToggleText(root->localized(texts.show));
     setCloseToggleText(root->localized(texts.hide));
 }

@@ -3,6 +3,7 @@
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/App_Event.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/tools/halvex/Halvex.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
@@ -12,7 +13,6 @@
 #include "apps/tools/halvex/selection/Halvex_MultiSelectCopyButton1.h"
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
-#include "apps/appKit/panels/App_RecycleArea.h"
 #include "core/events/DragEvent.h"
 #include "core/ui/dragging/DraggableInteractiveObject.h"
 
