@@ -260,3 +260,18 @@ TEST_F(SizingTest, TheRowHoldsTheSizeButtonsThePaletteAndTheExtension)
 
 } // namespace
 } // namespace velmora::drawerTest
+
+namespace velmora::drawerTest {
+namespace {
+
+TEST_F(DrawerTest, TheCountAndTheSizeButtonsLookFinished)
+{
+    dropBlocks(5, workspacePoint());
+    tool->toolSettings()->setObjectZoomFactor(tool->toolSettings()->objectZoomFactorValue()->maxValue());
+    click(tool->totalTallyButtonPanel()->totalTallyButton());
+    advance(500ms);
+    ASSERT_TRUE(savePng(testing::TempDir() + "halvex-count.png"));
+}
+
+} // namespace
+} // namespace velmora::drawerTest
