@@ -326,6 +326,23 @@ TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
     EXPECT_EQ(tool->descriptions(), before);
 }
 
+TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    ASSERT_EQ(settings->objectZoomFactorValue()->stepSize(), 6);
+    settings->setObjectZoomFactor(31);
+    settings->setObjectZoomFactor(19);
+    settings->setMaximumHistoryObjectZoomFactor(19);
+    ASSERT_EQ(tool->descriptions().size(), 3u);
+
+    EXPECT_TRUE(tool->appHistory()->undo());
+    advance(1s);
+    EXPECT_EQ(settings->objectZoomFactor(), 19);
+    EXPECT_FALSE(tool->appHistory()->undoEnabled());
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_FALSE(tool->appHistory()->needAnExtraRevert());
+}
+
 // Keys
 
 using HalvexKeyboardTest = HalvexTest;
