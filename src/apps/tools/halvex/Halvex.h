@@ -182,6 +182,7 @@ private:
     int resizeTimerRetryLimit() const;
     void closePanelFirstTime();
     void fadeSelectionPanel();
+    void showRecycle();
     void forceStageDimensionCheck();
     void resetSpacebar();
     void handleStageAdded(Event& event);
