@@ -128,6 +128,14 @@ TEST_F(HalvexResizeTest, ShrinkingCutsTheSizeWithoutAnEntryAndGrowingKeepsIt)
     EXPECT_EQ(settings->defaultSettings()["objectZoomFactor"].toNumber(), 25);
 }
 
+TEST_F(HalvexResizeTest, ResizesItsElementsEvenWhenTheKitRefusesAPortraitStage)
+{
+    resize(600, 800);
+    advance(100ms);
+    EXPECT_EQ(tool->lastMaxElementSize(), 34);
+    EXPECT_EQ(tool->toolSettings()->elementSize(), 34);
+}
+
 TEST_F(HalvexResizeTest, RefusesAStageOfThreeHundredPixelsOnceTheCheckIsOn)
 {
     const Ref<Halvex_Settings> settings = tool->toolSettings();
@@ -361,6 +369,52 @@ TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
     EXPECT_FALSE(tool->appHistory()->undoEnabled());
     EXPECT_FALSE(tool->statusArea()->visible());
     EXPECT_FALSE(tool->appHistory()->needAnExtraRevert());
+}
+
+/// A history whose import fit a test may call directly.
+class ExposedHistory : public Halvex_History {
+public:
+    using Halvex_History::checkSizeOnImport;
+};
+
+class ImportFitTool : public HalvexTestTool {
+protected:
+    void createAppHistory() override { setAppHistory(make<ExposedHistory>()); }
+};
+
+TEST(HalvexImportFit, LowersTheStepUntilTheImportFitsAndNeverBelowTheSmallest)
+{
+    struct Case {
+        double savedStep;
+        double cellWidthAtSave;
+        double minimumWidth;
+        double expectedStep;
+    };
+    // The present step is 25 with steps of 6, the cells 13 pixels, the smallest step -5 and the stage 1280 wide.
+    const Case cases[] = {
+        {13, 10, 900, 25},                       // 900 × 1.3 fits at once
+        {13, 10, 1000, 19},                      // 1000 × 1.3 does not, 1000 × 1.275 does
+        {13, 10, 1010, 13},                      // nor 1010 × 1.275, but 1010 × 1.25
+        {13, 10, 1e6, -5},                       // never fits: the fit ends at the smallest step
+        {-1e12, 10, 1e6, -5},                    // a huge difference ends there too, at once
+        {13, 0, 1e6, 25},                        // no positive cell width: no fit
+        {13, -4, 1e6, 25},    {40, 10, 1e6, 25}, // saved larger: nothing to do
+    };
+    for (const Case& item : cases) {
+        TestStage stage;
+        const Weak<ImportFitTool> tool = make<ImportFitTool>();
+        ASSERT_TRUE(HalvexTestTool::startUp(stage));
+        ASSERT_EQ(tool->toolSettings()->objectZoomFactor(), 25);
+        const Record document{{"workspaceLoadSettings", Record{{"objectZoomFactor", item.savedStep},
+                                                               {"cellWidthAtSave", item.cellWidthAtSave},
+                                                               {"toolMinimumStageWidth", item.minimumWidth},
+                                                               {"toolMinimumStageHeight", 100},
+                                                               {"annotationRightMost", 0},
+                                                               {"annotationBottomMost", 0}}}};
+        as<ExposedHistory>(tool->appHistory())->checkSizeOnImport(document);
+        EXPECT_EQ(tool->toolSettings()->objectZoomFactor(), item.expectedStep)
+            << item.savedStep << " " << item.cellWidthAtSave << " " << item.minimumWidth;
+    }
 }
 
 // Keys
