@@ -1,4 +1,6 @@
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "platform/events/GestureEvent.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 #include "tests/support/HalvexTestTool.h"
 
@@ -196,6 +198,92 @@ TEST_F(WorkspaceSpeedTest, UndoAndRedoOfTwoThousandElementsStayQuick)
     EXPECT_LT(selection, 1500);
     EXPECT_LT(addition, 1500);
     EXPECT_LT(readdition, 1500);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+using WorkspaceZoomTest = WorkspaceJourneyTest;
+
+TEST_F(WorkspaceZoomTest, OneWheelNotchChangesTheZoomFactorByOneStepAndNothingPastTheLargest)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    const double step = settings.objectZoomFactorValue()->stepSize();
+    settings.setObjectZoomFactor(settings.sizeStepperMax() - step);
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    const double before = settings.objectZoomFactor();
+    const Point centre = space().getBounds(stage()).centre();
+
+    wheel(centre, -1);
+    EXPECT_TRUE(tool->statusArea()->visible()) << "the size changes behind the busy indicator";
+    ASSERT_TRUE(advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s));
+    EXPECT_EQ(settings.objectZoomFactor(), before - step);
+
+    settings.setObjectZoomFactor(settings.sizeStepperMax());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    wheel(centre, 1);
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_EQ(settings.objectZoomFactor(), settings.sizeStepperMax());
+}
+
+TEST_F(WorkspaceZoomTest, APinchAsksForAStepOnceItsRunningScalePassesTheThreshold)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    settings.setObjectZoomFactor(settings.sizeStepperMin());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    GestureEvent begin(GestureEvent::GESTURE_BEGAN);
+    space().onZoomGestureBegin(begin);
+    GestureEvent report(GestureEvent::GESTURE_CHANGED);
+    report.scaleX = report.scaleY = 1.02;
+    space().onZoomGestureChange(report);
+    space().onZoomGestureChange(report);
+    EXPECT_FALSE(tool->statusArea()->visible());
+    space().onZoomGestureChange(report);
+    EXPECT_NEAR(space().cumulativeZoomScale(), 1.02 * 1.02 * 1.02, 1e-12);
+    EXPECT_TRUE(tool->statusArea()->visible()) << "one step up is on its way";
+    ASSERT_TRUE(advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s));
+    EXPECT_GT(settings.objectZoomFactor(), settings.sizeStepperMin());
+
+    report.scaleX = report.scaleY = 0.99;
+    space().onZoomGestureChange(report);
+    EXPECT_DOUBLE_EQ(space().cumulativeZoomScale(), 0.99);
+    EXPECT_FALSE(tool->statusArea()->visible());
+    GestureEvent end(GestureEvent::GESTURE_ENDED);
+    space().onZoomGestureEnd(end);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+using WorkspaceShrinkTest = WorkspaceJourneyTest;
+
+TEST_F(WorkspaceShrinkTest, ShrinksStepByStepUntilAnElementPastTheEdgeFits)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    settings.setObjectZoomFactor(settings.sizeStepperMax());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    const double largest = settings.objectZoomFactor();
+    const Halvex_Grid& before = *space().ssGrid();
+    const double column = before.maxGridX() + 3;
+    const auto element = DisplayObject1::create<SquareElement>(
+        space().objectLayer(), {{"toolTarget", tool}, {"elementSize", settings.elementSize()}});
+    space().ssGrid()->placeObjectByGridCoordinates(element, column, 1);
+    tool->multiSelector()->registerObject(element, false, false, false);
+
+    space().placeObjectsProportionally(true, NaN, NaN, true);
+    EXPECT_LT(settings.objectZoomFactor(), largest);
+    EXPECT_EQ(settings.maximumHistoryObjectZoomFactor(), settings.objectZoomFactor());
+    EXPECT_EQ(element->drawWidth(), settings.elementSize());
+    const Halvex_Grid& after = *space().ssGrid();
+    EXPECT_LE(element->gridX() + 1, after.maxGridX());
+    EXPECT_EQ(element->x(), after.getClosestX(element->gridX()));
+    EXPECT_FALSE(as<Halvex_WorkspaceFolding>(tool->workspace())->placeInProgress());
 }
 
 } // namespace
