@@ -1,4 +1,6 @@
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "core/display/icons/RecycleBin1.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
 #include "platform/events/GestureEvent.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
@@ -284,6 +286,56 @@ TEST_F(WorkspaceShrinkTest, ShrinksStepByStepUntilAnElementPastTheEdgeFits)
     EXPECT_LE(element->gridX() + 1, after.maxGridX());
     EXPECT_EQ(element->x(), after.getClosestX(element->gridX()));
     EXPECT_FALSE(as<Halvex_WorkspaceFolding>(tool->workspace())->placeInProgress());
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+class WorkspaceReleaseTest : public WorkspaceJourneyTest {
+protected:
+    Point binCentre() const { return tool->recycleArea()->recycle_btn()->getBounds(stage()).centre(); }
+    Point onLayer(Point global) const { return space().objectLayer()->globalToLocal(global); }
+};
+
+TEST_F(WorkspaceReleaseTest, ACloneOverTheSizingPanelIsStillDroppedOntoTheGrid)
+{
+    const Ref<DisplayObject> panel = tool->sizingPanel();
+    ASSERT_TRUE(panel);
+    const Point corner = onLayer(panel->getBounds(stage()).centre());
+    drop(corner, 1);
+    ASSERT_EQ(elements().size(), 2u);
+    EXPECT_EQ(tool->descriptions().back(), "addNew");
+    EXPECT_TRUE(allOnTheGrid());
+}
+
+TEST_F(WorkspaceReleaseTest, AReleaseWithThePointerOnTheBinRecyclesACloneThatLiesInside)
+{
+    const std::size_t entries = tool->descriptions().size();
+    move(binCentre());
+    drop(onLayer(space().getBounds(stage()).centre()), 0);
+    advance(1500ms);
+    EXPECT_TRUE(elements().empty());
+    EXPECT_EQ(tool->descriptions().size(), entries);
+    EXPECT_TRUE(tool->allowInteraction());
+}
+
+TEST_F(WorkspaceReleaseTest, DraggingOneOfThreeSelectedOntoTheBinRecyclesAllThreeInOneEntry)
+{
+    const Halvex_Grid& grid = *space().ssGrid();
+    drop({grid.getClosestX(10), grid.getClosestY(4)}, 2);
+    const auto three = elements();
+    ASSERT_EQ(tool->multiSelector()->multiSelectObjectsArray()->size(), 3u);
+    drag(three[0], binCentre());
+    advance(1500ms);
+    EXPECT_TRUE(elements().empty());
+    ASSERT_EQ(tool->descriptions().back(), "recycle");
+    EXPECT_EQ(tool->appHistory()->historyArray().back()->objectsAlteredArray->size(), 3u);
+    EXPECT_EQ(std::ranges::count(tool->descriptions(), "move"), 0);
+    EXPECT_TRUE(tool->allowInteraction());
+    EXPECT_FALSE(tool->skipNextAddToHistory());
 }
 
 } // namespace
