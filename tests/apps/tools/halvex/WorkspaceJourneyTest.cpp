@@ -1,7 +1,7 @@
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
-#include "core/display/icons/RecycleBin1.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "core/display/icons/RecycleBin1.h"
 #include "platform/events/GestureEvent.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 #include "tests/support/HalvexTestTool.h"
