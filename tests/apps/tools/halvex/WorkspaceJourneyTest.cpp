@@ -1,3 +1,4 @@
+#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
@@ -336,6 +337,66 @@ TEST_F(WorkspaceReleaseTest, DraggingOneOfThreeSelectedOntoTheBinRecyclesAllThre
     EXPECT_EQ(std::ranges::count(tool->descriptions(), "move"), 0);
     EXPECT_TRUE(tool->allowInteraction());
     EXPECT_FALSE(tool->skipNextAddToHistory());
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+using WorkspaceSizeTest = WorkspaceJourneyTest;
+
+TEST_F(WorkspaceSizeTest, AnnotationBeingLoadedScalesWithTheCells)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    const double oldCell = space().ssGrid()->cellWidth();
+    tool->setLoadInProgress(true);
+    settings.setObjectZoomFactor(settings.sizeStepperMin());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    const double newCell = space().ssGrid()->cellWidth();
+    ASSERT_NE(newCell, oldCell);
+    EXPECT_EQ(settings.scaleAnnotationInitialWidth(), oldCell);
+    EXPECT_DOUBLE_EQ(tool->annotationLayer()->scaleMultiplier(), newCell / oldCell);
+    tool->setLoadInProgress(false);
+    settings.setObjectZoomFactor(settings.sizeStepperMax());
+    EXPECT_EQ(tool->annotationLayer()->scaleMultiplier(), 1) << "an empty canvas outside a load keeps its size";
+}
+
+TEST_F(WorkspaceSizeTest, ASmallerSizeKeepsEveryElementOnItsCellAndALargerOneFolds)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    const Halvex_Grid& grid = *space().ssGrid();
+    drop({grid.getClosestX(3), grid.getClosestY(2)}, 1);
+    drop({grid.getClosestX(grid.maxGridX() - 1), grid.getClosestY(6)}, 0);
+    const auto placed = elements();
+    const double copyColumn = placed[1]->gridX();
+    const double cell = space().ssGrid()->cellWidth();
+    settings.setObjectZoomFactor(settings.sizeStepperMin());
+    ASSERT_LT(space().ssGrid()->cellWidth(), cell);
+    EXPECT_EQ(placed[0]->gridX(), 3);
+    EXPECT_EQ(placed[1]->gridX(), copyColumn);
+    EXPECT_TRUE(allOnTheGrid());
+    EXPECT_FALSE(space().hadBumpingOnUpdate());
+
+    const double columns = space().ssGrid()->maxGridX();
+    space().ssGrid()->placeObjectByGridCoordinates(placed[2], columns - 1, 6);
+    settings.setObjectZoomFactor(settings.sizeStepperMax());
+    EXPECT_TRUE(space().hadBumpingOnUpdate()) << "the element at the far right no longer fitted";
+    EXPECT_TRUE(allOnTheGrid());
+    EXPECT_FALSE(space().bumpedOnUpdateArray().empty());
+}
+
+TEST_F(WorkspaceSpeedTest, ASizeStepOfTwoThousandElementsStaysQuick)
+{
+    fill(2000);
+    Halvex_Settings& settings = *tool->toolSettings();
+    const auto start = std::chrono::steady_clock::now();
+    settings.setObjectZoomFactor(settings.objectZoomFactor() - settings.objectZoomFactorValue()->stepSize());
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "[ figures  ] one size step down of 2000 elements " << spent << " ms\n";
+    EXPECT_TRUE(allOnTheGrid());
+    EXPECT_LT(spent, 1500);
 }
 
 } // namespace

@@ -183,6 +183,8 @@ Bag Halvex_Workspace::getGridInit(double cellSize) const
 
 void Halvex_Workspace::updateObjectZoomFactor(double newElementSize, double newZoomFactor, double oldZoomFactor)
 {
+    // The layout that a resized drawer starts has usually rebuilt the grid already; this rebuilds it where none ran.
+    drawGrid();
     const Elements redrawn = redrawElementsAtNewSize(newElementSize);
     const App& app = *appTarget();
     if (app.resizeInProgress() || newZoomFactor >= oldZoomFactor) {
