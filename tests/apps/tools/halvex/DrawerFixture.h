@@ -270,10 +270,11 @@ protected:
     void SetUp() override { startTool(); }
     void TearDown() override { Tool::configure() = nullptr; }
 
-    void startTool(const std::function<void(Halvex_Settings&)>& configure = nullptr)
+    void startTool(const std::function<void(Halvex_Settings&)>& configure = nullptr,
+                   const TestStageOptions& options = {})
     {
         Tool::configure() = configure;
-        restart();
+        restart(options);
         tool = make<Tool>();
         ASSERT_TRUE(advanceUntil([this] {
             return tool && !tool->buildingForFirstTime() && tool->allowInteraction() && !tool->listeningForDrawerOpen();
