@@ -40,7 +40,8 @@ public:
     {
         return stage.advanceUntil([] {
             const auto tool = as<HalvexTestTool>(App::appTarget());
-            return tool && !tool->buildingForFirstTime() && tool->allowInteraction() && !tool->listeningForDrawerOpen();
+            return tool && !tool->buildingForFirstTime() && !tool->listeningForDrawerOpen() &&
+                   !tool->shieldTimer().pending() && tool->keyboardShortcutsEnabled();
         });
     }
 
@@ -57,17 +58,17 @@ protected:
     {
         const double gap = margin();
         const auto workspace = DisplayObject1::create<Halvex_WorkspaceFolding>(this,
-                                                                              {{"appTarget", this},
-                                                                               {"toolTarget", this},
-                                                                               {"name", "workspace"},
-                                                                               {"vPadding", gap},
-                                                                               {"hPadding", gap},
-                                                                               {"orientation", "horizontal"},
-                                                                               {"align", "left"},
-                                                                               {"vAlign", "top"},
-                                                                               {"scaleable", "N"},
-                                                                               {"autoResize", false}},
-                                                                              false);
+                                                                               {{"appTarget", this},
+                                                                                {"name", "workspace"},
+                                                                                {"vPadding", gap},
+                                                                                {"hPadding", gap},
+                                                                                {"orientation", "horizontal"},
+                                                                                {"align", "left"},
+                                                                                {"vAlign", "top"},
+                                                                                {"scaleable", "N"},
+                                                                                {"autoResize", false}},
+                                                                               false);
+        workspace->setToolTarget(this);
         setWorkspace(workspace);
         addWorkspace(workspace, {.align = Align::Left,
                                  .vAlign = VAlign::Top,

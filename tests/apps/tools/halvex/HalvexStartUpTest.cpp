@@ -73,8 +73,8 @@ TEST_F(HalvexStartUpTest, ClosesTheDrawerAtTheFirstExpiryAndRecordsTheStartWhenI
     int expiries = 0;
     tool->addEventListener(App_Event::RESIZE_TIMER_EVENT, tool, [&] { ++expiries; });
 
-    // The desktop's manual reset restarts the resize timer 500 ms after the build.
-    advance(1490ms);
+    // The desktop's manual reset restarts the resize timer 500 ms after the build, at 1500 ms.
+    advance(1470ms);
     EXPECT_EQ(tool->resizeTimerTries(), 0);
     advance(20ms);
     EXPECT_EQ(tool->resizeTimerTries(), 1);

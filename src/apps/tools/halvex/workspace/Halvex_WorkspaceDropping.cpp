@@ -191,8 +191,10 @@ Halvex_Workspace::Elements Halvex_Workspace::disaggregateObject(const Ref<Halvex
         const auto copy = as<Halvex_Element>(child);
         if (!copy)
             continue;
-        const auto clone =
-            copy->clone<Halvex_Element>(parent, {{"x", element->x() + copy->x()}, {"y", element->y() + copy->y()}});
+        // A copy showed through the dropped element's transparency; on its own it keeps that look.
+        const auto clone = copy->clone<Halvex_Element>(parent, {{"x", element->x() + copy->x()},
+                                                                {"y", element->y() + copy->y()},
+                                                                {"alpha", element->alpha() * copy->alpha()}});
         copy->removeFromParent();
         set.push_back(clone);
     }
