@@ -150,7 +150,6 @@ public:
         for (int index = 1; index < multiplier; ++index)
             copies.push_back(DisplayObject1::create<Block>(parent, {{"toolTarget", toolTarget()},
                                                                     {"x", index * baseElement->drawWidth()},
-                                                                    {"alpha", settings().objectAlpha()},
                                                                     {"elementSize", baseElement->drawWidth()}}));
         return copies;
     }
