@@ -1,7 +1,10 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "apps/tools/halvex/selection/Halvex_MultiSelectCopyButton1.h"
+#include "apps/tools/halvex/settings/Halvex_Localization.h"
+#include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "tests/apps/tools/halvex/DrawerFixture.h"
 
@@ -49,6 +52,25 @@ TEST_F(DrawerTest, CopiesKeepOutOfTheOpenDrawersColumnUnlessWhollyBelowIt)
     });
     EXPECT_DOUBLE_EQ(
         as<ProbeCopyButton>(tool->multiSelector()->copyButton())->optionalPanelWidthIfOpen({300, 100}, 50, 50), 0);
+}
+
+} // namespace
+} // namespace velmora::drawerTest
+
+namespace velmora::drawerTest {
+namespace {
+
+TEST_F(DrawerTest, TheButtonsTooltipsFollowTheLanguage)
+{
+    tool->toolSettings()->setLocalizationIndex(FRENCH);
+    tool->sizingPanel()->switchLanguage();
+    tool->totalTallyButtonPanel()->switchLanguage();
+    EXPECT_EQ(tool->sizingPanel()->extendSelectionButtonToolTip()->text(),
+              "Augmenter la sélection selon les couleurs\n(ESPACE+E)");
+    EXPECT_EQ(tool->sizingPanel()->increaseButtonToolTip()->text(),
+              tool->localized(as<Halvex_Localization>(tool->localization())->sizing.tooltips.increase));
+    EXPECT_TRUE(findIf<App_ToolTip1>([](const Ref<App_ToolTip1>& tip) { return tip->text() == "Nombre de blocs"; }))
+        << "the count button's tooltip";
 }
 
 } // namespace
