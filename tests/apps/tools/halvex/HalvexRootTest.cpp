@@ -11,7 +11,9 @@
 #include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
+
 #include "tests/support/HalvexTestTool.h"
+#include <fstream>
 
 namespace velmora {
 namespace {
@@ -221,6 +223,24 @@ TEST(HalvexSettingsUnbound, StoresWithoutARoot)
     EXPECT_EQ(settings->elementSize(), 25);
 }
 
+TEST(HalvexStartDocument, OpensOnceTheDrawerHasFinishedItsFirstOpening)
+{
+    const std::string path = ::testing::TempDir() + "/halvex-start-document.xml";
+    {
+        TestStage stage;
+        const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+        ASSERT_TRUE(HalvexTestTool::startUp(stage));
+        tool->toolSettings()->setMultiplier(5);
+        std::ofstream(path) << tool->appHistory()->buildDocument().toXMLString();
+    }
+    TestStage stage({.startParameters = {{"openFilePath", path}}});
+    const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+    ASSERT_TRUE(HalvexTestTool::startUp(stage));
+    ASSERT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
+    EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE, "setting change multiplier to 5"));
+    EXPECT_TRUE(tool->selectionPanel()->isOpen());
+}
+
 // Texts
 
 TEST(HalvexTexts, GiveTheFrameworkTextsInBothLanguages)
@@ -326,6 +346,23 @@ TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
     EXPECT_EQ(tool->descriptions(), before);
 }
 
+TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    ASSERT_EQ(settings->objectZoomFactorValue()->stepSize(), 6);
+    settings->setObjectZoomFactor(31);
+    settings->setObjectZoomFactor(19);
+    settings->setMaximumHistoryObjectZoomFactor(19);
+    ASSERT_EQ(tool->descriptions().size(), 3u);
+
+    EXPECT_TRUE(tool->appHistory()->undo());
+    advance(1s);
+    EXPECT_EQ(settings->objectZoomFactor(), 19);
+    EXPECT_FALSE(tool->appHistory()->undoEnabled());
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_FALSE(tool->appHistory()->needAnExtraRevert());
+}
+
 // Keys
 
 using HalvexKeyboardTest = HalvexTest;
@@ -341,9 +378,24 @@ TEST_F(HalvexKeyboardTest, SetsTheMultiplierFromTheDigits)
     key(KeyCode::NUMBER_0);
     EXPECT_EQ(settings->multiplier(), 10);
     key(KeyCode::ENTER);
+    key(KeyCode::NUMBER_7);
     EXPECT_THAT(tool->descriptions(),
                 ElementsAre(App_History::INITIAL_STATE, "setting change multiplier to 5",
                             "setting change multiplier to 100", "setting change multiplier to 10"));
+}
+
+TEST_F(HalvexKeyboardTest, StepsTheSizeWithTheSizeKeysWithinTheBounds)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    key(KeyCode::EQUAL);
+    advance(500ms);
+    EXPECT_EQ(settings->objectZoomFactor(), 31);
+    settings->setObjectZoomFactor(settings->sizeStepperMin());
+    const std::size_t entries = tool->descriptions().size();
+    key(KeyCode::MINUS);
+    advance(500ms);
+    EXPECT_EQ(settings->objectZoomFactor(), settings->sizeStepperMin());
+    EXPECT_EQ(tool->descriptions().size(), entries);
 }
 
 // Reset
