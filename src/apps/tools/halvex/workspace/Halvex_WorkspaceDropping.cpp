@@ -274,6 +274,9 @@ bool Halvex_Workspace::snapGroupToGrid(const Elements& group, Elements* clamped)
         return false;
     bool anyClamped = false;
     for (const Ref<Halvex_Element>& element : group) {
+        // An element that was never put on a cell would otherwise be placed at no position at all.
+        if (!(element->gridX() == element->gridX() && element->gridY() == element->gridY()))
+            ssGrid_->snapObjectToGrid(element);
         if (enforceMaxGrid(element, ssGrid_)) {
             anyClamped = true;
             if (clamped)
