@@ -401,3 +401,29 @@ TEST_F(WorkspaceSpeedTest, ASizeStepOfTwoThousandElementsStaysQuick)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceSpeedTest, AFrameOfTwoThousandElementsFlyingToTheBinStaysQuick)
+{
+    fill(2000);
+    paint();
+    tool->recycleAll();
+    advance(300ms);
+    double slowest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        advanceFrames(1);
+        paint();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::cout << "[ figures  ] slowest painted frame of 2000 elements in flight " << slowest << " ms\n";
+    EXPECT_LT(slowest, 500);
+    advance(1500ms);
+    EXPECT_TRUE(elements().empty());
+}
+
+} // namespace
+} // namespace velmora
