@@ -427,3 +427,38 @@ TEST_F(WorkspaceSpeedTest, AFrameOfTwoThousandElementsFlyingToTheBinStaysQuick)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceShrinkTest, AShrinkWhileOpeningADocumentIsRecordedOnceWhateverItsSteps)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    settings.setObjectZoomFactor(settings.sizeStepperMax());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    const double largest = settings.objectZoomFactor();
+    const auto element = DisplayObject1::create<SquareElement>(
+        space().objectLayer(), {{"toolTarget", tool}, {"elementSize", settings.elementSize()}});
+    space().ssGrid()->placeObjectByGridCoordinates(element, space().ssGrid()->maxGridX() * 1.6, 1);
+    tool->multiSelector()->registerObject(element, false, false, false);
+    const std::size_t entries = tool->descriptions().size();
+
+    tool->setLoadInProgress(true);
+    tool->setSkipNextAddToHistory(true);
+    space().placeObjectsProportionally(true, NaN, NaN, true);
+    EXPECT_TRUE(tool->skipNextAddToHistory()) << "the load goes on unrecorded";
+    tool->setSkipNextAddToHistory(false);
+    tool->setLoadInProgress(false);
+
+    ASSERT_LT(settings.objectZoomFactor(), largest - settings.objectZoomFactorValue()->stepSize())
+        << "the shrink took more than one step";
+    ASSERT_EQ(tool->descriptions().size(), entries + 1);
+    EXPECT_EQ(tool->descriptions().back().rfind("setting change objectZoomFactor", 0), 0u)
+        << tool->descriptions().back();
+    const auto& snapshot = *tool->appHistory()->historyArray().back()->objectCollectionsArray;
+    ASSERT_EQ(snapshot.size(), 1u);
+    EXPECT_EQ(snapshot[0].childPointer, element);
+}
+
+} // namespace
+} // namespace velmora
