@@ -128,6 +128,20 @@ TEST_F(HalvexResizeTest, ShrinkingCutsTheSizeWithoutAnEntryAndGrowingKeepsIt)
     EXPECT_EQ(settings->defaultSettings()["objectZoomFactor"].toNumber(), 25);
 }
 
+TEST_F(HalvexResizeTest, RecordsTheBumpWhenAShrinkMovesElements)
+{
+    tool->addElement(0, 0);
+    const Ref<Halvex_Element> far = tool->addElement(80, 5);
+    resize(700, 500);
+    advance(100ms);
+    EXPECT_LT(far->gridX(), 80);
+    ASSERT_FALSE(tool->descriptions().empty());
+    EXPECT_EQ(tool->descriptions().back(), Halvex_History::BUMPED_OBJECTS);
+    const Ref<HistoryEntry> entry = tool->appHistory()->historyArray().back();
+    ASSERT_TRUE(entry->objectCollectionsArray);
+    EXPECT_EQ(entry->objectCollectionsArray->size(), 2u);
+}
+
 TEST_F(HalvexResizeTest, ResizesItsElementsEvenWhenTheKitRefusesAPortraitStage)
 {
     resize(600, 800);
