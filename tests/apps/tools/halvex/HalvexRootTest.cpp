@@ -263,6 +263,29 @@ TEST(HalvexStartDocument, OpensOnceTheDrawerHasFinishedItsFirstOpening)
     EXPECT_TRUE(tool->selectionPanel()->isOpen());
 }
 
+TEST(HalvexHandOver, DropsADocumentHandedOverDuringTheFirstBuildAndOpensOneAfterIt)
+{
+    const std::string path = ::testing::TempDir() + "/halvex-handed-over.xml";
+    {
+        TestStage stage;
+        const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+        ASSERT_TRUE(HalvexTestTool::startUp(stage));
+        tool->toolSettings()->setMultiplier(5);
+        std::ofstream(path) << tool->appHistory()->buildDocument().toXMLString();
+    }
+    TestStage stage;
+    const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+    stage.advance(1100ms);
+    ASSERT_TRUE(tool->buildingForFirstTime());
+    stage.invoke({path});
+    ASSERT_TRUE(HalvexTestTool::startUp(stage));
+    stage.advance(40s);
+    EXPECT_EQ(tool->toolSettings()->multiplier(), 1);
+
+    stage.invoke({path});
+    EXPECT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
+}
+
 // Texts
 
 TEST(HalvexTexts, GiveTheFrameworkTextsInBothLanguages)
@@ -366,6 +389,22 @@ TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
     EXPECT_EQ(dialogs[ENGLISH]->minimumStageHeight(), std::ceil(600 * growth));
     advance(2s);
     EXPECT_EQ(tool->descriptions(), before);
+}
+
+TEST_F(HalvexHistoryTest, RecordsASizeStepThatMovesElementsAsABump)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    tool->addElement(0, 0);
+    settings->setObjectZoomFactor(31);
+    EXPECT_EQ(tool->descriptions().back(), "setting change objectZoomFactor to 31");
+
+    const Ref<Halvex_Element> far = tool->addElement(70, 0);
+    settings->setObjectZoomFactor(55);
+    EXPECT_LT(far->gridX(), 70);
+    EXPECT_EQ(tool->descriptions().back(), Halvex_History::ZOOM_BUMP);
+    const auto& altered = tool->appHistory()->historyArray().back()->objectsAlteredArray;
+    ASSERT_TRUE(altered);
+    EXPECT_NE(std::ranges::find(*altered, Ref<App_Element>(far)), altered->end());
 }
 
 TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
