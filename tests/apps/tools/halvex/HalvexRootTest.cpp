@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
@@ -73,6 +74,19 @@ TEST_F(HalvexBusyWaitTest, RunsAtOnceBelowTheThresholdAndBehindTheIndicatorFromI
     EXPECT_EQ(runs, 2);
     advance(500ms);
     EXPECT_FALSE(indicator->visible());
+}
+
+TEST_F(HalvexBusyWaitTest, DimsAnOpenSettingsDialogWhileItWaits)
+{
+    click(tool->halvexButtonBarPanel()->settingsButton());
+    advance(100ms);
+    const Ref<App_SettingsDialog> dialog = tool->halvexButtonBarPanel()->appSettingsDialog();
+    ASSERT_TRUE(dialog);
+    tool->halvexStatusArea()->showSelectively({tool, [&] { tool->statusArea()->hide(); }}, 0);
+    EXPECT_EQ(dialog->alpha(), tool->toolSettings()->selectionPanelAlphaOnDrag());
+    advance(1s);
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_EQ(dialog->alpha(), 1);
 }
 
 // Element size and resizing
