@@ -9,6 +9,7 @@
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "core/display/grids/Grid1.h"
 #include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
@@ -192,6 +193,18 @@ TEST_F(HalvexSettingsTest, RecordsEachChangedSettingWithItsValue)
     EXPECT_THAT(tool->descriptions(),
                 ElementsAre(App_History::INITIAL_STATE, "setting change gridAlpha to 0.46",
                             "setting change multiplier to 5", "setting change objectOutlineThickness to NaN"));
+}
+
+TEST_F(HalvexSettingsTest, PassesTheLookOfElementsAndGridToTheWorkspace)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const Ref<Halvex_Element> element = tool->addElement(3, 3);
+    settings->setObjectAlpha(0.5);
+    settings->setGridAlpha(0.7);
+    settings->setObjectOutlineThickness(3);
+    EXPECT_EQ(element->alpha(), 0.5);
+    EXPECT_EQ(tool->workspace()->grid()->alpha(), 0.7);
+    EXPECT_EQ(element->elementOutlineThickness(), 3);
 }
 
 TEST_F(HalvexSettingsTest, IgnoresAMultiplierThatIsNotOfferedAndColourListsOfTheWrongShape)
