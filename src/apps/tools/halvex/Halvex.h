@@ -189,7 +189,7 @@ private:
     void initWhenAdded(Event& event);
     void handleFullScreen(Event& event);
     bool isStageLargeEnoughForResize() const;
-    void placeObjectsAfterResize();
+    void placeObjectsAfterResize(bool bumpedBySizeCut);
     void applyObjectOutlineThickness();
     void setMultiSelectorSandbox();
 

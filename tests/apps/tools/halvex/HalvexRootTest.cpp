@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
@@ -8,6 +9,7 @@
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "core/display/grids/Grid1.h"
 #include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
@@ -75,6 +77,19 @@ TEST_F(HalvexBusyWaitTest, RunsAtOnceBelowTheThresholdAndBehindTheIndicatorFromI
     EXPECT_FALSE(indicator->visible());
 }
 
+TEST_F(HalvexBusyWaitTest, DimsAnOpenSettingsDialogWhileItWaits)
+{
+    click(tool->halvexButtonBarPanel()->settingsButton());
+    advance(100ms);
+    const Ref<App_SettingsDialog> dialog = tool->halvexButtonBarPanel()->appSettingsDialog();
+    ASSERT_TRUE(dialog);
+    tool->halvexStatusArea()->showSelectively({tool, [&] { tool->statusArea()->hide(); }}, 0);
+    EXPECT_EQ(dialog->alpha(), tool->toolSettings()->selectionPanelAlphaOnDrag());
+    advance(1s);
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_EQ(dialog->alpha(), 1);
+}
+
 // Element size and resizing
 
 struct SizeCase {
@@ -128,6 +143,20 @@ TEST_F(HalvexResizeTest, ShrinkingCutsTheSizeWithoutAnEntryAndGrowingKeepsIt)
     EXPECT_EQ(settings->defaultSettings()["objectZoomFactor"].toNumber(), 25);
 }
 
+TEST_F(HalvexResizeTest, RecordsTheBumpWhenAShrinkMovesElements)
+{
+    tool->addElement(0, 0);
+    const Ref<Halvex_Element> far = tool->addElement(80, 5);
+    resize(700, 500);
+    advance(100ms);
+    EXPECT_LT(far->gridX(), 80);
+    ASSERT_FALSE(tool->descriptions().empty());
+    EXPECT_EQ(tool->descriptions().back(), Halvex_History::BUMPED_OBJECTS);
+    const Ref<HistoryEntry> entry = tool->appHistory()->historyArray().back();
+    ASSERT_TRUE(entry->objectCollectionsArray);
+    EXPECT_EQ(entry->objectCollectionsArray->size(), 2u);
+}
+
 TEST_F(HalvexResizeTest, ResizesItsElementsEvenWhenTheKitRefusesAPortraitStage)
 {
     resize(600, 800);
@@ -164,6 +193,18 @@ TEST_F(HalvexSettingsTest, RecordsEachChangedSettingWithItsValue)
     EXPECT_THAT(tool->descriptions(),
                 ElementsAre(App_History::INITIAL_STATE, "setting change gridAlpha to 0.46",
                             "setting change multiplier to 5", "setting change objectOutlineThickness to NaN"));
+}
+
+TEST_F(HalvexSettingsTest, PassesTheLookOfElementsAndGridToTheWorkspace)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const Ref<Halvex_Element> element = tool->addElement(3, 3);
+    settings->setObjectAlpha(0.5);
+    settings->setGridAlpha(0.7);
+    settings->setObjectOutlineThickness(3);
+    EXPECT_EQ(element->alpha(), 0.5);
+    EXPECT_EQ(tool->workspace()->grid()->alpha(), 0.7);
+    EXPECT_EQ(element->elementOutlineThickness(), 3);
 }
 
 TEST_F(HalvexSettingsTest, IgnoresAMultiplierThatIsNotOfferedAndColourListsOfTheWrongShape)
@@ -247,6 +288,29 @@ TEST(HalvexStartDocument, OpensOnceTheDrawerHasFinishedItsFirstOpening)
     ASSERT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
     EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE, "setting change multiplier to 5"));
     EXPECT_TRUE(tool->selectionPanel()->isOpen());
+}
+
+TEST(HalvexHandOver, DropsADocumentHandedOverDuringTheFirstBuildAndOpensOneAfterIt)
+{
+    const std::string path = ::testing::TempDir() + "/halvex-handed-over.xml";
+    {
+        TestStage stage;
+        const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+        ASSERT_TRUE(HalvexTestTool::startUp(stage));
+        tool->toolSettings()->setMultiplier(5);
+        std::ofstream(path) << tool->appHistory()->buildDocument().toXMLString();
+    }
+    TestStage stage;
+    const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+    stage.advance(1100ms);
+    ASSERT_TRUE(tool->buildingForFirstTime());
+    stage.invoke({path});
+    ASSERT_TRUE(HalvexTestTool::startUp(stage));
+    stage.advance(40s);
+    EXPECT_EQ(tool->toolSettings()->multiplier(), 1);
+
+    stage.invoke({path});
+    EXPECT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
 }
 
 // Texts
@@ -352,6 +416,22 @@ TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
     EXPECT_EQ(dialogs[ENGLISH]->minimumStageHeight(), std::ceil(600 * growth));
     advance(2s);
     EXPECT_EQ(tool->descriptions(), before);
+}
+
+TEST_F(HalvexHistoryTest, RecordsASizeStepThatMovesElementsAsABump)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    tool->addElement(0, 0);
+    settings->setObjectZoomFactor(31);
+    EXPECT_EQ(tool->descriptions().back(), "setting change objectZoomFactor to 31");
+
+    const Ref<Halvex_Element> far = tool->addElement(70, 0);
+    settings->setObjectZoomFactor(55);
+    EXPECT_LT(far->gridX(), 70);
+    EXPECT_EQ(tool->descriptions().back(), Halvex_History::ZOOM_BUMP);
+    const auto& altered = tool->appHistory()->historyArray().back()->objectsAlteredArray;
+    ASSERT_TRUE(altered);
+    EXPECT_NE(std::ranges::find(*altered, Ref<App_Element>(far)), altered->end());
 }
 
 TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
