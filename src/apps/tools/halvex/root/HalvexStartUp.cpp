@@ -274,7 +274,9 @@ void Halvex::addTimedSelectionPanel()
 {
     const double startedAt = getTimer();
     createSelectionPanel();
-    thresholdForWait_ = thresholdFor(Milliseconds(getTimer() - startedAt), platform());
+    const Milliseconds buildTime(getTimer() - startedAt);
+    thresholdForWait_ = thresholdFor(buildTime, platform());
+    trace("the drawer took ", buildTime.count(), " ms to build; thresholdForWait ", thresholdForWait_);
     addSelectionPanelArea();
 }
 
