@@ -390,6 +390,12 @@ TEST_F(HalvexHistoryTest, DocumentsCarryTheLoadSettingsAndReopenTheDrawerAsSaved
     advance(2s);
     EXPECT_FALSE(tool->selectionPanel()->isOpen());
     EXPECT_TRUE(isnan(tool->toolSettings()->objectOutlineThickness()));
+
+    // The opened history goes on: one undo brings the outline back.
+    ASSERT_TRUE(tool->appHistory()->undo());
+    advance(1s);
+    EXPECT_EQ(tool->toolSettings()->objectOutlineThickness(), 1);
+    EXPECT_FALSE(tool->appHistory()->undoEnabled());
 }
 
 TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
