@@ -7,6 +7,7 @@
 #include "apps/tools/halvex/history/Halvex_History.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
+#include "apps/tools/halvex/root/Halvex_Keyboard.h"
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
 #include "core/display/grids/Grid1.h"
@@ -536,6 +537,15 @@ TEST_F(HalvexKeyboardTest, StepsTheSizeWithTheSizeKeysWithinTheBounds)
     advance(500ms);
     EXPECT_EQ(settings->objectZoomFactor(), settings->sizeStepperMin());
     EXPECT_EQ(tool->descriptions().size(), entries);
+}
+
+TEST_F(HalvexKeyboardTest, ForgetsAHeldSpaceBarWhenTheApplicationIsActivatedAgain)
+{
+    keyDown(KeyCode::SPACE);
+    ASSERT_TRUE(tool->toolKeyboard()->spaceBarActive());
+    setActive(false);
+    setActive(true);
+    EXPECT_FALSE(tool->toolKeyboard()->spaceBarActive());
 }
 
 // Reset
