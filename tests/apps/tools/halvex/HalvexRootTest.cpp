@@ -4,8 +4,10 @@
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/history/Halvex_History.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
 #include "apps/tools/halvex/root/Halvex_Keyboard.h"
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
@@ -569,6 +571,18 @@ TEST_F(HalvexResetTest, AsksAndThenReturnsToTheStartingStateWithOneEntry)
     EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
     EXPECT_FALSE(tool->appHistory()->undoEnabled());
     EXPECT_TRUE(tool->selectionPanel()->isOpen());
+}
+
+TEST_F(HalvexResetTest, ClosesAnOpenSelectedColourDialog)
+{
+    click(tool->sizingPanel()->paletteButton());
+    advance(100ms);
+    const Ref<Halvex_SelectedColourSettingDialog> dialog = tool->sizingPanel()->selectedColourSettingDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(isShown(dialog));
+    tool->halvexButtonBarPanel()->resetConfirmed();
+    advance(100ms);
+    EXPECT_FALSE(isShown(dialog));
 }
 
 } // namespace
