@@ -4,6 +4,8 @@
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/selection/App_MultiSelectObjects.h"
+#include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/history/Halvex_History.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
@@ -314,6 +316,30 @@ TEST(HalvexHandOver, DropsADocumentHandedOverDuringTheFirstBuildAndOpensOneAfter
 
     stage.invoke({path});
     EXPECT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
+}
+
+// Recycling
+
+using HalvexRecyclingTest = HalvexTest;
+
+TEST_F(HalvexRecyclingTest, RecyclesTheSelectionAndThenEverything)
+{
+    const Ref<Halvex_Element> kept = tool->addElement(2, 2);
+    const Ref<Halvex_Element> chosen = tool->addElement(10, 2);
+    tool->addElement(20, 2);
+    tool->multiSelector()->appMultiSelectObjects()->addToSelection(chosen, false, false);
+
+    tool->recycleSelected();
+    advance(3s);
+    EXPECT_FALSE(chosen->parent());
+    EXPECT_TRUE(kept->parent());
+    EXPECT_TRUE(tool->multiSelector()->multiSelectObjectsArray()->empty());
+    EXPECT_EQ(tool->descriptions().back(), "recycle");
+
+    tool->recycleAll();
+    advance(3s);
+    EXPECT_TRUE(tool->getAllHalvexObjectsOnStage().empty());
+    EXPECT_EQ(tool->descriptions().back(), "recycle");
 }
 
 // Texts
