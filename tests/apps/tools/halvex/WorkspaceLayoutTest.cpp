@@ -1,3 +1,4 @@
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 
 namespace velmora {
