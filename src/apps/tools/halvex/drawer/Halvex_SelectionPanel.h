@@ -95,6 +95,9 @@ public:
     bool cloneFadeInPending() const { return clonedObjectTimer_->running(); }
 
 protected:
+    /// For a tool's drawer that builds its own picker.
+    void setMultiplierDropDown(const Ref<DropDownList1>& list) { multiplierDropDown_ = list; }
+    void setMultiplierToolTip(const Ref<App_ToolTip1>& toolTip) { multiplierToolTip_ = toolTip; }
     void cloneStartHandler(CloneEvent& event);
     void reactToMultiplierChange(ListEvent& event);
 

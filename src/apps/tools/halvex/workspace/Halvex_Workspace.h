@@ -178,6 +178,11 @@ public:
                                             double nominalFootprint) const;
 
 protected:
+    /// For a tool's `calculateGridOffsets`.
+    void setGridXOffset(double offset) { gridXOffset_ = offset; }
+    void setGridYOffset(double offset) { gridYOffset_ = offset; }
+    void setGridOtherMargin(double margin) { gridOtherMargin_ = margin; }
+
     /// Elements of the object layer, bottom first.
     Elements elementsOnLayer() const;
     GridRectangular1* rectangularGrid() const;
