@@ -58,9 +58,9 @@ protected:
 
 private:
     bool ignoresChoice(const Ref<FramedPicture>& chosen) const;
-    void choosePicture(const Picture& picture);
+    void choosePicture(const Picture& picture, const Picture& old);
     void chooseOverlay(const ImageControlContainer& overlay, bool repeat);
-    void chooseNothing();
+    void chooseNothing(const Picture& old);
     void notePreviousSelection(const Picture& old, bool repeat);
     void checkCopyButton();
     void showWarningAfterFail();

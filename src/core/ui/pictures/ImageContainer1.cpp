@@ -65,7 +65,8 @@ void ImageContainer1::chooseFile()
 void ImageContainer1::fromFile(const FileOrAddress& fileRef, LoadHandlers handlers)
 {
     loader1_ = make<Loader1>(ImageCatalog::instance().appTarget());
-    handlers.failureHandler = {this, &ImageContainer1::imageLoadFailure};
+    if (!handlers.failureHandler)
+        handlers.failureHandler = {this, &ImageContainer1::imageLoadFailure};
     loader1_->fromFile(fileRef, std::move(handlers));
 }
 

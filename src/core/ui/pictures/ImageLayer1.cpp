@@ -163,7 +163,12 @@ void ImageLayer1::importImageFromFileReference(const FileOrAddress& fileRef)
     loadedImageArray_.clear();
     const Picture placeholder = createNewImage();
     fileLoads_.push_back(placeholder);
+    const auto failed = [this, placeholder](const Ref<Loader1>&, bool showWarning) {
+        endFileLoad(placeholder);
+        errorHandler(nullptr, showWarning);
+    };
     placeholder->fromFile(fileRef, {.successHandler = {this, [this, placeholder] { imageLoadSuccess(placeholder); }},
+                                    .failureHandler = {this, failed},
                                     .cancelHandler = {this, &ImageLayer1::cancelHandler}});
 }
 
@@ -322,6 +327,7 @@ void ImageLayer1::recreateImageControlContainer()
     const Picture& picture = currentlySelectedImage_;
     if (!picture)
         return;
+    alignControlLayer();
     const double degrees = picture->imageLoader() ? picture->imageLoader()->rotation()
                                                   : FramedPicture::wholeDegrees(picture->rotationAngle());
     Bag frameInit = picture->imageResizingRectangle() ? picture->imageResizingRectangle()->getInitObj() : Bag();
