@@ -4,7 +4,6 @@
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
-#include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
@@ -119,8 +118,6 @@ void App_ButtonBarPanel::resetConfirmed()
 {
     const Ref<App> app = appTarget();
     app->resetAnnotation();
-    if (app->imageLayer())
-        app->imageLayer()->clearEverything();
     App_Element::resetElementsArray();
     app->orderLayers();
     app->appSettings()->restoreDefaults();
