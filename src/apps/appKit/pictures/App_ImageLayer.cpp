@@ -5,9 +5,11 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/history/App_History.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/pictures/App_HistoryPictures.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
-#include "apps/appKit/pictures/App_ImageResizing1.h"
+#include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "apps/appKit/pictures/App_ImageSelectable1.h"
 #include "apps/appKit/pictures/App_ImageSlaveContainer.h"
 #include "apps/appKit/root/PictureCalls.h"
@@ -54,6 +56,8 @@ void App_ImageLayer::setAppTarget(const Ref<App>& app)
     if (!app)
         return;
     app->setImageLayer(this);
+    if (const Ref<App_History> history = app->appHistory())
+        history->setPictures(make<App_HistoryPictures>(app));
     if (const Ref<Sprite> controls = app->controlsLayer()) {
         const auto own = make<Sprite>();
         own->setName("App_ImageLayer.controls");
@@ -148,7 +152,8 @@ void App_ImageLayer::chooseNothing(const Picture& old)
 {
     noteSelection(nullptr);
     const Ref<App> app = appTarget();
-    const bool elementsSelected = app && app->multiSelector() && !app->multiSelector()->multiSelectObjectsArray()->empty();
+    const bool elementsSelected =
+        app && app->multiSelector() && !app->multiSelector()->multiSelectObjectsArray()->empty();
     if (old && !elementsSelected)
         ImageCatalog::instance().checkDeselect(old);
     hideCopyButton();
@@ -287,22 +292,22 @@ void App_ImageLayer::createCopyButton(double buttonSize)
     if (size == -1)
         size = selector && selector->copyButton() ? selector->copyButton()->shapeInit()["drawWidth"].toNumber()
                                                   : app->buttonSize();
-    const auto button = DisplayObject1::create<App_Button1>(nullptr, {{"appTarget", app},
-                                                                      {"shapeInit", {{"drawWidth", size}, {"drawHeight", size}}},
-                                                                      {"showShadow", false},
-                                                                      {"showHighlight", false}});
+    const auto button =
+        DisplayObject1::create<App_Button1>(nullptr, {{"appTarget", app},
+                                                      {"shapeInit", {{"drawWidth", size}, {"drawHeight", size}}},
+                                                      {"showShadow", false},
+                                                      {"showHighlight", false}});
     if (selector)
         selector->addCopyIconToButton(button);
     adoptCopyButton(button);
     copyToolTip_.reset();
     if (app->showToolTips())
-        copyToolTip_ = App_ToolTip1::createToolTip(
-            app,
-            {{"buttonTarget", button},
-             {"text", app->localized(app->localization()->multiSelect.copy)},
-             {"offsetY", button->width()},
-             {"offsetX", 0}},
-            Align::Right, VAlign::Middle);
+        copyToolTip_ = App_ToolTip1::createToolTip(app,
+                                                   {{"buttonTarget", button},
+                                                    {"text", app->localized(app->localization()->multiSelect.copy)},
+                                                    {"offsetY", button->width()},
+                                                    {"offsetX", 0}},
+                                                   Align::Right, VAlign::Middle);
 }
 
 void App_ImageLayer::imageCopyButtonClickHandler()
@@ -369,6 +374,12 @@ bool App_ImageLayer::isDeselectionPending() const
 void App_ImageLayer::recordDeferred(const std::string& description, const Value& objects, const Value& properties)
 {
     ImageCatalog::instance().setupDeferredAddToHistory(description, objects, properties);
+}
+
+void App_ImageLayer::ignorePendingDeselect()
+{
+    if (ResizingRectangle1::listeningForBackgroundMouseUp())
+        App_ImageResizingControl1::setIgnoreNextDeselect(true);
 }
 
 bool App_ImageLayer::isReverting() const

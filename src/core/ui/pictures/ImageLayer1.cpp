@@ -682,6 +682,7 @@ void ImageLayer1::clearEverything()
     currentlySelectedImage_.reset();
     previouslySelectedImage_.reset();
     discardOverlay();
+    hideCopyButton();
     ImageCatalog::instance().reset();
 }
 
