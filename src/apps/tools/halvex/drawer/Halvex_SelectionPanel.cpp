@@ -175,6 +175,13 @@ void Halvex_SelectionPanel::addMultiplierToolTip()
                                                      Align::Left, VAlign::Bottom);
 }
 
+std::string Halvex_SelectionPanel::multiplierToolTipText() const
+{
+    const auto& texts = as<Halvex_Localization>(toolTarget()->localization())->selectionPanel.tooltips;
+    const bool with100 = multiplierArray_.size() == MULTIPLIERS_WITH_100.size();
+    return toolTarget()->localized(with100 ? texts.multiplierWith100 : texts.multiplier);
+}
+
 void Halvex_SelectionPanel::placeDropDownInFrame()
 {
     const Ref<Rectangle1>& frame = halvexDisplay_->backgroundRectangle();
@@ -351,7 +358,7 @@ void Halvex_SelectionPanel::switchLanguage()
         return;
     const auto& texts = as<Halvex_Localization>(root->localization())->selectionPanel.tooltips;
     if (multiplierToolTip_)
-        multiplierToolTip_->setText(root->localized(texts.multiplier));
+        multiplierToolTip_->setText(multiplierToolTipText());
     setOpenToggleText(root->localized(texts.show));
     setCloseToggleText(root->localized(texts.hide));
 }

@@ -1,12 +1,13 @@
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 
-#include "apps/appKit/App.h"
+#include "apps/tools/halvex/Halvex.h"
 #include "core/utils/ObjectUtil.h"
 
 namespace velmora {
 
 DESCRIBE(Halvex_Element)
 {
+    info.property("toolTarget", &Halvex_Element::toolTarget, &Halvex_Element::setToolTarget);
     info.field("separationWidth", &Halvex_Element::separationWidth_);
     info.field("separationHeight", &Halvex_Element::separationHeight_);
     info.property("radius", &Halvex_Element::radius);
