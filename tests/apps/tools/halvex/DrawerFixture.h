@@ -24,10 +24,13 @@ namespace velmora::drawerTest {
     using Super = Base;                                                                                                \
     static const Class& staticClass()                                                                                  \
     {                                                                                                                  \
-        static const Class type(typeid(Name), classOf<Base>(), detail::factoryOf<Name>(), [](Class&) {});             \
+        static const Class type(typeid(Name), classOf<Base>(), detail::factoryOf<Name>(), [](Class&) {});              \
         return type;                                                                                                   \
     }                                                                                                                  \
-    const Class& classInfo() const override { return staticClass(); }
+    const Class& classInfo() const override                                                                            \
+    {                                                                                                                  \
+        return staticClass();                                                                                          \
+    }
 
 /// A square block of the element size.
 class Block : public Halvex_Element {
@@ -143,7 +146,8 @@ public:
         for (int index = 1; index < multiplier; ++index)
             copies.push_back(DisplayObject1::create<Block>(parent, {{"toolTarget", toolTarget()},
                                                                     {"x", index * baseElement->drawWidth()},
-                                                                    {"elementSize", baseElement->elementSize()}}));
+                                                                    {"alpha", settings().objectAlpha()},
+                                                                    {"elementSize", baseElement->drawWidth()}}));
         return copies;
     }
 };
