@@ -139,7 +139,9 @@ void Pavito_OpeningDialog::buildContent()
                        {"shapeInit", Bag{{"drawWidth", buttonSide_},
                                          {"drawHeight", buttonSide_},
                                          {"outlineThickness", room * OUTLINE_PER_ROOM}}},
-                       {"labelInit", Bag{{"textFormatInit", Bag{{"size", LABEL_FONT}}}, {"width", buttonSide_}}},
+                       {"labelInit", Bag{{"textFormatInit", Bag{{"size", LABEL_FONT}, {"align", "center"}}},
+                                         {"doFit", false},
+                                         {"width", buttonSide_}}},
                        {"labelText", " "}});
         button->addEventListener(MouseEvent::CLICK, this, handlers[index]);
         choiceButtons_.push_back(button);

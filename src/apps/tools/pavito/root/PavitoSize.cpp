@@ -48,7 +48,9 @@ double Pavito::minimumButtonBasedSize() const
 
 double Pavito::minElementSize()
 {
-    return round(min(lastMaxElementSize(), minimumButtonBasedSize()));
+    const double size = round(min(lastMaxElementSize(), minimumButtonBasedSize()));
+    setLastMinElementSize(size);
+    return size;
 }
 
 double Pavito::gridBasedMaxElementSize() const
@@ -68,7 +70,9 @@ double Pavito::maxElementSize()
         candidate = drawer->scaleBasedMaxElementSize();
     else
         candidate = round(max(minimumButtonBasedSize(), (appHeight() - 2 * buttonSize()) * HEIGHT_SHARE_BEFORE_DRAWER));
-    return min(candidate, gridBasedMaxElementSize());
+    const double size = min(candidate, gridBasedMaxElementSize());
+    setLastMaxElementSize(size);
+    return size;
 }
 
 void Pavito::setDefaultZoomFactor()

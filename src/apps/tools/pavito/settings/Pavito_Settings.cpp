@@ -3,7 +3,11 @@
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/settings/Hosts.h"
 #include "apps/tools/pavito/Pavito.h"
+#include "apps/tools/pavito/dialogs/Pavito_CountDialog.h"
+#include "apps/tools/pavito/drawer/Pavito_Display.h"
 #include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
+#include "apps/tools/pavito/panels/Pavito_TotalTallyButtonPanel.h"
+#include "apps/tools/pavito/workspace/Pavito_Grid.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
 
@@ -117,6 +121,10 @@ void Pavito_Settings::construct()
     Super::construct();
     setElementClass(classOf<Pavito_Tile>());
     setSelectionPanelClass(classOf<Pavito_SelectionPanel>());
+    setDisplayClass(classOf<Pavito_Display>());
+    setGridClass(classOf<Pavito_Grid>());
+    setCountDialogClass(classOf<Pavito_CountDialog>());
+    setTotalTallyButtonPanelClass(classOf<Pavito_TotalTallyButtonPanel>());
 
     setMultiSelectIndependentHighlight(true);
     setAllowMultiSelectReflectionVertical(true);
