@@ -7,6 +7,9 @@
 #include "apps/tools/pavito/drawer/Pavito_Display.h"
 #include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
 #include "apps/tools/pavito/panels/Pavito_TotalTallyButtonPanel.h"
+#include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
+#include "apps/tools/pavito/selection/Pavito_MultiSelectBackground.h"
+#include "apps/tools/pavito/selection/Pavito_MultiSelectCopyButton1.h"
 #include "apps/tools/pavito/workspace/Pavito_Grid.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
@@ -122,6 +125,9 @@ void Pavito_Settings::construct()
     setElementClass(classOf<Pavito_Tile>());
     setSelectionPanelClass(classOf<Pavito_SelectionPanel>());
     setDisplayClass(classOf<Pavito_Display>());
+    setMultiSelectClass(classOf<Pavito_MultiSelect>());
+    setMultiSelectBackgroundClass(classOf<Pavito_MultiSelectBackground>());
+    setMultiSelectCopyButtonClass(classOf<Pavito_MultiSelectCopyButton1>());
     setGridClass(classOf<Pavito_Grid>());
     setCountDialogClass(classOf<Pavito_CountDialog>());
     setTotalTallyButtonPanelClass(classOf<Pavito_TotalTallyButtonPanel>());

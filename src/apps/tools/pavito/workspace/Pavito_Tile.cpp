@@ -12,6 +12,7 @@ DESCRIBE(Pavito_Tile)
 {
     info.field("elementColour", &Pavito_Tile::elementColour_);
     info.field("rectEllipsePercent", &Pavito_Tile::rectEllipsePercent_);
+    info.computed("fillColourString", [](const Pavito_Tile& tile) { return Value(tile.fillColourString()); });
 }
 
 INSTANCE_PROPERTIES(Pavito_Tile, "elementSize", "elementColour", "rectEllipsePercent", "elementOutlineThickness")
