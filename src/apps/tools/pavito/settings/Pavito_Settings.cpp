@@ -4,9 +4,12 @@
 #include "apps/appKit/settings/Hosts.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/dialogs/Pavito_CountDialog.h"
+#include "apps/tools/pavito/dialogs/Pavito_SelectedColourSettingDialog.h"
 #include "apps/tools/pavito/drawer/Pavito_Display.h"
 #include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
+#include "apps/tools/pavito/panels/Pavito_SizingPanel.h"
 #include "apps/tools/pavito/panels/Pavito_TotalTallyButtonPanel.h"
+#include "apps/tools/pavito/root/Pavito_Keyboard.h"
 #include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
 #include "apps/tools/pavito/selection/Pavito_MultiSelectBackground.h"
 #include "apps/tools/pavito/selection/Pavito_MultiSelectCopyButton1.h"
@@ -126,6 +129,9 @@ void Pavito_Settings::construct()
     setSelectionPanelClass(classOf<Pavito_SelectionPanel>());
     setDisplayClass(classOf<Pavito_Display>());
     setMultiSelectClass(classOf<Pavito_MultiSelect>());
+    setKeyboardClass(classOf<Pavito_Keyboard>());
+    setSizingPanelClass(classOf<Pavito_SizingPanel>());
+    setSelectedSettingDialogClass(classOf<Pavito_SelectedColourSettingDialog>());
     setMultiSelectBackgroundClass(classOf<Pavito_MultiSelectBackground>());
     setMultiSelectCopyButtonClass(classOf<Pavito_MultiSelectCopyButton1>());
     setGridClass(classOf<Pavito_Grid>());
