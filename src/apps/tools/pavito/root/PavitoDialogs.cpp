@@ -78,7 +78,7 @@ void Pavito::showInfoDialog()
         pavitoInfoDialog_->draw();
         setInfoDialog(pavitoInfoDialog_);
         const double limit = isDesktop() ? INFO_LIMIT_INCHES_ON_DESKTOP : INFO_LIMIT_INCHES;
-        addToDialogArea(pavitoInfoDialog_, DialogAlign::Centre, DialogVAlign::Top, limit, limit, true);
+        addToDialogArea(pavitoInfoDialog_, DialogAlign::Centre, DialogVAlign::WindowTop, limit, limit, true);
     }
     pavitoInfoDialog_->show();
 }

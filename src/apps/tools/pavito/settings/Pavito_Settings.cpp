@@ -5,8 +5,10 @@
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/dialogs/Pavito_CountDialog.h"
 #include "apps/tools/pavito/dialogs/Pavito_SelectedColourSettingDialog.h"
+#include "apps/tools/pavito/dialogs/Pavito_SettingsDialog.h"
 #include "apps/tools/pavito/drawer/Pavito_Display.h"
 #include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
+#include "apps/tools/pavito/panels/Pavito_ButtonBarPanel.h"
 #include "apps/tools/pavito/panels/Pavito_SizingPanel.h"
 #include "apps/tools/pavito/panels/Pavito_TotalTallyButtonPanel.h"
 #include "apps/tools/pavito/root/Pavito_Keyboard.h"
@@ -130,6 +132,7 @@ void Pavito_Settings::construct()
     setDisplayClass(classOf<Pavito_Display>());
     setMultiSelectClass(classOf<Pavito_MultiSelect>());
     setKeyboardClass(classOf<Pavito_Keyboard>());
+    setButtonBarPanelClass(classOf<Pavito_ButtonBarPanel>());
     setSizingPanelClass(classOf<Pavito_SizingPanel>());
     setSelectedSettingDialogClass(classOf<Pavito_SelectedColourSettingDialog>());
     setMultiSelectBackgroundClass(classOf<Pavito_MultiSelectBackground>());
@@ -266,8 +269,11 @@ bool Pavito_Settings::restoreDefaultsAfterWait()
     const auto drawer = root ? root->tileSelectionPanel() : nullptr;
     const bool clonersChanged = drawer && drawer->setColoursToStandard();
     const bool changed = settingsChanged || clonersChanged;
-    if (changed && root)
+    if (changed && root) {
+        if (const auto dialog = as<Pavito_SettingsDialog>(root->settingsDialog()))
+            dialog->updateDisplay();
         root->addToHistory("restoreDefaults");
+    }
     return changed;
 }
 
