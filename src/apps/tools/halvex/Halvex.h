@@ -182,13 +182,14 @@ private:
     int resizeTimerRetryLimit() const;
     void closePanelFirstTime();
     void fadeSelectionPanel();
+    void showRecycle();
     void forceStageDimensionCheck();
     void resetSpacebar();
     void handleStageAdded(Event& event);
     void initWhenAdded(Event& event);
     void handleFullScreen(Event& event);
     bool isStageLargeEnoughForResize() const;
-    void placeObjectsAfterResize();
+    void placeObjectsAfterResize(bool bumpedBySizeCut);
     void applyObjectOutlineThickness();
     void setMultiSelectorSandbox();
 

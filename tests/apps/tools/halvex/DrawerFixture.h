@@ -4,6 +4,7 @@
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/drawer/Halvex_Display.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
@@ -17,6 +18,9 @@
 #include "tests/support/StageTest.h"
 
 namespace velmora::drawerTest {
+
+/// The framework's alpha of the drawer during a drag.
+inline constexpr double FADED_ALPHA = 0.08;
 
 /// Declares the reflection of a test class by hand, because `DESCRIBE` cannot stand in a header.
 #define DRAWER_TEST_CLASS(Name, Base)                                                                                  \
@@ -146,9 +150,39 @@ public:
         for (int index = 1; index < multiplier; ++index)
             copies.push_back(DisplayObject1::create<Block>(parent, {{"toolTarget", toolTarget()},
                                                                     {"x", index * baseElement->drawWidth()},
-                                                                    {"alpha", settings().objectAlpha()},
                                                                     {"elementSize", baseElement->drawWidth()}}));
         return copies;
+    }
+};
+
+/// The count of a tool: one row with the number of blocks on the workspace.
+class Tally : public Halvex_CountDialog {
+public:
+    DRAWER_TEST_CLASS(Tally, Halvex_CountDialog)
+
+    void createCountFields(const Ref<DisplayObjectContainer>& objectLayer, bool showZeroAmounts, bool) override
+    {
+        ++recounts;
+        int blocks = 0;
+        for (const Ref<DisplayObject>& child : objectLayer->children())
+            blocks += is<Block>(child) ? 1 : 0;
+        shown = blocks;
+        if (blocks == 0 && !showZeroAmounts)
+            return;
+        addCell(quantityX(), quantityWidth(), std::to_string(blocks), textFormatLabel());
+        addCell(valueX(), valueWidth(), "Block", textFormatLabel());
+        setYPos(yPos() + ROW_HEIGHT);
+    }
+
+    int recounts = 0;
+    int shown = -1;
+
+protected:
+    /// Like the tools' counts, it leaves the workspace usable beside it.
+    void buildContentArea() override
+    {
+        noHitRectangle()->setVisible(false);
+        Super::buildContentArea();
     }
 };
 
@@ -192,6 +226,7 @@ protected:
         settings.setElementClass(classOf<Block>());
         settings.setSelectionPanelClass(classOf<Drawer>());
         settings.setDisplayClass(classOf<Shelf>());
+        settings.setCountDialogClass(classOf<Tally>());
         if (configure())
             configure()(settings);
     }
@@ -234,10 +269,11 @@ protected:
     void SetUp() override { startTool(); }
     void TearDown() override { Tool::configure() = nullptr; }
 
-    void startTool(const std::function<void(Halvex_Settings&)>& configure = nullptr)
+    void startTool(const std::function<void(Halvex_Settings&)>& configure = nullptr,
+                   const TestStageOptions& options = {})
     {
         Tool::configure() = configure;
-        restart();
+        restart(options);
         tool = make<Tool>();
         ASSERT_TRUE(advanceUntil([this] {
             return tool && !tool->buildingForFirstTime() && tool->allowInteraction() && !tool->listeningForDrawerOpen();
@@ -249,6 +285,15 @@ protected:
     Point centreOf(const Ref<DisplayObject>& object) const { return object->getBounds(stage()).centre(); }
     Point workspacePoint() const { return centreOf(tool->workspace()) + Point{100, 0}; }
     Point binPoint() const { return centreOf(tool->recycleArea()->recycle_btn()); }
+
+    /// Drags a group of `multiplier` blocks from the first cloner to that point of the workspace.
+    void dropBlocks(int multiplier, Point at)
+    {
+        tool->toolSettings()->setMultiplier(multiplier);
+        dragFrom(0, at);
+        release(at);
+        advance(500ms);
+    }
 
     /// Presses the cloner and moves the pointer to `to` in a few steps, without releasing.
     void dragFrom(int index, Point to)

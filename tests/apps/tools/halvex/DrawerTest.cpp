@@ -10,7 +10,7 @@
 namespace velmora::drawerTest {
 namespace {
 
-constexpr double FADED = 0.08;
+constexpr double FADED = FADED_ALPHA;
 
 TEST_F(DrawerTest, ADragBringsTheMultiplierOfObjectsOntoTheWorkspace)
 {

@@ -106,5 +106,33 @@ TEST_F(HalvexStartUpTest, ShowsTheScreenThroughTheFrontDoorOnceStarted)
     savePng(::testing::TempDir() + "/halvex-start.png");
 }
 
+TEST(HalvexStartUpElsewhere, StartsOnATabletWithoutKeyboardAndInFrenchWhenAsked)
+{
+    TestStage stage({.screen = Screen::androidTablet(), .startParameters = {{"languageFromSWFPlayer", "fr"}}});
+    const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+    ASSERT_TRUE(HalvexTestTool::startUp(stage));
+    EXPECT_FALSE(tool->toolKeyboard());
+    EXPECT_EQ(tool->localizationIndex(), FRENCH);
+    EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
+    EXPECT_TRUE(tool->selectionPanel()->isOpen());
+    EXPECT_FALSE(TestStage::isShown(tool->splashScreen()));
+}
+
+TEST_F(HalvexStartUpTest, ABurstOfFullScreenChangesGivesOneMoreResizePass)
+{
+    ASSERT_TRUE(HalvexTestTool::startUp(*this));
+    int passes = 0;
+    tool->addEventListener(App_Event::RESIZE_COMPLETE, tool, [&] { ++passes; });
+    stage()->reportFullScreen(true);
+    advance(200ms);
+    stage()->reportFullScreen(false);
+    advance(290ms);
+    EXPECT_EQ(passes, 0);
+    advance(20ms);
+    EXPECT_EQ(passes, 1);
+    advance(1s);
+    EXPECT_EQ(passes, 1);
+}
+
 } // namespace
 } // namespace velmora

@@ -134,3 +134,19 @@ TEST_F(WorkspaceDropTest, SnappingAGroupClampsColumnsPastTheGridOnly)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceTest, SnappingAnElementThatWasNeverOnACellPutsItOnTheNearest)
+{
+    const auto element = DisplayObject1::create<SquareElement>(
+        tool->space->objectLayer(), {{"toolTarget", tool}, {"elementSize", 25}, {"x", 87}, {"y", 140}});
+    ASSERT_TRUE(std::isnan(element->gridX()));
+    tool->space->snapAllValidObjectsToGrid();
+    EXPECT_EQ(element->x(), grid().getClosestX(element->gridX()));
+    EXPECT_EQ(element->gridX(), round((87 - grid().xOffset()) / grid().cellWidth()));
+}
+
+} // namespace
+} // namespace velmora

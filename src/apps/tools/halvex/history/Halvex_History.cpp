@@ -231,6 +231,8 @@ void Halvex_History::checkSizeOnImport(const Record& document)
     double cellWidth = cellWidthOf(root->workspace());
     const double shrinkPerStep = (cellWidth - cellWidthAtSave) / steps;
     const double stepSize = settings->objectZoomFactorValue()->stepSize();
+    if (!(stepSize > 0))
+        return;
     const Ref<Stage> stage = root->stage();
     double step = settings->objectZoomFactor();
     for (double i = 0; i < steps && step > settings->sizeStepperMin(); ++i) {
@@ -276,8 +278,7 @@ void Halvex_History::createWorkspaceFromXML(const Record& document)
     newMaximumHistoryObjectZoomFactor_ = NaN;
     Super::createWorkspaceFromXML(document);
     const Ref<Halvex> root = toolTarget_;
-    if (!root->loadInProgress())
-        return;
+    root->setLoadInProgress(true);
     if (root->workspace())
         root->workspace()->updateCount();
     const Value& pictures = document["imageCatalog"];

@@ -358,7 +358,7 @@ void Halvex::resetSpacebar()
 
 void Halvex::manualReset()
 {
-    delayedCall(RECYCLE_BIN_DELAY, this, [this] { recycleArea()->setVisible(true); });
+    delayedCall(RECYCLE_BIN_DELAY, this, &Halvex::showRecycle);
     if (totalTallyButtonPanel_ && !totalTallyButtonPanel_->countDialog()) {
         totalTallyButtonPanel_->displayCountDialog();
         if (const auto dialog = totalTallyButtonPanel_->countDialog())
@@ -366,6 +366,11 @@ void Halvex::manualReset()
     }
     initiateResize();
     forceStageDimensionCheck();
+}
+
+void Halvex::showRecycle()
+{
+    recycleArea()->setVisible(true);
 }
 
 void Halvex::forceStageDimensionCheck()

@@ -7,12 +7,12 @@ namespace velmora {
 
 DESCRIBE(Halvex_Element)
 {
-    info.property("toolTarget", &Halvex_Element::toolTarget, &Halvex_Element::setToolTarget);
     info.field("separationWidth", &Halvex_Element::separationWidth_);
     info.field("separationHeight", &Halvex_Element::separationHeight_);
     info.property("radius", &Halvex_Element::radius);
     info.field("elementOutlineThickness", &Halvex_Element::elementOutlineThickness_);
     info.property("elementSize", &Halvex_Element::elementSize, &Halvex_Element::setElementSize);
+    info.property("toolTarget", &Halvex_Element::toolTarget, &Halvex_Element::setToolTarget);
 }
 
 void Halvex_Element::setToolTarget(const Ref<Halvex>& root)
