@@ -401,3 +401,64 @@ TEST_F(WorkspaceSpeedTest, ASizeStepOfTwoThousandElementsStaysQuick)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceSpeedTest, AFrameOfTwoThousandElementsFlyingToTheBinStaysQuick)
+{
+    fill(2000);
+    paint();
+    tool->recycleAll();
+    advance(300ms);
+    double slowest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        advanceFrames(1);
+        paint();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::cout << "[ figures  ] slowest painted frame of 2000 elements in flight " << slowest << " ms\n";
+    EXPECT_LT(slowest, 500);
+    advance(1500ms);
+    EXPECT_TRUE(elements().empty());
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceShrinkTest, AShrinkWhileOpeningADocumentIsRecordedOnceWhateverItsSteps)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    settings.setObjectZoomFactor(settings.sizeStepperMax());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    const double largest = settings.objectZoomFactor();
+    const auto element = DisplayObject1::create<SquareElement>(
+        space().objectLayer(), {{"toolTarget", tool}, {"elementSize", settings.elementSize()}});
+    space().ssGrid()->placeObjectByGridCoordinates(element, space().ssGrid()->maxGridX() * 1.6, 1);
+    tool->multiSelector()->registerObject(element, false, false, false);
+    const std::size_t entries = tool->descriptions().size();
+
+    tool->setLoadInProgress(true);
+    tool->setSkipNextAddToHistory(true);
+    space().placeObjectsProportionally(true, NaN, NaN, true);
+    EXPECT_TRUE(tool->skipNextAddToHistory()) << "the load goes on unrecorded";
+    tool->setSkipNextAddToHistory(false);
+    tool->setLoadInProgress(false);
+
+    ASSERT_LT(settings.objectZoomFactor(), largest - settings.objectZoomFactorValue()->stepSize())
+        << "the shrink took more than one step";
+    ASSERT_EQ(tool->descriptions().size(), entries + 1);
+    EXPECT_EQ(tool->descriptions().back().rfind("setting change objectZoomFactor", 0), 0u)
+        << tool->descriptions().back();
+    const auto& snapshot = *tool->appHistory()->historyArray().back()->objectCollectionsArray;
+    ASSERT_EQ(snapshot.size(), 1u);
+    EXPECT_EQ(snapshot[0].childPointer, element);
+}
+
+} // namespace
+} // namespace velmora
