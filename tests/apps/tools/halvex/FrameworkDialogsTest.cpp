@@ -161,6 +161,31 @@ TEST_F(FrameworkDialogsTest, TheChangeSelectedDialogComesBackOntoTheStage)
     const double scale = frame->scaleX();
     EXPECT_NEAR(dialog->x() + frame->x() + dialog->drawWidth() * scale, stage()->stageWidth(), 0.5);
     EXPECT_NEAR(frame->getBounds(stage()).y, top, 0.5) << "its height on the stage stays";
+
+    dialog->close();
+    frame->setScaleX(1.5);
+    frame->setScaleY(1.5);
+    frame->setY(stage()->stageHeight() - 100);
+    const double left = frame->x();
+    click(panel->paletteButton());
+    advance(150ms);
+    EXPECT_NEAR(dialog->y() + frame->y() + dialog->drawHeight() * 1.5, stage()->stageHeight(), 0.5)
+        << "a dialog shown larger than its design comes wholly back";
+    EXPECT_DOUBLE_EQ(frame->x(), left);
+}
+
+TEST_F(FrameworkDialogsTest, OnATabletTheSettingsRowsComeWhenTheFrameIsReady)
+{
+    startTool(nullptr, {.screen = Screen::androidTablet()});
+    settingsDialog = DisplayObject1::create<FourRowSettings>(nullptr, {{"appTarget", tool}, {"toolTarget", tool}});
+    EXPECT_FALSE(settingsDialog->objectSlider()) << "the frame shows its wait text first";
+    EXPECT_FALSE(settingsDialog->restoreDefaultsButton());
+    tool->addToDialogArea(settingsDialog);
+    settingsDialog->show();
+    advanceFrames(3);
+    EXPECT_TRUE(settingsDialog->objectSlider());
+    EXPECT_TRUE(settingsDialog->restoreDefaultsButton());
+    EXPECT_NEAR(settingsDialog->objectSlider()->value(), tool->toolSettings()->objectAlpha(), 1e-9);
 }
 
 } // namespace
