@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
@@ -308,6 +309,65 @@ TEST_F(PictureLayer, TheSelectedPictureShowsItsOverlayAndFrame)
     EXPECT_LT(shown & 0xFF, 0x40);
     if (const char* folder = std::getenv("VELMORA_SHEETS"))
         savePng(std::string(folder) + "/selected-picture.png");
+}
+
+TEST_F(PictureLayer, KeysMoveThePictureAsOneStepAndDeleteIt)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const PictureBox before = picture->box();
+    const std::size_t entries = app->descriptions().size();
+    key(KeyCode::RIGHT);
+    key(KeyCode::RIGHT);
+    key(KeyCode::DOWN);
+    EXPECT_EQ(picture->x(), before.x + 40);
+    EXPECT_EQ(picture->y(), before.y + 20);
+    EXPECT_EQ(overlay()->x(), picture->x());
+    EXPECT_EQ(app->descriptions().size(), entries);
+
+    key(KeyCode::DELETE);
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    ASSERT_EQ(app->descriptions().size(), entries + 2);
+    EXPECT_THAT(app->descriptions()[entries], testing::HasSubstr("reposition"));
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+}
+
+TEST_F(PictureLayer, ATapOnTheBinDeletesTheSelectedPicture)
+{
+    insert();
+    click(app->recycleArea()->recycle_btn());
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+}
+
+TEST_F(PictureLayer, AFileIsInsertedAndAFileThatIsNoPictureWarnsOnce)
+{
+    layer->importImageFromFileReference(pictureFile("from-file.png", 120, 90));
+    advance(1s);
+    ASSERT_EQ(pictures().size(), 1U);
+    const Ref<ImageContainer1> picture = pictures().front();
+    EXPECT_EQ(layer->currentlySelectedImage(), picture);
+    EXPECT_TRUE(picture->visible());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("add"));
+
+    const std::size_t entries = app->descriptions().size();
+    const File folder = File::documentsDirectory();
+    ASSERT_TRUE(folder.resolvePath("notes.png").writeBytes(Bytes{'n', 'o', 't', 'e'}));
+    app->setLoadInProgress(true);
+    layer->importImageFromFileReference(folder.resolvePath("notes.png"));
+    layer->importImageFromFileReference(folder.resolvePath("notes.png"));
+    advance(200ms);
+    EXPECT_FALSE(app->loadInProgress());
+    EXPECT_FALSE(app->warningDialog() && isShown(app->warningDialog()));
+    advance(1s);
+    ASSERT_TRUE(app->warningDialog());
+    EXPECT_TRUE(isShown(app->warningDialog()));
+    EXPECT_EQ(pictures().size(), 1U);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    EXPECT_EQ(ImageCatalog::instance().catalog().size(), 1U);
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("deselect"));
 }
 
 } // namespace
