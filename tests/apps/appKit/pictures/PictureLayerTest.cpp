@@ -370,5 +370,17 @@ TEST_F(PictureLayer, AFileIsInsertedAndAFileThatIsNoPictureWarnsOnce)
     EXPECT_THAT(lastEntry(), testing::HasSubstr("deselect"));
 }
 
+TEST_F(PictureLayer, AResetLetsGoOfThePixels)
+{
+    layer->importImageFromFileReference(pictureFile("kept.png", 64, 48));
+    advance(1s);
+    ASSERT_EQ(pictures().size(), 1U);
+    const Weak<BitmapData> pixels = pictures().front()->bitmap();
+    app->buttonBarPanel()->resetConfirmed();
+    advance(1s);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FALSE(pixels.lock());
+}
+
 } // namespace
 } // namespace velmora
