@@ -8,6 +8,7 @@
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/appKit/pictures/App_HistoryPictures.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/ui/sizing/RotationWheel1.h"
@@ -75,6 +76,7 @@ void App_History::construct()
 void App_History::setAppTarget(const Ref<App>& app)
 {
     appTarget_ = app;
+    pictures_ = make<App_HistoryPictures>(app);
     setUndoButtonState();
     setRedoButtonState();
     createFileAccess();
