@@ -382,5 +382,62 @@ TEST_F(PictureLayer, AResetLetsGoOfThePixels)
     EXPECT_FALSE(pixels.lock());
 }
 
+TEST_F(PictureLayer, ChoosingAnotherPictureRaisesItInOneStep)
+{
+    const Ref<ImageContainer1> first = insert(200, 100);
+    layer->moveLeftHandler();
+    layer->moveLeftHandler();
+    const Ref<ImageContainer1> second = insert(100, 200);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(layer->getChildIndex(second), 1);
+    const std::size_t entries = app->descriptions().size();
+
+    click(Point{first->localToGlobal({10, first->drawHeight() / 2})});
+    advance(150ms);
+    EXPECT_EQ(layer->currentlySelectedImage(), first);
+    EXPECT_EQ(layer->getChildIndex(first), 1);
+    EXPECT_EQ(overlay()->slaveImage(), first);
+    EXPECT_EQ(layer->previouslySelectedImage(), second);
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+}
+
+TEST_F(PictureLayer, PictureStepsUndoAndRedoAmongElementSteps)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const PictureBox placed = picture->box();
+    const Point from = onFrameBody();
+    drag(from, Point{from.x + 50, from.y}, {}, 4);
+    advance(150ms);
+    const auto element = app->addElement(30, 500);
+    app->addToHistory("addNew", List{Value(element)});
+    const std::vector<std::string> recorded = app->descriptions();
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    ASSERT_TRUE(app->appHistory()->undo());
+    EXPECT_NEAR(picture->x(), placed.x, 0.01);
+    ASSERT_TRUE(app->appHistory()->undo());
+    EXPECT_TRUE(pictures().empty());
+    ASSERT_TRUE(app->appHistory()->redo());
+    ASSERT_EQ(pictures().size(), 1U);
+    ASSERT_TRUE(app->appHistory()->redo());
+    EXPECT_NEAR(pictures().front()->x(), placed.x + 50, 0.01);
+    EXPECT_EQ(app->descriptions(), recorded);
+}
+
+TEST_F(PictureLayer, ACopyThatWouldLeaveTheWindowStaysInside)
+{
+    const Ref<ImageContainer1> source = insert();
+    const double step = layer->moveIncrement();
+    for (int move = 0; move < 40; ++move)
+        layer->moveRightHandler();
+    ASSERT_GT(source->localToGlobal({source->width() + step, 0}).x, stage()->stageWidth());
+    click(layer->copyButton());
+    advance(100ms);
+    const Ref<ImageContainer1> copy = layer->currentlySelectedImage();
+    ASSERT_NE(copy, source);
+    EXPECT_NEAR(copy->localToGlobal({0, 0}).x, 3 * step, 0.01);
+    EXPECT_NEAR(copy->y(), source->y() + step, 0.01);
+}
+
 } // namespace
 } // namespace velmora
