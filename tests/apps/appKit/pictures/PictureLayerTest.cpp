@@ -230,6 +230,10 @@ TEST_F(PictureLayer, TheWheelTurnsByQuarterTurns)
     EXPECT_DOUBLE_EQ(frame()->drawWidth(),
                      overlay()->imageContent()->height() + 4 * SystemUtil::actualVisibleThumbRadius());
     EXPECT_THAT(lastEntry(), testing::HasSubstr("reposition"));
+    if (const char* folder = std::getenv("VELMORA_SHEETS")) {
+        paint();
+        savePng(std::string(folder) + "/turned-picture.png");
+    }
 
     // A quarter turn by key is one step too, and a full turn keeps its angle.
     const std::size_t entries = app->descriptions().size();
@@ -437,6 +441,29 @@ TEST_F(PictureLayer, ACopyThatWouldLeaveTheWindowStaysInside)
     ASSERT_NE(copy, source);
     EXPECT_NEAR(copy->localToGlobal({0, 0}).x, 3 * step, 0.01);
     EXPECT_NEAR(copy->y(), source->y() + step, 0.01);
+}
+
+TEST_F(PictureLayer, AResizeStopsAtTheSmallestPicture)
+{
+    struct Case {
+        int width;
+        int height;
+    };
+    const double gutter = 4 * SystemUtil::actualVisibleThumbRadius();
+    const double least = 2 * SystemUtil::imageOffset() + 5;
+    for (const Case shape : {Case{100, 200}, Case{200, 100}}) {
+        const Ref<ImageContainer1> picture = insert(shape.width, shape.height);
+        const Rectangle box = frame()->getBounds(stage());
+        drag(frame()->RB_Thumb(), Point{box.left() - 200, box.top() - 200}, {}, 10);
+        advance(100ms);
+        const double aspect = static_cast<double>(shape.height) / shape.width;
+        const Point expected = aspect >= 1 ? Point{least, (least - gutter) * aspect + gutter}
+                                           : Point{(least - gutter) / aspect + gutter, least};
+        EXPECT_DOUBLE_EQ(frame()->drawWidth(), expected.x) << shape.width;
+        EXPECT_DOUBLE_EQ(frame()->drawHeight(), expected.y) << shape.width;
+        expectInStep(*picture, *overlay());
+        EXPECT_TRUE(layer->deleteSelected());
+    }
 }
 
 } // namespace
