@@ -184,6 +184,18 @@ void App_ImageLayer::showImageControlContainer(bool visible)
 
 void App_ImageLayer::deselectAll()
 {
+    const Picture picture = currentlySelectedImage();
+    // A deselection that waits for its history entry is recorded with that entry.
+    const bool waitsForEntry = picture && ImageCatalog::instance().deferred().imageToDeselect == picture;
+    if (waitsForEntry)
+        ImageCatalog::instance().setCurrentlySelecting(true);
+    deselectNow();
+    if (waitsForEntry)
+        ImageCatalog::instance().setCurrentlySelecting(false);
+}
+
+void App_ImageLayer::deselectNow()
+{
     if (const Picture& picture = currentlySelectedImage(); picture && picture->imageResizingRectangle())
         picture->imageResizingRectangle()->removeStageListener();
     if (const Ref<ImageControlContainer>& overlay = imageControlContainer()) {
@@ -355,11 +367,8 @@ void App_ImageLayer::deselectWithNextEntry()
     const Picture picture = currentlySelectedImage();
     if (!picture)
         return;
-    ImageCatalog& catalog = ImageCatalog::instance();
-    catalog.deferred().imageToDeselect = picture;
-    catalog.setCurrentlySelecting(true);
+    ImageCatalog::instance().deferred().imageToDeselect = picture;
     deselectAll();
-    catalog.setCurrentlySelecting(false);
 }
 
 bool App_ImageLayer::isDeselectionPending() const

@@ -415,7 +415,12 @@ TEST_F(PictureLayer, PictureStepsUndoAndRedoAmongElementSteps)
     const auto element = app->addElement(30, 500);
     app->addToHistory("addNew", List{Value(element)});
     const std::vector<std::string> recorded = app->descriptions();
+    ASSERT_EQ(recorded.size(), 5U);
+    // The element's entry follows the deselection that it caused.
+    EXPECT_THAT(recorded[3], testing::HasSubstr("deselect"));
+    EXPECT_EQ(recorded[4], "addNew");
 
+    ASSERT_TRUE(app->appHistory()->undo());
     ASSERT_TRUE(app->appHistory()->undo());
     ASSERT_TRUE(app->appHistory()->undo());
     EXPECT_NEAR(picture->x(), placed.x, 0.01);
@@ -464,6 +469,32 @@ TEST_F(PictureLayer, AResizeStopsAtTheSmallestPicture)
         expectInStep(*picture, *overlay());
         EXPECT_TRUE(layer->deleteSelected());
     }
+}
+
+TEST_F(PictureLayer, AnActionJustAfterABackgroundTapIsRecordedWithTheDeselection)
+{
+    insert();
+    const std::size_t entries = app->descriptions().size();
+    click(Point{40, stage()->stageHeight() - 40});
+    const auto element = app->addElement(30, 500);
+    app->addToHistory("addNew", List{Value(element)});
+    advance(150ms);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    ASSERT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("changeSelection"));
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("addNew deferred"));
+}
+
+TEST_F(PictureLayer, ADragFromAPictureSelectsTheElementsItCrosses)
+{
+    const Ref<ImageContainer1> picture = insert();
+    layer->deselectAll();
+    const auto element = app->addElement(100, 100);
+    const Point from = picture->localToGlobal({picture->drawWidth() / 2, picture->drawHeight() / 2});
+    drag(from, Point{90, 90}, {}, 6);
+    advance(150ms);
+    EXPECT_EQ(app->numberItemsMultiSelected(), 1);
+    EXPECT_FALSE(layer->currentlySelectedImage());
 }
 
 } // namespace
