@@ -217,9 +217,9 @@ TEST_F(PictureLayer, TheWheelTurnsByQuarterTurns)
     const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
     const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
     ASSERT_TRUE(isShown(knob));
-    const Point start = knob->localToGlobal({0, 0});
+    const Point start = Spot(knob).point;
     const double radius = Point::distance(start, centre);
-    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(85);
+    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(80);
     drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
     advance(100ms);
     EXPECT_EQ(picture->rotationAngle(), 1.571);
@@ -495,6 +495,47 @@ TEST_F(PictureLayer, ADragFromAPictureSelectsTheElementsItCrosses)
     advance(150ms);
     EXPECT_EQ(app->numberItemsMultiSelected(), 1);
     EXPECT_FALSE(layer->currentlySelectedImage());
+}
+
+TEST_F(PictureLayer, TheDeselectionWaitsAndCanBeSkippedOnce)
+{
+    const Ref<ImageContainer1> first = insert();
+    for (int move = 0; move < 15; ++move)
+        layer->moveLeftHandler();
+    const Ref<ImageContainer1> second = insert();
+    const Point background{40, stage()->stageHeight() - 40};
+
+    // Another picture tapped within the 100 ms stays selected.
+    click(background);
+    click(Point{first->localToGlobal({10, first->drawHeight() / 2})});
+    advance(150ms);
+    EXPECT_EQ(layer->currentlySelectedImage(), first);
+    EXPECT_EQ(overlay()->slaveImage(), first);
+
+    // The history may ask for one background tap to be passed over.
+    App_ImageResizingControl1::setIgnoreNextDeselect(true);
+    click(background);
+    advance(150ms);
+    EXPECT_EQ(layer->currentlySelectedImage(), first);
+    EXPECT_FALSE(App_ImageResizingControl1::ignoreNextDeselect());
+    click(background);
+    advance(150ms);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+}
+
+TEST_F(PictureLayer, AWheelTurnToTheFullCircleKeepsItsAngle)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
+    const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
+    const Point start = Spot(knob).point;
+    const double radius = Point::distance(start, centre);
+    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) - toRadians(30);
+    drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
+    advance(100ms);
+    EXPECT_EQ(picture->rotationAngle(), 6.283);
+    EXPECT_FALSE(picture->contentInverted());
+    expectInStep(*picture, *overlay());
 }
 
 } // namespace
