@@ -7,7 +7,7 @@
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
-#include "apps/appKit/pictures/App_ImageResizing1.h"
+#include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "apps/appKit/pictures/App_ImageSelectable1.h"
 #include "apps/appKit/pictures/App_ImageSlaveContainer.h"
 #include "apps/appKit/root/PictureCalls.h"
@@ -148,7 +148,8 @@ void App_ImageLayer::chooseNothing(const Picture& old)
 {
     noteSelection(nullptr);
     const Ref<App> app = appTarget();
-    const bool elementsSelected = app && app->multiSelector() && !app->multiSelector()->multiSelectObjectsArray()->empty();
+    const bool elementsSelected =
+        app && app->multiSelector() && !app->multiSelector()->multiSelectObjectsArray()->empty();
     if (old && !elementsSelected)
         ImageCatalog::instance().checkDeselect(old);
     hideCopyButton();
@@ -182,6 +183,18 @@ void App_ImageLayer::showImageControlContainer(bool visible)
 }
 
 void App_ImageLayer::deselectAll()
+{
+    const Picture picture = currentlySelectedImage();
+    // A deselection that waits for its history entry is recorded with that entry.
+    const bool waitsForEntry = picture && ImageCatalog::instance().deferred().imageToDeselect == picture;
+    if (waitsForEntry)
+        ImageCatalog::instance().setCurrentlySelecting(true);
+    deselectNow();
+    if (waitsForEntry)
+        ImageCatalog::instance().setCurrentlySelecting(false);
+}
+
+void App_ImageLayer::deselectNow()
 {
     if (const Picture& picture = currentlySelectedImage(); picture && picture->imageResizingRectangle())
         picture->imageResizingRectangle()->removeStageListener();
@@ -287,22 +300,22 @@ void App_ImageLayer::createCopyButton(double buttonSize)
     if (size == -1)
         size = selector && selector->copyButton() ? selector->copyButton()->shapeInit()["drawWidth"].toNumber()
                                                   : app->buttonSize();
-    const auto button = DisplayObject1::create<App_Button1>(nullptr, {{"appTarget", app},
-                                                                      {"shapeInit", {{"drawWidth", size}, {"drawHeight", size}}},
-                                                                      {"showShadow", false},
-                                                                      {"showHighlight", false}});
+    const auto button =
+        DisplayObject1::create<App_Button1>(nullptr, {{"appTarget", app},
+                                                      {"shapeInit", {{"drawWidth", size}, {"drawHeight", size}}},
+                                                      {"showShadow", false},
+                                                      {"showHighlight", false}});
     if (selector)
         selector->addCopyIconToButton(button);
     adoptCopyButton(button);
     copyToolTip_.reset();
     if (app->showToolTips())
-        copyToolTip_ = App_ToolTip1::createToolTip(
-            app,
-            {{"buttonTarget", button},
-             {"text", app->localized(app->localization()->multiSelect.copy)},
-             {"offsetY", button->width()},
-             {"offsetX", 0}},
-            Align::Right, VAlign::Middle);
+        copyToolTip_ = App_ToolTip1::createToolTip(app,
+                                                   {{"buttonTarget", button},
+                                                    {"text", app->localized(app->localization()->multiSelect.copy)},
+                                                    {"offsetY", button->width()},
+                                                    {"offsetX", 0}},
+                                                   Align::Right, VAlign::Middle);
 }
 
 void App_ImageLayer::imageCopyButtonClickHandler()
@@ -354,11 +367,8 @@ void App_ImageLayer::deselectWithNextEntry()
     const Picture picture = currentlySelectedImage();
     if (!picture)
         return;
-    ImageCatalog& catalog = ImageCatalog::instance();
-    catalog.deferred().imageToDeselect = picture;
-    catalog.setCurrentlySelecting(true);
+    ImageCatalog::instance().deferred().imageToDeselect = picture;
     deselectAll();
-    catalog.setCurrentlySelecting(false);
 }
 
 bool App_ImageLayer::isDeselectionPending() const
@@ -369,6 +379,12 @@ bool App_ImageLayer::isDeselectionPending() const
 void App_ImageLayer::recordDeferred(const std::string& description, const Value& objects, const Value& properties)
 {
     ImageCatalog::instance().setupDeferredAddToHistory(description, objects, properties);
+}
+
+void App_ImageLayer::ignorePendingDeselect()
+{
+    if (ResizingRectangle1::listeningForBackgroundMouseUp())
+        App_ImageResizingControl1::setIgnoreNextDeselect(true);
 }
 
 bool App_ImageLayer::isReverting() const

@@ -15,8 +15,8 @@ INSTANCE_PROPERTIES(App_ImageSlaveContainer, "appTarget")
 
 Ref<SelectionFrame> App_ImageSlaveContainer::createImageResizingRectangle()
 {
-    const auto frame = DisplayObject1::create<App_ImageSelectable1>(
-        this, resizingRectangleInit().with({{"appTarget", appTarget()}}));
+    const auto frame =
+        DisplayObject1::create<App_ImageSelectable1>(this, resizingRectangleInit().with({{"appTarget", appTarget()}}));
     return frame;
 }
 

@@ -3,6 +3,7 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "core/ui/buttons/Button1.h"
@@ -51,6 +52,20 @@ void PictureCalls::deselectAll(App& app)
     app.imageLayer()->deselectAll();
 }
 
+void PictureCalls::importFromPhotoLibrary(App& app)
+{
+    const Ref<App_ImageLayer> layer = app.imageLayer();
+    if (app.statusArea())
+        app.statusArea()->show({layer, &ImageLayer1::importImage});
+    else
+        layer->importImage();
+}
+
+void PictureCalls::clearEverything(App& app)
+{
+    app.imageLayer()->clearEverything();
+}
+
 bool PictureCalls::hasSelection(App& app)
 {
     return app.imageLayer()->currentlySelectedImage() != nullptr;
@@ -59,6 +74,11 @@ bool PictureCalls::hasSelection(App& app)
 void PictureCalls::copySelected(App& app)
 {
     app.imageLayer()->imageCopyButtonClickHandler();
+}
+
+bool PictureCalls::deleteSelected(App& app)
+{
+    return app.imageLayer()->deleteSelected();
 }
 
 void PictureCalls::rotateSelected(App& app)

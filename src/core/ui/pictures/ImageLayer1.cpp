@@ -163,11 +163,18 @@ void ImageLayer1::importImageFromFileReference(const FileOrAddress& fileRef)
     loadedImageArray_.clear();
     const Picture placeholder = createNewImage();
     fileLoads_.push_back(placeholder);
-    const auto failed = [this, placeholder](const Ref<Loader1>&, bool showWarning) {
-        endFileLoad(placeholder);
+    // The placeholder holds its loader, and the loader these handlers: they must not hold the placeholder.
+    const Weak<ImageContainer1> loading = placeholder;
+    const auto succeeded = [this, loading] {
+        if (const Picture done = loading.lock())
+            imageLoadSuccess(done);
+    };
+    const auto failed = [this, loading](const Ref<Loader1>&, bool showWarning) {
+        if (const Picture done = loading.lock())
+            endFileLoad(done);
         errorHandler(nullptr, showWarning);
     };
-    placeholder->fromFile(fileRef, {.successHandler = {this, [this, placeholder] { imageLoadSuccess(placeholder); }},
+    placeholder->fromFile(fileRef, {.successHandler = {this, succeeded},
                                     .failureHandler = {this, failed},
                                     .cancelHandler = {this, &ImageLayer1::cancelHandler}});
 }
@@ -682,6 +689,7 @@ void ImageLayer1::clearEverything()
     currentlySelectedImage_.reset();
     previouslySelectedImage_.reset();
     discardOverlay();
+    hideCopyButton();
     ImageCatalog::instance().reset();
 }
 
