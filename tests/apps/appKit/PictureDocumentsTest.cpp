@@ -186,5 +186,38 @@ TEST_F(PictureDocumentsTest, AFileThatIsNoPictureGivesTheWarningAndChangesNothin
     EXPECT_THAT(app->warningDialog()->labelArray(), testing::ElementsAre("Got it!"));
 }
 
+TEST_F(PictureDocumentsTest, EveryEndOfAPhotoLibraryInsertionTakesTheBusyIndicatorAndThePlaceholderAway)
+{
+    const int children = layer()->numChildren();
+    const auto choose = [&](const std::vector<File>& files) {
+        app->setLoadInProgress(true);
+        PictureCalls::importFromPhotoLibrary(*app);
+        advance(500ms);
+        if (services().pictureChooser->isOpen())
+            services().pictureChooser->choose(files);
+        advance(2s);
+        EXPECT_FALSE(app->statusArea()->visible());
+        EXPECT_FALSE(app->loadInProgress());
+    };
+
+    choose({File(pngFile("red.png", 0x80FF0000))});
+    EXPECT_EQ(catalog().catalog().size(), 1u);
+    const int withPicture = layer()->numChildren();
+    EXPECT_GT(withPicture, children);
+
+    choose({});
+    const std::string text = "this is no picture";
+    choose({File(writeFile("notes.png", Bytes(text.begin(), text.end())))});
+    ASSERT_TRUE(app->warningDialog());
+    EXPECT_TRUE(app->warningDialog()->visible());
+    app->warningDialog()->close();
+
+    services().permissions->statuses[PermissionKind::photoLibrary] = PermissionStatus::unknown;
+    services().permissions->answer = PermissionStatus::denied;
+    choose({});
+    EXPECT_EQ(catalog().catalog().size(), 1u);
+    EXPECT_EQ(layer()->numChildren(), withPicture);
+}
+
 } // namespace
 } // namespace velmora
