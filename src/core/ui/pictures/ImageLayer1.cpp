@@ -6,6 +6,7 @@
 #include "core/events/RectangleSelectableEvent.h"
 #include "core/events/ResizingRectangleEvent.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "core/ui/pictures/PictureHost.h"
@@ -217,9 +218,11 @@ void ImageLayer1::errorHandler(const Picture& placeholder, bool showWarning)
 
 void ImageLayer1::showImportWarning()
 {
-    warn(ImageCatalog::instance().appTarget()->failureTexts().message);
-    if (stage())
-        stage()->setFocus(stage());
+    if (!stage())
+        return;
+    const PictureHost::FailureTexts texts = ImageCatalog::instance().appTarget()->failureTexts();
+    AlertDialog::showOn(stage(), texts.title, texts.message, texts.button);
+    stage()->setFocus(stage());
 }
 
 void ImageLayer1::removeUnfinishedPictures()
