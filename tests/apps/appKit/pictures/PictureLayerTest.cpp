@@ -99,6 +99,8 @@ TEST_F(PictureLayer, AnInsertedPictureIsCentredSelectedAndRecorded)
     EXPECT_TRUE(is<App_ImageSlaveContainer>(picture));
     EXPECT_TRUE(picture->visible());
     EXPECT_EQ(picture->ID(), 0);
+    // The tools' picture frame keeps no state: the layer holds the selection.
+    EXPECT_FALSE(picture->imageResizingRectangle()->isSelected());
     EXPECT_FALSE(app->loadInProgress());
     EXPECT_FALSE(app->statusArea()->visible());
     EXPECT_THAT(lastEntry(), testing::HasSubstr("imageStep"));
@@ -536,6 +538,28 @@ TEST_F(PictureLayer, AWheelTurnToTheFullCircleKeepsItsAngle)
     EXPECT_EQ(picture->rotationAngle(), 6.283);
     EXPECT_FALSE(picture->contentInverted());
     expectInStep(*picture, *overlay());
+}
+
+TEST_F(PictureLayer, AResizeOfTheWindowRemakesTheCopyButtonHidden)
+{
+    insert();
+    layer->createCopyButton(20);
+    layer->showCopyButton(true);
+    const Ref<Button1> before = layer->copyButton();
+    resize(1100, 700);
+    advance(2s);
+    ASSERT_TRUE(layer->copyButton());
+    ASSERT_NE(layer->copyButton(), before);
+    EXPECT_FALSE(isShown(layer->copyButton()));
+    const double pencil = app->annotationButtonPanel()->drawButton()->getBounds(stage()).width;
+    // One step of scaling brings it near the pencil button's width.
+    EXPECT_NEAR(layer->copyButton()->getBounds(stage()).width, pencil, 0.15 * pencil);
+
+    click(Point{40, stage()->stageHeight() - 40});
+    advance(150ms);
+    click(pictures().front());
+    advance(150ms);
+    EXPECT_TRUE(isShown(layer->copyButton()));
 }
 
 } // namespace
