@@ -1,8 +1,11 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
+#include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/pavito/drawer/Pavito_ColourButtonArrayPanel1.h"
+#include "core/text/TextField1.h"
 
 namespace velmora {
 namespace {
@@ -107,6 +110,28 @@ TEST_F(PavitoTest, APressOnAClonerWithoutADragOffersItsColoursAndAddsNothing)
     const auto& panel = app->tileSelectionPanel()->colourButtonArrayPanel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(isShown(panel));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoTest, TheLanguageButtonOfTheOpeningDialogSwitchesEverythingToFrench)
+{
+    const Ref<Pavito_OpeningDialog>& dialog = app->pavitoOpeningDialog();
+    click(dialog->languageButton());
+    advance(200ms);
+    EXPECT_EQ(app->localizationIndex(), FRENCH);
+    EXPECT_EQ(dialog->choiceButtons()[1]->labelText(), "Beaucoup");
+    EXPECT_EQ(dialog->instructions()->text(), "Choisir les couleurs et la forme initiale :");
+    savePng(::testing::TempDir() + "/pavito-opening-fr.png");
+    choose(1);
+    dragOut(0, 2, 2);
+    click(app->sizingPanel()->paletteButton());
+    advance(300ms);
+    savePng(::testing::TempDir() + "/pavito-fr.png");
 }
 
 } // namespace
