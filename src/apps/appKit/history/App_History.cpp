@@ -167,7 +167,8 @@ void App_History::beginAfresh()
         appTarget_->recycleArea()->setWorkspaceEmpty(true);
     if (addressDialogs_)
         addressDialogs_->dropAll();
-    pictures_->removeAllFromStage();
+    if (!std::exchange(keepPicturesAtNextInitialState_, false))
+        pictures_->removeAllFromStage();
     appTarget_->orderLayers();
 }
 
