@@ -155,6 +155,7 @@ void Pavito_History::recordLoadedState()
     root->setSkipNextAddToHistory(false);
     if (!std::exchange(initialStateDue_, false))
         return;
+    keepPicturesAtNextInitialState();
     root->addToHistory(INITIAL_STATE);
 }
 
