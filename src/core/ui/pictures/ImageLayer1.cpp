@@ -6,6 +6,7 @@
 #include "core/events/RectangleSelectableEvent.h"
 #include "core/events/ResizingRectangleEvent.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "core/ui/pictures/PictureHost.h"
@@ -163,11 +164,18 @@ void ImageLayer1::importImageFromFileReference(const FileOrAddress& fileRef)
     loadedImageArray_.clear();
     const Picture placeholder = createNewImage();
     fileLoads_.push_back(placeholder);
-    const auto failed = [this, placeholder](const Ref<Loader1>&, bool showWarning) {
-        endFileLoad(placeholder);
+    // The placeholder holds its loader, and the loader these handlers: they must not hold the placeholder.
+    const Weak<ImageContainer1> loading = placeholder;
+    const auto succeeded = [this, loading] {
+        if (const Picture done = loading.lock())
+            imageLoadSuccess(done);
+    };
+    const auto failed = [this, loading](const Ref<Loader1>&, bool showWarning) {
+        if (const Picture done = loading.lock())
+            endFileLoad(done);
         errorHandler(nullptr, showWarning);
     };
-    placeholder->fromFile(fileRef, {.successHandler = {this, [this, placeholder] { imageLoadSuccess(placeholder); }},
+    placeholder->fromFile(fileRef, {.successHandler = {this, succeeded},
                                     .failureHandler = {this, failed},
                                     .cancelHandler = {this, &ImageLayer1::cancelHandler}});
 }
@@ -210,9 +218,11 @@ void ImageLayer1::errorHandler(const Picture& placeholder, bool showWarning)
 
 void ImageLayer1::showImportWarning()
 {
-    warn(ImageCatalog::instance().appTarget()->failureTexts().message);
-    if (stage())
-        stage()->setFocus(stage());
+    if (!stage())
+        return;
+    const PictureHost::FailureTexts texts = ImageCatalog::instance().appTarget()->failureTexts();
+    AlertDialog::showOn(stage(), texts.title, texts.message, texts.button);
+    stage()->setFocus(stage());
 }
 
 void ImageLayer1::removeUnfinishedPictures()
