@@ -205,6 +205,10 @@ struct Settings {
     TextPair background;
     TextPair restoreDefaultsMsg;
     TextPair scaleAnnotation;
+    /// Labels of the counting tools' settings dialog; empty in the kit.
+    TextPair outline;
+    TextPair gridTransparency;
+    TextPair objectTransparency;
 };
 
 struct MultiSelect {
