@@ -1,6 +1,6 @@
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 
-#include "apps/appKit/App.h"
+#include "apps/tools/halvex/Halvex.h"
 #include "core/utils/ObjectUtil.h"
 
 namespace velmora {
@@ -12,6 +12,7 @@ DESCRIBE(Halvex_Element)
     info.property("radius", &Halvex_Element::radius);
     info.field("elementOutlineThickness", &Halvex_Element::elementOutlineThickness_);
     info.property("elementSize", &Halvex_Element::elementSize, &Halvex_Element::setElementSize);
+    info.property("toolTarget", &Halvex_Element::toolTarget, &Halvex_Element::setToolTarget);
 }
 
 void Halvex_Element::setToolTarget(const Ref<Halvex>& root)
