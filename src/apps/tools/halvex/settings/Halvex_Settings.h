@@ -44,11 +44,11 @@ public:
     // Observable settings
 
     /// The zoom step, which the zoom value holds.
-    double objectZoomFactor() const;
+    virtual double objectZoomFactor() const;
     /// Ignores NaN; quantises to the step size from the present step, then clamps.
-    void setObjectZoomFactor(double step);
+    virtual void setObjectZoomFactor(double step);
     /// In pixels, from the zoom step.
-    double elementSize() const;
+    virtual double elementSize() const;
     /// NaN means no outline.
     double objectOutlineThickness() const { return objectOutlineThickness_; }
     void setObjectOutlineThickness(double thickness);
@@ -111,6 +111,8 @@ protected:
 
     /// The root, once bound.
     Ref<Halvex> toolTarget() const { return toolTarget_; }
+    /// A tool whose size steps follow other bounds gives its own zoom value, at construction.
+    void setObjectZoomFactorValue(const Ref<Halvex_ZoomFactorValue>& value) { objectZoomFactorValue_ = value; }
 
 private:
     bool isZoomStepOfEntry() const;
