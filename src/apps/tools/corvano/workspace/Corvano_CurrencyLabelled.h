@@ -2,13 +2,14 @@
 
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "core/images/money/CurrencyLabelled.h"
+#include "core/images/money/LabelledMoney.h"
 
 namespace velmora {
 
 /// One coin or bank note that the user places on the currency workspace, and each currency in the cash drawer. It
 /// owns one labelled currency picture, which does all the drawing; its currency properties pass through to it. Saved
 /// records hold no size: the element always follows the tool's bill width.
-class Corvano_CurrencyLabelled : public Halvex_Element {
+class Corvano_CurrencyLabelled : public Halvex_Element, public LabelledMoney {
     REFLECTED(Corvano_CurrencyLabelled, Halvex_Element)
 
 public:
@@ -16,20 +17,20 @@ public:
     const PropertyNames& instanceProperties() const override;
     const PropertyNames& propertiesToSave() const override;
     void draw() override;
-    void adjustLabel() { currencyLabelled_->adjustLabel(); }
+    void adjustLabel() override { currencyLabelled_->adjustLabel(); }
 
     const Ref<CurrencyLabelled>& currencyLabelled() const { return currencyLabelled_; }
 
     unsigned valueInCents() const { return currencyLabelled_->valueInCents(); }
     void setValueInCents(unsigned value) { currencyLabelled_->setValueInCents(value); }
     CurrencyLabelType currencyLabelType() const { return currencyLabelled_->currencyLabelType(); }
-    void setCurrencyLabelType(CurrencyLabelType type) { currencyLabelled_->setCurrencyLabelType(type); }
+    void setCurrencyLabelType(CurrencyLabelType type) override { currencyLabelled_->setCurrencyLabelType(type); }
     bool showCurrencyLabel() const { return currencyLabelled_->showCurrencyLabel(); }
-    void setShowCurrencyLabel(bool show) { currencyLabelled_->setShowCurrencyLabel(show); }
+    void setShowCurrencyLabel(bool show) override { currencyLabelled_->setShowCurrencyLabel(show); }
     double billWidth() const { return currencyLabelled_->billWidth(); }
     void setBillWidth(double width) { currencyLabelled_->setBillWidth(width); }
     LanguageQuickSet languageQuickSet() const { return currencyLabelled_->languageQuickSet(); }
-    void setLanguageQuickSet(LanguageQuickSet code) { currencyLabelled_->setLanguageQuickSet(code); }
+    void setLanguageQuickSet(LanguageQuickSet code) override { currencyLabelled_->setLanguageQuickSet(code); }
     bool useEffectiveScaleFactor() const { return currencyLabelled_->useEffectiveScaleFactor(); }
     void setUseEffectiveScaleFactor(bool use) { currencyLabelled_->setUseEffectiveScaleFactor(use); }
 
