@@ -27,6 +27,10 @@ struct PictureCalls {
     /// Makes the copy button that wide on the stage, and has it keep off the panels at the top.
     static void fitCopyButton(App& app, double width);
     static void deselectAll(App& app);
+    /// Shows the busy indicator and then lets the user choose a photo.
+    static void importFromPhotoLibrary(App& app);
+    /// Empties the picture layer and the catalog, as a reset does.
+    static void clearEverything(App& app);
 
     static bool hasSelection(App& app);
     static void copySelected(App& app);

@@ -209,6 +209,7 @@ struct Settings {
     TextPair outline;
     TextPair gridTransparency;
     TextPair objectTransparency;
+    TextPair gridLabels;
 };
 
 struct MultiSelect {

@@ -46,6 +46,11 @@ public:
 
     /// How many objects make an operation slow enough to go behind the busy indicator; 0 until calibrated.
     std::uint32_t thresholdForWait() const { return thresholdForWait_; }
+    /// The objects that fit in the longest wait without an indicator, when building the drawer took that long.
+    /// A build measured under a millisecond counts as one.
+    static std::uint32_t thresholdFor(Milliseconds drawerBuildTime, DeviceKind platform);
+    /// The currency tool answers true: its start document does not wait for the drawer.
+    virtual bool isCurrencyTool() const { return false; }
     /// Element size in pixels = `zoomFactorZero` + `zoomFactorIncrement` × zoom factor.
     PLAIN_PROPERTY(double, zoomFactorZero, setZoomFactorZero, 25);
     PLAIN_PROPERTY(double, zoomFactorIncrement, setZoomFactorIncrement, 1);
@@ -106,7 +111,6 @@ public:
         double effectiveHeight = 0;
     };
     GridDimensions getGridDimensions() const;
-    void restickAnnotationPanel(const std::string& side = "bottom") override;
 
     // Workspace-wide commands
 
@@ -151,8 +155,11 @@ protected:
     void createSelectionPanel();
     void createImageLayer();
 
-    /// A new area of that class on the root, told of the root. `toolTarget` marks the framework's own classes.
-    Ref<App_Area> createToolArea(const Class* areaClass, const Bag& bag, bool toolTarget = true);
+    /// Which of the root's two names an area is given: as `appTarget`, as `toolTarget` (when it has one), or both.
+    enum class Targets { Both, AppOnly, ToolOnly };
+    /// A new area of that class, on the root unless a parent is given, with no padding, no background and scaling.
+    Ref<App_Area> createToolArea(const Class* areaClass, const Bag& bag,
+                                 const Ref<DisplayObjectContainer>& parent = nullptr, Targets targets = Targets::Both);
     /// The parameters every button row shares.
     Bag buttonRowBag(double widthInButtons) const;
 
@@ -169,16 +176,17 @@ private:
     void addTotalTallyButtonPanel();
     void listenForLayoutChanges();
     void listenForSelection();
-    void calibrateThresholdForWait(Milliseconds drawerBuildTime);
     int resizeTimerRetryLimit() const;
     void closePanelFirstTime();
     void fadeSelectionPanel();
     void forceStageDimensionCheck();
     void resetSpacebar();
     void handleStageAdded(Event& event);
+    void initWhenAdded(Event& event);
     void handleFullScreen(Event& event);
     bool isStageLargeEnoughForResize() const;
     void placeObjectsAfterResize();
+    void applyObjectOutlineThickness();
     void setMultiSelectorSandbox();
 
     Ref<Halvex_Settings> toolSettings_;
@@ -197,6 +205,7 @@ private:
     bool listeningForDrawerOpen_ = false;
     bool initDone_ = false;
 
+    double pendingOutlineThickness_ = 1;
     double smallestSizeAllowed_ = 10000;
     double lastMinElementSize_ = NaN;
     double lastMaxElementSize_ = NaN;

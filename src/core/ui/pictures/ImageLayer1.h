@@ -25,7 +25,8 @@ public:
     void draw() override;
 
     /// Where the overlay and the copy button live; the layer itself unless set.
-    Ref<DisplayObjectContainer> imageControlLayer() const { return imageControlLayer_; }
+    Ref<DisplayObjectContainer> imageControlLayer() const { return imageControlLayer_.lock(); }
+    void setImageControlLayer(const Ref<DisplayObjectContainer>& layer) { imageControlLayer_ = layer; }
     /// Moves that layer's origin onto this one's, so that both share their coordinates.
     void alignControlLayer();
     /// A release on this deselects the picture.

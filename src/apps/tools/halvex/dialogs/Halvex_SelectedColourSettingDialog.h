@@ -19,6 +19,8 @@ public:
     static constexpr int KEEP_CONTAINED_DELAY = 100;
 
     void construct() override;
+    /// The framework's dialog has no content; a tool's sets its sizes and then calls `setupBuild`.
+    void draw() override;
     void show() override;
     void close(bool doBroadcast = false) override;
 

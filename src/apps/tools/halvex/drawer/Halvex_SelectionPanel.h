@@ -106,6 +106,7 @@ private:
     void takeDisplayOut();
     void placeDropDownInFrame();
     void addMultiplierToolTip();
+    std::string multiplierToolTipText() const;
     void handleCloneLanding(CloneEvent& event);
     void handleCloneEnd(CloneEvent& event);
     void fadeInClone();

@@ -1,9 +1,21 @@
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 
 #include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
+#include "apps/tools/halvex/drawer/Halvex_Display.h"
+#include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/history/Halvex_History.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "apps/tools/halvex/root/Halvex_Keyboard.h"
+#include "apps/tools/halvex/selection/Halvex_MultiSelect.h"
+#include "apps/tools/halvex/selection/Halvex_MultiSelectCopyButton1.h"
+#include "apps/tools/halvex/selection/Halvex_MultiSelectObjectsArray.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "core/utils/kyColour.h"
 
 namespace velmora {
@@ -54,9 +66,26 @@ void Halvex_Settings::construct()
     objectZoomFactorValue_ = make<Halvex_ZoomFactorValue>();
     objectZoomFactorValue_->init(INITIAL_LOWEST_STEP, INITIAL_HIGHEST_STEP, INITIAL_STEP);
     standardColourArray_ = frameworkStandardColours();
+    fillClassSlots();
     setLocalizationIndex(ENGLISH);
     setWorkspacesBackgroundColour(kyColour::LIGHTBLUE);
     addUnHistoricalProperties({"showZeroAmounts", "sizeStepperMin", "sizeStepperMax"});
+}
+
+void Halvex_Settings::fillClassSlots()
+{
+    setDisplayClass(classOf<Halvex_Display>());
+    setMultiSelectClass(classOf<Halvex_MultiSelect>());
+    setGridClass(classOf<Halvex_Grid>());
+    setCountDialogClass(classOf<Halvex_CountDialog>());
+    setSelectionPanelClass(classOf<Halvex_SelectionPanel>());
+    setSizingPanelClass(classOf<Halvex_SizingPanel>());
+    setButtonBarPanelClass(classOf<Halvex_ButtonBarPanel>());
+    setSelectedSettingDialogClass(classOf<Halvex_SelectedColourSettingDialog>());
+    setTotalTallyButtonPanelClass(classOf<Halvex_TotalTallyButtonPanel>());
+    setKeyboardClass(classOf<Halvex_Keyboard>());
+    setMultiSelectObjectsArrayClass(classOf<Halvex_MultiSelectObjectsArray>());
+    setMultiSelectCopyButtonClass(classOf<Halvex_MultiSelectCopyButton1>());
 }
 
 void Halvex_Settings::setToolTarget(const Ref<Halvex>& root)
@@ -226,7 +255,12 @@ void Halvex_Settings::noteExtraRevert(double stepBefore, bool zoomStep)
 
 // Relays
 
-void Halvex_Settings::updateMultiplier() {}
+void Halvex_Settings::updateMultiplier()
+{
+    const Ref<Halvex> root = toolTarget_;
+    if (const Ref<Halvex_SelectionPanel> drawer = root ? root->selectionPanel() : nullptr)
+        drawer->updateMultiplier();
+}
 
 void Halvex_Settings::updateGridAlpha(double alpha)
 {

@@ -115,6 +115,7 @@ protected:
     void setObjectZoomFactorValue(const Ref<Halvex_ZoomFactorValue>& value) { objectZoomFactorValue_ = value; }
 
 private:
+    void fillClassSlots();
     bool isZoomStepOfEntry() const;
     void noteExtraRevert(double stepBefore, bool zoomStep);
 

@@ -1,7 +1,11 @@
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
 
 #include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "apps/tools/halvex/selection/Halvex_MultiSelect.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "apps/tools/halvex/workspace/Halvex_Workspace.h"
 
 namespace velmora {
 
@@ -23,6 +27,8 @@ DESCRIBE(Halvex_ZoomFactorValue)
 void Halvex_ZoomFactorValue::setSizingPanel(const Ref<Halvex_SizingPanel>& panel)
 {
     sizingPanel_ = panel;
+    if (panel && panel->toolTarget())
+        toolTarget_ = panel->toolTarget();
     if (const Ref<Halvex> root = toolTarget_)
         setMaxMinFromTool(root);
 }
@@ -70,8 +76,24 @@ void Halvex_ZoomFactorValue::setMaxMinFromTool(const Ref<Halvex>& root)
     setMinValue(lower);
 }
 
-void Halvex_ZoomFactorValue::updateSizingPanel() const {}
+void Halvex_ZoomFactorValue::updateSizingPanel() const
+{
+    if (const Ref<Halvex_SizingPanel> panel = sizingPanel_)
+        panel->updateButtonAppearance();
+}
 
-void Halvex_ZoomFactorValue::relaySize(double /*oldValue*/) const {}
+void Halvex_ZoomFactorValue::relaySize(double oldValue) const
+{
+    const Ref<Halvex> root = toolTarget_;
+    if (!root || !root->toolSettings())
+        return;
+    const double newElementSize = root->toolSettings()->elementSize();
+    if (const Ref<Halvex_SelectionPanel> drawer = root->selectionPanel())
+        drawer->updateObjectZoomFactor(newElementSize, value());
+    if (const Ref<Halvex_Workspace> workspace = root->workspace())
+        workspace->updateObjectZoomFactor(newElementSize, value(), oldValue);
+    if (const auto selector = as<Halvex_MultiSelect>(root->multiSelector()))
+        selector->updateObjectZoomFactor(newElementSize, value());
+}
 
 } // namespace velmora

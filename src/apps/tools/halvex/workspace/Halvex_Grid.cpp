@@ -1,11 +1,15 @@
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 
+#include "apps/tools/halvex/Halvex.h"
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "platform/object/Trace.h"
 
 namespace velmora {
 
-DESCRIBE(Halvex_Grid) {}
+DESCRIBE(Halvex_Grid)
+{
+    info.property("toolTarget", &Halvex_Grid::toolTarget, &Halvex_Grid::setToolTarget);
+}
 
 GridPoint Halvex_Grid::getClosestPointTo(double targetX, double targetY, const Ref<DisplayObject>& obj) const
 {

@@ -3,6 +3,7 @@
 #include "apps/appKit/areas/App_AreaPanningZooming.h"
 #include "apps/appKit/history/ElementSnapshot.h"
 #include "core/utils/PropertyNames.h"
+#include "platform/system/Sound.h"
 #include "platform/time/Scheduler.h"
 
 #include <optional>
@@ -17,9 +18,9 @@ class GridRectangular1;
 class Halvex;
 class Halvex_Element;
 class Halvex_Grid;
+class Halvex_Settings;
 class HistoryEntry;
 class MouseEvent;
-class Sound;
 class Tween;
 
 /// Where a released element or selection came to rest; `testValidLocation` answers one of these texts.
@@ -178,6 +179,8 @@ public:
                                             double nominalFootprint) const;
 
 protected:
+    /// The root's settings; the workspace is never used without them.
+    Halvex_Settings& settings() const;
     /// Elements of the object layer, bottom first.
     Elements elementsOnLayer() const;
     GridRectangular1* rectangularGrid() const;
@@ -250,12 +253,13 @@ private:
     std::optional<std::size_t> advanceTo(const SnapshotList& snapshot, std::size_t from,
                                          const Ref<App_Element>& element) const;
     void placeAfterRevertShrink(const Elements& elements);
+    void restack(const SnapshotList& ordered);
 
     Weak<Halvex> toolTarget_;
     Ref<Halvex_Grid> ssGrid_;
     double currentObjectScaleX_ = NaN;
     Ref<Grid1> grid_;
-    std::unique_ptr<Sound> poofSound_;
+    std::optional<Sound> poofSound_;
     double cumulativeZoomScale_ = 1;
     int newZoomFactor_ = 0;
     double gridXOffset_ = NaN;

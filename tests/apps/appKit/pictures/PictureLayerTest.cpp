@@ -1,0 +1,314 @@
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/pictures/App_ImageControlContainer.h"
+#include "apps/appKit/pictures/App_ImageLayer.h"
+#include "apps/appKit/pictures/App_ImageResizingControl1.h"
+#include "apps/appKit/pictures/App_ImageSlaveContainer.h"
+#include "core/display/icons/RecycleBin1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/pictures/ImageCatalog.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbResizing1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/SystemUtil.h"
+#include "platform/codec/PictureCodec.h"
+#include "platform/display/Bitmap.h"
+#include "platform/events/MouseEvent.h"
+#include "tests/support/KitTestApp.h"
+
+namespace velmora {
+namespace {
+
+/// A tool whose annotation panel has the picture button.
+class PictureKitApp : public KitTestApp {
+protected:
+    Bag annotationButtonPanelInit() const override { return {{"includeImageButton", true}}; }
+};
+
+/// A started kit tool with a picture layer, and the user's ways of putting pictures on it.
+class PictureLayer : public KitTestOf<PictureKitApp> {
+protected:
+    void SetUp() override
+    {
+        KitTestOf::SetUp();
+        app->workspaceTarget()->resize(stage()->stageWidth(), stage()->stageHeight());
+        layer = DisplayObject1::create<App_ImageLayer>(app->workspaceTarget()->imageLayer(),
+                                                       {{"appTarget", Ref<App>(app)}, {"moveIncrement", 20}});
+    }
+
+    /// A picture file whose left half is red and right half blue, half transparent at the bottom.
+    File pictureFile(const std::string& name, int width, int height)
+    {
+        const auto pixels = make<BitmapData>(width, height, true, 0xFFFF0000);
+        pixels->fillRect({width / 2.0, 0, width / 2.0, static_cast<double>(height)}, 0xFF0000FF);
+        pixels->fillRect({0, height * 0.75, static_cast<double>(width), height * 0.25}, 0x8000FF00);
+        const File folder = File::documentsDirectory();
+        EXPECT_TRUE(folder.createDirectory());
+        const File file = folder.resolvePath(name);
+        EXPECT_TRUE(file.writeBytes(PictureCodec::encodePng(*pixels)));
+        return file;
+    }
+
+    /// Through the picture button and the photo chooser.
+    Ref<ImageContainer1> insert(int width = 200, int height = 100)
+    {
+        click(app->annotationButtonPanel()->imageButton());
+        advance(300ms);
+        EXPECT_TRUE(services().pictureChooser->isOpen());
+        services().pictureChooser->choose({pictureFile("photo.png", width, height)});
+        advance(1s);
+        return layer->currentlySelectedImage();
+    }
+
+    Ref<App_ImageControlContainer> overlay() const
+    {
+        return as<App_ImageControlContainer>(layer->imageControlContainer());
+    }
+    Ref<App_ImageResizingControl1> frame() const { return as<App_ImageResizingControl1>(overlay()->frame()); }
+    std::string lastEntry() const { return app->descriptions().back(); }
+    std::vector<Ref<ImageContainer1>> pictures() const { return findAll<ImageContainer1>(layer); }
+
+    /// A point on the frame's body, away from its thumbs and its wheel.
+    Point onFrameBody() const
+    {
+        const Rectangle box = frame()->getBounds(stage());
+        return {box.x + 0.5 * box.width,
+                box.y + SystemUtil::imageOffset() + 0.5 * SystemUtil::actualVisibleThumbRadius()};
+    }
+
+    static void expectInStep(const ImageContainer1& picture, const ImageControlContainer& overlay)
+    {
+        EXPECT_EQ(picture.box().x, overlay.box().x);
+        EXPECT_EQ(picture.box().y, overlay.box().y);
+        EXPECT_EQ(picture.drawWidth(), overlay.drawWidth());
+        EXPECT_EQ(picture.drawHeight(), overlay.drawHeight());
+        EXPECT_EQ(picture.rotationAngle(), overlay.rotationAngle());
+        EXPECT_EQ(picture.contentInverted(), overlay.contentInverted());
+        EXPECT_DOUBLE_EQ(picture.imageContent()->width(), overlay.imageContent()->width());
+        EXPECT_DOUBLE_EQ(picture.imageContent()->height(), overlay.imageContent()->height());
+        EXPECT_EQ(picture.imageResizingRectangle()->drawWidth(), overlay.imageResizingRectangle()->drawWidth());
+    }
+
+    Ref<App_ImageLayer> layer;
+};
+
+TEST_F(PictureLayer, AnInsertedPictureIsCentredSelectedAndRecorded)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is<App_ImageSlaveContainer>(picture));
+    EXPECT_TRUE(picture->visible());
+    EXPECT_EQ(picture->ID(), 0);
+    EXPECT_FALSE(app->loadInProgress());
+    EXPECT_FALSE(app->statusArea()->visible());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("imageStep"));
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("add"));
+
+    // The overlay lies exactly over it, with the picture's aspect and its gutter.
+    ASSERT_TRUE(overlay());
+    EXPECT_TRUE(overlay()->visible());
+    EXPECT_EQ(overlay()->slaveImage(), picture);
+    expectInStep(*picture, *overlay());
+    const double gutter = 4 * SystemUtil::actualVisibleThumbRadius();
+    EXPECT_DOUBLE_EQ(frame()->drawWidth(), overlay()->imageContent()->width() + gutter);
+    EXPECT_DOUBLE_EQ(frame()->drawHeight(), overlay()->imageContent()->height() + gutter);
+    EXPECT_DOUBLE_EQ(overlay()->imageContent()->height() / overlay()->imageContent()->width(), 0.5);
+    // Its first box, the picture and its margins within 0.6 of the window's shorter side, was centred; the overlay
+    // then fitted the box round the picture from its top-left corner.
+    const Rectangle visible = layer->visibleArea();
+    const double firstWidth =
+        min(200 + 1.2 * SystemUtil::getButtonSize(), round(0.6 * min(visible.width, visible.height)));
+    const double firstHeight = round((firstWidth - 24) * 0.5) + 24;
+    EXPECT_DOUBLE_EQ(picture->x(), visible.x + 0.5 * (visible.width - firstWidth));
+    EXPECT_DOUBLE_EQ(picture->y(), visible.y + 0.5 * (visible.height - firstHeight));
+
+    // The copy button touches the frame's top-left corner.
+    ASSERT_TRUE(layer->copyButton());
+    EXPECT_TRUE(isShown(layer->copyButton()));
+    const Ref<Button1>& button = layer->copyButton();
+    EXPECT_DOUBLE_EQ(button->x() + button->width(), overlay()->x() + frame()->x());
+    EXPECT_DOUBLE_EQ(button->y() + button->height(), overlay()->y() + frame()->y());
+}
+
+TEST_F(PictureLayer, CancellingTheChooserLeavesNothing)
+{
+    const std::size_t entries = app->descriptions().size();
+    click(app->annotationButtonPanel()->imageButton());
+    advance(300ms);
+    services().pictureChooser->choose({});
+    advance(1s);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_TRUE(ImageCatalog::instance().catalog().empty());
+    EXPECT_EQ(app->descriptions().size(), entries);
+    EXPECT_FALSE(app->loadInProgress());
+}
+
+TEST_F(PictureLayer, ATapOnTheBackgroundDeselectsAndATapOnThePictureSelectsAgain)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const Ref<App_ImageControlContainer> first = overlay();
+    click(Point{40, stage()->stageHeight() - 40});
+    EXPECT_EQ(layer->currentlySelectedImage(), picture);
+    advance(150ms);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    EXPECT_FALSE(overlay()->visible());
+    EXPECT_FALSE(isShown(layer->copyButton()));
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("deselect"));
+
+    click(picture);
+    advance(150ms);
+    EXPECT_EQ(layer->currentlySelectedImage(), picture);
+    EXPECT_EQ(overlay(), first);
+    EXPECT_TRUE(overlay()->visible());
+    EXPECT_TRUE(isShown(layer->copyButton()));
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("select"));
+}
+
+TEST_F(PictureLayer, DraggingTheFrameMovesThePictureAsOneStep)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const PictureBox before = picture->box();
+    const std::size_t entries = app->descriptions().size();
+    const Point from = onFrameBody();
+    drag(from, Point{from.x + 60, from.y + 40}, {}, 6);
+    advance(100ms);
+    EXPECT_NEAR(picture->x(), before.x + 60, 0.01);
+    EXPECT_NEAR(picture->y(), before.y + 40, 0.01);
+    EXPECT_EQ(picture->drawWidth(), before.drawWidth);
+    expectInStep(*picture, *overlay());
+    EXPECT_EQ(frame()->x(), 0);
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("reposition"));
+    EXPECT_TRUE(isShown(layer->copyButton()));
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    EXPECT_NEAR(picture->x(), before.x, 0.01);
+    EXPECT_NEAR(picture->y(), before.y, 0.01);
+}
+
+TEST_F(PictureLayer, ACornerThumbResizesAndKeepsTheAspect)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    const double width = picture->drawWidth();
+    const Rectangle box = frame()->getBounds(stage());
+    drag(frame()->RB_Thumb(), Point{box.right() + 80, box.bottom() + 80}, {}, 6);
+    advance(100ms);
+    EXPECT_GT(picture->drawWidth(), width + 40);
+    EXPECT_DOUBLE_EQ(picture->imageContent()->height() / picture->imageContent()->width(), 0.5);
+    // The left and top edges stay where they were.
+    EXPECT_NEAR(frame()->getBounds(stage()).left(), box.left(), 1);
+    EXPECT_NEAR(frame()->getBounds(stage()).top(), box.top(), 1);
+    expectInStep(*picture, *overlay());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("reposition"));
+
+    // The left-top thumb holds the right and bottom edges.
+    const Rectangle grown = frame()->getBounds(stage());
+    drag(frame()->LT_Thumb(), Point{grown.left() + 60, grown.top() + 60}, {}, 6);
+    advance(100ms);
+    EXPECT_LT(picture->drawWidth(), grown.width);
+    EXPECT_NEAR(frame()->getBounds(stage()).right(), grown.right(), 1);
+    EXPECT_NEAR(frame()->getBounds(stage()).bottom(), grown.bottom(), 1);
+    expectInStep(*picture, *overlay());
+}
+
+TEST_F(PictureLayer, TheWheelTurnsByQuarterTurns)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
+    const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
+    ASSERT_TRUE(isShown(knob));
+    const Point start = knob->localToGlobal({0, 0});
+    const double radius = Point::distance(start, centre);
+    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(85);
+    drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
+    advance(100ms);
+    EXPECT_EQ(picture->rotationAngle(), 1.571);
+    EXPECT_TRUE(picture->contentInverted());
+    EXPECT_EQ(picture->imageLoader()->rotation(), 90);
+    expectInStep(*picture, *overlay());
+    // On its side, the frame is as wide as the picture is high.
+    EXPECT_DOUBLE_EQ(frame()->drawWidth(),
+                     overlay()->imageContent()->height() + 4 * SystemUtil::actualVisibleThumbRadius());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("reposition"));
+
+    // A quarter turn by key is one step too, and a full turn keeps its angle.
+    const std::size_t entries = app->descriptions().size();
+    layer->rotateHandler();
+    EXPECT_EQ(picture->rotationAngle(), 0);
+    EXPECT_FALSE(picture->contentInverted());
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+}
+
+TEST_F(PictureLayer, ACopySharesThePixelsAndIsSelected)
+{
+    const Ref<ImageContainer1> source = insert();
+    click(layer->copyButton());
+    advance(100ms);
+    ASSERT_EQ(pictures().size(), 2U);
+    const Ref<ImageContainer1> copy = layer->currentlySelectedImage();
+    ASSERT_NE(copy, source);
+    EXPECT_NEAR(copy->x(), source->x() + 20, 0.01);
+    EXPECT_NEAR(copy->y(), source->y() + 20, 0.01);
+    EXPECT_EQ(copy->imageFileID(), source->imageFileID());
+    EXPECT_EQ(copy->bitmap()->pixels(), source->bitmap()->pixels());
+    EXPECT_EQ(overlay()->slaveImage(), copy);
+    EXPECT_EQ(overlay()->imageContent()->bitmapData()->pixels(), source->bitmap()->pixels());
+    EXPECT_EQ(layer->getChildIndex(copy), layer->numChildren() - 1);
+    EXPECT_EQ(copy->ID(), 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("add"));
+    expectInStep(*copy, *overlay());
+}
+
+TEST_F(PictureLayer, ADropOnTheRecycleBinDeletesThePicture)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const std::size_t entries = app->descriptions().size();
+    drag(onFrameBody(), Spot(app->recycleArea()->recycle_btn()).point, {}, 8);
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    EXPECT_FALSE(layer->imageControlContainer());
+    EXPECT_FALSE(isShown(layer->copyButton()));
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    EXPECT_EQ(pictures().size(), 1U);
+}
+
+TEST_F(PictureLayer, WithNothingSelectedCopyingAndDeletingDoNothing)
+{
+    insert();
+    layer->deselectAll();
+    const std::size_t entries = app->descriptions().size();
+    layer->imageCopyButtonClickHandler();
+    EXPECT_FALSE(layer->deleteSelected());
+    layer->rotateHandler();
+    layer->moveLeftHandler();
+    EXPECT_EQ(pictures().size(), 1U);
+    EXPECT_EQ(app->descriptions().size(), entries);
+
+    // A reset leaves no copy button to press.
+    click(pictures().front());
+    advance(150ms);
+    ASSERT_TRUE(isShown(layer->copyButton()));
+    app->buttonBarPanel()->resetConfirmed();
+    EXPECT_FALSE(isShown(layer->copyButton()));
+    EXPECT_TRUE(pictures().empty());
+}
+
+TEST_F(PictureLayer, TheSelectedPictureShowsItsOverlayAndFrame)
+{
+    const Ref<ImageContainer1> picture = insert(240, 160);
+    paint();
+    const Rectangle box = frame()->getBounds(stage());
+    const Point inside{box.x + box.width * 0.25, box.y + box.height * 0.4};
+    // Red under the half-transparent copy of the red half.
+    const Colour shown = pixel(inside);
+    EXPECT_GT((shown >> 16) & 0xFF, 0xC0);
+    EXPECT_LT(shown & 0xFF, 0x40);
+    if (const char* folder = std::getenv("VELMORA_SHEETS"))
+        savePng(std::string(folder) + "/selected-picture.png");
+}
+
+} // namespace
+} // namespace velmora
