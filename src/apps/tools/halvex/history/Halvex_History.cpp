@@ -231,6 +231,8 @@ void Halvex_History::checkSizeOnImport(const Record& document)
     double cellWidth = cellWidthOf(root->workspace());
     const double shrinkPerStep = (cellWidth - cellWidthAtSave) / steps;
     const double stepSize = settings->objectZoomFactorValue()->stepSize();
+    if (!(stepSize > 0))
+        return;
     const Ref<Stage> stage = root->stage();
     double step = settings->objectZoomFactor();
     for (double i = 0; i < steps && step > settings->sizeStepperMin(); ++i) {

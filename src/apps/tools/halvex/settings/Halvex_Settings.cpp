@@ -247,8 +247,9 @@ void Halvex_Settings::noteExtraRevert(double stepBefore, bool zoomStep)
     const Ref<App_History> history = root ? root->appHistory() : nullptr;
     if (!history)
         return;
+    const Ref<HistoryEntry> reached = history->historyEntry();
     const bool nothingLeft = (history->redoInProgress() && history->redoStack().empty()) ||
-                             (history->undoInProgress() && history->undoStack().empty());
+                             (history->undoInProgress() && reached && reached->undoToIndex == HistoryEntry::NO_ENTRY);
     history->setNeedAnExtraRevert(!root->loadInProgress() && zoomStep && objectZoomFactor() == stepBefore &&
                                   !nothingLeft);
 }
