@@ -4,6 +4,7 @@
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/drawer/Halvex_Display.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
@@ -18,16 +19,22 @@
 
 namespace velmora::drawerTest {
 
+/// The framework's alpha of the drawer during a drag.
+inline constexpr double FADED_ALPHA = 0.08;
+
 /// Declares the reflection of a test class by hand, because `DESCRIBE` cannot stand in a header.
 #define DRAWER_TEST_CLASS(Name, Base)                                                                                  \
     using ReflectedClass = Name;                                                                                       \
     using Super = Base;                                                                                                \
     static const Class& staticClass()                                                                                  \
     {                                                                                                                  \
-        static const Class type(typeid(Name), classOf<Base>(), detail::factoryOf<Name>(), [](Class&) {});             \
+        static const Class type(typeid(Name), classOf<Base>(), detail::factoryOf<Name>(), [](Class&) {});              \
         return type;                                                                                                   \
     }                                                                                                                  \
-    const Class& classInfo() const override { return staticClass(); }
+    const Class& classInfo() const override                                                                            \
+    {                                                                                                                  \
+        return staticClass();                                                                                          \
+    }
 
 /// A square block of the element size.
 class Block : public Halvex_Element {
@@ -143,8 +150,40 @@ public:
         for (int index = 1; index < multiplier; ++index)
             copies.push_back(DisplayObject1::create<Block>(parent, {{"toolTarget", toolTarget()},
                                                                     {"x", index * baseElement->drawWidth()},
-                                                                    {"elementSize", baseElement->elementSize()}}));
+                                                                    {"alpha", settings().objectAlpha()},
+                                                                    {"elementSize", baseElement->drawWidth()}}));
         return copies;
+    }
+};
+
+/// The count of a tool: one row with the number of blocks on the workspace.
+class Tally : public Halvex_CountDialog {
+public:
+    DRAWER_TEST_CLASS(Tally, Halvex_CountDialog)
+
+    void createCountFields(const Ref<DisplayObjectContainer>& objectLayer, bool showZeroAmounts, bool) override
+    {
+        ++recounts;
+        int blocks = 0;
+        for (const Ref<DisplayObject>& child : objectLayer->children())
+            blocks += is<Block>(child) ? 1 : 0;
+        shown = blocks;
+        if (blocks == 0 && !showZeroAmounts)
+            return;
+        addCell(quantityX(), quantityWidth(), std::to_string(blocks), textFormatLabel());
+        addCell(valueX(), valueWidth(), "Block", textFormatLabel());
+        setYPos(yPos() + ROW_HEIGHT);
+    }
+
+    int recounts = 0;
+    int shown = -1;
+
+protected:
+    /// Like the tools' counts, it leaves the workspace usable beside it.
+    void buildContentArea() override
+    {
+        noHitRectangle()->setVisible(false);
+        Super::buildContentArea();
     }
 };
 
@@ -188,6 +227,7 @@ protected:
         settings.setElementClass(classOf<Block>());
         settings.setSelectionPanelClass(classOf<Drawer>());
         settings.setDisplayClass(classOf<Shelf>());
+        settings.setCountDialogClass(classOf<Tally>());
         if (configure())
             configure()(settings);
     }
@@ -245,6 +285,15 @@ protected:
     Point centreOf(const Ref<DisplayObject>& object) const { return object->getBounds(stage()).centre(); }
     Point workspacePoint() const { return centreOf(tool->workspace()) + Point{100, 0}; }
     Point binPoint() const { return centreOf(tool->recycleArea()->recycle_btn()); }
+
+    /// Drags a group of `multiplier` blocks from the first cloner to that point of the workspace.
+    void dropBlocks(int multiplier, Point at)
+    {
+        tool->toolSettings()->setMultiplier(multiplier);
+        dragFrom(0, at);
+        release(at);
+        advance(500ms);
+    }
 
     /// Presses the cloner and moves the pointer to `to` in a few steps, without releasing.
     void dragFrom(int index, Point to)

@@ -10,7 +10,7 @@
 namespace velmora::drawerTest {
 namespace {
 
-constexpr double FADED = 0.08;
+constexpr double FADED = FADED_ALPHA;
 
 TEST_F(DrawerTest, ADragBringsTheMultiplierOfObjectsOntoTheWorkspace)
 {
@@ -46,7 +46,8 @@ TEST_F(DrawerTest, ACloneReleasedOverTheBinIsRecycledAndNothingIsRecorded)
     advance(3s);
     EXPECT_TRUE(tool->elements().empty());
     EXPECT_EQ(tool->descriptions().size(), entriesBefore);
-    EXPECT_DOUBLE_EQ(tool->recycleArea()->recycle_btn()->scaleX(), 1);
+    move(workspacePoint());
+    EXPECT_DOUBLE_EQ(tool->recycleArea()->recycle_btn()->scaleX(), 1) << "the bin takes roll-outs again";
 }
 
 TEST_F(DrawerTest, ADragWithinTheSlopLeavesTheDrawerAndTheBinAlone)
@@ -160,8 +161,8 @@ TEST_F(MultiplierTest, OfferingAHundredPadsTheLabelsToItsWidth)
     startTool([](Halvex_Settings& settings) { settings.setIncludeMultiplier100(true); });
     EXPECT_THAT(tool->drawer()->multiplierArray(), testing::ElementsAre(1, 2, 5, 10, 100));
     EXPECT_THAT(tool->drawer()->pickerArray(),
-                testing::ElementsAre("\u2009\u00D71\u2009\u2009", "\u2009\u00D72\u2009\u2009", "\u2009\u00D75\u2009\u2009",
-                                     "\u00D710\u2009", "\u00D7100"));
+                testing::ElementsAre("\u2009\u00D71\u2009\u2009", "\u2009\u00D72\u2009\u2009",
+                                     "\u2009\u00D75\u2009\u2009", "\u00D710\u2009", "\u00D7100"));
     choose(4);
     EXPECT_EQ(tool->toolSettings()->multiplier(), 100);
     EXPECT_EQ(label(), "\u00D7100");
@@ -205,6 +206,23 @@ TEST_F(DrawerTest, TheWidthCountsTheFrameAndTheToggle)
     const Ref<Drawer> drawer = tool->drawer();
     EXPECT_EQ(drawer->getCurrentWidth(),
               toInt(tool->shelf()->backgroundRectangle()->width() + drawer->toggleWidth() + 10));
+}
+
+} // namespace
+} // namespace velmora::drawerTest
+
+namespace velmora::drawerTest {
+namespace {
+
+TEST_F(DrawerTest, LooksFinishedDuringADrag)
+{
+    tool->toolSettings()->setMultiplier(5);
+    dragFrom(0, workspacePoint());
+    advance(200ms);
+    ASSERT_TRUE(savePng(testing::TempDir() + "drawer-drag.png"));
+    release(workspacePoint());
+    advance(1s);
+    ASSERT_TRUE(savePng(testing::TempDir() + "drawer-dropped.png"));
 }
 
 } // namespace

@@ -164,7 +164,7 @@ void Halvex_MultiSelect::updateObjectZoomFactor(double, double)
 
 void Halvex_MultiSelect::reflectSelectedHorizontal(double horizontalReflectionY)
 {
-    if (isBusy())
+    if (isBusy() || !allowReflectionHorizontal())
         return;
     reflectionParameter_ = horizontalReflectionY;
     direction_ = "horizontal";
@@ -173,7 +173,7 @@ void Halvex_MultiSelect::reflectSelectedHorizontal(double horizontalReflectionY)
 
 void Halvex_MultiSelect::reflectSelectedVertical(double verticalReflectionX)
 {
-    if (isBusy())
+    if (isBusy() || !allowReflectionVertical())
         return;
     reflectionParameter_ = verticalReflectionX;
     direction_ = "vertical";
