@@ -111,9 +111,9 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
 
     const std::string countHeader = root->localized(texts.total.count);
     const std::string currencyHeader = root->localized(texts.totalCurrency);
-    const double headerHeight =
-        breaksAfterFirstCharacter(countHeader) || breaksAfterFirstCharacter(currencyHeader) ? 2 * ROW_HEIGHT
-                                                                                             : ROW_HEIGHT;
+    const double headerHeight = breaksAfterFirstCharacter(countHeader) || breaksAfterFirstCharacter(currencyHeader)
+                                    ? 2 * ROW_HEIGHT
+                                    : ROW_HEIGHT;
     double y = PADDING;
     cell(COUNT_X, y, headerHeight, countHeader, true, 0, false);
     cell(CURRENCY_X, y, headerHeight, currencyHeader, true, 0, false);

@@ -71,8 +71,8 @@ void Corvano_Display::draw()
     cashDrawer_->addEventListener(CloneEvent::CLONE_END, this, &Corvano_Display::reDispatchCurrency);
 
     if (!backgroundRectangle()) {
-        setBackgroundRectangle(DisplayObject1::create<Rectangle1>(
-            this, {{"solidFillAlpha", 0}, {"outlineAlpha", 0}}, false));
+        setBackgroundRectangle(
+            DisplayObject1::create<Rectangle1>(this, {{"solidFillAlpha", 0}, {"outlineAlpha", 0}}, false));
     } else {
         backgroundRectangle()->setDrawWidth(cashDrawer_->drawWidth());
         backgroundRectangle()->setDrawHeight(cashDrawer_->drawHeight());

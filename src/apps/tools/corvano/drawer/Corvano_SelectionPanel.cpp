@@ -1,5 +1,6 @@
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
 
+#include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Localization.h"
@@ -11,7 +12,6 @@
 #include "apps/tools/corvano/settings/Corvano_Settings.h"
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
-#include "apps/appKit/buttons/App_Button1.h"
 #include "core/display/grids/GridRectangular1.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/events/CloneEvent.h"
@@ -137,8 +137,8 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
     if (multiplierPicker_)
         multiplierPicker_->removeFromParent();
     else
-        firstPickerTimer_ = delayedCall(Milliseconds(toInt(FIRST_PICKER_DELAY_MS)), this,
-                                        &Corvano_SelectionPanel::placeMultiplier);
+        firstPickerTimer_ =
+            delayedCall(Milliseconds(toInt(FIRST_PICKER_DELAY_MS)), this, &Corvano_SelectionPanel::placeMultiplier);
 
     const Ref<Corvano> root = currencyRoot();
     double side = display->width() * PICKER_SHARE_OF_DISPLAY;
@@ -151,13 +151,14 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
     std::vector<std::string> labels;
     for (const int copies : multiplierArray())
         labels.push_back(multiplierLabel(copies));
-    multiplierPicker_ = DisplayObject1::create<DropDown1>(bin, {{"buttonWidth", side},
-                                                                {"buttonHeight", side},
-                                                                {"textArray", labels},
-                                                                {"dropDownTextSize", std::floor(PICKER_TEXT_SHARE * side)},
-                                                                {"dropDownListFlyoutDirection", "left"},
-                                                                {"x", bin->drawWidth() - side},
-                                                                {"y", bin->drawHeight() - side}},
+    multiplierPicker_ = DisplayObject1::create<DropDown1>(bin,
+                                                          {{"buttonWidth", side},
+                                                           {"buttonHeight", side},
+                                                           {"textArray", labels},
+                                                           {"dropDownTextSize", std::floor(PICKER_TEXT_SHARE * side)},
+                                                           {"dropDownListFlyoutDirection", "left"},
+                                                           {"x", bin->drawWidth() - side},
+                                                           {"y", bin->drawHeight() - side}},
                                                           false);
     multiplierPicker_->setReactToChangeFunction({this, &Corvano_SelectionPanel::reactToMultiplierChange});
     multiplierPicker_->draw();
@@ -166,12 +167,13 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
 
     if (root->showToolTips()) {
         const auto& texts = static_cast<const Corvano_Localization&>(*root->localization());
-        setMultiplierToolTip(App_ToolTip1::createToolTip(root,
-                                                         {{"buttonTarget", multiplierPicker_->dropDownList()},
-                                                          {"text", root->localized(texts.selectionPanel.tooltips.multiplier)},
-                                                          {"offsetX", root->buttonSize()},
-                                                          {"offsetY", -TOOLTIP_RISE * root->buttonSize()}},
-                                                         Align::Right, VAlign::Top));
+        setMultiplierToolTip(
+            App_ToolTip1::createToolTip(root,
+                                        {{"buttonTarget", multiplierPicker_->dropDownList()},
+                                         {"text", root->localized(texts.selectionPanel.tooltips.multiplier)},
+                                         {"offsetX", root->buttonSize()},
+                                         {"offsetY", -TOOLTIP_RISE * root->buttonSize()}},
+                                        Align::Right, VAlign::Top));
     }
 }
 

@@ -1,5 +1,5 @@
-#include "platform/display/Stage.h"
 #include "apps/tools/corvano/history/Corvano_History.h"
+#include "platform/display/Stage.h"
 
 #include "apps/appKit/history/HistoryEntry.h"
 #include "apps/tools/corvano/dialogs/Corvano_DepositSlipDialog.h"

@@ -37,8 +37,8 @@ Ref<Corvano_Settings> Corvano_CurrencySettingsDialog::toolSettings() const
 void Corvano_CurrencySettingsDialog::draw()
 {
     if (const auto root = as<Corvano>(appTarget()))
-        setTitle(root->localized(static_cast<const Corvano_Localization&>(*root->localization())
-                                     .currencySettingsDialog.chooseCurrency));
+        setTitle(root->localized(
+            static_cast<const Corvano_Localization&>(*root->localization()).currencySettingsDialog.chooseCurrency));
     Super::draw();
     if (!currencyList_)
         buildList();
@@ -70,8 +70,8 @@ void Corvano_CurrencySettingsDialog::show()
         draw();
     if (settings) {
         const auto root = as<Corvano>(appTarget());
-        setTitle(root->localized(static_cast<const Corvano_Localization&>(*root->localization())
-                                     .currencySettingsDialog.chooseCurrency));
+        setTitle(root->localized(
+            static_cast<const Corvano_Localization&>(*root->localization()).currencySettingsDialog.chooseCurrency));
         formatter_.setLanguageQuickSet(settings->languageQuickSet());
         formatter_.setCurrencyLabelType(settings->currencyLabelType());
         std::vector<int> ticked;

@@ -108,10 +108,11 @@ Ref<App_ToolTip1> Corvano_SelectionConfigPanel::addToolTip(const Ref<App_Button1
                                                            const std::string& text) const
 {
     const Ref<Corvano> root = currencyRoot();
-    return App_ToolTip1::createToolTip(root, {{"buttonTarget", button},
-                                              {"text", text},
-                                              {"offsetX", root->buttonSize() / 4},
-                                              {"offsetY", TOOLTIP_RISE * root->buttonSize()}},
+    return App_ToolTip1::createToolTip(root,
+                                       {{"buttonTarget", button},
+                                        {"text", text},
+                                        {"offsetX", root->buttonSize() / 4},
+                                        {"offsetY", TOOLTIP_RISE * root->buttonSize()}},
                                        Align::Left, VAlign::Bottom);
 }
 
@@ -199,8 +200,7 @@ void Corvano_SelectionConfigPanel::unitsOnRollOver()
         labelTypeToolTip_->setText(root->localized(tips.changeUnits));
         return;
     }
-    const std::array<const TextPair*, 3> next{&tips.changeUnitsDollars, &tips.changeUnitsCents,
-                                              &tips.changeUnitsMixed};
+    const std::array<const TextPair*, 3> next{&tips.changeUnitsDollars, &tips.changeUnitsCents, &tips.changeUnitsMixed};
     labelTypeToolTip_->setText(root->localized(*next[static_cast<std::size_t>(toolSettings_->currencyLabelType())]));
 }
 
@@ -210,7 +210,8 @@ void Corvano_SelectionConfigPanel::currencyOnRelease()
 {
     const Ref<Corvano> root = currencyRoot();
     if (!currencySettingsDialog_) {
-        currencySettingsDialog_ = DisplayObject1::create<Corvano_CurrencySettingsDialog>(nullptr, {{"appTarget", root}});
+        currencySettingsDialog_ =
+            DisplayObject1::create<Corvano_CurrencySettingsDialog>(nullptr, {{"appTarget", root}});
         const double inches = root->isDesktop() ? DIALOG_INCHES_ON_DESKTOP : DIALOG_INCHES;
         root->addToDialogArea(currencySettingsDialog_, DialogAlign::Right, DialogVAlign::Top, inches,
                               DIALOG_HEIGHT_PER_WIDTH * inches, true);

@@ -1,5 +1,5 @@
-#include "platform/display/Stage.h"
 #include "apps/tools/corvano/root/Corvano.h"
+#include "platform/display/Stage.h"
 
 #include "apps/appKit/areas/App_AreaParameters.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
@@ -79,8 +79,7 @@ void Corvano::instantiateSettings()
 void Corvano::createWorkspace()
 {
     const auto area = DisplayObject1::create<Corvano_Workspace>(this,
-                                                                {{"toolTarget", this},
-                                                                 {"appTarget", this},
+                                                                {{"appTarget", this},
                                                                  {"hPadding", margin()},
                                                                  {"vPadding", margin()},
                                                                  {"orientation", "horizontal"},
@@ -90,6 +89,7 @@ void Corvano::createWorkspace()
                                                                  {"autoResize", false},
                                                                  {"panningGesturesEnabled", false}},
                                                                 false);
+    area->setToolTarget(this);
     setWorkspace(area);
     addWorkspace(area, {.align = Align::Left,
                         .vAlign = VAlign::Top,
@@ -108,19 +108,19 @@ void Corvano::createLowerSizingPanel()
 {
     constexpr double LOWER_PANEL_WIDTH_SHARE = 3.0 / 12;
     const double heightShare = buttonRowMaxHeight() / 2;
-    const auto panel = DisplayObject1::create<Corvano_CurrencySizingPanel>(
-        this, {{"toolTarget", this},
-               {"appTarget", this},
-               {"vPadding", std::floor(buttonSize() / 12)},
-               {"hPadding", margin()},
-               {"orientation", "horizontal"},
-               {"align", "left"},
-               {"vAlign", "middle"},
-               {"scaleable", "Y"},
-               {"maxStageWidthPercent", LOWER_PANEL_WIDTH_SHARE},
-               {"minStageHeightPercent", heightShare},
-               {"maxStageHeightPercent", heightShare},
-               {"backgroundAlpha", 0}});
+    const auto panel =
+        DisplayObject1::create<Corvano_CurrencySizingPanel>(this, {{"toolTarget", this},
+                                                                   {"appTarget", this},
+                                                                   {"vPadding", std::floor(buttonSize() / 12)},
+                                                                   {"hPadding", margin()},
+                                                                   {"orientation", "horizontal"},
+                                                                   {"align", "left"},
+                                                                   {"vAlign", "middle"},
+                                                                   {"scaleable", "Y"},
+                                                                   {"maxStageWidthPercent", LOWER_PANEL_WIDTH_SHARE},
+                                                                   {"minStageHeightPercent", heightShare},
+                                                                   {"maxStageHeightPercent", heightShare},
+                                                                   {"backgroundAlpha", 0}});
     setLowerSizingPanel(panel);
     addArea(panel, {.relative = RelativeSlot::LeftTop,
                     .align = Align::Left,

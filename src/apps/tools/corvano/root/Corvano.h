@@ -65,14 +65,11 @@ protected:
     void drawerShownAtBeginning(App_Event& event) override;
 
 private:
-    void openDrawerAtStart();
-
     Ref<Corvano_SelectionConfigPanel> selectionConfigPanel_;
     Ref<Corvano_InfoDialog> corvanoInfoDialog_;
     double minBillWidth_ = NaN;
     double maxBillWidth_ = NaN;
     double maxBillWidthInEitherOrientation_ = NaN;
-    bool openingDrawer_ = false;
 };
 
 } // namespace velmora

@@ -1,10 +1,10 @@
-#include "platform/display/Stage.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
 #include "apps/tools/corvano/settings/Corvano_CurrencyZoomFactorValue.h"
 #include "apps/tools/corvano/settings/Corvano_Settings.h"
 #include "apps/tools/halvex/selection/Halvex_MultiSelect.h"
+#include "platform/display/Stage.h"
 
 // The range of bill widths that the stage allows, and the size the tool starts with.
 
@@ -41,7 +41,8 @@ double Corvano::maxBillWidth()
                               : buttonSize();
     // The tallest drawer: a row of upright notes above two layers of coin bins, beside its tab.
     const auto bounds = [&](double stageWidth, double stageHeight) {
-        return Bounds{(stageHeight - (6 * margin() + buttonSize() + lowerPanel)) / (9 * BIN_BORDER + 1 + 2 * NOTE_RATIO),
+        return Bounds{(stageHeight - (6 * margin() + buttonSize() + lowerPanel)) /
+                          (9 * BIN_BORDER + 1 + 2 * NOTE_RATIO),
                       (stageWidth - (6 * margin() + toggle)) / (10 * BIN_BORDER + 5 * NOTE_RATIO)};
     };
     const double width = stage()->stageWidth();

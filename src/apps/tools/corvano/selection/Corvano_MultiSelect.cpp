@@ -1,5 +1,5 @@
-#include "platform/display/Stage.h"
 #include "apps/tools/corvano/selection/Corvano_MultiSelect.h"
+#include "platform/display/Stage.h"
 
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"

@@ -1,5 +1,7 @@
 #include "apps/tools/corvano/settings/Corvano_Settings.h"
 
+#include "apps/appKit/selection/App_MultiSelectBackground.h"
+#include "apps/appKit/settings/Hosts.h"
 #include "apps/tools/corvano/dialogs/Corvano_DepositSlipDialog.h"
 #include "apps/tools/corvano/drawer/Corvano_Display.h"
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
@@ -17,8 +19,6 @@
 #include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/selection/Halvex_MultiSelectObjectsArray.h"
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
-#include "apps/appKit/selection/App_MultiSelectBackground.h"
-#include "apps/appKit/settings/Hosts.h"
 #include "core/images/money/Denominations.h"
 #include "core/images/money/MoneyCashDrawer.h"
 
@@ -300,8 +300,8 @@ void Corvano_Settings::setCurrencyZoomFactor(double step)
 void Corvano_Settings::setDefaults()
 {
     Super::setDefaults();
-    keepAsDefaults({"currencyValuesToDisplay", "showCurrencyLabels", "currencyLabelType", "moneyDisplayClass", "overlapAllowed",
-                    "currencyZoomFactor", "objectZoomFactor", "gridAlpha"});
+    keepAsDefaults({"currencyValuesToDisplay", "showCurrencyLabels", "currencyLabelType", "moneyDisplayClass",
+                    "overlapAllowed", "currencyZoomFactor", "objectZoomFactor", "gridAlpha"});
 }
 
 bool Corvano_Settings::fromObject(const Record& settings)

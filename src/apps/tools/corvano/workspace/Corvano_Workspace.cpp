@@ -1,6 +1,7 @@
-#include "platform/display/Stage.h"
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
+#include "platform/display/Stage.h"
 
+#include "annotation/ui/panel/ToolPanel.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
@@ -71,7 +72,8 @@ void Corvano_Workspace::calculateGridOffsets()
     if (!root || root->isDesktop() || !grid())
         return;
     const double reach = root->multiSelector() ? root->multiSelector()->highlightBoundsDifferential() : 0;
-    grid()->setYOffset(round(grid()->yOffset() + reach + max(1, round(root->buttonSize() / BUTTON_SIZE_PER_EXTRA_TOP))));
+    grid()->setYOffset(
+        round(grid()->yOffset() + reach + max(1, round(root->buttonSize() / BUTTON_SIZE_PER_EXTRA_TOP))));
 }
 
 void Corvano_Workspace::reactToWheel(MouseEvent& event)
@@ -158,12 +160,12 @@ Halvex_Workspace::Elements Corvano_Workspace::disaggregateObject(const Ref<Halve
     }
     const double alpha = currencySettings()->objectAlpha();
     for (const auto& rider : riders) {
-        const auto placed = rider->clone<Corvano_CurrencyLabelled>(
-            objectLayer(), {{"x", base->x() + rider->x() * base->scaleX()},
-                            {"y", base->y() + rider->y() * base->scaleY()},
-                            {"scaleX", base->scaleX()},
-                            {"scaleY", base->scaleY()},
-                            {"alpha", alpha}});
+        const auto placed =
+            rider->clone<Corvano_CurrencyLabelled>(objectLayer(), {{"x", base->x() + rider->x() * base->scaleX()},
+                                                                   {"y", base->y() + rider->y() * base->scaleY()},
+                                                                   {"scaleX", base->scaleX()},
+                                                                   {"scaleY", base->scaleY()},
+                                                                   {"alpha", alpha}});
         rider->removeFromParent();
         placed->adjustLabel();
         dropped.push_back(placed);
