@@ -76,7 +76,6 @@ void Corvano_SelectionPanel::draw()
     const auto& texts = static_cast<const Corvano_Localization&>(*root->localization());
     setOpenToggleText(root->localized(texts.selectionPanel.tooltips.show));
     setCloseToggleText(root->localized(texts.selectionPanel.tooltips.hide));
-    listenToDisplay(true);
     updateCurrencyZoomFactor();
 }
 
@@ -90,20 +89,6 @@ void Corvano_SelectionPanel::configureDisplay()
     display->setCloneDraggingTarget(root);
     display->setLanguageQuickSet(toolSettings_->languageQuickSet());
     display->setBillWidth(toolSettings_->billWidth());
-}
-
-void Corvano_SelectionPanel::listenToDisplay(bool listen)
-{
-    const Ref<Corvano_Display> display = currencyDisplay();
-    if (listen) {
-        display->addEventListener(CloneEvent::CLONE_DRAG, this, &Corvano_SelectionPanel::cloneDragHandler);
-        display->addEventListener(CloneEvent::CLONE_LANDING, this, &Corvano_SelectionPanel::handleLanding);
-        display->addEventListener(CloneEvent::CLONE_END, this, &Corvano_SelectionPanel::handleDrop);
-    } else {
-        display->removeEventListener(CloneEvent::CLONE_DRAG, this, &Corvano_SelectionPanel::cloneDragHandler);
-        display->removeEventListener(CloneEvent::CLONE_LANDING, this, &Corvano_SelectionPanel::handleLanding);
-        display->removeEventListener(CloneEvent::CLONE_END, this, &Corvano_SelectionPanel::handleDrop);
-    }
 }
 
 void Corvano_SelectionPanel::enforceLabels()
@@ -165,6 +150,8 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
     setMultiplierDropDown(multiplierPicker_->dropDownList());
     updateMultiplier();
 
+    if (multiplierToolTip())
+        multiplierToolTip()->removeFromParent();
     if (root->showToolTips()) {
         const auto& texts = static_cast<const Corvano_Localization&>(*root->localization());
         setMultiplierToolTip(
@@ -179,6 +166,7 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
 
 void Corvano_SelectionPanel::scheduleRedraw(double delayMs)
 {
+    redrawTimer_.cancel();
     redrawTimer_ = delayedCall(Milliseconds(toInt(delayMs)), this, &Corvano_SelectionPanel::updateCurrencyZoomFactor);
 }
 
@@ -189,6 +177,8 @@ void Corvano_SelectionPanel::updateObjectZoomFactor(double, double)
 
 void Corvano_SelectionPanel::setToggleHeight(double length)
 {
+    if (length == toggleHeight())
+        return;
     Super::setToggleHeight(length);
     scheduleRedraw(REDRAW_DELAY_MS);
 }
@@ -198,14 +188,12 @@ void Corvano_SelectionPanel::displayValues(const std::vector<int>& values)
     const Ref<Corvano_Display> display = currencyDisplay();
     if (!built_ || !display)
         return;
-    listenToDisplay(false);
     display->setCurrencyValuesToDisplay(values);
     removeChildObject(display, false);
     configureDisplay();
     display->draw();
     addMultiplierPickerToDisplay();
     addChildObject(display);
-    listenToDisplay(true);
     enforceLabels();
     resize();
 }

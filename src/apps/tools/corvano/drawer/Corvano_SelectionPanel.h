@@ -51,7 +51,6 @@ private:
     Ref<Corvano> currencyRoot() const;
     void configureDisplay();
     void enforceLabels();
-    void listenToDisplay(bool listen);
     void scheduleRedraw(double delayMs);
 
     Ref<Corvano_Settings> toolSettings_;
