@@ -1,3 +1,5 @@
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
@@ -17,7 +19,10 @@ TEST_F(CorvanoDragOut, ACoinDraggedOntoTheGridStaysThereAndUndoTakesItBack)
     EXPECT_EQ(descriptions().back(), "addNew");
     EXPECT_EQ(inDrawer(25)->parent()->parent(), cashDrawer()->lastCoinSlot()->parent());
 
-    EXPECT_TRUE(tool()->appHistory()->undo());
+    move({900, 600});
+    EXPECT_EQ(drawer()->alpha(), 1);
+    EXPECT_TRUE(tool()->undoRedoPanel()->mouseChildren());
+    click(tool()->undoRedoPanel()->undoButton());
     advance(1s);
     EXPECT_TRUE(workspace()->currencies().empty());
     tool()->appHistory()->redo();
@@ -42,6 +47,19 @@ TEST_F(CorvanoDragOut, ANoteLiesAcrossAndTenCopiesComeInTwoRowsOfFive)
     EXPECT_EQ(rows.size(), 2U);
     EXPECT_EQ(descriptions().back(), "addNew");
     saveShot("corvano-ten-notes");
+}
+
+TEST_F(CorvanoDragOut, EachDragFromTheDrawerLeavesThePanelsOpaqueAndPressable)
+{
+    dragOut(25, {700, 400});
+    dragOut(500, {800, 250});
+    dragOut(100, {650, 550});
+    move({900, 600});
+    EXPECT_EQ(workspace()->currencies().size(), 3U);
+    EXPECT_EQ(drawer()->alpha(), 1);
+    EXPECT_TRUE(drawer()->mouseChildren());
+    EXPECT_TRUE(tool()->undoRedoPanel()->mouseChildren());
+    EXPECT_EQ(descriptions().size(), 4U);
 }
 
 } // namespace
