@@ -16,6 +16,8 @@ namespace {
 
 constexpr double ROW_INSET = 10;
 constexpr double TITLE_ROOM = 32;
+/// The label starts after the check box.
+constexpr double TEXT_MARGIN = 0.2;
 
 } // namespace
 
@@ -57,7 +59,11 @@ void Corvano_CurrencySettingsDialog::buildList()
         currencyList_->addItem({{"label", formatter_.formatCurrency(value)},
                                 {"customValue", value},
                                 {"displayImage", picture},
-                                {"autoScaleImage", false}});
+                                {"autoScaleImage", false},
+                                {"leftCellMargin", TEXT_MARGIN},
+                                {"textHorizontalAlignment", "left"},
+                                {"imageHorizontalAlignment", "right"},
+                                {"imageVerticalAlignment", "middle"}});
     }
     currencyList_->sortAllItems();
     currencyList_->addEventListener(ListEvent::ROW_CLICKED, this, &Corvano_CurrencySettingsDialog::settingsChange);
