@@ -7,6 +7,7 @@
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/text/TextFieldFitted1.h"
+#include "core/ui/buttons/CheckBox1.h"
 #include "core/utils/NumberFormatter1.h"
 
 #include <map>
@@ -77,6 +78,10 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
     formatter_.setCurrencyLabelType(settings->currencyLabelType());
     const auto& texts = textsOf(*root);
     setTitle(root->localized(texts.total.tooltips.objectCount));
+    if (zeroAmountText())
+        zeroAmountText()->setText(root->localized(texts.total.includeZero));
+    if (zeroAmountsCheckBox())
+        zeroAmountsCheckBox()->setIsSelected(showZeroAmounts);
 
     std::map<unsigned, double> counts;
     if (const auto area = root->currencyWorkspace()) {
@@ -105,6 +110,7 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
                     {"width", COLUMN_WIDTH},
                     {"height", height},
                     {"multiline", true},
+                    {"resetDimensionsOnFit", false},
                     {"textFormatInit", {{"size", FONT_SIZE}, {"bold", bold}, {"align", "right"}}},
                     {"text", text}});
     };
