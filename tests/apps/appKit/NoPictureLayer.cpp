@@ -18,30 +18,60 @@ void unexpected(const char* call)
 
 #define WEAK __attribute__((weak))
 
-WEAK void PictureCalls::attach(App_Settings&) { unexpected("attach"); }
-WEAK void PictureCalls::replayStep(int, bool) { unexpected("replayStep"); }
+WEAK void PictureCalls::attach(App_Settings&)
+{
+    unexpected("attach");
+}
+WEAK void PictureCalls::replayStep(int, bool)
+{
+    unexpected("replayStep");
+}
 WEAK PictureCalls::Step PictureCalls::lastStep()
 {
     unexpected("lastStep");
     return {};
 }
-WEAK void PictureCalls::clearDeferredValues() { unexpected("clearDeferredValues"); }
-WEAK void PictureCalls::setBackgroundTarget(App&, const Ref<Sprite1>&) { unexpected("setBackgroundTarget"); }
-WEAK void PictureCalls::fitCopyButton(App&, double) { unexpected("fitCopyButton"); }
-WEAK void PictureCalls::deselectAll(App&) { unexpected("deselectAll"); }
+WEAK void PictureCalls::clearDeferredValues()
+{
+    unexpected("clearDeferredValues");
+}
+WEAK void PictureCalls::setBackgroundTarget(App&, const Ref<Sprite1>&)
+{
+    unexpected("setBackgroundTarget");
+}
+WEAK void PictureCalls::fitCopyButton(App&, double)
+{
+    unexpected("fitCopyButton");
+}
+WEAK void PictureCalls::deselectAll(App&)
+{
+    unexpected("deselectAll");
+}
 WEAK bool PictureCalls::hasSelection(App&)
 {
     unexpected("hasSelection");
     return false;
 }
-WEAK void PictureCalls::copySelected(App&) { unexpected("copySelected"); }
-WEAK void PictureCalls::rotateSelected(App&) { unexpected("rotateSelected"); }
-WEAK void PictureCalls::moveSelected(App&, App_Keyboard::Direction) { unexpected("moveSelected"); }
+WEAK void PictureCalls::copySelected(App&)
+{
+    unexpected("copySelected");
+}
+WEAK void PictureCalls::rotateSelected(App&)
+{
+    unexpected("rotateSelected");
+}
+WEAK void PictureCalls::moveSelected(App&, App_Keyboard::Direction)
+{
+    unexpected("moveSelected");
+}
 WEAK Record PictureCalls::placementOfSelected(App&)
 {
     unexpected("placementOfSelected");
     return {};
 }
-WEAK void PictureCalls::recordMove(App&, const Record&) { unexpected("recordMove"); }
+WEAK void PictureCalls::recordMove(App&, const Record&)
+{
+    unexpected("recordMove");
+}
 
 } // namespace velmora

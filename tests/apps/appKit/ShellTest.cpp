@@ -1,0 +1,188 @@
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/dialogs/App_WindowSizeDialog.h"
+#include "core/display/shapes/Rectangle1.h"
+#include "core/ui/buttons/Button1.h"
+#include "platform/display/Stage.h"
+#include "tests/apps/appKit/ElementKitApp.h"
+
+namespace velmora {
+namespace {
+
+/// Counts the root's announcements of its layout and of its settled window.
+struct Announcements : Object {
+    void listenTo(const Ref<App>& app)
+    {
+        app->addEventListener(App_Event::RESIZE_COMPLETE, this, [this] { ++layouts; });
+        app->addEventListener(App_Event::RESIZE_TIMER_EVENT, this, [this] { ++settled; });
+    }
+
+    int layouts = 0;
+    int settled = 0;
+};
+
+class ShellTest : public KitTest {};
+
+TEST_F(ShellTest, HidesTheApplicationBehindTheSplashUntilTheShieldsGoDown)
+{
+    restart();
+    app = make<KitTestApp>();
+    app->shieldsUp();
+    app->build();
+    advance(100ms);
+    ASSERT_TRUE(app->splashScreen());
+    EXPECT_TRUE(isShown(app->splashScreen()));
+    EXPECT_FALSE(app->visible());
+    EXPECT_EQ(pixel({3, 3}), Colour(App::VELMORAGREEN));
+    EXPECT_TRUE(isShown(app->blueVelmoraLogo()));
+
+    app->addToHistory(App_History::INITIAL_STATE);
+    app->shieldsDown();
+    advance(100ms);
+    EXPECT_FALSE(isShown(app->splashScreen()));
+    EXPECT_TRUE(app->visible());
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_FALSE(app->buildingForFirstTime());
+    EXPECT_NE(pixel({3, 3}), Colour(App::VELMORAGREEN));
+}
+
+TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAreIgnored)
+{
+    restart({.width = 600, .height = 900});
+    const auto heard = make<Announcements>();
+    app = make<KitTestApp>();
+    heard->listenTo(app);
+    app->start(*this);
+    advance(1s);
+    EXPECT_EQ(heard->settled, 1) << "the start-up's own resize arms the timer";
+    EXPECT_TRUE(app->appWindowSizeDialog());
+
+    const int layouts = heard->layouts;
+    resize(600, 950);
+    advance(2s);
+    EXPECT_EQ(heard->layouts, layouts);
+    EXPECT_EQ(heard->settled, 1);
+    EXPECT_EQ(app->appHeight(), 900);
+
+    resize(1000, 700);
+    advance(2s);
+    EXPECT_EQ(heard->layouts, layouts + 1);
+    EXPECT_EQ(heard->settled, 2);
+    EXPECT_EQ(app->landscapeWidth(), 1000);
+}
+
+TEST_F(ShellTest, ABurstOfResizesLaysOutOnceAFrameAndSettlesOnceAfterTheLast)
+{
+    const auto heard = make<Announcements>();
+    heard->listenTo(app);
+    advance(2s);
+    heard->layouts = heard->settled = 0;
+
+    for (int width = 1000; width < 1010; ++width)
+        resize(width, 700);
+    EXPECT_EQ(heard->layouts, 1);
+    advanceFrames(2);
+    EXPECT_EQ(heard->layouts, 2) << "the last size of the burst is laid out on the next frame";
+    EXPECT_EQ(app->appWidth(), 1009);
+
+    advance(300ms);
+    resize(1100, 700);
+    advance(999ms);
+    EXPECT_EQ(heard->settled, 0);
+    advance(2ms);
+    EXPECT_EQ(heard->settled, 1);
+}
+
+TEST_F(ShellTest, AHandOverWithoutAUsablePathShowsNoBusyIndicator)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {""}, {std::string("a\0b", 3)}}) {
+        invoke(arguments);
+        advance(50ms);
+        EXPECT_FALSE(isShown(app->statusArea())) << arguments.size();
+        EXPECT_TRUE(app->allowInteraction());
+    }
+    EXPECT_FALSE(dropFiles({600, 400}, {}));
+    advance(50ms);
+    EXPECT_FALSE(isShown(app->statusArea()));
+}
+
+TEST_F(ShellTest, TheWarningChoosesByButtonAndKeyAndEscapeChoosesNothing)
+{
+    std::vector<std::string> chosen;
+    const auto receiver = make<Object>();
+    const auto show = [&] {
+        app->showWarningDialog(
+            "Are you sure?", {"OK", "Cancel", "Later"},
+            {{receiver, [&] { chosen.push_back("OK"); }}, {receiver, [&] { chosen.push_back("Cancel"); }}, nullptr});
+        advanceFrames();
+    };
+    const Ref<App_WarningDialog>& warning = app->warningDialog();
+
+    show();
+    EXPECT_TRUE(isShown(warning));
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+    click(warning->buttonArray().at(1));
+    EXPECT_FALSE(isShown(warning));
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+
+    show();
+    key(KeyCode::ENTER);
+    show();
+    key(KeyCode::NUMBER_2);
+    show();
+    key(KeyCode::NUMBER_3);
+    EXPECT_FALSE(isShown(warning)) << "a button without a function only closes";
+    show();
+    key(KeyCode::NUMBER_4);
+    EXPECT_TRUE(isShown(warning)) << "there is no fourth button";
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isShown(warning));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Cancel", "OK", "Cancel"}));
+}
+
+TEST_F(ShellTest, TheFirstWarningFixesThePlaceOfLaterOnes)
+{
+    app->showWarningDialog("First", {"OK"}, {nullptr}, 240, 150, DialogVAlign::Top);
+    advanceFrames();
+    const double top = app->warningDialog()->backgroundRectangle()->getBounds(stage()).y;
+    key(KeyCode::ENTER);
+    app->showWarningDialog("Second", {"OK"}, {nullptr}, 240, 150, DialogVAlign::Middle);
+    advanceFrames();
+    EXPECT_EQ(app->warningDialog()->backgroundRectangle()->getBounds(stage()).y, top);
+    EXPECT_LT(top, stage()->stageHeight() / 3);
+}
+
+TEST_F(ShellTest, TheSettingsDialogOpensWithABackgroundColourThatThePickerLacks)
+{
+    const auto dialog = DisplayObject1::create<App_SettingsDialog>(nullptr, {{"appTarget", app}});
+    app->setSettingsDialog(dialog);
+    app->addToDialogArea(dialog);
+    app->appSettings()->setWorkspacesBackgroundColour(0x123456);
+    dialog->show();
+    advanceFrames();
+    EXPECT_TRUE(isShown(dialog));
+    EXPECT_EQ(app->appSettings()->workspacesBackgroundColour(), Colour(0x123456));
+
+    dialog->close();
+    app->appSettings()->setWorkspacesBackgroundColour(app->appSettings()->workspacesBackgroundColourSelections().at(1));
+    dialog->show();
+    EXPECT_TRUE(isShown(dialog));
+}
+
+TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKind)
+{
+    App_Settings& settings = *app->appSettings();
+    const double alpha = settings.objectAlpha();
+    settings.fromObject({{"localizationIndex", FRENCH},
+                         {"objectAlpha", "opaque"},
+                         {"elementClass", "App_Element"},
+                         {"noSuchSetting", 3},
+                         {"workspacesBackgroundColour", 0x123456}});
+    EXPECT_EQ(settings.localizationIndex(), ENGLISH);
+    EXPECT_EQ(settings.objectAlpha(), alpha);
+    EXPECT_EQ(settings.elementClass(), classOf<KitTestElement>());
+    EXPECT_EQ(settings.workspacesBackgroundColour(), Colour(0x123456));
+}
+
+} // namespace
+} // namespace velmora
