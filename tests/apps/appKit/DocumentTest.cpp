@@ -1,0 +1,333 @@
+#include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "core/display/icons/SaveFileIcon1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "platform/display/Stage.h"
+#include "platform/files/File.h"
+#include "platform/testing/AsyncWork.h"
+#include "tests/apps/appKit/ElementKitApp.h"
+#include "tests/support/HttpTestServer.h"
+
+namespace velmora {
+namespace {
+
+/// A document as another program would write it: one square that a move took from (100, 100) to (400, 300).
+constexpr const char* HAND_WRITTEN = R"(<velmoraApp>
+  <version>___CDATA1.0.0</version>
+  <stateArray>
+    <_0stateArray>
+      <undoToIndex>-1</undoToIndex>
+      <description>___CDATAinitial state</description>
+      <objectCollectionsArray>
+        <_0objectCollectionsArray>
+          <ID>7</ID>
+          <x>100</x>
+          <y>100</y>
+          <multiSelected>false</multiSelected>
+          <childIndex>1</childIndex>
+        </_0objectCollectionsArray>
+      </objectCollectionsArray>
+    </_0stateArray>
+    <_1stateArray>
+      <undoToIndex>0</undoToIndex>
+      <description>___CDATAmove</description>
+      <objectCollectionsArray>
+        <diff_0>
+          <x>400</x>
+          <y>300</y>
+        </diff_0>
+      </objectCollectionsArray>
+    </_1stateArray>
+  </stateArray>
+  <undoRedoStepNumber>2</undoRedoStepNumber>
+  <elementsArray>
+    <_0elementsArray>
+      <x>400</x>
+      <y>300</y>
+      <ID>7</ID>
+      <multiSelected>false</multiSelected>
+      <hasParent>true</hasParent>
+      <childIndex>1</childIndex>
+    </_0elementsArray>
+  </elementsArray>
+  <workspaceLoadSettings>
+    <stageWidth>1280</stageWidth>
+    <stageHeight>800</stageHeight>
+  </workspaceLoadSettings>
+</velmoraApp>
+)";
+
+class DocumentTest : public ElementKitTest {
+protected:
+    static File documents() { return XMLUtilMobile::documentsDir(); }
+
+    /// Writes the text into the documents folder and answers its path.
+    static std::string place(const std::string& name, std::string_view text)
+    {
+        EXPECT_TRUE(documents().createDirectory());
+        const File file = documents().resolvePath(name);
+        EXPECT_TRUE(file.writeText(text));
+        return file.nativePath();
+    }
+
+    /// Two squares, the first selected and dragged.
+    void makeWork()
+    {
+        const auto first = app->addElement(100, 100);
+        app->addElement(300, 100);
+        app->addToHistory("add");
+        click(first);
+        drag(first, Point{225, 325});
+    }
+
+    Ref<FileDialogBox1> shownFileDialog() const { return findShown<FileDialogBox1>(); }
+
+    /// Saves through the keyboard and the save dialog under that name.
+    void saveAs(const std::string& name)
+    {
+        key(KeyCode::S, {.ctrl = true});
+        advanceFrames(2);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << "no save dialog";
+        dialog->setInputText(name);
+        click(find<SaveFileIcon1>(dialog));
+        advanceFrames(2);
+    }
+
+    Ref<AlertDialog> shownAlert() const { return findShown<AlertDialog>(); }
+
+    /// Answers the question before work is lost, when it is asked.
+    void confirmOpen()
+    {
+        advance(600ms);
+        if (const auto confirmation = findShown<App_OpenFileWarningDialog>())
+            click(confirmation->buttonArray().at(0));
+    }
+
+    /// Lets a document that was handed over or dropped load.
+    void letItLoad()
+    {
+        advance(2500ms);
+        confirmOpen();
+        advance(3s);
+        waitForAsyncWork();
+        advance(2s);
+    }
+
+    bool isBusy() const { return isShown(app->statusArea()); }
+};
+
+TEST_F(DocumentTest, SavesTheWorkAndOpensItBackWithItsHistory)
+{
+    makeWork();
+    const std::vector<Placement> saved = placements();
+    const std::vector<std::string> descriptions = app->descriptions();
+    saveAs("lesson.xml");
+    const File file = documents().resolvePath("lesson.xml");
+    ASSERT_TRUE(file.exists());
+    EXPECT_TRUE(file.readText().value_or("").starts_with("<velmoraApp>"));
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(app->allowInteraction());
+
+    startOnWholeStage();
+    key(KeyCode::O, {.ctrl = true});
+    advance(500ms);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    click(findNamed("lesson.xml", dialog));
+    advance(2s);
+    EXPECT_THAT(placements(), testing::UnorderedElementsAreArray(saved));
+    EXPECT_EQ(app->descriptions(), descriptions);
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+
+    pressUndo();
+    EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{100, 100, true}, Placement{300, 100, false}));
+    pressUndo();
+    EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{100, 100, false}, Placement{300, 100, false}));
+}
+
+TEST_F(DocumentTest, ReplacingAFileAsksFirstAndWritesItWhole)
+{
+    makeWork();
+    saveAs("lesson.xml");
+    drag(elements().back(), Point{725, 625});
+    saveAs("lesson.xml");
+    const auto warning = findIf<App_WarningDialog>(
+        [](const Ref<App_WarningDialog>& dialog) { return isShown(dialog) && !as<App_OpenFileWarningDialog>(dialog); });
+    ASSERT_TRUE(warning) << "the replace warning";
+    const std::string before = documents().resolvePath("lesson.xml").readText().value_or("");
+    click(warning->buttonArray().at(0));
+    advanceFrames(2);
+    const std::string after = documents().resolvePath("lesson.xml").readText().value_or("");
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.ends_with("</velmoraApp>\n") || after.ends_with("</velmoraApp>"));
+    std::vector<std::string> names;
+    for (const File& entry : documents().getDirectoryListing().value_or(std::vector<File>{}))
+        names.push_back(entry.name());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Examples", "lesson.xml"})) << "no temporary file is left";
+}
+
+TEST_F(DocumentTest, ASaveThatCannotBeWrittenShowsTheFailureAlert)
+{
+    makeWork();
+    for (const std::string& name : {std::string("../outside.xml"), std::string("Examples/../../outside.xml"),
+                                    std::string(300, 'x') + ".xml", std::string("Examples"), std::string("")}) {
+        saveAs(name);
+        const Ref<AlertDialog> alert = shownAlert();
+        EXPECT_TRUE(alert) << "'" << name << "'";
+        EXPECT_TRUE(app->allowInteraction()) << name;
+        EXPECT_FALSE(isBusy()) << name;
+        if (alert)
+            click(find<Button1>(alert));
+    }
+    EXPECT_FALSE(documents().parent()->resolvePath("outside.xml").exists());
+    EXPECT_FALSE(documents().resolvePath("outside.xml").exists());
+}
+
+TEST_F(DocumentTest, OpensADocumentWrittenByHand)
+{
+    ASSERT_TRUE(dropFiles({600, 400}, {place("byHand.xml", HAND_WRITTEN)}));
+    letItLoad();
+    EXPECT_FALSE(shownAlert());
+    ASSERT_EQ(elements().size(), 1u);
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_EQ(app->descriptions(), (std::vector<std::string>{App_History::INITIAL_STATE, "move"}));
+    EXPECT_EQ(elements().front()->ID(), 0u) << "the saved number is mapped to a new one";
+    pressUndo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, false}}));
+    pressRedo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+}
+
+TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWere)
+{
+    makeWork();
+    const std::vector<Placement> work = placements();
+    const std::vector<std::string> descriptions = app->descriptions();
+    const std::string hand = HAND_WRITTEN;
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = hand;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::vector<std::pair<std::string, std::string>> broken{
+        {"notXML", "this is not a document"},
+        {"otherRoot", "<somethingElse><a>1</a></somethingElse>"},
+        {"badID", replaced("<ID>7</ID>\n      <multiSelected>", "<ID>seven</ID>\n      <multiSelected>")},
+        {"hugeIndex", replaced("_0elementsArray>", "_99999999elementsArray>")},
+        {"noTable", replaced("<elementsArray>", "<elementsArrayX>")},
+        {"badState", replaced("<_1stateArray>", "<_1stateArray><settings>7</settings>")},
+    };
+    for (const auto& [name, text] : broken) {
+        ASSERT_TRUE(dropFiles({600, 400}, {place(name + ".xml", text)}));
+        letItLoad();
+        const Ref<AlertDialog> alert = shownAlert();
+        EXPECT_TRUE(alert) << name;
+        EXPECT_EQ(placements(), work) << name;
+        EXPECT_EQ(app->descriptions(), descriptions) << name;
+        EXPECT_TRUE(app->allowInteraction()) << name;
+        EXPECT_FALSE(isBusy()) << name;
+        if (alert)
+            click(find<Button1>(alert));
+    }
+    pressUndo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, true}, {300, 100, false}}));
+}
+
+TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
+{
+    makeWork();
+    key(KeyCode::O, {.ctrl = true});
+    advance(100ms);
+    const auto confirmation = findShown<App_OpenFileWarningDialog>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_TRUE(isBusy());
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    EXPECT_FALSE(isShown(confirmation));
+    EXPECT_FALSE(isBusy());
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(shownAlert()) << "a cancel is silent";
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+
+    key(KeyCode::O, {.ctrl = true});
+    advance(100ms);
+    EXPECT_TRUE(isShown(confirmation)) << "the next open asks again";
+    click(confirmation->buttonArray().at(1));
+    advance(500ms);
+    EXPECT_FALSE(isBusy());
+}
+
+TEST_F(DocumentTest, TheStartDocumentOpensOnceWhenTheStartUpIsOver)
+{
+    const std::string path = place("start.xml", HAND_WRITTEN);
+    TestStageOptions options;
+    options.startParameters = {{"openFilePath", path}};
+    restart(options);
+    app = make<ElementKitApp>();
+    app->shieldsUp();
+    app->build([](App_Settings& settings) { settings.setElementClass(classOf<WorkspaceSquare>()); });
+    advance(1500ms);
+    EXPECT_TRUE(elements().empty()) << "not before the start-up is over";
+    app->addToHistory(App_History::INITIAL_STATE);
+    app->shieldsDown();
+    app->fillStage();
+    letItLoad();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+
+    click(elements().front());
+    resize(1200, 750);
+    advance(3s);
+    resize(1280, 800);
+    advance(3s);
+    waitForAsyncWork();
+    advance(2s);
+    EXPECT_EQ(app->descriptions(), (std::vector<std::string>{App_History::INITIAL_STATE, "move", "selectionClick"}));
+}
+
+TEST_F(DocumentTest, OpensADocumentFromTheWeb)
+{
+    HttpTestServer server;
+    invoke({server.serve("/lesson.xml", HAND_WRITTEN)});
+    EXPECT_TRUE(isBusy());
+    letItLoad();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_FALSE(isBusy());
+}
+
+TEST_F(DocumentTest, AStalledDownloadGivesUpAndGivesTheWindowBack)
+{
+    makeWork();
+    const std::vector<Placement> work = placements();
+    HttpTestServer server;
+    invoke({server.stall("/slow.xml", HAND_WRITTEN)});
+    advance(2500ms);
+    confirmOpen();
+    advance(3s);
+    const auto begun = std::chrono::steady_clock::now();
+    waitUntil([&] { return std::chrono::steady_clock::now() - begun > 300ms; });
+    EXPECT_TRUE(isBusy());
+    for (int second = 0; second < 40 && isBusy(); ++second)
+        advance(1s);
+    EXPECT_FALSE(isBusy()) << "the busy indicator gives up";
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_EQ(placements(), work);
+}
+
+TEST_F(DocumentTest, ADeadAddressIsReported)
+{
+    invoke({HttpTestServer::deadUrl() + "lesson.xml"});
+    letItLoad();
+    EXPECT_TRUE(shownAlert());
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+}
+
+} // namespace
+} // namespace velmora
