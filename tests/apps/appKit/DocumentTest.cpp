@@ -231,9 +231,13 @@ TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWer
         EXPECT_EQ(app->descriptions(), descriptions) << name;
         EXPECT_TRUE(app->allowInteraction()) << name;
         EXPECT_FALSE(isBusy()) << name;
-        if (alert)
-            click(find<Button1>(alert));
+        EXPECT_FALSE(app->keyboardShortcutsEnabled()) << name << ": the alert keeps the shortcuts off";
+        key(KeyCode::ESCAPE);
+        EXPECT_FALSE(isShown(alert)) << name;
+        EXPECT_EQ(placements(), work) << name << ": Escape only closes the alert";
+        EXPECT_TRUE(app->keyboardShortcutsEnabled()) << name;
     }
+    EXPECT_EQ(app->descriptions(), descriptions);
     pressUndo();
     EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, true}, {300, 100, false}}));
 }
