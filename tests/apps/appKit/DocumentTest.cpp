@@ -245,6 +245,7 @@ TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWer
 TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
 {
     makeWork();
+    const std::vector<std::string> descriptions = app->descriptions();
     key(KeyCode::O, {.ctrl = true});
     advance(100ms);
     const auto confirmation = findShown<App_OpenFileWarningDialog>();
@@ -258,6 +259,8 @@ TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
     EXPECT_FALSE(shownAlert()) << "a cancel is silent";
     EXPECT_TRUE(app->allowInteraction());
     EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    EXPECT_EQ(app->descriptions(), descriptions) << "Escape only cancelled";
+    EXPECT_EQ(selectedCount(), 1u);
 
     key(KeyCode::O, {.ctrl = true});
     advance(100ms);

@@ -1,3 +1,4 @@
+#include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
 #include "platform/display/Stage.h"
@@ -86,6 +87,21 @@ TEST_F(SelectionTest, StoppingTheSelectionDuringAMarqueeGivesTheObjectsThePointe
         EXPECT_TRUE(isSelected(left));
         click(Point{800, 600});
     }
+}
+
+TEST_F(SelectionTest, EscapeClosesAWarningWithoutDeselecting)
+{
+    click(left);
+    app->showWarningDialog("Sure?", {"OK"}, {nullptr});
+    advanceFrames();
+    const std::size_t before = entries();
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isShown(app->warningDialog()));
+    EXPECT_TRUE(isSelected(left));
+    EXPECT_EQ(entries(), before);
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isSelected(left)) << "with no dialog, Escape deselects";
+    EXPECT_EQ(lastDescription(), "deselectAll");
 }
 
 TEST_F(SelectionTest, SelectAllByKeyAndDeselectAll)
