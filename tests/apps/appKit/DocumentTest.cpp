@@ -1,7 +1,9 @@
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
+#include "apps/appKit/history/HistoryPictures.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "platform/display/Stage.h"
@@ -9,6 +11,8 @@
 #include "platform/testing/AsyncWork.h"
 #include "tests/apps/appKit/ElementKitApp.h"
 #include "tests/support/HttpTestServer.h"
+
+#include <filesystem>
 
 namespace velmora {
 namespace {
@@ -58,6 +62,32 @@ constexpr const char* HAND_WRITTEN = R"(<velmoraApp>
   </workspaceLoadSettings>
 </velmoraApp>
 )";
+
+/// The hand-written document with one piece of it replaced.
+std::string handWrittenWith(const std::string& from, const std::string& to)
+{
+    std::string text = HAND_WRITTEN;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/// Pictures as a tool with a picture layer has them, noting what the history asks of them.
+class NotingPictures : public HistoryPictures {
+public:
+    int load(const Record& document, bool, bool) override
+    {
+        ++loads;
+        return static_cast<int>(document["imageCatalog"].list().size());
+    }
+    void deferEntry(const std::string& description, const Value&, const Value&) override
+    {
+        deferred.push_back(description);
+    }
+
+    int loads = 0;
+    std::vector<std::string> deferred;
+};
 
 class DocumentTest : public ElementKitTest {
 protected:
@@ -208,12 +238,10 @@ TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWer
     makeWork();
     const std::vector<Placement> work = placements();
     const std::vector<std::string> descriptions = app->descriptions();
-    const std::string hand = HAND_WRITTEN;
-    const auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = hand;
-        text.replace(text.find(from), from.size(), to);
-        return text;
-    };
+    const auto replaced = handWrittenWith;
+    std::string deep;
+    for (int level = 0; level < 300; ++level)
+        deep = "<a>" + deep + "</a>";
     const std::vector<std::pair<std::string, std::string>> broken{
         {"notXML", "this is not a document"},
         {"otherRoot", "<somethingElse><a>1</a></somethingElse>"},
@@ -221,6 +249,8 @@ TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWer
         {"hugeIndex", replaced("_0elementsArray>", "_99999999elementsArray>")},
         {"noTable", replaced("<elementsArray>", "<elementsArrayX>")},
         {"badState", replaced("<_1stateArray>", "<_1stateArray><settings>7</settings>")},
+        {"tooDeep", replaced("<stageWidth>1280</stageWidth>", deep)},
+        {"badSettings", replaced("<stageWidth>1280</stageWidth>", "<stageWidth>wide</stageWidth>")},
     };
     for (const auto& [name, text] : broken) {
         ASSERT_TRUE(dropFiles({600, 400}, {place(name + ".xml", text)}));
@@ -330,6 +360,133 @@ TEST_F(DocumentTest, AStalledDownloadGivesUpAndGivesTheWindowBack)
 TEST_F(DocumentTest, ADeadAddressIsReported)
 {
     invoke({HttpTestServer::deadUrl() + "lesson.xml"});
+    letItLoad();
+    EXPECT_TRUE(shownAlert());
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+}
+
+TEST_F(DocumentTest, AHandWrittenDocumentGivesOnlyWhatSavingWritesAndHoldsItsStepToItsStates)
+{
+    const std::string text =
+        handWrittenWith("<hasParent>true</hasParent>",
+                        "<hasParent>true</hasParent>\n      <visible>false</visible>\n      <alpha>0</alpha>\n"
+                        "      <name>___CDATAstolen</name>\n      <appTarget>3</appTarget>");
+    const std::string withStep = [&] {
+        std::string changed = text;
+        const std::string from = "<undoRedoStepNumber>2</undoRedoStepNumber>";
+        return changed.replace(changed.find(from), from.size(), "<undoRedoStepNumber>99</undoRedoStepNumber>");
+    }();
+    const std::string withReference = [&] {
+        std::string changed = withStep;
+        const std::string from = "<description>___CDATAmove</description>";
+        return changed.replace(changed.find(from), from.size(),
+                               from + "\n      <objectsAlteredArray><_0objectsAlteredArray><ID>99</ID>"
+                                      "</_0objectsAlteredArray></objectsAlteredArray>");
+    }();
+    ASSERT_TRUE(dropFiles({600, 400}, {place("extra.xml", withReference)}));
+    letItLoad();
+    EXPECT_FALSE(shownAlert());
+    ASSERT_EQ(elements().size(), 1u);
+    const Ref<App_Element> square = elements().front();
+    EXPECT_TRUE(square->visible());
+    EXPECT_EQ(square->alpha(), app->appSettings()->objectAlpha());
+    EXPECT_NE(square->name(), "stolen");
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}})) << "the last state that exists";
+    EXPECT_EQ(app->appHistory()->currentEntry()->description, "move");
+    ASSERT_TRUE(app->appHistory()->currentEntry()->objectsAlteredArray);
+    EXPECT_TRUE(app->appHistory()->currentEntry()->objectsAlteredArray->empty()) << "the unknown 99 is skipped";
+    pressUndo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, false}}));
+}
+
+TEST_F(DocumentTest, AnImportOfADocumentWhosePicturesWereDeletedIsRecordedAtOnce)
+{
+    const auto pictures = make<NotingPictures>();
+    app->appHistory()->setPictures(pictures);
+    makeWork();
+    const std::string path =
+        place("gone.xml", handWrittenWith("<workspaceLoadSettings>",
+                                          "<imageCatalog><_0imageCatalog><hasParent>false</hasParent>"
+                                          "</_0imageCatalog></imageCatalog>\n  <workspaceLoadSettings>"));
+    key(KeyCode::I, {.ctrl = true});
+    advance(500ms);
+    if (const auto warning = findShown<App_WarningDialog>())
+        click(warning->buttonArray().at(0));
+    advance(500ms);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    click(findNamed("gone.xml", dialog));
+    advance(2s);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(pictures->loads, 0);
+    EXPECT_TRUE(pictures->deferred.empty());
+    EXPECT_EQ(lastDescription(), "addFromImportedFile");
+    ASSERT_EQ(elements().size(), 3u);
+    EXPECT_TRUE(isSelected(elements().back())) << "an import selects what it brought";
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+    pressUndo();
+    EXPECT_EQ(elements().size(), 2u);
+}
+
+TEST_F(DocumentTest, ChoosingABrokenFileOrDismissingTheDialogGivesTheWindowBack)
+{
+    place("broken.xml", "<velmoraApp><elementsArray>");
+    key(KeyCode::O, {.ctrl = true});
+    advance(500ms);
+    Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    click(findNamed("broken.xml", dialog));
+    advance(2s);
+    const Ref<AlertDialog> alert = shownAlert();
+    EXPECT_TRUE(alert);
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+    key(KeyCode::ESCAPE);
+
+    key(KeyCode::O, {.ctrl = true});
+    advance(500ms);
+    dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    click(dialog->closeButton());
+    advance(1s);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(shownAlert()) << "a cancel is silent";
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
+TEST_F(DocumentTest, ABrokenStartDocumentIsReportedAndTheProgramGoesOn)
+{
+    TestStageOptions options;
+    options.startParameters = {{"openFilePath", place("start.xml", "not a document")}};
+    startOnWholeStage(options);
+    letItLoad();
+    EXPECT_TRUE(shownAlert());
+    EXPECT_EQ(app->descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+}
+
+TEST_F(DocumentTest, ASaveWithoutADocumentsFolderShowsTheFailureAlert)
+{
+    std::filesystem::remove_all(documents().nativePath());
+    ASSERT_TRUE(documents().writeText("a file where the folder should be"));
+    startOnWholeStage();
+    makeWork();
+    key(KeyCode::S, {.ctrl = true});
+    advance(500ms);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_TRUE(shownAlert());
+    EXPECT_TRUE(app->allowInteraction());
+}
+
+TEST_F(DocumentTest, AnOversizedDownloadFailsWithAMessage)
+{
+    HttpTestServer server;
+    invoke({server.serveRaw("/huge.xml", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n<velmoraApp>")});
     letItLoad();
     EXPECT_TRUE(shownAlert());
     EXPECT_FALSE(isBusy());
