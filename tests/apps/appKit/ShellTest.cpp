@@ -1,9 +1,11 @@
+#include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/dialogs/App_WindowSizeDialog.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/Button1.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 #include "tests/apps/appKit/ElementKitApp.h"
 
 namespace velmora {
@@ -167,6 +169,37 @@ TEST_F(ShellTest, TheSettingsDialogOpensWithABackgroundColourThatThePickerLacks)
     app->appSettings()->setWorkspacesBackgroundColour(app->appSettings()->workspacesBackgroundColourSelections().at(1));
     dialog->show();
     EXPECT_TRUE(isShown(dialog));
+}
+
+/// How far down the field its last written line reaches, in its parent's coordinates.
+double bottomOfWriting(const TextField& field)
+{
+    double bottom = field.y() + 2;
+    double reached = bottom;
+    for (int line = 0; line < field.numLines(); ++line) {
+        bottom += field.getLineMetrics(line).height;
+        if (field.getLineText(line).find_first_not_of(" \n\r") != std::string::npos)
+            reached = bottom;
+    }
+    return reached;
+}
+
+TEST_F(ShellTest, TheInformationDialogsSectionsDoNotOverlap)
+{
+    for (const int language : {ENGLISH, FRENCH}) {
+        app->appSettings()->setLocalizationIndex(language);
+        app->showInfoDialog();
+        advanceFrames();
+        const Ref<DisplayObjectContainer> content = app->infoDialog()->contentArea();
+        std::vector<Ref<TextField>> fields = findAllIf<TextField>(
+            [&](const Ref<TextField>& field) { return isShown(field) && field->parent() == content; }, content);
+        ASSERT_GE(fields.size(), 3u);
+        std::ranges::sort(fields, {}, &TextField::y);
+        for (std::size_t next = 1; next < fields.size(); ++next)
+            EXPECT_LE(bottomOfWriting(*fields[next - 1]), fields[next]->y() + 2)
+                << language << ": \"" << fields[next - 1]->text() << "\" runs into \"" << fields[next]->text() << "\"";
+        key(KeyCode::ESCAPE);
+    }
 }
 
 TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKind)
