@@ -493,5 +493,58 @@ TEST_F(DocumentTest, AnOversizedDownloadFailsWithAMessage)
     EXPECT_TRUE(app->allowInteraction());
 }
 
+TEST_F(DocumentTest, TheExamplesAreFilledAgainAtEveryStart)
+{
+    const File included = File::applicationDirectory().resolvePath("includedFiles").resolvePath("velmoraApp");
+    ASSERT_TRUE(included.createDirectory());
+    ASSERT_TRUE(included.resolvePath("counting.xml").writeText(HAND_WRITTEN));
+    startOnWholeStage();
+    const File examples = documents().resolvePath("Examples");
+    ASSERT_EQ(examples.resolvePath("counting.xml").readText(), std::string(HAND_WRITTEN));
+
+    ASSERT_TRUE(examples.resolvePath("counting.xml").writeText("changed by hand"));
+    ASSERT_TRUE(examples.resolvePath("mine.xml").writeText("kept"));
+    startOnWholeStage();
+    EXPECT_EQ(examples.resolvePath("counting.xml").readText(), std::string(HAND_WRITTEN));
+    EXPECT_EQ(examples.resolvePath("mine.xml").readText(), std::string("kept"));
+
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    const Ref<FileDialogBox1> saving = shownFileDialog();
+    ASSERT_TRUE(saving);
+    EXPECT_FALSE(findNamed("Examples", saving)) << "the save dialog leaves the examples out";
+    click(saving->closeButton());
+    key(KeyCode::O, {.ctrl = true});
+    advance(500ms);
+    const Ref<FileDialogBox1> opening = shownFileDialog();
+    ASSERT_TRUE(opening);
+    EXPECT_TRUE(findNamed("Examples", opening));
+}
+
+TEST_F(DocumentTest, ADismissedImportWarningDropsThatImportAndIsNotShownAgain)
+{
+    makeWork();
+    place("more.xml", HAND_WRITTEN);
+    key(KeyCode::I, {.ctrl = true});
+    advance(500ms);
+    const auto warning = findShown<App_WarningDialog>();
+    ASSERT_TRUE(warning);
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+
+    key(KeyCode::I, {.ctrl = true});
+    advance(500ms);
+    EXPECT_FALSE(isShown(warning));
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    click(findNamed("more.xml", dialog));
+    advance(2s);
+    EXPECT_EQ(elements().size(), 3u);
+    EXPECT_EQ(lastDescription(), "addFromImportedFile");
+}
+
 } // namespace
 } // namespace velmora

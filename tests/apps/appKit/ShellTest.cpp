@@ -25,6 +25,12 @@ struct Announcements : Object {
 
 class ShellTest : public KitTest {};
 
+/// A root that drops every hand-over, as the framework's does while its start-up runs.
+class DroppingApp : public KitTestApp {
+protected:
+    void proceedWithInvocation() override {}
+};
+
 TEST_F(ShellTest, HidesTheApplicationBehindTheSplashUntilTheShieldsGoDown)
 {
     restart();
@@ -106,6 +112,19 @@ TEST_F(ShellTest, AHandOverWithoutAUsablePathShowsNoBusyIndicator)
     EXPECT_FALSE(dropFiles({600, 400}, {}));
     advance(50ms);
     EXPECT_FALSE(isShown(app->statusArea()));
+}
+
+TEST_F(ShellTest, ADroppedHandOverShowsNoBusyIndicator)
+{
+    restart();
+    app = make<DroppingApp>();
+    app->start(*this);
+    invoke({"/tmp/some lesson.xml"});
+    advance(50ms);
+    EXPECT_FALSE(isShown(app->statusArea()));
+    EXPECT_TRUE(app->allowInteraction());
+    advance(10s);
+    EXPECT_EQ(app->descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
 }
 
 TEST_F(ShellTest, TheWarningChoosesByButtonAndKeyAndEscapeChoosesNothing)
