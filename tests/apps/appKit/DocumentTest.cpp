@@ -1,5 +1,6 @@
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/history/HistoryPictures.h"
+#include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/ui/buttons/Button1.h"
@@ -9,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
+#include "platform/text/TextField.h"
 #include "tests/apps/appKit/ElementKitApp.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -544,6 +546,76 @@ TEST_F(DocumentTest, ADismissedImportWarningDropsThatImportAndIsNotShownAgain)
     advance(2s);
     EXPECT_EQ(elements().size(), 3u);
     EXPECT_EQ(lastDescription(), "addFromImportedFile");
+}
+
+TEST_F(DocumentTest, ADocumentForALargerWindowAsksFirstAndCancellingKeepsTheWork)
+{
+    makeWork();
+    const std::vector<Placement> work = placements();
+    const std::vector<std::string> descriptions = app->descriptions();
+    const std::string large = handWrittenWith("<stageWidth>1280</stageWidth>\n    <stageHeight>800</stageHeight>",
+                                              "<stageWidth>1800</stageWidth>\n    <stageHeight>1150</stageHeight>\n"
+                                              "    <minimumStageWidth>1700</minimumStageWidth>\n"
+                                              "    <minimumStageHeight>1100</minimumStageHeight>");
+    const std::string path = place("large.xml", large);
+    const auto labelled = [&](const std::string& label) {
+        return findIf<TextField>([&](const Ref<TextField>& text) { return isShown(text) && text->text() == label; },
+                                 findShown<SizeOnLoadDialogBox1>());
+    };
+
+    ASSERT_TRUE(dropFiles({600, 400}, {path}));
+    letItLoad();
+    ASSERT_TRUE(findShown<SizeOnLoadDialogBox1>());
+    ASSERT_TRUE(labelled("Cancel"));
+    click(labelled("Cancel"));
+    advance(1s);
+    EXPECT_FALSE(findShown<SizeOnLoadDialogBox1>());
+    EXPECT_EQ(placements(), work);
+    EXPECT_EQ(app->descriptions(), descriptions);
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_FALSE(shownAlert()) << "a cancel is silent";
+
+    ASSERT_TRUE(dropFiles({600, 400}, {path}));
+    letItLoad();
+    ASSERT_TRUE(labelled("Load"));
+    click(labelled("Load"));
+    advance(2s);
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+}
+
+TEST_F(DocumentTest, OpeningADocumentReplacesThePresentWork)
+{
+    makeWork();
+    ASSERT_TRUE(dropFiles({600, 400}, {place("byHand.xml", HAND_WRITTEN)}));
+    letItLoad();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_EQ(app->descriptions(), (std::vector<std::string>{App_History::INITIAL_STATE, "move"}));
+    press(Point{350, 250});
+    move(Point{400, 300});
+    move(Point{500, 400});
+    EXPECT_TRUE(isShown(app->multiSelector()->highlightRect())) << "the marquee's rectangle is drawn";
+    release();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, true}})) << "the marquee works on the new work";
+    pressUndo();
+    pressUndo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, false}}));
+}
+
+TEST_F(DocumentTest, ADocumentOfAnotherToolWithNothingToTakeLeavesTheWork)
+{
+    makeWork();
+    const std::vector<Placement> work = placements();
+    const std::vector<std::string> descriptions = app->descriptions();
+    ASSERT_TRUE(dropFiles({600, 400}, {place("tiles.pavito", "<pavito><version>___CDATA1.0</version></pavito>")}));
+    letItLoad();
+    EXPECT_TRUE(shownAlert());
+    EXPECT_EQ(placements(), work);
+    EXPECT_EQ(app->descriptions(), descriptions);
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
 }
 
 } // namespace

@@ -25,6 +25,15 @@ private:
 /// A history that keeps the workspace's elements in every entry and puts them back on undo and redo, as a tool's
 /// history does, so that element steps can be walked through the kit's own undo and redo.
 class ElementHistory : public App_History {
+public:
+    /// The kit's reset leaves the workspace to the tool, whose own reset clears it before a document is opened.
+    void createWorkspaceFromXML(const Record& document) override
+    {
+        if (!doImport())
+            appTarget()->clearAllObjects(false, false);
+        App_History::createWorkspaceFromXML(document);
+    }
+
 protected:
     void populateHistoryEntry(const std::string& description) override
     {
