@@ -130,20 +130,19 @@ protected:
 
     Ref<AlertDialog> shownAlert() const { return findShown<AlertDialog>(); }
 
-    /// Answers the question before work is lost, when it is asked.
-    void confirmOpen()
+    /// Answers the question before work is lost, when it is asked within that time.
+    void confirmOpen(Milliseconds within = 7s)
     {
-        advance(600ms);
-        if (const auto confirmation = findShown<App_OpenFileWarningDialog>())
-            click(confirmation->buttonArray().at(0));
+        const auto asked = [this] { return static_cast<bool>(findShown<App_OpenFileWarningDialog>()); };
+        if (advanceUntil(asked, within))
+            click(findShown<App_OpenFileWarningDialog>()->buttonArray().at(0));
     }
 
     /// Lets a document that was handed over or dropped load.
     void letItLoad()
     {
-        advance(2500ms);
         confirmOpen();
-        advance(3s);
+        advance(1s);
         waitForAsyncWork();
         advance(2s);
     }
@@ -346,16 +345,20 @@ TEST_F(DocumentTest, AStalledDownloadGivesUpAndGivesTheWindowBack)
     const std::vector<Placement> work = placements();
     HttpTestServer server;
     invoke({server.stall("/slow.xml", HAND_WRITTEN)});
-    advance(2500ms);
     confirmOpen();
-    advance(3s);
+    advance(1s);
     const auto begun = std::chrono::steady_clock::now();
     waitUntil([&] { return std::chrono::steady_clock::now() - begun > 300ms; });
     EXPECT_TRUE(isBusy());
-    for (int second = 0; second < 40 && isBusy(); ++second)
+    EXPECT_FALSE(app->allowInteraction()) << "the shields are up while the document comes";
+    int seconds = 0;
+    for (; seconds < 60 && isBusy(); ++seconds)
         advance(1s);
     EXPECT_FALSE(isBusy()) << "the busy indicator gives up";
-    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_GE(seconds, 25) << "not before the time limit";
+    advance(1s);
+    EXPECT_TRUE(app->allowInteraction()) << "and the shields go down with it";
+    EXPECT_TRUE(app->keyboardShortcutsEnabled() || shownAlert());
     EXPECT_EQ(placements(), work);
 }
 
