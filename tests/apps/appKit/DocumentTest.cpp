@@ -621,5 +621,20 @@ TEST_F(DocumentTest, ADocumentOfAnotherToolWithNothingToTakeLeavesTheWork)
     EXPECT_TRUE(app->allowInteraction());
 }
 
+TEST_F(DocumentTest, TheAlertQuotesTheNameOfAForeignDocumentShortened)
+{
+    const std::string root = "lesson" + std::string(80, 'x');
+    ASSERT_TRUE(dropFiles({600, 400}, {place("foreign.xml", "<" + root + "><a>1</a></" + root + ">")}));
+    letItLoad();
+    const Ref<AlertDialog> alert = shownAlert();
+    ASSERT_TRUE(alert);
+    const Ref<TextField> message = findIf<TextField>(
+        [](const Ref<TextField>& field) { return field->text().find("Version:") != std::string::npos; }, alert);
+    ASSERT_TRUE(message);
+    const std::string text = message->text();
+    EXPECT_NE(text.find("Version: " + root.substr(0, 60) + "…"), std::string::npos) << text;
+    EXPECT_EQ(text.find(root), std::string::npos) << text;
+}
+
 } // namespace
 } // namespace velmora
