@@ -1,4 +1,7 @@
 #include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
 #include "platform/display/Stage.h"
@@ -150,6 +153,62 @@ TEST_F(SelectionTest, KeysMoveTheSelectionByTheIncrementAndEachStepCanBeUndone)
               (std::vector<std::string>{"keyboardMove", "keyboardMove", "keyboardMove"}));
     pressUndo();
     EXPECT_EQ(placements()[0], (Placement{120, 200, true}));
+}
+
+TEST_F(SelectionTest, AKeyboardMoveIsRecordedOnceWhenItEndsAwayFromItsStart)
+{
+    // As both tools have it.
+    app->appSettings()->setRecordIndividualKeyboardMovesToHistory(false);
+    app->appSettings()->setRecordRedundantKeyboardMovesToHistory(false);
+    click(left);
+    const std::size_t before = entries();
+    key(KeyCode::RIGHT);
+    key(KeyCode::RIGHT);
+    key(KeyCode::DOWN);
+    EXPECT_EQ(entries(), before) << "nothing while the move goes on";
+    click(Point{800, 600});
+    ASSERT_EQ(entries(), before + 2);
+    EXPECT_EQ(app->appHistory()->historyArray()[before]->description, "stopKeyboardMove");
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+    pressUndo();
+    pressUndo();
+    EXPECT_EQ(placements()[0], (Placement{100, 200, true}));
+
+    ASSERT_TRUE(isSelected(left));
+    const std::size_t again = entries();
+    key(KeyCode::RIGHT);
+    key(KeyCode::LEFT);
+    click(Point{800, 600});
+    EXPECT_EQ(entries(), again + 1) << "a move that ends where it began is not recorded";
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+}
+
+TEST_F(SelectionTest, TheCompactControlsCopyAndTurnTheFloatingOnesOff)
+{
+    allowReflectAndRotate();
+    click(left);
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    selector->changeUseCompactCopyControlsDialog(true);
+    advance(1s);
+    const Ref<App_CompactCopyControlsDialog> dialog = app->compactCopyControlsDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(isShown(dialog));
+    EXPECT_FALSE(isShown(selector->copyButton()));
+    click(dialog->copyButton());
+    EXPECT_EQ(lastDescription(), "copy 1 object");
+    EXPECT_EQ(elements().size(), 3u);
+    key(KeyCode::ESCAPE);
+    advance(1s);
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_TRUE(selector->useCompactCopyControlsDialog()) << "Escape only hides the dialog";
+    click(Point{800, 600});
+    click(left);
+    EXPECT_TRUE(isShown(dialog)) << "and the next selection shows it again";
+    click(dialog->closeButton());
+    advance(1s);
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_FALSE(selector->useCompactCopyControlsDialog()) << "its close button leaves compact mode";
+    EXPECT_TRUE(isShown(selector->copyButton()));
 }
 
 TEST_F(SelectionTest, TheCopyButtonCopiesBesideTheSelectionAndUndoTakesTheCopiesAway)
