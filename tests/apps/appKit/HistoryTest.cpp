@@ -110,6 +110,27 @@ TEST_F(HistoryTest, ARefusedUndoByKeyLeavesNoUndoInProgress)
     EXPECT_EQ(app->descriptions().back(), "add") << "recording goes on after the refusal";
 }
 
+TEST_F(HistoryTest, ASettingChangeIsAStepThatUndoTakesBack)
+{
+    App_Settings& settings = *app->appSettings();
+    const Colour before = settings.workspacesBackgroundColour();
+    const Colour chosen = settings.workspacesBackgroundColourSelections().at(2);
+    ASSERT_NE(chosen, before);
+    settings.setWorkspacesBackgroundColour(chosen);
+    advanceFrames();
+    EXPECT_EQ(lastDescription(), "setting change workspacesBackgroundColour to " + std::to_string(chosen));
+    EXPECT_EQ(pixel({640, 500}), chosen);
+
+    pressUndo();
+    advanceFrames();
+    EXPECT_EQ(settings.workspacesBackgroundColour(), before);
+    EXPECT_EQ(pixel({640, 500}), before);
+    EXPECT_EQ(app->descriptions().size(), 2u) << "the revert records nothing";
+    pressRedo();
+    advanceFrames();
+    EXPECT_EQ(pixel({640, 500}), chosen);
+}
+
 TEST_F(HistoryTest, WhileSkippingNothingIsRecordedAndTheFlagStays)
 {
     app->setSkipNextAddToHistory(true);
