@@ -101,6 +101,53 @@ TEST_F(ShellTest, ABurstOfResizesLaysOutOnceAFrameAndSettlesOnceAfterTheLast)
     EXPECT_EQ(heard->settled, 1);
 }
 
+TEST_F(ShellTest, TheBusyIndicatorRunsItsWorkOnceShownAndLowersTheShieldsAfterIt)
+{
+    const Ref<App_StatusArea> busy = app->statusArea();
+    const auto receiver = make<Object>();
+    std::vector<std::string> done;
+    busy->setTriggerShields(true);
+    busy->show({receiver, [&] { done.push_back("work"); }});
+    EXPECT_TRUE(isShown(busy));
+    EXPECT_FALSE(app->allowInteraction());
+    EXPECT_TRUE(done.empty()) << "the work waits until the indicator has been painted";
+    advance(300ms);
+    EXPECT_EQ(done, std::vector<std::string>{"work"});
+
+    busy->hide({receiver, [&] { done.push_back("after"); }});
+    EXPECT_TRUE(isShown(busy));
+    advanceFrames(2);
+    EXPECT_FALSE(isShown(busy));
+    EXPECT_EQ(done.back(), "after");
+    EXPECT_FALSE(app->allowInteraction()) << "queued input still meets the shields";
+    advance(150ms);
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_EQ(done.size(), 2u);
+}
+
+TEST_F(ShellTest, TheBusyIndicatorGivesUpWhenNobodyHidesIt)
+{
+    const Ref<App_StatusArea> busy = app->statusArea();
+    busy->setTriggerShields(true);
+    busy->show();
+    advance(31s);
+    EXPECT_TRUE(isShown(busy));
+    EXPECT_FALSE(app->allowInteraction());
+    advance(2s);
+    EXPECT_FALSE(isShown(busy));
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
+TEST_F(ShellTest, SmallWorkRunsAtOnceWithoutTheBusyIndicator)
+{
+    const auto receiver = make<Object>();
+    int runs = 0;
+    app->statusArea()->showSelectively({receiver, [&] { ++runs; }}, 5);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(isShown(app->statusArea()));
+}
+
 TEST_F(ShellTest, AHandOverWithoutAUsablePathShowsNoBusyIndicator)
 {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {""}, {std::string("a\0b", 3)}}) {
