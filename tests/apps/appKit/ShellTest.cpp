@@ -1,3 +1,4 @@
+#include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
@@ -281,6 +282,73 @@ TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKi
     EXPECT_EQ(settings.objectAlpha(), alpha);
     EXPECT_EQ(settings.elementClass(), classOf<KitTestElement>());
     EXPECT_EQ(settings.workspacesBackgroundColour(), Colour(0x123456));
+}
+
+TEST_F(ShellTest, TheResetButtonAsksAndThenRestoresTheStartingState)
+{
+    App_Settings& settings = *app->appSettings();
+    const Colour standard = settings.workspacesBackgroundColour();
+    const Colour chosen = settings.workspacesBackgroundColourSelections().at(2);
+    settings.setWorkspacesBackgroundColour(chosen);
+    const std::size_t entries = app->descriptions().size();
+
+    click(app->buttonBarPanel()->resetButton());
+    ASSERT_TRUE(isShown(app->warningDialog()));
+    click(app->warningDialog()->buttonArray().at(1));
+    EXPECT_EQ(settings.workspacesBackgroundColour(), chosen) << "Cancel changes nothing";
+    EXPECT_EQ(app->descriptions().size(), entries);
+
+    click(app->buttonBarPanel()->resetButton());
+    click(app->warningDialog()->buttonArray().at(0));
+    EXPECT_EQ(settings.workspacesBackgroundColour(), standard);
+    EXPECT_EQ(app->descriptions().back(), "restoreDefaults");
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+
+    click(app->buttonBarPanel()->resetButton());
+    click(app->warningDialog()->buttonArray().at(0));
+    EXPECT_EQ(app->descriptions().size(), entries + 1) << "a reset of the starting state records nothing";
+}
+
+TEST_F(ShellTest, TheInformationButtonOpensTheInformationAndEscapeClosesIt)
+{
+    click(app->buttonBarPanel()->infoButton());
+    ASSERT_TRUE(app->infoDialog());
+    EXPECT_TRUE(isShown(app->infoDialog()));
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+    key(KeyCode::NUMBER_1);
+    ASSERT_EQ(services().browser->opened.size(), 1u) << "1 opens the first link";
+    EXPECT_TRUE(services().browser->opened.front().starts_with("http"));
+    EXPECT_TRUE(isShown(app->infoDialog()));
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isShown(app->infoDialog()));
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
+TEST_F(ShellTest, TheWindowSizeWarningIsMadeButNeverShown)
+{
+    restart({.width = 280, .height = 200});
+    app = make<KitTestApp>();
+    app->start(*this);
+    advance(2s);
+    ASSERT_TRUE(app->appWindowSizeDialog());
+    EXPECT_FALSE(isShown(app->appWindowSizeDialog()));
+}
+
+TEST_F(ShellTest, StartsInFrenchWhenAskedAndSwitchesThePanels)
+{
+    TestStageOptions options;
+    options.startParameters = {{"languageFromSWFPlayer", "fr"}};
+    restart(options);
+    app = make<KitTestApp>();
+    app->start(*this);
+    EXPECT_EQ(app->localizationIndex(), FRENCH);
+    app->showWarningDialog("?", {"OK"}, {nullptr});
+    EXPECT_EQ(app->warningDialog()->title(), "Alerte");
+    key(KeyCode::ENTER);
+
+    app->appSettings()->setLocalizationIndex(ENGLISH);
+    app->showWarningDialog("?", {"OK"}, {nullptr});
+    EXPECT_EQ(app->warningDialog()->title(), "Warning");
 }
 
 } // namespace
