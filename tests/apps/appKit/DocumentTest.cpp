@@ -636,5 +636,25 @@ TEST_F(DocumentTest, TheAlertQuotesTheNameOfAForeignDocumentShortened)
     EXPECT_EQ(text.find(root), std::string::npos) << text;
 }
 
+TEST_F(DocumentTest, AHandOverLoadsFourSecondsLaterAndADropTakesOnlyItsFirstFile)
+{
+    const std::string first = place("first.xml", HAND_WRITTEN);
+    invoke({first});
+    advance(3900ms);
+    EXPECT_TRUE(elements().empty());
+    EXPECT_TRUE(isBusy());
+    advance(300ms);
+    waitForAsyncWork();
+    advance(1s);
+    EXPECT_EQ(elements().size(), 1u) << "4 s after the hand-over, with the window maximized";
+
+    startOnWholeStage();
+    const std::string second = place("second.xml", handWrittenWith("<x>400</x>\n      <y>300</y>\n      <ID>",
+                                                                   "<x>600</x>\n      <y>300</y>\n      <ID>"));
+    ASSERT_TRUE(dropFiles({600, 400}, {second, first, first}));
+    letItLoad();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}}));
+}
+
 } // namespace
 } // namespace velmora
