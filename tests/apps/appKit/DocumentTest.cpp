@@ -153,6 +153,8 @@ protected:
 TEST_F(DocumentTest, SavesTheWorkAndOpensItBackWithItsHistory)
 {
     makeWork();
+    const Colour chosen = app->appSettings()->workspacesBackgroundColourSelections().at(2);
+    app->appSettings()->setWorkspacesBackgroundColour(chosen);
     const std::vector<Placement> saved = placements();
     const std::vector<std::string> descriptions = app->descriptions();
     saveAs("lesson.xml");
@@ -173,7 +175,12 @@ TEST_F(DocumentTest, SavesTheWorkAndOpensItBackWithItsHistory)
     EXPECT_EQ(app->descriptions(), descriptions);
     EXPECT_FALSE(isBusy());
     EXPECT_TRUE(app->allowInteraction());
+    EXPECT_EQ(app->appSettings()->workspacesBackgroundColour(), chosen);
+    advanceFrames();
+    EXPECT_EQ(pixel({640, 600}), chosen);
 
+    pressUndo();
+    EXPECT_NE(app->appSettings()->workspacesBackgroundColour(), chosen);
     pressUndo();
     EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{100, 100, true}, Placement{300, 100, false}));
     pressUndo();
