@@ -80,6 +80,27 @@ TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAre
     EXPECT_EQ(app->landscapeWidth(), 1000);
 }
 
+TEST_F(ShellTest, ThePanelsKeepToTheirCornersAsTheWindowChanges)
+{
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 800}, {1000, 640}, {1600, 900}}) {
+        resize(width, height);
+        advanceFrames(2);
+        const double gap = app->margin();
+        const Rectangle bar = app->buttonBarPanel()->getBounds(stage());
+        const Rectangle undo = app->undoRedoPanel()->getBounds(stage());
+        const Rectangle bin = app->recycleArea()->getBounds(stage());
+        const Rectangle pencil = app->annotationButtonPanel()->getBounds(stage());
+        EXPECT_NEAR(bar.right(), width - gap, 8) << width;
+        EXPECT_NEAR(bar.y, gap, 8) << width;
+        EXPECT_LT(undo.right(), bar.x) << width << ": the undo panel stands left of the button bar";
+        EXPECT_NEAR(undo.y, bar.y, 8) << width;
+        EXPECT_NEAR(bin.right(), width - gap, 8) << width;
+        EXPECT_NEAR(bin.bottom(), height - gap, 8) << width;
+        EXPECT_NEAR(pencil.centre().x, width / 2.0, 8) << width;
+        EXPECT_LT(pencil.right(), undo.x) << width;
+    }
+}
+
 TEST_F(ShellTest, ABurstOfResizesLaysOutOnceAFrameAndSettlesOnceAfterTheLast)
 {
     const auto heard = make<Announcements>();
