@@ -7,6 +7,7 @@
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "platform/display/Stage.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
@@ -344,6 +345,26 @@ TEST_F(DocumentTest, OpensADocumentFromTheWeb)
     EXPECT_FALSE(shownAlert());
     EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
     EXPECT_FALSE(isBusy());
+}
+
+TEST_F(DocumentTest, OpensADocumentFromAnAddressTypedIn)
+{
+    HttpTestServer server;
+    const std::string address = server.serve("/typed.xml", HAND_WRITTEN);
+    key(KeyCode::O, {.shift = true, .ctrl = true});
+    advanceFrames(2);
+    const auto dialog = findShown<InputDialogBox1>();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(app->keyboardShortcutsEnabled()) << "typing does not reach the shortcuts";
+    advance(1s);
+    type(address);
+    EXPECT_EQ(dialog->inputText(), address);
+    key(KeyCode::ENTER);
+    letItLoad();
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
 }
 
 TEST_F(DocumentTest, AStalledDownloadGivesUpAndGivesTheWindowBack)
