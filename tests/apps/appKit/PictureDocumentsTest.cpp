@@ -163,6 +163,8 @@ TEST_F(PictureDocumentsTest, ReopensASavedDocumentWithItsPicturesStackingAndUndo
     EXPECT_EQ(mid->box().x, middle.x);
     EXPECT_EQ(mid->box().drawWidth, middle.drawWidth);
     EXPECT_EQ(low->bitmap(), high->bitmap());
+    if (const char* folder = std::getenv("VELMORA_SHEETS"))
+        savePng(std::string(folder) + "/reopened-pictures.png");
 }
 
 TEST_F(PictureDocumentsTest, AFileThatIsNoPictureGivesTheWarningAndChangesNothing)
