@@ -346,5 +346,29 @@ TEST_F(ImageCatalogTest, CorrectsPicturesFromADeviceWithAnotherFrameInset)
     EXPECT_EQ(box.drawWidth, 200 + 2 * off + 2 * NARROWER);
 }
 
+TEST_F(ImageCatalogTest, RecordsTheRaisingOfAPictureThatIsSelectedAndUndoesIt)
+{
+    const auto low = insert({10, 10, 100, 60});
+    const auto high = insert({40, 30, 100, 60}, 0xFF00FF00);
+    ASSERT_LT(layer->getChildIndex(low), layer->getChildIndex(high));
+    layer->setCurrentlySelectedImage(low);
+    if (layer->imageControlContainer())
+        catalog.synchOverHandler(low);
+    advance(100ms);
+    ASSERT_EQ(descriptions().back(), "changeDepths");
+    EXPECT_GT(layer->getChildIndex(low), layer->getChildIndex(high));
+    const PictureStep& step = catalog.imageStepArray().back();
+    EXPECT_EQ(step.previousID, high->ID());
+    ASSERT_EQ(step.objectsChanged.size(), 2u);
+    EXPECT_EQ(step.objectsChanged[1].objectChanged, high->ID());
+
+    undo();
+    EXPECT_LT(layer->getChildIndex(low), layer->getChildIndex(high));
+    EXPECT_EQ(layer->currentlySelectedImage(), high);
+    redo();
+    EXPECT_GT(layer->getChildIndex(low), layer->getChildIndex(high));
+    EXPECT_EQ(layer->currentlySelectedImage(), low);
+}
+
 } // namespace
 } // namespace velmora
