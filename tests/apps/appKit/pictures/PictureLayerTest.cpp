@@ -1,3 +1,5 @@
+#include "annotation/ui/controls/kyButtonSimple.h"
+#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
@@ -5,6 +7,7 @@
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "apps/appKit/pictures/App_ImageSlaveContainer.h"
 #include "core/display/icons/RecycleBin1.h"
+#include "core/events/ImageLayerEvent.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/sizing/RotationWheel1.h"
@@ -560,6 +563,46 @@ TEST_F(PictureLayer, AResizeOfTheWindowRemakesTheCopyButtonHidden)
     click(pictures().front());
     advance(150ms);
     EXPECT_TRUE(isShown(layer->copyButton()));
+}
+
+TEST_F(PictureLayer, AMoveThatEndsOnTheAnnotationTrashDeletesThePicture)
+{
+    insert();
+    click(app->annotationButtonPanel()->drawButton());
+    advance(1s);
+    ASSERT_TRUE(app->annotationLayer()->isAnnotationOn());
+    // The canvas lies over the workspace now; the selection comes from elsewhere, as from an undo.
+    layer->selectPicture(pictures().front());
+    advance(150ms);
+    ASSERT_TRUE(layer->currentlySelectedImage());
+    const auto trash = app->annotationLayer()->trashButton();
+    ASSERT_TRUE(isShown(trash));
+    drag(onFrameBody(), Spot(trash).point, {}, 8);
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+}
+
+TEST_F(PictureLayer, TheFrameReportsReachTheLayerOnceItListens)
+{
+    const Ref<ImageContainer1> picture = insert();
+    std::vector<std::string> heard;
+    for (const auto type : {ImageLayerEvent::START_DRAG, ImageLayerEvent::STOP_DRAG, ImageLayerEvent::SELECTED_IMAGE})
+        layer->addEventListener(type, layer, [&heard](ImageLayerEvent& event) { heard.emplace_back(event.type()); });
+    const Point from = onFrameBody();
+    drag(from, Point{from.x + 30, from.y}, {}, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start_drag", "end_drag"}));
+
+    // The same picture selected again reuses the overlay, whose frame the layer hears.
+    heard.clear();
+    layer->deselectAll();
+    EXPECT_EQ(heard, std::vector<std::string>{"selected_image"});
+    heard.clear();
+    click(picture);
+    advance(150ms);
+    EXPECT_THAT(heard, testing::Contains("selected_image"));
+    EXPECT_THAT(heard, testing::Contains("end_drag"));
 }
 
 } // namespace
