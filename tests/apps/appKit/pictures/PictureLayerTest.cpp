@@ -605,5 +605,39 @@ TEST_F(PictureLayer, TheFrameReportsReachTheLayerOnceItListens)
     EXPECT_THAT(heard, testing::Contains("end_drag"));
 }
 
+TEST_F(PictureLayer, UndoingATurnAndAResizePutsTheOverlayBackInStep)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    const PictureBox placed = picture->box();
+    const Rectangle box = frame()->getBounds(stage());
+    drag(frame()->RB_Thumb(), Point{box.right() + 60, box.bottom() + 60}, {}, 6);
+    advance(100ms);
+    const PictureBox grown = picture->box();
+    layer->rotateHandler();
+    advance(100ms);
+    ASSERT_TRUE(picture->contentInverted());
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    advance(100ms);
+    EXPECT_FALSE(picture->contentInverted());
+    EXPECT_EQ(picture->rotationAngle(), 0);
+    EXPECT_NEAR(picture->drawWidth(), grown.drawWidth, 0.01);
+    ASSERT_EQ(layer->currentlySelectedImage(), picture);
+    expectInStep(*picture, *overlay());
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    advance(100ms);
+    EXPECT_NEAR(picture->drawWidth(), placed.drawWidth, 0.01);
+    EXPECT_NEAR(picture->x(), placed.x, 0.01);
+    expectInStep(*picture, *overlay());
+
+    ASSERT_TRUE(app->appHistory()->redo());
+    ASSERT_TRUE(app->appHistory()->redo());
+    advance(100ms);
+    EXPECT_TRUE(picture->contentInverted());
+    EXPECT_NEAR(picture->drawWidth(), grown.drawWidth, 0.01);
+    expectInStep(*picture, *overlay());
+}
+
 } // namespace
 } // namespace velmora
