@@ -381,14 +381,18 @@ TEST_F(PictureLayer, AFileIsInsertedAndAFileThatIsNoPictureWarnsOnce)
 
 TEST_F(PictureLayer, AResetLetsGoOfThePixels)
 {
+    const Weak<BitmapData> chosen = insert()->bitmap();
+    click(layer->copyButton());
+    advance(100ms);
     layer->importImageFromFileReference(pictureFile("kept.png", 64, 48));
     advance(1s);
-    ASSERT_EQ(pictures().size(), 1U);
-    const Weak<BitmapData> pixels = pictures().front()->bitmap();
+    ASSERT_EQ(pictures().size(), 3U);
+    const Weak<BitmapData> loaded = layer->currentlySelectedImage()->bitmap();
     app->buttonBarPanel()->resetConfirmed();
     advance(1s);
     EXPECT_TRUE(pictures().empty());
-    EXPECT_FALSE(pixels.lock());
+    EXPECT_FALSE(chosen.lock());
+    EXPECT_FALSE(loaded.lock());
 }
 
 TEST_F(PictureLayer, ChoosingAnotherPictureRaisesItInOneStep)
