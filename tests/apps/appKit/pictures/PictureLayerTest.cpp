@@ -35,8 +35,10 @@ protected:
     {
         KitTestOf::SetUp();
         app->workspaceTarget()->resize(stage()->stageWidth(), stage()->stageHeight());
-        layer = DisplayObject1::create<App_ImageLayer>(app->workspaceTarget()->imageLayer(),
-                                                       {{"appTarget", Ref<App>(app)}, {"moveIncrement", 20}});
+        // As the framework makes it.
+        layer = DisplayObject1::create<App_ImageLayer>(
+            app->workspaceTarget()->imageLayer(),
+            {{"appTarget", Ref<App>(app)}, {"imageControlLayer", app->controlsLayer()}, {"moveIncrement", 20}});
     }
 
     /// A picture file whose left half is red and right half blue, half transparent at the bottom.
@@ -113,6 +115,8 @@ TEST_F(PictureLayer, AnInsertedPictureIsCentredSelectedAndRecorded)
     ASSERT_TRUE(overlay());
     EXPECT_TRUE(overlay()->visible());
     EXPECT_EQ(overlay()->slaveImage(), picture);
+    EXPECT_EQ(overlay()->parent()->parent(), app->controlsLayer());
+    EXPECT_EQ(app->controlsLayer()->numChildren(), 1);
     expectInStep(*picture, *overlay());
     const double gutter = 4 * SystemUtil::actualVisibleThumbRadius();
     EXPECT_DOUBLE_EQ(frame()->drawWidth(), overlay()->imageContent()->width() + gutter);
