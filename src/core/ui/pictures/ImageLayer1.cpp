@@ -502,7 +502,8 @@ void ImageLayer1::resizingImageSelectedHandler(ResizingRectangleEvent& event)
         }
         showOverlayParts(false);
         hideCopyButton();
-        if (!copyButton_ || !copyButton_->hitTestPoint(stage()->pointerPosition().x, stage()->pointerPosition().y))
+        const Point pointer = stage() ? stage()->pointerPosition() : Point{NaN, NaN};
+        if (!copyButton_ || !copyButton_->hitTestPoint(pointer.x, pointer.y))
             currentlySelectedImage_.reset();
     } else if (event.selected && picture) {
         if (const Ref<SelectionFrame>& own = picture->imageResizingRectangle())
