@@ -54,12 +54,8 @@ void App_ImageLayer::setAppTarget(const Ref<App>& app)
     if (!app)
         return;
     app->setImageLayer(this);
-    if (const Ref<Sprite> controls = app->controlsLayer()) {
-        const auto own = make<Sprite>();
-        own->setName("App_ImageLayer.controls");
-        controls->addChild(own);
-        setImageControlLayer(own);
-    }
+    if (const Ref<Sprite> controls = app->controlsLayer())
+        setImageControlLayer(controls);
     if (const Ref<App_MultiSelect> selector = app->multiSelector())
         setBackgroundTarget(selector->multiSelectBackgroundLayer()->multiSelectBackgroundLayer());
     if (const Ref<older::kyCanvas_panel> annotation = app->annotationLayer(); annotation && annotation->canvas())
