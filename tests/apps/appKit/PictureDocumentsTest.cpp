@@ -5,6 +5,7 @@
 #include "core/ui/pictures/ImageFileCatalog.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
+#include "platform/testing/TemporaryFolder.h"
 #include "platform/xml/XML.h"
 #include "tests/support/KitTestApp.h"
 
@@ -30,15 +31,11 @@ protected:
     {
         KitTestOf::SetUp();
         app->addPictureLayer();
-        folder = std::filesystem::temp_directory_path() / "picture-documents-test";
-        std::filesystem::create_directories(folder);
     }
-
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string writeFile(const std::string& name, const Bytes& bytes)
     {
-        const std::filesystem::path path = folder / name;
+        const std::filesystem::path path = std::filesystem::path(folder.path()) / name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
@@ -98,7 +95,8 @@ protected:
     static ImageCatalog& catalog() { return ImageCatalog::instance(); }
     Ref<App_ImageLayer> layer() const { return app->imageLayer(); }
 
-    std::filesystem::path folder;
+    /// Its own for each test, since the tests run side by side.
+    TemporaryFolder folder;
 };
 
 TEST_F(PictureDocumentsTest, RecordsInsertionsAsHistoryEntriesThatUndoAndRedoWithElementSteps)
