@@ -96,6 +96,8 @@ TEST_F(PavitoTest, AHundredTilesComeOutAsABlockOfTenByTen)
     EXPECT_DOUBLE_EQ(maxX - minX, 9);
     EXPECT_DOUBLE_EQ(maxY - minY, 9);
     EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 100u);
+    for (const Ref<Pavito_Tile>& tile : placed)
+        EXPECT_DOUBLE_EQ(tile->alpha(), app->toolSettings()->objectAlpha());
     EXPECT_EQ(descriptions().back(), "addNew");
 }
 
