@@ -1,13 +1,20 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/selection/App_MultiSelectObjects.h"
+#include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
+#include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/history/Halvex_History.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
+#include "apps/tools/halvex/root/Halvex_Keyboard.h"
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "core/display/grids/Grid1.h"
 #include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
@@ -73,6 +80,19 @@ TEST_F(HalvexBusyWaitTest, RunsAtOnceBelowTheThresholdAndBehindTheIndicatorFromI
     EXPECT_EQ(runs, 2);
     advance(500ms);
     EXPECT_FALSE(indicator->visible());
+}
+
+TEST_F(HalvexBusyWaitTest, DimsAnOpenSettingsDialogWhileItWaits)
+{
+    click(tool->halvexButtonBarPanel()->settingsButton());
+    advance(100ms);
+    const Ref<App_SettingsDialog> dialog = tool->halvexButtonBarPanel()->appSettingsDialog();
+    ASSERT_TRUE(dialog);
+    tool->halvexStatusArea()->showSelectively({tool, [&] { tool->statusArea()->hide(); }}, 0);
+    EXPECT_EQ(dialog->alpha(), tool->toolSettings()->selectionPanelAlphaOnDrag());
+    advance(1s);
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_EQ(dialog->alpha(), 1);
 }
 
 // Element size and resizing
@@ -178,6 +198,18 @@ TEST_F(HalvexSettingsTest, RecordsEachChangedSettingWithItsValue)
     EXPECT_THAT(tool->descriptions(),
                 ElementsAre(App_History::INITIAL_STATE, "setting change gridAlpha to 0.46",
                             "setting change multiplier to 5", "setting change objectOutlineThickness to NaN"));
+}
+
+TEST_F(HalvexSettingsTest, PassesTheLookOfElementsAndGridToTheWorkspace)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const Ref<Halvex_Element> element = tool->addElement(3, 3);
+    settings->setObjectAlpha(0.5);
+    settings->setGridAlpha(0.7);
+    settings->setObjectOutlineThickness(3);
+    EXPECT_EQ(element->alpha(), 0.5);
+    EXPECT_EQ(tool->workspace()->grid()->alpha(), 0.7);
+    EXPECT_EQ(element->elementOutlineThickness(), 3);
 }
 
 TEST_F(HalvexSettingsTest, IgnoresAMultiplierThatIsNotOfferedAndColourListsOfTheWrongShape)
@@ -286,6 +318,30 @@ TEST(HalvexHandOver, DropsADocumentHandedOverDuringTheFirstBuildAndOpensOneAfter
     EXPECT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
 }
 
+// Recycling
+
+using HalvexRecyclingTest = HalvexTest;
+
+TEST_F(HalvexRecyclingTest, RecyclesTheSelectionAndThenEverything)
+{
+    const Ref<Halvex_Element> kept = tool->addElement(2, 2);
+    const Ref<Halvex_Element> chosen = tool->addElement(10, 2);
+    tool->addElement(20, 2);
+    tool->multiSelector()->appMultiSelectObjects()->addToSelection(chosen, false, false);
+
+    tool->recycleSelected();
+    advance(3s);
+    EXPECT_FALSE(chosen->parent());
+    EXPECT_TRUE(kept->parent());
+    EXPECT_TRUE(tool->multiSelector()->multiSelectObjectsArray()->empty());
+    EXPECT_EQ(tool->descriptions().back(), "recycle");
+
+    tool->recycleAll();
+    advance(3s);
+    EXPECT_TRUE(tool->getAllHalvexObjectsOnStage().empty());
+    EXPECT_EQ(tool->descriptions().back(), "recycle");
+}
+
 // Texts
 
 TEST(HalvexTexts, GiveTheFrameworkTextsInBothLanguages)
@@ -363,6 +419,12 @@ TEST_F(HalvexHistoryTest, DocumentsCarryTheLoadSettingsAndReopenTheDrawerAsSaved
     advance(2s);
     EXPECT_FALSE(tool->selectionPanel()->isOpen());
     EXPECT_TRUE(isnan(tool->toolSettings()->objectOutlineThickness()));
+
+    // The opened history goes on: one undo brings the outline back.
+    ASSERT_TRUE(tool->appHistory()->undo());
+    advance(1s);
+    EXPECT_EQ(tool->toolSettings()->objectOutlineThickness(), 1);
+    EXPECT_FALSE(tool->appHistory()->undoEnabled());
 }
 
 TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
@@ -505,6 +567,15 @@ TEST_F(HalvexKeyboardTest, StepsTheSizeWithTheSizeKeysWithinTheBounds)
     EXPECT_EQ(tool->descriptions().size(), entries);
 }
 
+TEST_F(HalvexKeyboardTest, ForgetsAHeldSpaceBarWhenTheApplicationIsActivatedAgain)
+{
+    keyDown(KeyCode::SPACE);
+    ASSERT_TRUE(tool->toolKeyboard()->spaceBarActive());
+    setActive(false);
+    setActive(true);
+    EXPECT_FALSE(tool->toolKeyboard()->spaceBarActive());
+}
+
 // Reset
 
 using HalvexResetTest = HalvexTest;
@@ -526,6 +597,18 @@ TEST_F(HalvexResetTest, AsksAndThenReturnsToTheStartingStateWithOneEntry)
     EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
     EXPECT_FALSE(tool->appHistory()->undoEnabled());
     EXPECT_TRUE(tool->selectionPanel()->isOpen());
+}
+
+TEST_F(HalvexResetTest, ClosesAnOpenSelectedColourDialog)
+{
+    click(tool->sizingPanel()->paletteButton());
+    advance(100ms);
+    const Ref<Halvex_SelectedColourSettingDialog> dialog = tool->sizingPanel()->selectedColourSettingDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(isShown(dialog));
+    tool->halvexButtonBarPanel()->resetConfirmed();
+    advance(100ms);
+    EXPECT_FALSE(isShown(dialog));
 }
 
 } // namespace

@@ -91,6 +91,12 @@ TEST_F(HalvexStartUpTest, ClosesTheDrawerAtTheFirstExpiryAndRecordsTheStartWhenI
     EXPECT_TRUE(tool->allowInteraction());
     EXPECT_TRUE(tool->keyboardShortcutsEnabled());
     EXPECT_FALSE(tool->selectionPanel()->repositionAreasOnSlide());
+
+    // Asked again with the drawer open, nothing happens.
+    tool->openPanelFirstTime();
+    advance(2s);
+    EXPECT_FALSE(tool->listeningForDrawerOpen());
+    EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
 }
 
 TEST_F(HalvexStartUpTest, ShowsTheScreenThroughTheFrontDoorOnceStarted)

@@ -150,3 +150,22 @@ TEST_F(WorkspaceTest, SnappingAnElementThatWasNeverOnACellPutsItOnTheNearest)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceDropTest, SplitCopiesTakeTheTransparencyOfTheDroppedElement)
+{
+    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(2)}, 2);
+    clone->setAlpha(0.8);
+    for (const Ref<DisplayObject>& copy : clone->children())
+        copy->setAlpha(0.8);
+    space().addSelectionToWorkspace(clone);
+    const auto dropped = onLayer();
+    ASSERT_EQ(dropped.size(), 3u);
+    for (const auto& element : dropped)
+        EXPECT_DOUBLE_EQ(element->alpha(), 0.8);
+}
+
+} // namespace
+} // namespace velmora

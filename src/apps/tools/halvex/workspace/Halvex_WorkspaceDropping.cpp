@@ -191,10 +191,9 @@ Halvex_Workspace::Elements Halvex_Workspace::disaggregateObject(const Ref<Halvex
         const auto copy = as<Halvex_Element>(child);
         if (!copy)
             continue;
-        // A copy showed through the dropped element's transparency; on its own it keeps that look.
-        const auto clone = copy->clone<Halvex_Element>(parent, {{"x", element->x() + copy->x()},
-                                                                {"y", element->y() + copy->y()},
-                                                                {"alpha", element->alpha() * copy->alpha()}});
+        // On the workspace every element has the same transparency, which the dropped element has by now.
+        const auto clone = copy->clone<Halvex_Element>(
+            parent, {{"x", element->x() + copy->x()}, {"y", element->y() + copy->y()}, {"alpha", element->alpha()}});
         copy->removeFromParent();
         set.push_back(clone);
     }
