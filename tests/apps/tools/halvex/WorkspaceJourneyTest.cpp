@@ -462,3 +462,30 @@ TEST_F(WorkspaceShrinkTest, AShrinkWhileOpeningADocumentIsRecordedOnceWhateverIt
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceSizeTest, UndoingALargerSizeLeavesEveryElementOnItsOwnCell)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    settings.setObjectZoomFactor(settings.sizeStepperMin());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    const Halvex_Grid& grid = *space().ssGrid();
+    drop({grid.getClosestX(6), grid.getClosestY(3)}, 2);
+    const auto placed = elements();
+    std::vector<double> columns;
+    for (const auto& element : placed)
+        columns.push_back(element->gridX());
+    settings.setObjectZoomFactor(settings.sizeStepperMin() + settings.objectZoomFactorValue()->stepSize());
+    ASSERT_EQ(tool->descriptions().back().rfind("setting change objectZoomFactor", 0), 0u);
+
+    step(true);
+    EXPECT_EQ(settings.objectZoomFactor(), settings.sizeStepperMin());
+    for (std::size_t index = 0; index < placed.size(); ++index)
+        EXPECT_EQ(placed[index]->gridX(), columns[index]);
+    EXPECT_TRUE(allOnTheGrid());
+}
+
+} // namespace
+} // namespace velmora
