@@ -276,8 +276,18 @@ TEST_F(PictureLayer, ADropOnTheRecycleBinDeletesThePicture)
 {
     const Ref<ImageContainer1> picture = insert();
     const std::size_t entries = app->descriptions().size();
-    drag(onFrameBody(), Spot(app->recycleArea()->recycle_btn()).point, {}, 8);
+    const Ref<RecycleBin1> bin = app->recycleArea()->recycle_btn();
+    const Point from = onFrameBody();
+    press(from);
+    move(Point{from.x + 30, from.y});
+    EXPECT_EQ(bin->scaleX(), 1);
+    move(Spot(bin));
+    // The bin grows while the picture is over it.
+    EXPECT_GT(bin->scaleX(), 1);
+    release(Spot(bin));
     advance(100ms);
+    move(Point{40, 400});
+    EXPECT_EQ(bin->scaleX(), 1);
     EXPECT_TRUE(pictures().empty());
     EXPECT_FALSE(layer->currentlySelectedImage());
     EXPECT_FALSE(layer->imageControlContainer());
@@ -480,6 +490,8 @@ TEST_F(PictureLayer, AResizeStopsAtTheSmallestPicture)
         EXPECT_DOUBLE_EQ(frame()->drawWidth(), expected.x) << shape.width;
         EXPECT_DOUBLE_EQ(frame()->drawHeight(), expected.y) << shape.width;
         expectInStep(*picture, *overlay());
+        // Too small a frame to turn by its wheel.
+        EXPECT_FALSE(isShown(frame()->rotationWheel()));
         EXPECT_TRUE(layer->deleteSelected());
     }
 }
