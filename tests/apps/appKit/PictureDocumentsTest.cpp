@@ -82,10 +82,11 @@ protected:
         return done;
     }
 
-    /// Saves and opens the document again, and waits for its pictures.
-    void reopen()
+    /// Saves and opens the document again, or imports it, and waits for its pictures.
+    void reopen(bool doImport = false)
     {
         const XML document = app->appHistory()->buildDocument();
+        app->appHistory()->setDoImport(doImport);
         const std::optional<XML> read = XML::parse(document.toXMLString());
         ASSERT_TRUE(read);
         app->appHistory()->checkWindowSize(*read);
@@ -162,6 +163,8 @@ TEST_F(PictureDocumentsTest, ReopensASavedDocumentWithItsPicturesStackingAndUndo
     EXPECT_EQ(mid->box().x, middle.x);
     EXPECT_EQ(mid->box().drawWidth, middle.drawWidth);
     EXPECT_EQ(low->bitmap(), high->bitmap());
+    if (const char* folder = std::getenv("VELMORA_SHEETS"))
+        savePng(std::string(folder) + "/reopened-pictures.png");
 }
 
 TEST_F(PictureDocumentsTest, AFileThatIsNoPictureGivesTheWarningAndChangesNothing)
@@ -217,6 +220,51 @@ TEST_F(PictureDocumentsTest, EveryEndOfAPhotoLibraryInsertionTakesTheBusyIndicat
     choose({});
     EXPECT_EQ(catalog().catalog().size(), 1u);
     EXPECT_EQ(layer()->numChildren(), withPicture);
+}
+
+TEST_F(PictureDocumentsTest, ImportsADocumentsPicturesAsOneStepOnTopOfThePresentOnes)
+{
+    insert(pngFile("red.png", 0x80FF0000));
+    insert(pngFile("green.png", 0xFF00FF00));
+    reopen(true);
+
+    ASSERT_EQ(catalog().catalog().size(), 4u);
+    EXPECT_EQ(ImageFileCatalog::instance().catalog().size(), 2u);
+    EXPECT_THAT(app->descriptions().back(), testing::EndsWith(" import"));
+    const auto imported = catalog().pictureOf(3);
+    EXPECT_EQ(imported->parent(), layer());
+    EXPECT_LT(layer()->getChildIndex(catalog().pictureOf(2)), layer()->getChildIndex(imported));
+    EXPECT_LT(layer()->getChildIndex(catalog().pictureOf(1)), layer()->getChildIndex(catalog().pictureOf(2)));
+
+    ASSERT_TRUE(undo());
+    EXPECT_FALSE(imported->parent());
+    EXPECT_FALSE(catalog().pictureOf(2)->parent());
+    EXPECT_EQ(catalog().pictureOf(1)->parent(), layer());
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(imported->parent(), layer());
+    EXPECT_FALSE(layer()->currentlySelectedImage());
+}
+
+TEST_F(PictureDocumentsTest, ScalesWithTheGridAsTheSettingSays)
+{
+    EXPECT_TRUE(catalog().scaleWithGrid());
+    app->appSettings()->setScaleAnnotation(false);
+    EXPECT_FALSE(catalog().scaleWithGrid());
+    app->appSettings()->restoreDefaults();
+    EXPECT_TRUE(catalog().scaleWithGrid());
+}
+
+TEST_F(PictureDocumentsTest, InsertsAPictureDroppedOnTheWindowOrGivenByItsAddress)
+{
+    ASSERT_TRUE(dropFiles({400, 400}, {pngFile("dropped.png", 0xFFFF8800)}));
+    ASSERT_TRUE(advanceUntil([&] { return catalog().catalog().size() == 1; }, 10s));
+    advance(500ms);
+    EXPECT_EQ(ImageFileCatalog::instance().catalog()[0].filename, "dropped.png");
+
+    insert("file://" + pngFile("web.png", 0xFF0088FF));
+    EXPECT_EQ(catalog().catalog().size(), 2u);
+    EXPECT_EQ(ImageFileCatalog::instance().catalog()[1].filename, "web.png");
+    EXPECT_FALSE(app->statusArea()->visible());
 }
 
 } // namespace
