@@ -130,7 +130,9 @@ TEST_F(ImageCatalogTest, RecordsStepsAndReplaysThemBackAndForth)
     EXPECT_THAT(descriptions(), testing::ElementsAre("add", "add", "reposition", "remove"));
     EXPECT_EQ(catalog.imageStepArray().back().objectsChanged[0].objectChanged, 1);
 
-    // A step past the end applies nothing but still moves the index.
+    // A step past either end applies nothing but still moves the index.
+    catalog.revertBasedOnHistoryEntry(-7, true);
+    EXPECT_EQ(catalog.currentStepIndex(), -8);
     catalog.revertBasedOnHistoryEntry(9, false);
     EXPECT_EQ(catalog.currentStepIndex(), 9);
     insert({0, 0, 30, 30});
