@@ -163,6 +163,8 @@ TEST_F(PictureDocumentsTest, ReopensASavedDocumentWithItsPicturesStackingAndUndo
     EXPECT_EQ(mid->box().x, middle.x);
     EXPECT_EQ(mid->box().drawWidth, middle.drawWidth);
     EXPECT_EQ(low->bitmap(), high->bitmap());
+    if (const char* folder = std::getenv("VELMORA_SHEETS"))
+        savePng(std::string(folder) + "/reopened-pictures.png");
 }
 
 TEST_F(PictureDocumentsTest, AFileThatIsNoPictureGivesTheWarningAndChangesNothing)
@@ -250,6 +252,19 @@ TEST_F(PictureDocumentsTest, ScalesWithTheGridAsTheSettingSays)
     EXPECT_FALSE(catalog().scaleWithGrid());
     app->appSettings()->restoreDefaults();
     EXPECT_TRUE(catalog().scaleWithGrid());
+}
+
+TEST_F(PictureDocumentsTest, InsertsAPictureDroppedOnTheWindowOrGivenByItsAddress)
+{
+    ASSERT_TRUE(dropFiles({400, 400}, {pngFile("dropped.png", 0xFFFF8800)}));
+    ASSERT_TRUE(advanceUntil([&] { return catalog().catalog().size() == 1; }, 10s));
+    advance(500ms);
+    EXPECT_EQ(ImageFileCatalog::instance().catalog()[0].filename, "dropped.png");
+
+    insert("file://" + pngFile("web.png", 0xFF0088FF));
+    EXPECT_EQ(catalog().catalog().size(), 2u);
+    EXPECT_EQ(ImageFileCatalog::instance().catalog()[1].filename, "web.png");
+    EXPECT_FALSE(app->statusArea()->visible());
 }
 
 } // namespace

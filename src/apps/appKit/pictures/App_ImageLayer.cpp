@@ -54,12 +54,8 @@ void App_ImageLayer::setAppTarget(const Ref<App>& app)
     if (!app)
         return;
     app->setImageLayer(this);
-    if (const Ref<Sprite> controls = app->controlsLayer()) {
-        const auto own = make<Sprite>();
-        own->setName("App_ImageLayer.controls");
-        controls->addChild(own);
-        setImageControlLayer(own);
-    }
+    if (const Ref<Sprite> controls = app->controlsLayer())
+        setImageControlLayer(controls);
     if (const Ref<App_MultiSelect> selector = app->multiSelector())
         setBackgroundTarget(selector->multiSelectBackgroundLayer()->multiSelectBackgroundLayer());
     if (const Ref<older::kyCanvas_panel> annotation = app->annotationLayer(); annotation && annotation->canvas())
@@ -297,9 +293,10 @@ void App_ImageLayer::createCopyButton(double buttonSize)
     }
     const Ref<App_MultiSelect> selector = app->multiSelector();
     double size = buttonSize;
-    if (size == -1)
-        size = selector && selector->copyButton() ? selector->copyButton()->shapeInit()["drawWidth"].toNumber()
-                                                  : app->buttonSize();
+    if (size == -1 && selector && selector->copyButton())
+        size = selector->copyButton()->shapeInit()["drawWidth"].toNumber();
+    if (size == -1 || isnan(size))
+        size = app->buttonSize();
     const auto button =
         DisplayObject1::create<App_Button1>(nullptr, {{"appTarget", app},
                                                       {"shapeInit", {{"drawWidth", size}, {"drawHeight", size}}},

@@ -15,6 +15,7 @@
 #include "core/utils/SystemUtil.h"
 #include "core/utils/loaders/Loader1.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
@@ -43,7 +44,7 @@ constexpr double RECYCLE_REFERENCE_GAP = 1.2;
 
 DESCRIBE(ImageLayer1)
 {
-    info.field("imageControlLayer", &ImageLayer1::imageControlLayer_);
+    info.property("imageControlLayer", &ImageLayer1::imageControlLayer, &ImageLayer1::setImageControlLayer);
     info.property("backgroundTarget", &ImageLayer1::backgroundTarget, &ImageLayer1::setBackgroundTarget);
     info.property("moveIncrement", &ImageLayer1::moveIncrement, &ImageLayer1::setMoveIncrement);
     info.field("imageScale", &ImageLayer1::imageScale_);
@@ -65,6 +66,20 @@ void ImageLayer1::draw()
     Super::draw();
     if (!imageControlLayer_)
         imageControlLayer_ = Ref<DisplayObjectContainer>(this);
+}
+
+void ImageLayer1::setImageControlLayer(const Ref<DisplayObjectContainer>& layer)
+{
+    if (!layer || layer.get() == this) {
+        imageControlLayer_ = layer;
+        return;
+    }
+    if (const Ref<DisplayObjectContainer> present = imageControlLayer(); present && present->parent() == layer)
+        return;
+    const auto own = make<Sprite>();
+    own->setName("ImageLayer1.controls");
+    layer->addChild(own);
+    imageControlLayer_ = own;
 }
 
 void ImageLayer1::alignControlLayer()
@@ -487,7 +502,8 @@ void ImageLayer1::resizingImageSelectedHandler(ResizingRectangleEvent& event)
         }
         showOverlayParts(false);
         hideCopyButton();
-        if (!copyButton_ || !copyButton_->hitTestPoint(stage()->pointerPosition().x, stage()->pointerPosition().y))
+        const Point pointer = stage() ? stage()->pointerPosition() : Point{NaN, NaN};
+        if (!copyButton_ || !copyButton_->hitTestPoint(pointer.x, pointer.y))
             currentlySelectedImage_.reset();
     } else if (event.selected && picture) {
         if (const Ref<SelectionFrame>& own = picture->imageResizingRectangle())

@@ -1,10 +1,14 @@
+#include "annotation/ui/controls/kyButtonSimple.h"
+#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "apps/appKit/pictures/App_ImageSlaveContainer.h"
 #include "core/display/icons/RecycleBin1.h"
+#include "core/events/ImageLayerEvent.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/sizing/RotationWheel1.h"
@@ -32,8 +36,10 @@ protected:
     {
         KitTestOf::SetUp();
         app->workspaceTarget()->resize(stage()->stageWidth(), stage()->stageHeight());
-        layer = DisplayObject1::create<App_ImageLayer>(app->workspaceTarget()->imageLayer(),
-                                                       {{"appTarget", Ref<App>(app)}, {"moveIncrement", 20}});
+        // As the framework makes it.
+        layer = DisplayObject1::create<App_ImageLayer>(
+            app->workspaceTarget()->imageLayer(),
+            {{"appTarget", Ref<App>(app)}, {"imageControlLayer", app->controlsLayer()}, {"moveIncrement", 20}});
     }
 
     /// A picture file whose left half is red and right half blue, half transparent at the bottom.
@@ -110,6 +116,8 @@ TEST_F(PictureLayer, AnInsertedPictureIsCentredSelectedAndRecorded)
     ASSERT_TRUE(overlay());
     EXPECT_TRUE(overlay()->visible());
     EXPECT_EQ(overlay()->slaveImage(), picture);
+    EXPECT_EQ(overlay()->parent()->parent(), app->controlsLayer());
+    EXPECT_EQ(app->controlsLayer()->numChildren(), 1);
     expectInStep(*picture, *overlay());
     const double gutter = 4 * SystemUtil::actualVisibleThumbRadius();
     EXPECT_DOUBLE_EQ(frame()->drawWidth(), overlay()->imageContent()->width() + gutter);
@@ -269,8 +277,18 @@ TEST_F(PictureLayer, ADropOnTheRecycleBinDeletesThePicture)
 {
     const Ref<ImageContainer1> picture = insert();
     const std::size_t entries = app->descriptions().size();
-    drag(onFrameBody(), Spot(app->recycleArea()->recycle_btn()).point, {}, 8);
+    const Ref<RecycleBin1> bin = app->recycleArea()->recycle_btn();
+    const Point from = onFrameBody();
+    press(from);
+    move(Point{from.x + 30, from.y});
+    EXPECT_EQ(bin->scaleX(), 1);
+    move(Spot(bin));
+    // The bin grows while the picture is over it.
+    EXPECT_GT(bin->scaleX(), 1);
+    release(Spot(bin));
     advance(100ms);
+    move(Point{40, 400});
+    EXPECT_EQ(bin->scaleX(), 1);
     EXPECT_TRUE(pictures().empty());
     EXPECT_FALSE(layer->currentlySelectedImage());
     EXPECT_FALSE(layer->imageControlContainer());
@@ -378,14 +396,18 @@ TEST_F(PictureLayer, AFileIsInsertedAndAFileThatIsNoPictureWarnsOnce)
 
 TEST_F(PictureLayer, AResetLetsGoOfThePixels)
 {
+    const Weak<BitmapData> chosen = insert()->bitmap();
+    click(layer->copyButton());
+    advance(100ms);
     layer->importImageFromFileReference(pictureFile("kept.png", 64, 48));
     advance(1s);
-    ASSERT_EQ(pictures().size(), 1U);
-    const Weak<BitmapData> pixels = pictures().front()->bitmap();
+    ASSERT_EQ(pictures().size(), 3U);
+    const Weak<BitmapData> loaded = layer->currentlySelectedImage()->bitmap();
     app->buttonBarPanel()->resetConfirmed();
     advance(1s);
     EXPECT_TRUE(pictures().empty());
-    EXPECT_FALSE(pixels.lock());
+    EXPECT_FALSE(chosen.lock());
+    EXPECT_FALSE(loaded.lock());
 }
 
 TEST_F(PictureLayer, ChoosingAnotherPictureRaisesItInOneStep)
@@ -469,6 +491,8 @@ TEST_F(PictureLayer, AResizeStopsAtTheSmallestPicture)
         EXPECT_DOUBLE_EQ(frame()->drawWidth(), expected.x) << shape.width;
         EXPECT_DOUBLE_EQ(frame()->drawHeight(), expected.y) << shape.width;
         expectInStep(*picture, *overlay());
+        // Too small a frame to turn by its wheel.
+        EXPECT_FALSE(isShown(frame()->rotationWheel()));
         EXPECT_TRUE(layer->deleteSelected());
     }
 }
@@ -560,6 +584,110 @@ TEST_F(PictureLayer, AResizeOfTheWindowRemakesTheCopyButtonHidden)
     click(pictures().front());
     advance(150ms);
     EXPECT_TRUE(isShown(layer->copyButton()));
+}
+
+TEST_F(PictureLayer, AMoveThatEndsOnTheAnnotationTrashDeletesThePicture)
+{
+    insert();
+    click(app->annotationButtonPanel()->drawButton());
+    advance(1s);
+    ASSERT_TRUE(app->annotationLayer()->isAnnotationOn());
+    // The canvas lies over the workspace now; the selection comes from elsewhere, as from an undo.
+    layer->selectPicture(pictures().front());
+    advance(150ms);
+    ASSERT_TRUE(layer->currentlySelectedImage());
+    const auto trash = app->annotationLayer()->trashButton();
+    ASSERT_TRUE(isShown(trash));
+    drag(onFrameBody(), Spot(trash).point, {}, 8);
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+}
+
+TEST_F(PictureLayer, TheFrameReportsReachTheLayerOnceItListens)
+{
+    const Ref<ImageContainer1> picture = insert();
+    std::vector<std::string> heard;
+    for (const auto type : {ImageLayerEvent::START_DRAG, ImageLayerEvent::STOP_DRAG, ImageLayerEvent::SELECTED_IMAGE})
+        layer->addEventListener(type, layer, [&heard](ImageLayerEvent& event) { heard.emplace_back(event.type()); });
+    const Point from = onFrameBody();
+    drag(from, Point{from.x + 30, from.y}, {}, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start_drag", "end_drag"}));
+
+    // The same picture selected again reuses the overlay, whose frame the layer hears.
+    heard.clear();
+    layer->deselectAll();
+    EXPECT_EQ(heard, std::vector<std::string>{"selected_image"});
+    heard.clear();
+    click(picture);
+    advance(150ms);
+    EXPECT_THAT(heard, testing::Contains("selected_image"));
+    EXPECT_THAT(heard, testing::Contains("end_drag"));
+}
+
+TEST_F(PictureLayer, UndoingATurnAndAResizePutsTheOverlayBackInStep)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    const PictureBox placed = picture->box();
+    const Rectangle box = frame()->getBounds(stage());
+    drag(frame()->RB_Thumb(), Point{box.right() + 60, box.bottom() + 60}, {}, 6);
+    advance(100ms);
+    const PictureBox grown = picture->box();
+    layer->rotateHandler();
+    advance(100ms);
+    ASSERT_TRUE(picture->contentInverted());
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    advance(100ms);
+    EXPECT_FALSE(picture->contentInverted());
+    EXPECT_EQ(picture->rotationAngle(), 0);
+    EXPECT_NEAR(picture->drawWidth(), grown.drawWidth, 0.01);
+    ASSERT_EQ(layer->currentlySelectedImage(), picture);
+    expectInStep(*picture, *overlay());
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    advance(100ms);
+    EXPECT_NEAR(picture->drawWidth(), placed.drawWidth, 0.01);
+    EXPECT_NEAR(picture->x(), placed.x, 0.01);
+    expectInStep(*picture, *overlay());
+
+    ASSERT_TRUE(app->appHistory()->redo());
+    ASSERT_TRUE(app->appHistory()->redo());
+    advance(100ms);
+    EXPECT_TRUE(picture->contentInverted());
+    EXPECT_NEAR(picture->drawWidth(), grown.drawWidth, 0.01);
+    expectInStep(*picture, *overlay());
+}
+
+TEST_F(PictureLayer, TheCopyTipSpeaksTheLanguageOfItsMaking)
+{
+    if (!app->showToolTips())
+        GTEST_SKIP() << "no tips on this platform";
+    insert();
+    ASSERT_TRUE(layer->copyToolTip());
+    EXPECT_EQ(layer->copyToolTip()->text(), "Copy\n(SPACE+C)");
+    app->appSettings()->setLocalizationIndex(1);
+    EXPECT_EQ(layer->copyToolTip()->text(), "Copy\n(SPACE+C)");
+    layer->createCopyButton();
+    EXPECT_EQ(layer->copyToolTip()->text(), "Copier\n(ESPACE+C)");
+}
+
+TEST_F(PictureLayer, AMarqueeThatTakesInAnElementRecordsThePicturesDeselectionWithIt)
+{
+    const Ref<ImageContainer1> first = insert();
+    for (int move = 0; move < 20; ++move)
+        layer->moveLeftHandler();
+    const Ref<ImageContainer1> second = insert();
+    app->addElement(100, 100);
+    const std::size_t entries = app->descriptions().size();
+    ASSERT_EQ(layer->currentlySelectedImage(), second);
+    drag(Point{first->localToGlobal({10, first->drawHeight() / 2})}, Point{90, 90}, {}, 6);
+    advance(150ms);
+    EXPECT_EQ(app->numberItemsMultiSelected(), 1);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    ASSERT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("changeSelection marqueeSelect deferred"));
 }
 
 } // namespace

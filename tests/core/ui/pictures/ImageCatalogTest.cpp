@@ -130,7 +130,9 @@ TEST_F(ImageCatalogTest, RecordsStepsAndReplaysThemBackAndForth)
     EXPECT_THAT(descriptions(), testing::ElementsAre("add", "add", "reposition", "remove"));
     EXPECT_EQ(catalog.imageStepArray().back().objectsChanged[0].objectChanged, 1);
 
-    // A step past the end applies nothing but still moves the index.
+    // A step past either end applies nothing but still moves the index.
+    catalog.revertBasedOnHistoryEntry(-7, true);
+    EXPECT_EQ(catalog.currentStepIndex(), -8);
     catalog.revertBasedOnHistoryEntry(9, false);
     EXPECT_EQ(catalog.currentStepIndex(), 9);
     insert({0, 0, 30, 30});
@@ -299,6 +301,75 @@ TEST_F(ImageCatalogTest, FollowsTheGridOnlyWhileScalingIsOnAndReopensWhereItWasS
     load(document, false);
     EXPECT_EQ(catalog.pictureOf(0)->box().x, before.x);
     EXPECT_EQ(catalog.pictureOf(0)->box().drawWidth, before.drawWidth);
+}
+
+TEST_F(ImageCatalogTest, ReplaysASizeStepOnTheGridAsItIsNow)
+{
+    const auto grid = make<GridRectangular1>();
+    grid->setCellWidth(20);
+    grid->setCellHeight(20);
+    catalog.setGrid(grid);
+    const double off = SystemUtil::imageOffset();
+    // The bitmap is twice as wide as high, and so are the contents.
+    const auto picture = insert({40 - off, 20 - off, 100 + 2 * off, 50 + 2 * off});
+    const GestureStart start{.box = picture->box(), .childIndex = layer->getChildIndex(picture)};
+    picture->setBox({40 - off, 20 - off, 200 + 2 * off, 100 + 2 * off});
+    catalog.reposition(picture, start);
+    const PictureStepEntry& entry = catalog.imageStepArray().back().objectsChanged.front();
+    ASSERT_THAT(entry.propertiesChanged, testing::SizeIs(4));
+
+    grid->setCellWidth(10);
+    grid->setCellHeight(10);
+    catalog.setGrid(grid);
+    EXPECT_EQ(picture->box().drawWidth, 100 + 2 * off);
+    undo();
+    EXPECT_EQ(picture->box().drawWidth, 50 + 2 * off);
+    EXPECT_EQ(picture->box().x, 20 - off);
+    redo();
+    EXPECT_EQ(picture->box().drawWidth, 100 + 2 * off);
+    EXPECT_EQ(picture->box().drawHeight, 50 + 2 * off);
+}
+
+TEST_F(ImageCatalogTest, CorrectsPicturesFromADeviceWithAnotherFrameInset)
+{
+    const double off = SystemUtil::imageOffset();
+    insert({100, 50, 200 + 2 * off, 100 + 2 * off});
+    Record document = saved();
+    constexpr double NARROWER = 4;
+    document["workspaceLoadSettings"].record().set("imageOffset", off - NARROWER);
+
+    catalog.fromHistoryEntry(document, true, false);
+    ASSERT_TRUE(advanceUntil([&] { return !catalog.currentlyReverting(); }, 10s));
+    ASSERT_EQ(catalog.catalog().size(), 2u);
+    // The frame moves out by the difference on every side, and the content stays where it was.
+    const PictureBox box = catalog.pictureOf(1)->box();
+    EXPECT_EQ(box.x, 100 - NARROWER);
+    EXPECT_EQ(box.y, 50 - NARROWER);
+    EXPECT_EQ(box.drawWidth, 200 + 2 * off + 2 * NARROWER);
+}
+
+TEST_F(ImageCatalogTest, RecordsTheRaisingOfAPictureThatIsSelectedAndUndoesIt)
+{
+    const auto low = insert({10, 10, 100, 60});
+    const auto high = insert({40, 30, 100, 60}, 0xFF00FF00);
+    ASSERT_LT(layer->getChildIndex(low), layer->getChildIndex(high));
+    layer->setCurrentlySelectedImage(low);
+    if (layer->imageControlContainer())
+        catalog.synchOverHandler(low);
+    advance(100ms);
+    ASSERT_EQ(descriptions().back(), "changeDepths");
+    EXPECT_GT(layer->getChildIndex(low), layer->getChildIndex(high));
+    const PictureStep& step = catalog.imageStepArray().back();
+    EXPECT_EQ(step.previousID, high->ID());
+    ASSERT_EQ(step.objectsChanged.size(), 2u);
+    EXPECT_EQ(step.objectsChanged[1].objectChanged, high->ID());
+
+    undo();
+    EXPECT_LT(layer->getChildIndex(low), layer->getChildIndex(high));
+    EXPECT_EQ(layer->currentlySelectedImage(), high);
+    redo();
+    EXPECT_GT(layer->getChildIndex(low), layer->getChildIndex(high));
+    EXPECT_EQ(layer->currentlySelectedImage(), low);
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST_F(ImageLayerTest, ASelectedPictureGetsAnOverlayThatSharesItsPixels)
     ASSERT_EQ(layer->currentlySelectedImage(), picture);
     const Ref<ImageControlContainer>& overlay = layer->imageControlContainer();
     ASSERT_TRUE(overlay);
-    EXPECT_EQ(overlay->parent(), controls);
+    EXPECT_EQ(overlay->parent(), layer->imageControlLayer());
+    EXPECT_EQ(overlay->parent()->parent(), controls);
     EXPECT_EQ(overlay->imageContent()->bitmapData()->pixels(), picture->bitmap()->pixels());
     EXPECT_EQ(overlay->imageLoader()->alpha(), 0.5);
     EXPECT_EQ(picture->imageResizingRectangle()->alpha(), 0);
