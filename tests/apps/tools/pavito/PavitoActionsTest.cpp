@@ -212,3 +212,27 @@ TEST_F(PavitoActionsTest, AConfirmedResetEmptiesTheWorkspaceAndShowsTheOpeningDi
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
+{
+    choose(0);
+    const Ref<Pavito_Grid>& grid = app->tileWorkspace()->ctGrid();
+    const int lastColumn = toInt(grid->maxGridX()) - 1;
+    dragOut(0, lastColumn, 2);
+    dragOut(1, lastColumn - 1, 3);
+    resize(640, 520);
+    advance(3s);
+    const Ref<Pavito_Grid>& smaller = app->tileWorkspace()->ctGrid();
+    ASSERT_LT(smaller->maxGridX(), lastColumn + 1);
+    for (const Ref<Pavito_Tile>& tile : tiles()) {
+        EXPECT_LT(tile->gridX(), smaller->maxGridX());
+        EXPECT_LT(tile->gridY(), smaller->maxGridY());
+    }
+    savePng(::testing::TempDir() + "/pavito-folded.png");
+}
+
+} // namespace
+} // namespace velmora
