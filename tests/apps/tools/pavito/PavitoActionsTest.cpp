@@ -236,3 +236,33 @@ TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, AMarqueeOverAStackKeepsItsTopTileAndAltKeepsThemAll)
+{
+    choose(0);
+    dragOut(0, 4, 4);
+    dragOut(1, 4, 4);
+    dragOut(2, 4, 4);
+    dragOut(3, 7, 4);
+    ASSERT_EQ(tiles().size(), 4u);
+    const Point from = cell(3, 3);
+    const Point to = cell(8, 5);
+    app->deselectAll(true);
+    drag(from, to, {}, 6);
+    advance(200ms);
+    EXPECT_EQ(selectedCount(), 2u);
+    EXPECT_TRUE(tiles()[2]->multiSelected());
+    EXPECT_FALSE(tiles()[0]->multiSelected());
+    EXPECT_EQ(descriptions().back(), "marqueeSelect");
+
+    app->deselectAll(true);
+    drag(from, to, {.alt = true}, 6);
+    advance(200ms);
+    EXPECT_EQ(selectedCount(), 4u);
+}
+
+} // namespace
+} // namespace velmora
