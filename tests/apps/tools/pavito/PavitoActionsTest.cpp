@@ -16,6 +16,7 @@
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/sizing/RotationWheel1.h"
 #include "platform/xml/XML.h"
 
 namespace velmora {
@@ -262,6 +263,45 @@ TEST_F(PavitoActionsTest, AMarqueeOverAStackKeepsItsTopTileAndAltKeepsThemAll)
     drag(from, to, {.alt = true}, 6);
     advance(200ms);
     EXPECT_EQ(selectedCount(), 4u);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, AQuarterTurnOfTheWheelTurnsARowIntoAColumn)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(5);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    key(KeyCode::RIGHT);
+    key(KeyCode::DOWN);
+    key(KeyCode::DOWN);
+    key(KeyCode::DOWN);
+    key(KeyCode::RIGHT);
+    key(KeyCode::RIGHT);
+    advance(300ms);
+    const Ref<RotationWheel1> wheel = app->multiSelector()->rotationWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(isShown(wheel));
+    const Rectangle box = wheel->getBounds(stage());
+    const Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    const double radius = box.width / 2;
+    drag(Point{centre.x + radius, centre.y}, Point{centre.x, centre.y + radius}, {}, 12);
+    advance(300ms);
+    double minX = Infinity, maxX = -Infinity, minY = Infinity, maxY = -Infinity;
+    for (const Ref<Pavito_Tile>& tile : tiles()) {
+        minX = min(minX, tile->gridX());
+        maxX = max(maxX, tile->gridX());
+        minY = min(minY, tile->gridY());
+        maxY = max(maxY, tile->gridY());
+    }
+    EXPECT_DOUBLE_EQ(maxX - minX, 0);
+    EXPECT_DOUBLE_EQ(maxY - minY, 4);
+    EXPECT_EQ(descriptions().back(), "rotate");
 }
 
 } // namespace
