@@ -306,3 +306,36 @@ TEST_F(PavitoActionsTest, AQuarterTurnOfTheWheelTurnsARowIntoAColumn)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ADocumentOpenedAfterARestartFromTheOpeningDialogGoesOnUndoing)
+{
+    choose(1);
+    dragOut(0, 2, 3);
+    dragOut(1, 3, 3);
+    dragOut(2, 4, 3);
+    const std::string text = app->appHistory()->buildDocument().toXMLString();
+
+    startPavito();
+    ASSERT_TRUE(isShown(app->pavitoOpeningDialog()));
+    const std::optional<XML> read = XML::parse(text);
+    ASSERT_TRUE(read);
+    app->appHistory()->checkWindowSize(*read);
+    ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
+    advance(3s);
+    EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_TRUE(app->selectionPanel()->isOpen());
+    ASSERT_EQ(tiles().size(), 3u);
+    EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Many");
+    EXPECT_EQ(descriptions().back(), "addNew");
+    undo();
+    undo();
+    EXPECT_EQ(tiles().size(), 1u);
+    redo();
+    EXPECT_EQ(tiles().size(), 2u);
+}
+
+} // namespace
+} // namespace velmora
