@@ -9,6 +9,7 @@
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "apps/tools/pavito/dialogs/Pavito_CountDialog.h"
+#include "apps/tools/pavito/dialogs/Pavito_SettingsDisplayFolder.h"
 #include "apps/tools/pavito/dialogs/Pavito_SettingsTabbedDialog.h"
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
 #include "apps/tools/pavito/history/Pavito_History.h"
@@ -335,6 +336,40 @@ TEST_F(PavitoActionsTest, ADocumentOpenedAfterARestartFromTheOpeningDialogGoesOn
     EXPECT_EQ(tiles().size(), 1u);
     redo();
     EXPECT_EQ(tiles().size(), 2u);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEverything)
+{
+    choose(0);
+    click(app->halvexButtonBarPanel()->settingsButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+    ASSERT_TRUE(dialog);
+    const Ref<Pavito_SettingsDisplayFolder>& folders = dialog->displayFolder();
+    EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::TILES);
+    EXPECT_TRUE(isShown(dialog->shapePicker()));
+
+    click(folders->gridSettingsButton());
+    advance(100ms);
+    EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::GRID);
+    EXPECT_FALSE(isShown(dialog->shapePicker()));
+    app->tileSettings()->setGridAlpha(0.7);
+    click(dialog->restoreDefaultsButton2());
+    advance(300ms);
+    EXPECT_DOUBLE_EQ(app->tileSettings()->gridAlpha(), 0.2);
+    EXPECT_EQ(descriptions().back(), "restoreDefaults");
+
+    click(folders->fileButton());
+    advance(100ms);
+    EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::FILE);
+    EXPECT_TRUE(isShown(dialog->restoreDefaultsButton3()));
+    savePng(::testing::TempDir() + "/pavito-settings-file.png");
 }
 
 } // namespace
