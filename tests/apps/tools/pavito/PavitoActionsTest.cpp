@@ -5,6 +5,7 @@
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
@@ -370,6 +371,53 @@ TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEver
     EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::FILE);
     EXPECT_TRUE(isShown(dialog->restoreDefaultsButton3()));
     savePng(::testing::TempDir() + "/pavito-settings-file.png");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ACopyOfTheSelectionTouchesTheTilesItCopies)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(2);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    for (int step = 0; step < 3; ++step)
+        key(KeyCode::DOWN);
+    key(KeyCode::RIGHT);
+    advance(300ms);
+    ASSERT_EQ(selectedCount(), 2u);
+    const double firstColumn = tiles().front()->gridX();
+    click(app->multiSelector()->copyButton());
+    advance(1500ms);
+    ASSERT_EQ(tiles().size(), 4u);
+    EXPECT_EQ(descriptions().back(), "copy 2 objects");
+    std::vector<double> columns;
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        columns.push_back(tile->gridX() - firstColumn);
+    std::ranges::sort(columns);
+    EXPECT_THAT(columns, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(PavitoActionsTest, RecycledTilesFlyIntoTheBinAndUndoBringsThemBack)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(5);
+    key(KeyCode::NUMBER_4, {.ctrl = true});
+    advance(200ms);
+    app->recycleSelected();
+    EXPECT_FALSE(app->allowInteraction());
+    advance(2s);
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(tiles().empty());
+    EXPECT_EQ(descriptions().back(), "recycle");
+    undo();
+    EXPECT_EQ(tiles().size(), 5u);
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_DOUBLE_EQ(tile->rotation(), 0);
 }
 
 } // namespace
