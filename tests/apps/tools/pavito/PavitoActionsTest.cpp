@@ -422,3 +422,28 @@ TEST_F(PavitoActionsTest, RecycledTilesFlyIntoTheBinAndUndoBringsThemBack)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ImportingADocumentAddsItsTilesToThoseThere)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(1, 2, 1);
+    const std::string text = app->appHistory()->buildDocument().toXMLString();
+    dragOut(2, 5, 5);
+    app->appHistory()->setDoImport(true);
+    const std::optional<XML> read = XML::parse(text);
+    ASSERT_TRUE(read);
+    app->appHistory()->checkWindowSize(*read);
+    ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
+    advance(2s);
+    EXPECT_EQ(tiles().size(), 5u);
+    EXPECT_EQ(descriptions().back(), "addFromImportedFile");
+    undo();
+    EXPECT_EQ(tiles().size(), 3u);
+}
+
+} // namespace
+} // namespace velmora
