@@ -73,14 +73,14 @@ TEST_F(WorkspaceDropTest, DroppedGroupBecomesFiveSelectedElementsOnConsecutiveCe
 TEST_F(WorkspaceDropTest, UndoTakesTheDropOffAndRedoPutsTheSameElementsBackSelectedOnTop)
 {
     const auto dropped = dropFive();
-    ASSERT_TRUE(tool->appHistory()->undo());
+    ASSERT_TRUE(undo());
     EXPECT_EQ(onLayer(), before);
     for (const auto& element : dropped)
         EXPECT_FALSE(element->parent());
     EXPECT_TRUE(before[1]->multiSelected()) << "the entry undone to recorded it selected";
     EXPECT_EQ(before[1]->gridY(), 1);
 
-    ASSERT_TRUE(tool->appHistory()->redo());
+    ASSERT_TRUE(redo());
     const auto all = onLayer();
     ASSERT_EQ(all.size(), 7u);
     EXPECT_EQ(std::vector(all.begin() + 2, all.end()), dropped);
@@ -141,9 +141,9 @@ namespace {
 TEST_F(WorkspaceTest, SnappingAnElementThatWasNeverOnACellPutsItOnTheNearest)
 {
     const auto element = DisplayObject1::create<SquareElement>(
-        tool->space->objectLayer(), {{"toolTarget", tool}, {"elementSize", 25}, {"x", 87}, {"y", 140}});
+        tool->space()->objectLayer(), {{"toolTarget", tool}, {"elementSize", 25}, {"x", 87}, {"y", 140}});
     ASSERT_TRUE(std::isnan(element->gridX()));
-    tool->space->snapAllValidObjectsToGrid();
+    tool->space()->snapAllValidObjectsToGrid();
     EXPECT_EQ(element->x(), grid().getClosestX(element->gridX()));
     EXPECT_EQ(element->gridX(), round((87 - grid().xOffset()) / grid().cellWidth()));
 }

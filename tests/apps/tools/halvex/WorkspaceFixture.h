@@ -1,21 +1,18 @@
 #pragma once
 
-#include "apps/appKit/areas/App_AreaParameters.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/HistoryEntry.h"
-#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
-#include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectObjects.h"
 #include "apps/tools/halvex/Halvex.h"
 #include "apps/tools/halvex/selection/Halvex_MultiSelectObjectsArray.h"
-#include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
+#include "tests/support/HalvexTestTool.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -77,141 +74,97 @@ public:
     bool clampOneCellIn = false;
 };
 
-/// The kit's history, with the workspace's snapshot in every entry and the workspace reconciled on every revert.
-class SnapshotHistory : public App_History {
+/// The framework's test tool with square elements, one grid cell per element and the workspace above.
+class WorkspaceTool : public HalvexTestTool {
 public:
-    Ref<Halvex_Workspace> workspace;
-
-protected:
-    void populateHistoryEntry(const std::string& description) override
+    using ReflectedClass = WorkspaceTool;
+    static const Class& staticClass()
     {
-        App_History::populateHistoryEntry(description);
-        historyEntry()->objectCollectionsArray = workspace->toHistoryArray();
+        static const Class type(typeid(WorkspaceTool), classOf<HalvexTestTool>(), detail::factoryOf<WorkspaceTool>(),
+                                [](Class&) {});
+        return type;
     }
-    bool revertBasedOnHistoryEntry() override
-    {
-        const bool done = App_History::revertBasedOnHistoryEntry();
-        workspace->revertWorkspace(*historyEntry());
-        return done;
-    }
-};
+    const Class& classInfo() const override { return staticClass(); }
 
-/// A counting tool that has only what the workspace needs: settings, a folding workspace with a one-cell grid per
-/// element, the panels that drops are judged against, a selector and a history.
-class WorkspaceTool : public Halvex {
-public:
-    void init(const Ref<Event>& = nullptr) override
-    {
-        if (built_)
-            return;
-        built_ = true;
-        setStandardButtonInchesWidth(0.5);
-        setLocalization(make<Halvex_Localization>());
-        const Ref<Halvex_Settings> settings = make<Halvex_Settings>();
-        settings->setElementClass(classOf<SquareElement>());
-        settings->setGridClass(classOf<Halvex_Grid>());
-        settings->setMultiSelectObjectsArrayClass(classOf<Halvex_MultiSelectObjectsArray>());
-        settings->setGridDivisionsPerElementSize(1);
-        setToolSettings(settings);
-        settings->setToolTarget(this);
-        settings->setDefaults();
-
-        space = DisplayObject1::create<TestWorkspace>(this,
-                                                      {{"toolTarget", this},
-                                                       {"scaleable", "N"},
-                                                       {"autoResize", false},
-                                                       {"vAlign", "top"},
-                                                       {"hPadding", 0},
-                                                       {"vPadding", 0},
-                                                       {"backgroundAlpha", 1},
-                                                       {"zoomingGesturesEnabled", true}},
-                                                      false);
-        setWorkspace(space);
-        const auto history = make<SnapshotHistory>();
-        history->workspace = space;
-        setAppHistory(history);
-        history->setAppTarget(this);
-        addPanels();
-        App::initiateMultiSelect(classOf<App_MultiSelect>(), space->backgroundLayer(), space->objectLayer());
-        multiSelector()->setSnapToGrid(true);
-        // The root's margins and sandbox are not the workspace's concern.
-        multiSelector()->setRestrictDragging(false);
-        addWorkspace(space, {.align = Align::Left, .vAlign = VAlign::Top, .xOffset = margin(), .yOffset = margin()});
-        orderLayers();
-        App::initiateResize();
-    }
+    Ref<TestWorkspace> space() const { return as<TestWorkspace>(workspace()); }
 
     /// An element of the workspace's size at that cell, registered and snapped; nothing is recorded.
     Ref<SquareElement> place(double gridX, double gridY, bool selected = false)
     {
         const auto element = DisplayObject1::create<SquareElement>(
-            space->objectLayer(), {{"toolTarget", this}, {"elementSize", toolSettings()->elementSize()}});
-        space->ssGrid()->placeObjectByGridCoordinates(element, gridX, gridY);
+            space()->objectLayer(), {{"toolTarget", this}, {"elementSize", toolSettings()->elementSize()}});
+        space()->ssGrid()->placeObjectByGridCoordinates(element, gridX, gridY);
         multiSelector()->registerObject(element, selected, false);
         if (selected)
             multiSelector()->appMultiSelectObjects()->addToSelection(element, false, false);
         return element;
     }
 
-    std::vector<std::string> descriptions() const
+protected:
+    void instantiateSettings() override
     {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
+        HalvexTestTool::instantiateSettings();
+        toolSettings()->setElementClass(classOf<SquareElement>());
+        toolSettings()->setGridDivisionsPerElementSize(1);
     }
 
-    Ref<TestWorkspace> space;
-
-private:
-    template <class Area>
-    Ref<Area> createArea(const Bag& bag = {})
-    {
-        return DisplayObject1::create<Area>(this, Bag{{"appTarget", this}, {"backgroundAlpha", 0}}.with(bag));
-    }
-
-    void addPanels()
+    void createWorkspace() override
     {
         const double gap = margin();
-        setUndoRedoPanel(createArea<App_UndoRedoPanel>());
-        addArea(undoRedoPanel(), {.relative = RelativeSlot::TopRight, .xOffset = 3 * gap, .yOffset = gap});
-        setAnnotationButtonPanel(createArea<App_AnnotationButtonPanel>());
-        addAnnotationButtonArea(annotationButtonPanel(),
-                                {.align = Align::Centre, .vAlign = VAlign::Top, .yOffset = gap});
-        setRecycleArea(createArea<App_RecycleArea>({{"name", "recycleArea"}, {"align", "right"}}));
-        addArea(recycleArea(), {.align = Align::Right, .vAlign = VAlign::Bottom, .xOffset = gap, .yOffset = gap});
-        addStatusArea(classOf<App_StatusArea>());
+        const auto workspace = DisplayObject1::create<TestWorkspace>(this,
+                                                                     {{"appTarget", this},
+                                                                      {"name", "workspace"},
+                                                                      {"vPadding", gap},
+                                                                      {"hPadding", gap},
+                                                                      {"align", "left"},
+                                                                      {"vAlign", "top"},
+                                                                      {"scaleable", "N"},
+                                                                      {"autoResize", false}},
+                                                                     false);
+        setWorkspace(workspace);
+        addWorkspace(workspace, {.align = Align::Left,
+                                 .vAlign = VAlign::Top,
+                                 .xOffset = gap,
+                                 .yOffset = gap,
+                                 .spaceWidth = -2 * gap,
+                                 .spaceHeight = -2 * gap});
     }
-
-    bool built_ = false;
 };
 
-/// A stage with a built `WorkspaceTool` in `tool` and an "initial state" entry.
+/// A stage with a started `WorkspaceTool` in `tool`.
 class WorkspaceTest : public StageTest {
 protected:
     void SetUp() override
     {
         restart({});
         tool = make<WorkspaceTool>();
-        tool->init();
-        advance(500ms);
-        tool->addToHistory(App_History::INITIAL_STATE);
-        tool->shieldsDown();
-        advance(200ms);
+        ASSERT_TRUE(HalvexTestTool::startUp(*this));
     }
 
-    TestWorkspace& space() const { return *tool->space; }
-    Halvex_Grid& grid() const { return *tool->space->ssGrid(); }
+    TestWorkspace& space() const { return *tool->space(); }
+    Halvex_Grid& grid() const { return *tool->space()->ssGrid(); }
     std::vector<Ref<Halvex_Element>> onLayer() const
     {
         std::vector<Ref<Halvex_Element>> elements;
-        for (const Ref<DisplayObject>& child : tool->space->objectLayer()->children())
+        for (const Ref<DisplayObject>& child : tool->space()->objectLayer()->children())
             if (const auto element = as<Halvex_Element>(child))
                 elements.push_back(element);
         return elements;
     }
 
+    /// Undo or redo, which run behind the busy indicator; false when refused.
+    bool undo() { return revert(true); }
+    bool redo() { return revert(false); }
+
     Weak<WorkspaceTool> tool;
+
+private:
+    bool revert(bool back)
+    {
+        if (!(back ? tool->appHistory()->undo() : tool->appHistory()->redo()))
+            return false;
+        return advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    }
 };
 
 } // namespace velmora

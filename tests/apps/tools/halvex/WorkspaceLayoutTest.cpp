@@ -1,3 +1,4 @@
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 
 namespace velmora {
@@ -8,12 +9,12 @@ using WorkspaceLayoutTest = WorkspaceTest;
 TEST_F(WorkspaceLayoutTest, BuildsAGridOfOneCellPerElementBelowTheAnnotationButtons)
 {
     const double margin = tool->margin();
-    EXPECT_EQ(grid().cellWidth(), 25);
+    EXPECT_EQ(grid().cellWidth(), tool->toolSettings()->elementSize());
     EXPECT_EQ(space().gridYOffset(), round(2 * margin + tool->annotationButtonPanel()->height()));
     EXPECT_EQ(space().gridXOffset(), round(margin + tool->multiSelector()->highlightBoundsDifferential() + 1));
     EXPECT_EQ(grid().drawWidth(), space().drawWidth() - space().gridOtherMargin());
     EXPECT_EQ(tool->multiSelector()->multiSelectGrid(), space().ssGrid());
-    EXPECT_EQ(tool->toolSettings()->gestureSlop(), 12.5);
+    EXPECT_EQ(tool->toolSettings()->gestureSlop(), min(grid().cellWidth() / 2, 20));
     EXPECT_GT(grid().maxGridX(), 10);
 }
 

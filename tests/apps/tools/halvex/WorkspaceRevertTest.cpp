@@ -35,11 +35,11 @@ TEST_F(WorkspaceRevertTest, UndoingAMoveByThePointerPutsTheElementBackOnItsCell)
     ASSERT_EQ(tool->descriptions().back(), "move");
     ASSERT_EQ(cellOf(moved), std::pair(6.0, 3.0));
 
-    ASSERT_TRUE(tool->appHistory()->undo());
+    ASSERT_TRUE(undo());
     EXPECT_EQ(cellOf(moved), std::pair(3.0, 1.0));
     EXPECT_TRUE(onItsCell(moved));
     EXPECT_TRUE(moved->multiSelected());
-    ASSERT_TRUE(tool->appHistory()->redo());
+    ASSERT_TRUE(redo());
     EXPECT_EQ(cellOf(moved), std::pair(6.0, 3.0));
     EXPECT_TRUE(onItsCell(moved));
 }
@@ -51,7 +51,7 @@ TEST_F(WorkspaceRevertTest, UndoingASelectionChangesOnlySelectionsAndStacking)
     ASSERT_EQ(tool->descriptions().back(), "selectAll");
     elements[0]->setX(elements[0]->x() + 4);
 
-    ASSERT_TRUE(tool->appHistory()->undo());
+    ASSERT_TRUE(undo());
     EXPECT_FALSE(elements[0]->multiSelected());
     EXPECT_FALSE(elements[1]->multiSelected());
     EXPECT_TRUE(elements[2]->multiSelected());
@@ -71,7 +71,7 @@ TEST_F(WorkspaceRevertTest, UndoingRecyclingBringsTheSameElementsBackAsTheyWere)
     EXPECT_EQ(space().recycledArray().size(), 3u);
     EXPECT_EQ(elements[1]->rotationPriorToDeletion(), 90);
 
-    ASSERT_TRUE(tool->appHistory()->undo());
+    ASSERT_TRUE(undo());
     ASSERT_EQ(onLayer(), elements);
     for (const auto& element : elements) {
         EXPECT_FALSE(element->beingDeleted());
@@ -90,7 +90,7 @@ TEST_F(WorkspaceRevertTest, AnEntryWithoutAlteredObjectsLeavesEveryElementAlone)
     const auto elements = threeRecorded();
     tool->addToHistory("setting change gridAlpha to 0.5");
     elements[0]->setX(elements[0]->x() + 4);
-    ASSERT_TRUE(tool->appHistory()->undo());
+    ASSERT_TRUE(undo());
     EXPECT_FALSE(onItsCell(elements[0]));
     EXPECT_EQ(onLayer(), elements);
 }
@@ -105,7 +105,7 @@ TEST_F(WorkspaceRevertTest, AnAlteredElementMissingFromTheWorkspaceRebuildsItFro
     space().objectLayer()->addChild(elements[0]);
     elements[2]->setMultiSelected(false);
 
-    ASSERT_TRUE(tool->appHistory()->undo());
+    ASSERT_TRUE(undo());
     EXPECT_EQ(onLayer(), elements) << "in the recorded stacking order";
     EXPECT_EQ(cellOf(elements[0]), std::pair(1.0, 1.0));
     EXPECT_TRUE(onItsCell(elements[0]));
@@ -117,14 +117,12 @@ TEST_F(WorkspaceRevertTest, ElementsMadeSmallerDuringARevertLandOnTheirOwnCells)
 {
     const auto elements = threeRecorded();
     Halvex_Settings& settings = *tool->toolSettings();
-    const double oldFactor = settings.objectZoomFactor();
-    settings.setObjectZoomFactor(oldFactor - 5);
-    ASSERT_LT(settings.elementSize(), 25);
-    space().drawGrid();
-    ASSERT_LT(grid().cellWidth(), 25);
+    const double oldSize = settings.elementSize();
     tool->appHistory()->setUndoInProgress(true);
-    space().updateObjectZoomFactor(settings.elementSize(), settings.objectZoomFactor(), oldFactor);
+    settings.setObjectZoomFactor(settings.sizeStepperMin());
     tool->appHistory()->setUndoInProgress(false);
+    ASSERT_LT(settings.elementSize(), oldSize);
+    ASSERT_EQ(grid().cellWidth(), settings.elementSize());
     for (const auto& element : elements) {
         EXPECT_TRUE(onItsCell(element)) << element->ID();
         EXPECT_EQ(element->drawWidth(), settings.elementSize());
@@ -150,12 +148,46 @@ TEST_F(WorkspaceRevertTest, AnAlteredItemThatNamesNoElementRebuildsInsteadOfFail
             tool->addToHistory("copy 1 object", altered);
         tool->appHistory()->historyArray().back()->objectsAlteredArray->push_back(nullptr);
         elements[1]->setGridX(12);
-        ASSERT_TRUE(tool->appHistory()->undo());
+        ASSERT_TRUE(undo());
         EXPECT_EQ(onLayer(), elements);
         EXPECT_EQ(cellOf(elements[1]), std::pair(2.0, 1.0));
         for (const auto& element : elements)
             element->removeFromParent();
     }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceRevertTest, UndoingACopyWhoseCopiesAreGoneRebuildsTheRecordedElements)
+{
+    const auto elements = threeRecorded();
+    const auto extra = tool->place(8, 8);
+    const auto stranger = DisplayObject1::create<SquareElement>(nullptr, {{"toolTarget", tool}});
+    tool->addToHistory("copy 1 object", std::vector<Ref<App_Element>>{stranger});
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(onLayer(), elements);
+    EXPECT_FALSE(extra->parent());
+    EXPECT_EQ(space().deletedElementArray(), std::vector<Ref<Halvex_Element>>{extra});
+    EXPECT_TRUE(space().addedElementArray().empty());
+}
+
+TEST_F(WorkspaceRevertTest, UndoingACopyTakesOffTheCopiesOnly)
+{
+    const auto elements = threeRecorded();
+    const auto copy = tool->place(8, 8, true);
+    tool->addToHistory("copy 1 object", std::vector<Ref<App_Element>>{copy});
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(onLayer(), elements);
+    EXPECT_EQ(space().deletedElementArray(), std::vector<Ref<Halvex_Element>>{copy});
+    EXPECT_TRUE(elements[2]->multiSelected());
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(onLayer().back(), copy);
+    EXPECT_EQ(space().addedElementArray(), std::vector<Ref<Halvex_Element>>{copy});
+    EXPECT_TRUE(copy->multiSelected());
 }
 
 } // namespace
