@@ -10,6 +10,8 @@
 #include "platform/display/BitmapData.h"
 #include "tests/support/StageTest.h"
 
+#include <numbers>
+
 namespace velmora {
 namespace {
 
@@ -370,6 +372,35 @@ TEST_F(ImageCatalogTest, RecordsTheRaisingOfAPictureThatIsSelectedAndUndoesIt)
     redo();
     EXPECT_GT(layer->getChildIndex(low), layer->getChildIndex(high));
     EXPECT_EQ(layer->currentlySelectedImage(), low);
+}
+
+TEST_F(ImageCatalogTest, RecordsATurnAloneAndReopensThePictureOnItsSide)
+{
+    const double off = SystemUtil::imageOffset();
+    const auto picture = insert({100, 50, 200 + 2 * off, 100 + 2 * off});
+    const GestureStart start{.rotationAngle = picture->rotationAngle(), .childIndex = layer->getChildIndex(picture)};
+    picture->setRotationAngle(std::numbers::pi / 2);
+    catalog.reposition(picture, start);
+    const PictureStepEntry& entry = catalog.imageStepArray().back().objectsChanged.front();
+    ASSERT_EQ(entry.propertiesChanged.size(), 1u);
+    EXPECT_EQ(entry.propertiesChanged[0].property, PictureProperty::RotationAngle);
+    EXPECT_EQ(entry.propertiesChanged[0].after, 1.571);
+
+    const PictureBox box = picture->box();
+    const Record document = saved();
+    catalog.reset();
+    layer->removeAllImagesFromStage();
+    load(document, false);
+    const auto back = catalog.pictureOf(0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rotationAngle(), 1.571);
+    EXPECT_TRUE(back->contentInverted());
+    EXPECT_EQ(back->box().x, box.x);
+    EXPECT_EQ(back->box().drawWidth, box.drawWidth);
+
+    undo();
+    EXPECT_EQ(back->rotationAngle(), 0);
+    EXPECT_FALSE(back->contentInverted());
 }
 
 } // namespace
