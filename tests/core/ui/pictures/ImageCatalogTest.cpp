@@ -403,5 +403,24 @@ TEST_F(ImageCatalogTest, RecordsATurnAloneAndReopensThePictureOnItsSide)
     EXPECT_FALSE(back->contentInverted());
 }
 
+TEST_F(ImageCatalogTest, ScalesTheImportedPicturesOfAWorkspaceWithoutEdgesWithTheAnnotation)
+{
+    const double off = SystemUtil::imageOffset();
+    const auto present = insert({10, 10, 100 + 2 * off, 50 + 2 * off});
+    const Record document = saved();
+    catalog.fromHistoryEntry(document, true, false);
+    ASSERT_TRUE(advanceUntil([&] { return !catalog.currentlyReverting(); }, 10s));
+
+    catalog.setImportingInfiniteToolFile(true);
+    catalog.scaleWithAnnotation({.factor = 2});
+    catalog.setImportingInfiniteToolFile(false);
+    const PictureBox scaled = catalog.pictureOf(1)->box();
+    EXPECT_EQ(scaled.x, 2 * (10 + off) - off);
+    EXPECT_EQ(scaled.drawWidth, 200 + 2 * off);
+    EXPECT_EQ(scaled.drawHeight, 100 + 2 * off);
+    EXPECT_EQ(catalog.catalog()[1].box.drawWidth, scaled.drawWidth);
+    EXPECT_EQ(present->box().drawWidth, 100 + 2 * off);
+}
+
 } // namespace
 } // namespace velmora
