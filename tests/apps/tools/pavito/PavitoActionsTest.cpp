@@ -447,3 +447,28 @@ TEST_F(PavitoActionsTest, ImportingADocumentAddsItsTilesToThoseThere)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, NoShortcutActsWhileTheOpeningDialogShowsAndCSwitchesTheCompactControls)
+{
+    key(KeyCode::NUMBER_5);
+    advance(200ms);
+    EXPECT_DOUBLE_EQ(app->toolSettings()->multiplier(), 1);
+    EXPECT_TRUE(isShown(app->pavitoOpeningDialog()));
+
+    choose(0);
+    const bool compact = app->multiSelector()->useCompactCopyControlsDialog();
+    key(KeyCode::C);
+    EXPECT_NE(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+    key(KeyCode::C);
+    EXPECT_EQ(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+    const std::size_t entries = descriptions().size();
+    key(KeyCode::NUMBER_5, {.ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().size(), entries);
+}
+
+} // namespace
+} // namespace velmora
