@@ -2,14 +2,18 @@
 
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "apps/tools/pavito/dialogs/Pavito_ColourButtonArraySkinny1.h"
 #include "apps/tools/pavito/dialogs/Pavito_CountDialog.h"
+#include "apps/tools/pavito/dialogs/Pavito_SelectedColourSettingDialogTabbed.h"
 #include "apps/tools/pavito/dialogs/Pavito_SettingsDisplayFolder.h"
 #include "apps/tools/pavito/dialogs/Pavito_SettingsTabbedDialog.h"
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
@@ -468,6 +472,81 @@ TEST_F(PavitoActionsTest, NoShortcutActsWhileTheOpeningDialogShowsAndCSwitchesTh
     key(KeyCode::NUMBER_5, {.ctrl = true, .alt = true});
     advance(200ms);
     EXPECT_EQ(descriptions().size(), entries);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelection)
+{
+    choose(1);
+    app->toolSettings()->setMultiplier(2);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    click(app->sizingPanel()->paletteButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SelectedColourSettingDialogTabbed>(app->sizingPanel()->selectedColourSettingDialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(isShown(dialog));
+    // It opens on the tab of the set in use, and stays open beside the work.
+    EXPECT_EQ(dialog->colourPaletteIndex(), 1u);
+    const Ref<Pavito_ColourButtonArraySkinny1>& swatches = dialog->swatches().at(1);
+    click(swatches->table().at(6).at(0));
+    advance(200ms);
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_EQ(tile->elementColour(), 0x714B23u);
+    click(dialog->shapePickers().at(1)->table().at(0).at(Pavito_ShapeButtonArray1::CIRCLE));
+    advance(200ms);
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 1);
+    EXPECT_TRUE(isShown(dialog));
+    savePng(::testing::TempDir() + "/pavito-change-selected.png");
+
+    // The first settings dialog leaves the change-selected dialog where it stood.
+    dialog->setX(dialog->x() + 40);
+    const Point where{dialog->x(), dialog->y()};
+    click(app->halvexButtonBarPanel()->settingsButton());
+    advance(700ms);
+    EXPECT_DOUBLE_EQ(dialog->x(), where.x);
+    EXPECT_DOUBLE_EQ(dialog->y(), where.y);
+}
+
+TEST_F(PavitoActionsTest, ASizeStepGrowsEveryTileAndUndoShrinksThemBack)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(1, 2, 2);
+    const double before = tiles().front()->elementSize();
+    click(app->sizingPanel()->increaseButton());
+    advance(500ms);
+    const double after = tiles().front()->elementSize();
+    EXPECT_GT(after, before);
+    EXPECT_DOUBLE_EQ(cloner(0)->elementSize(), after);
+    EXPECT_DOUBLE_EQ(app->tileWorkspace()->ctGrid()->cellWidth(), after);
+    undo();
+    EXPECT_DOUBLE_EQ(tiles().front()->elementSize(), before);
+    EXPECT_DOUBLE_EQ(tiles()[1]->gridX(), 2);
+}
+
+TEST_F(PavitoActionsTest, EightColoursShowSixRowsAndAnOtherRibbon)
+{
+    choose(1);
+    for (int colour = 0; colour < 6; ++colour)
+        dragOut(colour, colour, 1);
+    const Ref<Pavito_Tile> first = tiles().front();
+    const Ref<Sprite>& layer = app->workspace()->objectLayer();
+    for (const Colour colour : {0x123456u, 0x654321u}) {
+        const auto extra = first->clone<Pavito_Tile>(layer, {{"elementColour", colour}});
+        extra->setX(first->x());
+        extra->setY(first->y() + 80);
+    }
+    click(app->totalTallyButtonPanel()->totalTallyButton());
+    advance(300ms);
+    savePng(::testing::TempDir() + "/pavito-count-other.png");
+    EXPECT_EQ(Pavito_CountDialog::tallyTiles(layer).size(), 7u);
 }
 
 } // namespace
