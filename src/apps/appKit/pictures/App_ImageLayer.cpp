@@ -293,9 +293,10 @@ void App_ImageLayer::createCopyButton(double buttonSize)
     }
     const Ref<App_MultiSelect> selector = app->multiSelector();
     double size = buttonSize;
-    if (size == -1)
-        size = selector && selector->copyButton() ? selector->copyButton()->shapeInit()["drawWidth"].toNumber()
-                                                  : app->buttonSize();
+    if (size == -1 && selector && selector->copyButton())
+        size = selector->copyButton()->shapeInit()["drawWidth"].toNumber();
+    if (size == -1 || isnan(size))
+        size = app->buttonSize();
     const auto button =
         DisplayObject1::create<App_Button1>(nullptr, {{"appTarget", app},
                                                       {"shapeInit", {{"drawWidth", size}, {"drawHeight", size}}},

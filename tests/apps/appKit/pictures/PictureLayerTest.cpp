@@ -1,6 +1,7 @@
 #include "annotation/ui/controls/kyButtonSimple.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
@@ -276,8 +277,18 @@ TEST_F(PictureLayer, ADropOnTheRecycleBinDeletesThePicture)
 {
     const Ref<ImageContainer1> picture = insert();
     const std::size_t entries = app->descriptions().size();
-    drag(onFrameBody(), Spot(app->recycleArea()->recycle_btn()).point, {}, 8);
+    const Ref<RecycleBin1> bin = app->recycleArea()->recycle_btn();
+    const Point from = onFrameBody();
+    press(from);
+    move(Point{from.x + 30, from.y});
+    EXPECT_EQ(bin->scaleX(), 1);
+    move(Spot(bin));
+    // The bin grows while the picture is over it.
+    EXPECT_GT(bin->scaleX(), 1);
+    release(Spot(bin));
     advance(100ms);
+    move(Point{40, 400});
+    EXPECT_EQ(bin->scaleX(), 1);
     EXPECT_TRUE(pictures().empty());
     EXPECT_FALSE(layer->currentlySelectedImage());
     EXPECT_FALSE(layer->imageControlContainer());
@@ -480,6 +491,8 @@ TEST_F(PictureLayer, AResizeStopsAtTheSmallestPicture)
         EXPECT_DOUBLE_EQ(frame()->drawWidth(), expected.x) << shape.width;
         EXPECT_DOUBLE_EQ(frame()->drawHeight(), expected.y) << shape.width;
         expectInStep(*picture, *overlay());
+        // Too small a frame to turn by its wheel.
+        EXPECT_FALSE(isShown(frame()->rotationWheel()));
         EXPECT_TRUE(layer->deleteSelected());
     }
 }
@@ -645,6 +658,36 @@ TEST_F(PictureLayer, UndoingATurnAndAResizePutsTheOverlayBackInStep)
     EXPECT_TRUE(picture->contentInverted());
     EXPECT_NEAR(picture->drawWidth(), grown.drawWidth, 0.01);
     expectInStep(*picture, *overlay());
+}
+
+TEST_F(PictureLayer, TheCopyTipSpeaksTheLanguageOfItsMaking)
+{
+    if (!app->showToolTips())
+        GTEST_SKIP() << "no tips on this platform";
+    insert();
+    ASSERT_TRUE(layer->copyToolTip());
+    EXPECT_EQ(layer->copyToolTip()->text(), "Copy\n(SPACE+C)");
+    app->appSettings()->setLocalizationIndex(1);
+    EXPECT_EQ(layer->copyToolTip()->text(), "Copy\n(SPACE+C)");
+    layer->createCopyButton();
+    EXPECT_EQ(layer->copyToolTip()->text(), "Copier\n(ESPACE+C)");
+}
+
+TEST_F(PictureLayer, AMarqueeThatTakesInAnElementRecordsThePicturesDeselectionWithIt)
+{
+    const Ref<ImageContainer1> first = insert();
+    for (int move = 0; move < 20; ++move)
+        layer->moveLeftHandler();
+    const Ref<ImageContainer1> second = insert();
+    app->addElement(100, 100);
+    const std::size_t entries = app->descriptions().size();
+    ASSERT_EQ(layer->currentlySelectedImage(), second);
+    drag(Point{first->localToGlobal({10, first->drawHeight() / 2})}, Point{90, 90}, {}, 6);
+    advance(150ms);
+    EXPECT_EQ(app->numberItemsMultiSelected(), 1);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    ASSERT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("changeSelection marqueeSelect deferred"));
 }
 
 } // namespace

@@ -96,6 +96,8 @@ TEST_F(PavitoTest, AHundredTilesComeOutAsABlockOfTenByTen)
     EXPECT_DOUBLE_EQ(maxX - minX, 9);
     EXPECT_DOUBLE_EQ(maxY - minY, 9);
     EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 100u);
+    for (const Ref<Pavito_Tile>& tile : placed)
+        EXPECT_DOUBLE_EQ(tile->alpha(), app->toolSettings()->objectAlpha());
     EXPECT_EQ(descriptions().back(), "addNew");
 }
 
@@ -110,6 +112,15 @@ TEST_F(PavitoTest, APressOnAClonerWithoutADragOffersItsColoursAndAddsNothing)
     const auto& panel = app->tileSelectionPanel()->colourButtonArrayPanel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(isShown(panel));
+
+    // The last place of the "Many" set is white; the cloner takes it and undo gives the red back.
+    click(panel->table().at(6).at(5));
+    advance(200ms);
+    EXPECT_FALSE(isShown(panel));
+    EXPECT_EQ(cloner(2)->elementColour(), 0xFFFFFFu);
+    EXPECT_EQ(descriptions().back(), "changeClonerColour");
+    undo();
+    EXPECT_EQ(cloner(2)->elementColour(), 0xFF0000u);
 }
 
 } // namespace

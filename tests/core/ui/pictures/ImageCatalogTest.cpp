@@ -10,6 +10,8 @@
 #include "platform/display/BitmapData.h"
 #include "tests/support/StageTest.h"
 
+#include <numbers>
+
 namespace velmora {
 namespace {
 
@@ -130,7 +132,9 @@ TEST_F(ImageCatalogTest, RecordsStepsAndReplaysThemBackAndForth)
     EXPECT_THAT(descriptions(), testing::ElementsAre("add", "add", "reposition", "remove"));
     EXPECT_EQ(catalog.imageStepArray().back().objectsChanged[0].objectChanged, 1);
 
-    // A step past the end applies nothing but still moves the index.
+    // A step past either end applies nothing but still moves the index.
+    catalog.revertBasedOnHistoryEntry(-7, true);
+    EXPECT_EQ(catalog.currentStepIndex(), -8);
     catalog.revertBasedOnHistoryEntry(9, false);
     EXPECT_EQ(catalog.currentStepIndex(), 9);
     insert({0, 0, 30, 30});
@@ -368,6 +372,54 @@ TEST_F(ImageCatalogTest, RecordsTheRaisingOfAPictureThatIsSelectedAndUndoesIt)
     redo();
     EXPECT_GT(layer->getChildIndex(low), layer->getChildIndex(high));
     EXPECT_EQ(layer->currentlySelectedImage(), low);
+}
+
+TEST_F(ImageCatalogTest, RecordsATurnAloneAndReopensThePictureOnItsSide)
+{
+    const double off = SystemUtil::imageOffset();
+    const auto picture = insert({100, 50, 200 + 2 * off, 100 + 2 * off});
+    const GestureStart start{.rotationAngle = picture->rotationAngle(), .childIndex = layer->getChildIndex(picture)};
+    picture->setRotationAngle(std::numbers::pi / 2);
+    catalog.reposition(picture, start);
+    const PictureStepEntry& entry = catalog.imageStepArray().back().objectsChanged.front();
+    ASSERT_EQ(entry.propertiesChanged.size(), 1u);
+    EXPECT_EQ(entry.propertiesChanged[0].property, PictureProperty::RotationAngle);
+    EXPECT_EQ(entry.propertiesChanged[0].after, 1.571);
+
+    const PictureBox box = picture->box();
+    const Record document = saved();
+    catalog.reset();
+    layer->removeAllImagesFromStage();
+    load(document, false);
+    const auto back = catalog.pictureOf(0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rotationAngle(), 1.571);
+    EXPECT_TRUE(back->contentInverted());
+    EXPECT_EQ(back->box().x, box.x);
+    EXPECT_EQ(back->box().drawWidth, box.drawWidth);
+
+    undo();
+    EXPECT_EQ(back->rotationAngle(), 0);
+    EXPECT_FALSE(back->contentInverted());
+}
+
+TEST_F(ImageCatalogTest, ScalesTheImportedPicturesOfAWorkspaceWithoutEdgesWithTheAnnotation)
+{
+    const double off = SystemUtil::imageOffset();
+    const auto present = insert({10, 10, 100 + 2 * off, 50 + 2 * off});
+    const Record document = saved();
+    catalog.fromHistoryEntry(document, true, false);
+    ASSERT_TRUE(advanceUntil([&] { return !catalog.currentlyReverting(); }, 10s));
+
+    catalog.setImportingInfiniteToolFile(true);
+    catalog.scaleWithAnnotation({.factor = 2});
+    catalog.setImportingInfiniteToolFile(false);
+    const PictureBox scaled = catalog.pictureOf(1)->box();
+    EXPECT_EQ(scaled.x, 2 * (10 + off) - off);
+    EXPECT_EQ(scaled.drawWidth, 200 + 2 * off);
+    EXPECT_EQ(scaled.drawHeight, 100 + 2 * off);
+    EXPECT_EQ(catalog.catalog()[1].box.drawWidth, scaled.drawWidth);
+    EXPECT_EQ(present->box().drawWidth, 100 + 2 * off);
 }
 
 } // namespace

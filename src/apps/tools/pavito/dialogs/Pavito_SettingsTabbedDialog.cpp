@@ -2,6 +2,7 @@
 
 #include "annotation/ui/pickers/kyColourPicker2.h"
 #include "apps/tools/pavito/Pavito.h"
+#include "apps/tools/pavito/dialogs/Pavito_SettingsDisplayFolder.h"
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
 #include "apps/tools/pavito/settings/Pavito_Localization.h"
 #include "core/display/shapes/LineSegment1.h"
@@ -10,8 +11,8 @@
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/ButtonArray1.h"
 #include "core/ui/buttons/CheckBox1.h"
-#include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/values/Slider1.h"
+#include "core/utils/kyColour.h"
 #include "platform/events/MouseEvent.h"
 
 namespace velmora {
@@ -66,7 +67,7 @@ void Pavito_SettingsTabbedDialog::buildSpecificSettings()
 double Pavito_SettingsTabbedDialog::moveRow(Folder folder, double y, const Ref<DisplayObject>& label,
                                             const Ref<DisplayObject>& control, double pitch)
 {
-    const Ref<Sprite> layer = displayFolder_->getContentLayer(folder);
+    const Ref<Sprite> layer = displayFolder_->contentLayer(static_cast<Pavito_SettingsDisplayFolder::Folder>(folder));
     if (label) {
         layer->addChild(label);
         label->setX(ROW_MARGIN);
@@ -80,14 +81,25 @@ double Pavito_SettingsTabbedDialog::moveRow(Folder folder, double y, const Ref<D
     return y + pitch;
 }
 
-void Pavito_SettingsTabbedDialog::addRestoreButton(Folder folder, double y)
+Ref<Button1> Pavito_SettingsTabbedDialog::addRestoreButton(Folder folder, double y)
 {
-    Ref<Button1>& button = restoreDefaultsButtons_[static_cast<std::size_t>(folder)];
-    button = DisplayObject1::create<Button1>(
-        displayFolder_->getContentLayer(folder),
+    const auto button = DisplayObject1::create<Button1>(
+        displayFolder_->contentLayer(static_cast<Pavito_SettingsDisplayFolder::Folder>(folder)),
         buttonInit(RESTORE_WIDTH, RESTORE_HEIGHT, localized(texts().settings.restoreDefaults))
             .with({{"x", (FOLDER_WIDTH - RESTORE_WIDTH) / 2}, {"y", y}}));
     button->addEventListener(MouseEvent::CLICK, this, &Pavito_SettingsTabbedDialog::restoreDefaults);
+    return button;
+}
+
+Ref<LineSegment1> Pavito_SettingsTabbedDialog::addGreyLine(Folder folder, double y)
+{
+    return DisplayObject1::create<LineSegment1>(
+        displayFolder_->contentLayer(static_cast<Pavito_SettingsDisplayFolder::Folder>(folder)),
+        {{"y", y},
+         {"drawWidth", FOLDER_WIDTH},
+         {"drawHeight", 0},
+         {"outlineThickness", 0},
+         {"outlineColour", kyColour::LIGHTGREY}});
 }
 
 void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
@@ -96,21 +108,22 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
         displayFolder_->removeFromParent();
     const Ref<Pavito> root = tileRoot();
     const auto& tile = root->tileLocalization()->tileSettings;
-    displayFolder_ = DisplayObject1::create<TabContainer1>(
-        contentArea(), {{"x", (contentArea()->drawWidth() - FOLDER_WIDTH) / 2},
-                        {"y", FOLDER_TOP},
-                        {"drawWidth", FOLDER_WIDTH},
-                        {"drawHeight", FOLDER_HEIGHT},
-                        {"tabHeight", TAB_HEIGHT},
-                        {"activeTabIndex", static_cast<int>(TILES)},
-                        {"nameArray", std::vector<std::string>{root->localized(tile.tile), root->localized(tile.grid),
-                                                               localized(texts().file.file)}}});
+    displayFolder_ =
+        DisplayObject1::create<Pavito_SettingsDisplayFolder>(contentArea(),
+                                                             {{"x", (contentArea()->drawWidth() - FOLDER_WIDTH) / 2},
+                                                              {"y", FOLDER_TOP},
+                                                              {"drawWidth", FOLDER_WIDTH},
+                                                              {"drawHeight", FOLDER_HEIGHT},
+                                                              {"tabHeight", TAB_HEIGHT}},
+                                                             false);
+    displayFolder_->setToolTarget(root);
+    displayFolder_->draw();
 
     double y = CONTENT_TOP;
     y = moveRow(TILES, y, shapeText(), shapePicker(), ROW_PITCH);
     y = moveRow(TILES, y, applyWorkspaceText(), applyWorkspaceCheckBox(), ROW_PITCH + ROW_GAP);
     if (settingsDividerLine1()) {
-        displayFolder_->getContentLayer(TILES)->addChild(settingsDividerLine1());
+        displayFolder_->contentLayer(Pavito_SettingsDisplayFolder::TILES)->addChild(settingsDividerLine1());
         settingsDividerLine1()->setX(0);
         settingsDividerLine1()->setY(y - ROW_GAP / 2);
     }
@@ -120,10 +133,10 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
     y = moveRow(TILES, y, colourOptionLabel(), colourOptionPicker(), ROW_PITCH + SECTION_GAP);
     const double restoreY = y;
     if (horizLine()) {
-        displayFolder_->getContentLayer(TILES)->addChild(horizLine());
+        displayFolder_->contentLayer(Pavito_SettingsDisplayFolder::TILES)->addChild(horizLine());
         horizLine()->setY(restoreY - SECTION_GAP / 3);
     }
-    addRestoreButton(TILES, restoreY);
+    restoreDefaultsButton1_ = addRestoreButton(TILES, restoreY);
     if (restoreDefaultsButton())
         restoreDefaultsButton()->setVisible(false);
 
@@ -132,7 +145,8 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
     gridY = moveRow(GRID, gridY, gridLabelsLabel(), gridLabelsCheckBox(), ROW_PITCH + SECTION_GAP);
     gridY = moveRow(GRID, gridY, scaleAnnotationText(), scaleAnnotationCheckBox(), 2 * ROW_PITCH);
     moveRow(GRID, max(gridY, restoreY - 2 * RESTORE_HEIGHT), backGroundText(), backGroundColourPicker(), ROW_PITCH);
-    addRestoreButton(GRID, restoreY);
+    horizLine2_ = addGreyLine(GRID, restoreY - SECTION_GAP / 3);
+    restoreDefaultsButton2_ = addRestoreButton(GRID, restoreY);
 
     double fileY = CONTENT_TOP + 7;
     for (const FileRow* row : {&openRow(), &importRow(), &saveRow()}) {
@@ -140,7 +154,7 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
             continue;
         fileY = moveRow(FILE, fileY, row->label, row->button, ROW_PITCH + 10);
         if (row->wwwButton) {
-            displayFolder_->getContentLayer(FILE)->addChild(row->wwwButton);
+            displayFolder_->contentLayer(Pavito_SettingsDisplayFolder::FILE)->addChild(row->wwwButton);
             row->wwwButton->setY(row->button->y());
             row->wwwButton->setX(row->button->x() - row->wwwButton->width() - ROW_GAP);
         }
@@ -156,35 +170,35 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
         fileBand()->setVisible(false);
     if (gridLabelsLabel())
         gridLabelsLabel()->setText(root->localized(tile.gridLabels));
-    addRestoreButton(FILE, restoreY);
-    selectFolder(TILES);
-}
-
-void Pavito_SettingsTabbedDialog::selectFolder(Folder folder)
-{
-    if (displayFolder_)
-        displayFolder_->showTabByIndex(folder, true);
+    horizLine3_ = addGreyLine(FILE, restoreY - SECTION_GAP / 3);
+    restoreDefaultsButton3_ = addRestoreButton(FILE, restoreY);
 }
 
 void Pavito_SettingsTabbedDialog::showTileSettingsButtonOptions()
 {
-    selectFolder(TILES);
+    if (displayFolder_)
+        displayFolder_->showTileSettingsButtonOptions();
 }
 
 void Pavito_SettingsTabbedDialog::showGridSettingsButtonOptions()
 {
-    selectFolder(GRID);
+    if (displayFolder_)
+        displayFolder_->showGridSettingsButtonOptions();
 }
 
 void Pavito_SettingsTabbedDialog::showFileButtonOptions()
 {
-    selectFolder(FILE);
+    if (displayFolder_)
+        displayFolder_->showFileButtonOptions();
 }
 
 void Pavito_SettingsTabbedDialog::resetConfirmed()
 {
     Super::resetConfirmed();
-    selectFolder(tileRoot()->loadInProgress() ? FILE : TILES);
+    if (tileRoot()->loadInProgress())
+        showFileButtonOptions();
+    else
+        showTileSettingsButtonOptions();
 }
 
 } // namespace velmora

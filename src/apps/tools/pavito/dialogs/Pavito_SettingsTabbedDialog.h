@@ -5,7 +5,8 @@
 namespace velmora {
 
 class Button1;
-class TabContainer1;
+class LineSegment1;
+class Pavito_SettingsDisplayFolder;
 
 /// The tile settings dialog that is shown: its controls stand in three tabbed folders, "Tiles", "Grid" and "File",
 /// each with its own "Restore Defaults" button.
@@ -13,7 +14,6 @@ class Pavito_SettingsTabbedDialog : public Pavito_SettingsDialog {
     REFLECTED(Pavito_SettingsTabbedDialog, Pavito_SettingsDialog)
 
 public:
-    enum Folder { TILES = 0, GRID = 1, FILE = 2 };
     static constexpr double TAB_HEIGHT = 28;
 
     void construct() override;
@@ -26,8 +26,10 @@ public:
     void showGridSettingsButtonOptions();
     void showFileButtonOptions();
 
-    const Ref<TabContainer1>& displayFolder() const { return displayFolder_; }
-    const std::array<Ref<Button1>, 3>& restoreDefaultsButtons() const { return restoreDefaultsButtons_; }
+    const Ref<Pavito_SettingsDisplayFolder>& displayFolder() const { return displayFolder_; }
+    const Ref<Button1>& restoreDefaultsButton1() const { return restoreDefaultsButton1_; }
+    const Ref<Button1>& restoreDefaultsButton2() const { return restoreDefaultsButton2_; }
+    const Ref<Button1>& restoreDefaultsButton3() const { return restoreDefaultsButton3_; }
 
 protected:
     void setDrawHeight() override;
@@ -35,13 +37,19 @@ protected:
 
 private:
     /// Moves a row into a folder at that height, answering the height under it.
+    enum Folder { TILES = 0, GRID = 1, FILE = 2 };
+
     double moveRow(Folder folder, double y, const Ref<DisplayObject>& label, const Ref<DisplayObject>& control,
                    double pitch);
-    void addRestoreButton(Folder folder, double y);
-    void selectFolder(Folder folder);
+    Ref<Button1> addRestoreButton(Folder folder, double y);
+    Ref<LineSegment1> addGreyLine(Folder folder, double y);
 
-    Ref<TabContainer1> displayFolder_;
-    std::array<Ref<Button1>, 3> restoreDefaultsButtons_;
+    Ref<Pavito_SettingsDisplayFolder> displayFolder_;
+    Ref<Button1> restoreDefaultsButton1_;
+    Ref<Button1> restoreDefaultsButton2_;
+    Ref<Button1> restoreDefaultsButton3_;
+    Ref<LineSegment1> horizLine2_;
+    Ref<LineSegment1> horizLine3_;
 };
 
 } // namespace velmora

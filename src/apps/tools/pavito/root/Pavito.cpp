@@ -7,6 +7,7 @@
 #include "apps/tools/pavito/history/Pavito_History.h"
 #include "apps/tools/pavito/settings/Pavito_Localization.h"
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
+#include "apps/tools/pavito/workspace/Pavito_Tile.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
 #include "platform/system/Sound.h"
 
@@ -101,7 +102,7 @@ void Pavito::initiateMultiSelect(const Class* multiSelectClass, const Ref<Sprite
                                  const Ref<DisplayObjectContainer>& objectLayer)
 {
     Super::initiateMultiSelect(multiSelectClass, backgroundLayer, objectLayer);
-    multiSelector()->setObjectActiveComponent("blockContainer");
+    multiSelector()->setObjectActiveComponent(Pavito_Tile::BLOCK_CONTAINER);
 }
 
 void Pavito::addSelectionPanelArea(Align, VAlign, RelativeSlot, double, double)

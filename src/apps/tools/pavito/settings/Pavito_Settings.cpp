@@ -185,7 +185,7 @@ Ref<Pavito> Pavito_Settings::tileRoot() const
 void Pavito_Settings::setColourPaletteType(const std::string& paletteType)
 {
     if (std::ranges::find(COLOUR_PALETTE_TYPES, paletteType) == COLOUR_PALETTE_TYPES.end())
-        return warn(":sent an invalid colourPaletteType of ", paletteType);
+        return trace("Warning:sent an invalid colourPaletteType of ", paletteType);
     change("colourPaletteType", colourPaletteType_, paletteType, [&] { updateColourPaletteType(paletteType); });
 }
 

@@ -48,7 +48,8 @@ void Pavito_Tile::draw()
     const double half = size / 2;
     const double corner = size * rectEllipsePercent_;
     blockContainer_ = DisplayObject1::create<RoundedRectangle1>(this,
-                                                                {{"x", half},
+                                                                {{"name", BLOCK_CONTAINER},
+                                                                 {"x", half},
                                                                  {"y", half},
                                                                  {"drawOffsetX", -half},
                                                                  {"drawOffsetY", -half},

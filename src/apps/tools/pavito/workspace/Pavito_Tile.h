@@ -14,6 +14,8 @@ class Pavito_Tile : public Halvex_Element {
 
 public:
     static constexpr double DEFAULT_SIZE = 24;
+    /// The name of the shape, by which the selection finds the part of a tile that counts in its hit tests.
+    static constexpr const char* BLOCK_CONTAINER = "blockContainer";
 
     void construct() override;
     void draw() override;

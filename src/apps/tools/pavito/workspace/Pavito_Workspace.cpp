@@ -119,8 +119,9 @@ Halvex_Workspace::Elements Pavito_Workspace::makeMultipleCopies(const Ref<Halvex
     }
 
     const Ref<DisplayObjectContainer> parent = container ? container : Ref<DisplayObjectContainer>(baseElement);
-    const Bag looks{{"alpha", settings->objectAlpha()},
-                    {"elementOutlineThickness", settings->objectOutlineThickness()}};
+    // A preview rides inside its base, which already shows at the object alpha; the drop multiplies the two.
+    const double alpha = container ? settings->objectAlpha() : 1;
+    const Bag looks{{"alpha", alpha}, {"elementOutlineThickness", settings->objectOutlineThickness()}};
     for (int k = 1; k < copies; ++k) {
         const int column = k % perRow;
         const int row = k / perRow;

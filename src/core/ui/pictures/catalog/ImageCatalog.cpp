@@ -388,7 +388,8 @@ void ImageCatalog::pushToHistoryArray(Entries entries, const std::string& descri
     const int length = static_cast<int>(imageStepArray_.size());
     if (currentStepIndex_ > 0 && currentStepIndex_ >= length)
         currentStepIndex_ = length - 1;
-    imageStepArray_.resize(std::min<std::size_t>(imageStepArray_.size(), currentStepIndex_ + 1));
+    // An index from a document or a replay may lie anywhere; the steps kept are never more than there are.
+    imageStepArray_.resize(static_cast<std::size_t>(std::clamp(currentStepIndex_ + 1, 0, length)));
     if (!previousID) {
         const Picture previous = previouslySelected();
         previousID = isRecorded(previous) ? previous->ID() : NO_INDEX;
