@@ -1,14 +1,45 @@
 #pragma once
 
 #include "apps/appKit/history/App_History.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/halvex/Halvex.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
+#include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
+
+/// A square as large as the element size.
+class HalvexTestElement : public Halvex_Element {
+public:
+    // By hand, because `DESCRIBE` cannot stand in a header.
+    using ReflectedClass = HalvexTestElement;
+    static const Class& staticClass()
+    {
+        static const Class type(typeid(HalvexTestElement), classOf<Halvex_Element>(),
+                                detail::factoryOf<HalvexTestElement>(), [](Class&) {});
+        return type;
+    }
+    const Class& classInfo() const override { return staticClass(); }
+
+    void draw() override
+    {
+        if (!isnan(elementSize())) {
+            setDrawWidth(elementSize());
+            setDrawHeight(elementSize());
+        }
+        setSeparationWidth(drawWidth());
+        setSeparationHeight(drawHeight());
+        startDraw();
+        graphics().beginFill(kyColour::ORANGE);
+        graphics().drawRect(0, 0, drawWidth(), drawHeight());
+        graphics().endFill();
+        endDraw();
+    }
+};
 
 /// The least that makes a counting tool of the framework: a folding workspace of framework elements and a start
 /// that slides the drawer open as soon as the framework has closed it, as a tool without an opening dialog does.
@@ -35,6 +66,17 @@ public:
         return texts;
     }
 
+    /// An element on the workspace at that cell, known to the selector. Nothing is recorded.
+    Ref<Halvex_Element> addElement(double gridX, double gridY)
+    {
+        const auto element = DisplayObject1::create<Halvex_Element>(
+            toolSettings()->elementClass(), workspace()->objectLayer(),
+            {{"appTarget", this}, {"toolTarget", this}, {"elementSize", toolSettings()->elementSize()}});
+        workspace()->ssGrid()->placeObjectByGridCoordinates(element, gridX, gridY);
+        multiSelector()->registerObject(element, false, false);
+        return element;
+    }
+
     /// Runs the clock until the start-up is over: the drawer open, "initial state" recorded and the shields down.
     static bool startUp(TestStage& stage)
     {
@@ -49,7 +91,7 @@ protected:
     void instantiateSettings() override
     {
         Halvex::instantiateSettings();
-        toolSettings()->setElementClass(classOf<Halvex_Element>());
+        toolSettings()->setElementClass(classOf<HalvexTestElement>());
         toolSettings()->setUseLanguageSwitchButton(true);
         toolSettings()->setUseFileButtons(true);
     }

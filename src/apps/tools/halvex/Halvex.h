@@ -150,6 +150,9 @@ protected:
     void setWorkspaceSizeOnLoadParameters(const Record& sizes, int language) override;
 
     void setToolSettings(const Ref<Halvex_Settings>& settings) { toolSettings_ = settings; }
+    /// For a tool's `minElementSize` and `maxElementSize`, which keep what they compute.
+    void setLastMinElementSize(double size) { lastMinElementSize_ = size; }
+    void setLastMaxElementSize(double size) { lastMaxElementSize_ = size; }
     void setWorkspace(const Ref<Halvex_Workspace>& workspace);
     /// Removes a drawer there is and makes a new one of the settings' class.
     void createSelectionPanel();
@@ -179,13 +182,14 @@ private:
     int resizeTimerRetryLimit() const;
     void closePanelFirstTime();
     void fadeSelectionPanel();
+    void showRecycle();
     void forceStageDimensionCheck();
     void resetSpacebar();
     void handleStageAdded(Event& event);
     void initWhenAdded(Event& event);
     void handleFullScreen(Event& event);
     bool isStageLargeEnoughForResize() const;
-    void placeObjectsAfterResize();
+    void placeObjectsAfterResize(bool bumpedBySizeCut);
     void applyObjectOutlineThickness();
     void setMultiSelectorSandbox();
 

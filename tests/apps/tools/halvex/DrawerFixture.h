@@ -150,7 +150,6 @@ public:
         for (int index = 1; index < multiplier; ++index)
             copies.push_back(DisplayObject1::create<Block>(parent, {{"toolTarget", toolTarget()},
                                                                     {"x", index * baseElement->drawWidth()},
-                                                                    {"alpha", settings().objectAlpha()},
                                                                     {"elementSize", baseElement->drawWidth()}}));
         return copies;
     }
@@ -270,10 +269,11 @@ protected:
     void SetUp() override { startTool(); }
     void TearDown() override { Tool::configure() = nullptr; }
 
-    void startTool(const std::function<void(Halvex_Settings&)>& configure = nullptr)
+    void startTool(const std::function<void(Halvex_Settings&)>& configure = nullptr,
+                   const TestStageOptions& options = {})
     {
         Tool::configure() = configure;
-        restart();
+        restart(options);
         tool = make<Tool>();
         ASSERT_TRUE(advanceUntil([this] {
             return tool && !tool->buildingForFirstTime() && tool->allowInteraction() && !tool->listeningForDrawerOpen();

@@ -91,6 +91,12 @@ TEST_F(HalvexStartUpTest, ClosesTheDrawerAtTheFirstExpiryAndRecordsTheStartWhenI
     EXPECT_TRUE(tool->allowInteraction());
     EXPECT_TRUE(tool->keyboardShortcutsEnabled());
     EXPECT_FALSE(tool->selectionPanel()->repositionAreasOnSlide());
+
+    // Asked again with the drawer open, nothing happens.
+    tool->openPanelFirstTime();
+    advance(2s);
+    EXPECT_FALSE(tool->listeningForDrawerOpen());
+    EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
 }
 
 TEST_F(HalvexStartUpTest, ShowsTheScreenThroughTheFrontDoorOnceStarted)
@@ -104,6 +110,34 @@ TEST_F(HalvexStartUpTest, ShowsTheScreenThroughTheFrontDoorOnceStarted)
     const Point middle{stage()->stageWidth() / 2, stage()->stageHeight() / 2};
     EXPECT_NE(pixel(middle), App::VELMORAGREEN);
     savePng(::testing::TempDir() + "/halvex-start.png");
+}
+
+TEST(HalvexStartUpElsewhere, StartsOnATabletWithoutKeyboardAndInFrenchWhenAsked)
+{
+    TestStage stage({.screen = Screen::androidTablet(), .startParameters = {{"languageFromSWFPlayer", "fr"}}});
+    const Weak<HalvexTestTool> tool = make<HalvexTestTool>();
+    ASSERT_TRUE(HalvexTestTool::startUp(stage));
+    EXPECT_FALSE(tool->toolKeyboard());
+    EXPECT_EQ(tool->localizationIndex(), FRENCH);
+    EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
+    EXPECT_TRUE(tool->selectionPanel()->isOpen());
+    EXPECT_FALSE(TestStage::isShown(tool->splashScreen()));
+}
+
+TEST_F(HalvexStartUpTest, ABurstOfFullScreenChangesGivesOneMoreResizePass)
+{
+    ASSERT_TRUE(HalvexTestTool::startUp(*this));
+    int passes = 0;
+    tool->addEventListener(App_Event::RESIZE_COMPLETE, tool, [&] { ++passes; });
+    stage()->reportFullScreen(true);
+    advance(200ms);
+    stage()->reportFullScreen(false);
+    advance(290ms);
+    EXPECT_EQ(passes, 0);
+    advance(20ms);
+    EXPECT_EQ(passes, 1);
+    advance(1s);
+    EXPECT_EQ(passes, 1);
 }
 
 } // namespace

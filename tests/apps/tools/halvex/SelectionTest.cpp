@@ -1,3 +1,4 @@
+#include "apps/appKit/areas/App_AreaCollection.h"
 #include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/panels/App_StatusArea.h"
@@ -185,6 +186,9 @@ TEST_F(CountTest, TheDialogIsAsLargeAsTheLimitsAllowAtTheBottomLeft)
     const Rectangle frame = tally()->backgroundRectangle()->getBounds(stage());
     EXPECT_NEAR(tally()->backgroundRectangle()->scaleX(), 0.4 * 800 / 220 - 0.025, 0.01);
     EXPECT_NEAR(frame.x, 7, 1.5);
+    const Rectangle countButton = tool->totalTallyButtonPanel()->getBounds(stage());
+    EXPECT_NEAR(frame.bottom(), tool->appAreaCollection()->yHugBottom() - 7, 1);
+    EXPECT_LT(frame.bottom(), countButton.y) << "the dialog stands above the count button";
 }
 
 // The sizing panel
@@ -256,6 +260,21 @@ TEST_F(SizingTest, TheRowHoldsTheSizeButtonsThePaletteAndTheExtension)
     });
     EXPECT_EQ(panel()->objectLayer()->numChildren(), 2);
     EXPECT_LT(panel()->decreaseButton()->x(), panel()->increaseButton()->x());
+}
+
+} // namespace
+} // namespace velmora::drawerTest
+
+namespace velmora::drawerTest {
+namespace {
+
+TEST_F(DrawerTest, TheCountAndTheSizeButtonsLookFinished)
+{
+    dropBlocks(5, workspacePoint());
+    tool->toolSettings()->setObjectZoomFactor(tool->toolSettings()->objectZoomFactorValue()->maxValue());
+    click(tool->totalTallyButtonPanel()->totalTallyButton());
+    advance(500ms);
+    ASSERT_TRUE(savePng(testing::TempDir() + "halvex-count.png"));
 }
 
 } // namespace

@@ -134,3 +134,38 @@ TEST_F(WorkspaceDropTest, SnappingAGroupClampsColumnsPastTheGridOnly)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceTest, SnappingAnElementThatWasNeverOnACellPutsItOnTheNearest)
+{
+    const auto element = DisplayObject1::create<SquareElement>(
+        tool->space->objectLayer(), {{"toolTarget", tool}, {"elementSize", 25}, {"x", 87}, {"y", 140}});
+    ASSERT_TRUE(std::isnan(element->gridX()));
+    tool->space->snapAllValidObjectsToGrid();
+    EXPECT_EQ(element->x(), grid().getClosestX(element->gridX()));
+    EXPECT_EQ(element->gridX(), round((87 - grid().xOffset()) / grid().cellWidth()));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceDropTest, SplitCopiesTakeTheTransparencyOfTheDroppedElement)
+{
+    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(2)}, 2);
+    clone->setAlpha(0.8);
+    for (const Ref<DisplayObject>& copy : clone->children())
+        copy->setAlpha(0.8);
+    space().addSelectionToWorkspace(clone);
+    const auto dropped = onLayer();
+    ASSERT_EQ(dropped.size(), 3u);
+    for (const auto& element : dropped)
+        EXPECT_DOUBLE_EQ(element->alpha(), 0.8);
+}
+
+} // namespace
+} // namespace velmora

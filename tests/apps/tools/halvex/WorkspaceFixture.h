@@ -196,6 +196,8 @@ protected:
         tool->init();
         advance(500ms);
         tool->addToHistory(App_History::INITIAL_STATE);
+        tool->shieldsDown();
+        advance(200ms);
     }
 
     TestWorkspace& space() const { return *tool->space; }

@@ -134,3 +134,29 @@ TEST_F(WorkspaceRevertTest, ElementsMadeSmallerDuringARevertLandOnTheirOwnCells)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceRevertTest, AnAlteredItemThatNamesNoElementRebuildsInsteadOfFailing)
+{
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved);
+        const auto elements = threeRecorded();
+        const std::vector<Ref<App_Element>> altered{elements[0]};
+        if (moved)
+            tool->addToHistory("move", altered, List{"x", "y", "multiSelected"});
+        else
+            tool->addToHistory("copy 1 object", altered);
+        tool->appHistory()->historyArray().back()->objectsAlteredArray->push_back(nullptr);
+        elements[1]->setGridX(12);
+        ASSERT_TRUE(tool->appHistory()->undo());
+        EXPECT_EQ(onLayer(), elements);
+        EXPECT_EQ(cellOf(elements[1]), std::pair(2.0, 1.0));
+        for (const auto& element : elements)
+            element->removeFromParent();
+    }
+}
+
+} // namespace
+} // namespace velmora

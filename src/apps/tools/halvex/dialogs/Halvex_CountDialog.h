@@ -61,6 +61,7 @@ protected:
     void setYPos(double y) { yPos_ = y; }
     bool showBorders() const { return showBorders_; }
     const std::array<Colour, 2>& backgroundColours() const { return backgroundColours_; }
+    void setBackgroundColours(const std::array<Colour, 2>& colours) { backgroundColours_ = colours; }
     const Ref<TextFormat1>& textFormatLabel() const { return textFormatLabel_; }
     const Ref<TextFormat1>& textFormatLabelBold() const { return textFormatLabelBold_; }
 

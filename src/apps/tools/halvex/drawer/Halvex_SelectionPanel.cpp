@@ -22,6 +22,7 @@
 #include "core/ui/lists/List1.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -254,21 +255,28 @@ void Halvex_SelectionPanel::cloneStartHandler(CloneEvent& event)
     const Ref<DisplayObject>& clone = event.clonedObject;
     clone->setAlpha(0);
     currentClonedObject_ = clone;
+    std::erase_if(fadingClones_, [](const Weak<DisplayObject>& fading) { return !fading.lock(); });
+    fadingClones_.push_back(clone);
     clonedObjectTimer_->start();
 }
 
 void Halvex_SelectionPanel::fadeInClone()
 {
     const Ref<DisplayObject> clone = currentClonedObject();
+    std::erase_if(fadingClones_, [&](const Weak<DisplayObject>& fading) { return fading.lock() == clone; });
     if (clone && clone->parent())
         clone->setAlpha(toolTarget()->toolSettings()->objectAlpha());
 }
 
 void Halvex_SelectionPanel::revealClone(const Ref<DisplayObject>& clone)
 {
-    if (!clone || clone != currentClonedObject() || !clonedObjectTimer_->running())
+    const auto fading = std::find_if(fadingClones_.begin(), fadingClones_.end(),
+                                     [&](const Weak<DisplayObject>& waiting) { return waiting.lock() == clone; });
+    if (!clone || fading == fadingClones_.end())
         return;
-    clonedObjectTimer_->stop();
+    fadingClones_.erase(fading);
+    if (clone == currentClonedObject())
+        clonedObjectTimer_->stop();
     clone->setAlpha(toolTarget()->toolSettings()->objectAlpha());
 }
 

@@ -90,11 +90,15 @@ public:
     double oldX() const { return oldX_; }
     double oldY() const { return oldY_; }
     bool hasDraggerMoved() const { return hasDraggerMoved_; }
-    /// The clone that the fade-in concerns; empty once it has gone.
+    /// The clone that the fade-in concerns; empty once it has gone. A clone still invisible when it lands takes the
+    /// object alpha there, before the workspace splits it.
     Ref<DisplayObject> currentClonedObject() const { return currentClonedObject_.lock(); }
     bool cloneFadeInPending() const { return clonedObjectTimer_->running(); }
 
 protected:
+    /// For a tool's drawer that builds its own picker.
+    void setMultiplierDropDown(const Ref<DropDownList1>& list) { multiplierDropDown_ = list; }
+    void setMultiplierToolTip(const Ref<App_ToolTip1>& toolTip) { multiplierToolTip_ = toolTip; }
     void cloneStartHandler(CloneEvent& event);
     void reactToMultiplierChange(ListEvent& event);
     /// For a tool's drawer that builds the multiplier picker itself.
@@ -127,6 +131,8 @@ private:
     bool hasDraggerMoved_ = false;
     Ref<Timer> clonedObjectTimer_;
     Weak<DisplayObject> currentClonedObject_;
+    /// The clones still invisible: a clone that a later one replaced as the current one waits for its landing.
+    std::vector<Weak<DisplayObject>> fadingClones_;
     DelayedCall slidRedraw_;
 };
 

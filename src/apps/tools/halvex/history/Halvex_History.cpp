@@ -278,8 +278,7 @@ void Halvex_History::createWorkspaceFromXML(const Record& document)
     newMaximumHistoryObjectZoomFactor_ = NaN;
     Super::createWorkspaceFromXML(document);
     const Ref<Halvex> root = toolTarget_;
-    if (!root->loadInProgress())
-        return;
+    root->setLoadInProgress(true);
     if (root->workspace())
         root->workspace()->updateCount();
     const Value& pictures = document["imageCatalog"];

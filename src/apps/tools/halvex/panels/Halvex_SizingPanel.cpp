@@ -58,8 +58,11 @@ void Halvex_SizingPanel::construct()
 
 void Halvex_SizingPanel::draw()
 {
-    buttonSize_ = toolTarget()->buttonSize();
     superDraw();
+    // The row is built once; a later drawing only redraws the area.
+    if (decreaseButton_)
+        return;
+    buttonSize_ = toolTarget()->buttonSize();
     decreaseButton_ = addSizeButton(Step::Down);
     increaseButton_ = addSizeButton(Step::Up);
     createAdditionalButtons();

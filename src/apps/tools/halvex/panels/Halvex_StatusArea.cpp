@@ -2,6 +2,7 @@
 
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 
 namespace velmora {
@@ -26,10 +27,17 @@ void Halvex_StatusArea::showSelectively(Callback<> operation, double threshold)
     show(std::move(operation));
 }
 
+Ref<App_SettingsDialog> Halvex_StatusArea::settingsDialog() const
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<Halvex_ButtonBarPanel> bar = root ? root->halvexButtonBarPanel() : nullptr;
+    return bar ? bar->appSettingsDialog() : nullptr;
+}
+
 void Halvex_StatusArea::dimSettingsDialog()
 {
     const Ref<Halvex> root = toolTarget_;
-    if (const Ref<App_SettingsDialog> dialog = root->settingsDialog(); dialog && root->toolSettings())
+    if (const Ref<App_SettingsDialog> dialog = settingsDialog(); dialog && root->toolSettings())
         dialog->setAlpha(root->toolSettings()->selectionPanelAlphaOnDrag());
 }
 
@@ -42,7 +50,7 @@ void Halvex_StatusArea::hideSelectively()
 void Halvex_StatusArea::hideEnterFrameHandler()
 {
     Super::hideEnterFrameHandler();
-    if (const Ref<App_SettingsDialog> dialog = Ref<Halvex>(toolTarget_)->settingsDialog())
+    if (const Ref<App_SettingsDialog> dialog = settingsDialog())
         dialog->setAlpha(1);
 }
 

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class App_SettingsDialog;
 class Halvex;
 
 /// The busy indicator of a counting tool. Every slow operation of the framework and the tools goes through
@@ -26,6 +27,8 @@ protected:
     void hideEnterFrameHandler() override;
 
 private:
+    /// The settings dialog of the framework's button bar, once made.
+    Ref<App_SettingsDialog> settingsDialog() const;
     void dimSettingsDialog();
 
     Weak<Halvex> toolTarget_;

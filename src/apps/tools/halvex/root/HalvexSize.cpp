@@ -114,18 +114,22 @@ void Halvex::initiateResize(const Ref<Event>& event)
     if (!stage())
         return;
     setResizeInProgress(true);
+    // A cut in size re-places the elements at once; what that moves counts as the resize's bumping.
+    bool bumped = false;
     if (toolSettings_) {
+        const double stepBefore = toolSettings_->objectZoomFactor();
         if (toolSettings_->elementSize() > maxElementSize())
             setZoomFactor(lastMaxElementSize_);
         else
             setDefaultZoomFactor();
+        bumped = workspace_ && toolSettings_->objectZoomFactor() != stepBefore && workspace_->hadBumpingOnUpdate();
     }
     if (multiSelector()) {
         recalculateMultiSelectorMargins();
         setMultiSelectorSandbox();
     }
     setPanelXOffset();
-    placeObjectsAfterResize();
+    placeObjectsAfterResize(bumped);
     if (appHistory())
         appHistory()->shrinkObjectSizeToFitAnnotationAndImages();
     if (multiSelector())
@@ -141,9 +145,12 @@ void Halvex::setMultiSelectorSandbox()
                                      .maxY = stage()->stageHeight() - selector->moveBottomMargin()});
 }
 
-void Halvex::placeObjectsAfterResize()
+void Halvex::placeObjectsAfterResize(bool bumpedBySizeCut)
 {
-    if (workspace_ && workspace_->placeObjectsProportionally(true, NaN, NaN, true))
+    if (!workspace_)
+        return;
+    const bool bumped = workspace_->placeObjectsProportionally(true, NaN, NaN, true);
+    if (bumped || bumpedBySizeCut)
         addToHistory(Halvex_History::BUMPED_OBJECTS);
 }
 

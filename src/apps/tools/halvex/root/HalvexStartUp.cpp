@@ -21,7 +21,6 @@
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
 #include "platform/display/Stage.h"
-#include "platform/window/NativeApplication.h"
 
 // Start-up: building the screen, the busy-wait calibration and the drawer's first close and opening.
 
@@ -90,7 +89,7 @@ void Halvex::init(const Ref<Event>& /*event*/)
         toolKeyboard_ = as<Halvex_Keyboard>(toolSettings_->keyboardClass()->create<Object>());
         toolKeyboard_->setAppTarget(this);
         setAppKeyboard(toolKeyboard_);
-        NativeApplication::instance()->addEventListener(Event::ACTIVATE, this, &Halvex::resetSpacebar);
+        stage()->addEventListener(Event::ACTIVATE, this, &Halvex::resetSpacebar);
     }
     setDefaultZoomFactor();
     toolSettings_->setObjectZoomFactor(toolSettings_->defaultSettings()["objectZoomFactor"].toNumber());
@@ -274,7 +273,9 @@ void Halvex::addTimedSelectionPanel()
 {
     const double startedAt = getTimer();
     createSelectionPanel();
-    thresholdForWait_ = thresholdFor(Milliseconds(getTimer() - startedAt), platform());
+    const Milliseconds buildTime(getTimer() - startedAt);
+    thresholdForWait_ = thresholdFor(buildTime, platform());
+    trace("the drawer took ", buildTime.count(), " ms to build; thresholdForWait ", thresholdForWait_);
     addSelectionPanelArea();
 }
 
@@ -358,7 +359,7 @@ void Halvex::resetSpacebar()
 
 void Halvex::manualReset()
 {
-    delayedCall(RECYCLE_BIN_DELAY, this, [this] { recycleArea()->setVisible(true); });
+    delayedCall(RECYCLE_BIN_DELAY, this, &Halvex::showRecycle);
     if (totalTallyButtonPanel_ && !totalTallyButtonPanel_->countDialog()) {
         totalTallyButtonPanel_->displayCountDialog();
         if (const auto dialog = totalTallyButtonPanel_->countDialog())
@@ -366,6 +367,11 @@ void Halvex::manualReset()
     }
     initiateResize();
     forceStageDimensionCheck();
+}
+
+void Halvex::showRecycle()
+{
+    recycleArea()->setVisible(true);
 }
 
 void Halvex::forceStageDimensionCheck()

@@ -7,7 +7,6 @@ namespace velmora {
 
 DESCRIBE(Halvex_Element)
 {
-    info.property("toolTarget", &Halvex_Element::toolTarget, &Halvex_Element::setToolTarget);
     info.field("separationWidth", &Halvex_Element::separationWidth_);
     info.field("separationHeight", &Halvex_Element::separationHeight_);
     info.property("radius", &Halvex_Element::radius);

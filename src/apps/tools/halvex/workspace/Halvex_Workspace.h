@@ -179,6 +179,11 @@ public:
                                             double nominalFootprint) const;
 
 protected:
+    /// For a tool's `calculateGridOffsets`.
+    void setGridXOffset(double offset) { gridXOffset_ = offset; }
+    void setGridYOffset(double offset) { gridYOffset_ = offset; }
+    void setGridOtherMargin(double margin) { gridOtherMargin_ = margin; }
+
     /// The root's settings; the workspace is never used without them.
     Halvex_Settings& settings() const;
     /// Elements of the object layer, bottom first.

@@ -191,8 +191,9 @@ Halvex_Workspace::Elements Halvex_Workspace::disaggregateObject(const Ref<Halvex
         const auto copy = as<Halvex_Element>(child);
         if (!copy)
             continue;
-        const auto clone =
-            copy->clone<Halvex_Element>(parent, {{"x", element->x() + copy->x()}, {"y", element->y() + copy->y()}});
+        // On the workspace every element has the same transparency, which the dropped element has by now.
+        const auto clone = copy->clone<Halvex_Element>(
+            parent, {{"x", element->x() + copy->x()}, {"y", element->y() + copy->y()}, {"alpha", element->alpha()}});
         copy->removeFromParent();
         set.push_back(clone);
     }
@@ -272,6 +273,9 @@ bool Halvex_Workspace::snapGroupToGrid(const Elements& group, Elements* clamped)
         return false;
     bool anyClamped = false;
     for (const Ref<Halvex_Element>& element : group) {
+        // An element that was never put on a cell would otherwise be placed at no position at all.
+        if (!(element->gridX() == element->gridX() && element->gridY() == element->gridY()))
+            ssGrid_->snapObjectToGrid(element);
         if (enforceMaxGrid(element, ssGrid_)) {
             anyClamped = true;
             if (clamped)

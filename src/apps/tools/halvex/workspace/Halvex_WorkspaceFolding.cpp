@@ -124,6 +124,8 @@ bool Halvex_WorkspaceFolding::shrinkOneStep()
     toolSettings.setObjectZoomFactor(before - max(1, step));
     const double after = toolSettings.objectZoomFactor();
     toolSettings.setMaximumHistoryObjectZoomFactor(after);
+    // The layout normally rebuilds the grid for the new size; where it has not, the measure must not read the old one.
+    drawGrid();
     return !sameValue(before, after);
 }
 

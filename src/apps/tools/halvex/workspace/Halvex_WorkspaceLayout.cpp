@@ -8,6 +8,7 @@
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
+#include "core/ui/pictures/ImageCatalog.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/input/Gesture.h"
@@ -114,6 +115,8 @@ void Halvex_Workspace::drawGrid()
     const double newCellWidth = rectangularGrid() ? rectangularGrid()->cellWidth() : cellSize;
     settings().setGestureSlop(calculateGestureSlop(newCellWidth, Gesture::DEFAULT_SLOP));
     scaleAnnotationWithGrid(oldCellWidth, newCellWidth);
+    if (const auto rectangular = as<GridRectangular1>(grid_))
+        ImageCatalog::instance().setGrid(rectangular);
 }
 
 bool Halvex_Workspace::replaceGridIfChanged(const Bag& bag)
@@ -180,6 +183,8 @@ Bag Halvex_Workspace::getGridInit(double cellSize) const
 
 void Halvex_Workspace::updateObjectZoomFactor(double newElementSize, double newZoomFactor, double oldZoomFactor)
 {
+    // The layout that a resized drawer starts has usually rebuilt the grid already; this rebuilds it where none ran.
+    drawGrid();
     const Elements redrawn = redrawElementsAtNewSize(newElementSize);
     const App& app = *appTarget();
     if (app.resizeInProgress() || newZoomFactor >= oldZoomFactor) {
