@@ -462,3 +462,66 @@ TEST_F(WorkspaceShrinkTest, AShrinkWhileOpeningADocumentIsRecordedOnceWhateverIt
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceSizeTest, UndoingALargerSizeLeavesEveryElementOnItsOwnCell)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    settings.setObjectZoomFactor(settings.sizeStepperMin());
+    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    const Halvex_Grid& grid = *space().ssGrid();
+    drop({grid.getClosestX(6), grid.getClosestY(3)}, 2);
+    const auto placed = elements();
+    std::vector<double> columns;
+    for (const auto& element : placed)
+        columns.push_back(element->gridX());
+    settings.setObjectZoomFactor(settings.sizeStepperMin() + settings.objectZoomFactorValue()->stepSize());
+    ASSERT_EQ(tool->descriptions().back().rfind("setting change objectZoomFactor", 0), 0u);
+
+    step(true);
+    EXPECT_EQ(settings.objectZoomFactor(), settings.sizeStepperMin());
+    for (std::size_t index = 0; index < placed.size(); ++index)
+        EXPECT_EQ(placed[index]->gridX(), columns[index]);
+    EXPECT_TRUE(allOnTheGrid());
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceSpeedTest, BumpingABlockOfTwoThousandTouchingElementsStaysQuick)
+{
+    // One cell per element, so that neighbours touch.
+    tool->toolSettings()->setGridDivisionsPerElementSize(1);
+    space().drawGrid();
+    const Halvex_Grid& grid = *space().ssGrid();
+    const double size = tool->toolSettings()->elementSize();
+    const double footprint = space().getGridWidth(
+        DisplayObject1::create<SquareElement>(nullptr, {{"toolTarget", tool}, {"elementSize", size}}));
+    // One column of elements more than the grid holds, and no empty column to fold away.
+    const int across = toInt(std::floor(grid.maxGridX() / footprint)) + 1;
+    std::vector<Ref<Halvex_Element>> block;
+    for (int index = 0; index < 2000; ++index) {
+        const auto element =
+            DisplayObject1::create<SquareElement>(space().objectLayer(), {{"toolTarget", tool}, {"elementSize", size}});
+        const double column = (index % across) * footprint;
+        const double row = (index / across) % toInt(std::floor(grid.maxGridY() / footprint)) * footprint;
+        space().ssGrid()->placeObjectByGridCoordinates(element, column, row);
+        tool->multiSelector()->registerObject(element, false, false, false);
+        block.push_back(element);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(space().placeObjectsProportionally());
+    EXPECT_GT(space().bumpedOnUpdateArray().size(), 1000u) << "the whole block moved together";
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "[ figures  ] placement that bumps a block of 2000 touching elements " << spent << " ms\n";
+    EXPECT_TRUE(allOnTheGrid());
+    EXPECT_LT(spent, 3000);
+}
+
+} // namespace
+} // namespace velmora

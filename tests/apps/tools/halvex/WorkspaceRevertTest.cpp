@@ -160,3 +160,37 @@ TEST_F(WorkspaceRevertTest, AnAlteredItemThatNamesNoElementRebuildsInsteadOfFail
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(WorkspaceRevertTest, UndoingACopyWhoseCopiesAreGoneRebuildsTheRecordedElements)
+{
+    const auto elements = threeRecorded();
+    const auto extra = tool->place(8, 8);
+    const auto stranger = DisplayObject1::create<SquareElement>(nullptr, {{"toolTarget", tool}});
+    tool->addToHistory("copy 1 object", std::vector<Ref<App_Element>>{stranger});
+    ASSERT_TRUE(tool->appHistory()->undo());
+    EXPECT_EQ(onLayer(), elements);
+    EXPECT_FALSE(extra->parent());
+    EXPECT_EQ(space().deletedElementArray(), std::vector<Ref<Halvex_Element>>{extra});
+    EXPECT_TRUE(space().addedElementArray().empty());
+}
+
+TEST_F(WorkspaceRevertTest, UndoingACopyTakesOffTheCopiesOnly)
+{
+    const auto elements = threeRecorded();
+    const auto copy = tool->place(8, 8, true);
+    tool->addToHistory("copy 1 object", std::vector<Ref<App_Element>>{copy});
+    ASSERT_TRUE(tool->appHistory()->undo());
+    EXPECT_EQ(onLayer(), elements);
+    EXPECT_EQ(space().deletedElementArray(), std::vector<Ref<Halvex_Element>>{copy});
+    EXPECT_TRUE(elements[2]->multiSelected());
+    ASSERT_TRUE(tool->appHistory()->redo());
+    EXPECT_EQ(onLayer().back(), copy);
+    EXPECT_EQ(space().addedElementArray(), std::vector<Ref<Halvex_Element>>{copy});
+    EXPECT_TRUE(copy->multiSelected());
+}
+
+} // namespace
+} // namespace velmora

@@ -259,6 +259,16 @@ private:
                                          const Ref<App_Element>& element) const;
     void placeAfterRevertShrink(const Elements& elements);
     void restack(const SnapshotList& ordered);
+    /// Elements that came back: those taken off in this reconciliation are deleted no more, the others are added.
+    void noteReturned(const Elements& returned);
+    /// What a same-count step restores of one element, by the action's property names.
+    struct RestoredProperties {
+        Bag properties;
+        bool positionChanged = false;
+        bool redraw = false;
+    };
+    RestoredProperties collectRestoredProperties(const ElementState& record,
+                                                 const std::vector<std::string>& names) const;
 
     Weak<Halvex> toolTarget_;
     Ref<Halvex_Grid> ssGrid_;

@@ -51,6 +51,12 @@ double recordedGridY(const ElementState& record, const App_Element& element)
     return heldCoordinate(record.properties["gridY"], element.gridY());
 }
 
+/// An altered item that names no element; such an entry does not match the workspace.
+bool isMissing(const Ref<App_Element>& item)
+{
+    return !item;
+}
+
 bool recordedSelection(const ElementState& record)
 {
     return record.properties["multiSelected"].to<bool>(false);
@@ -143,6 +149,21 @@ std::optional<std::size_t> Halvex_Workspace::advanceTo(const SnapshotList& snaps
     return std::nullopt;
 }
 
+void Halvex_Workspace::noteReturned(const Elements& returned)
+{
+    std::unordered_set<Halvex_Element*> back;
+    for (const Ref<Halvex_Element>& element : returned)
+        back.insert(element.get());
+    std::unordered_set<Halvex_Element*> takenOff;
+    for (const Ref<Halvex_Element>& element : deletedElementArray_)
+        takenOff.insert(element.get());
+    std::erase_if(deletedElementArray_,
+                  [&](const Ref<Halvex_Element>& element) { return back.contains(element.get()); });
+    for (const Ref<Halvex_Element>& element : returned)
+        if (!takenOff.contains(element.get()))
+            addedElementArray_.push_back(element);
+}
+
 void Halvex_Workspace::revertWorkspaceAddSituation(int numCurrent, int numSnapshot, const CurrentList& current,
                                                    const SnapshotList& snapshot, bool haveAltered,
                                                    const AlteredList& altered,
@@ -153,19 +174,20 @@ void Halvex_Workspace::revertWorkspaceAddSituation(int numCurrent, int numSnapsh
         Ref<Halvex_Element> element;
         int childIndex;
     };
-    AlteredList ordered;
-    for (const Ref<App_Element>& item : altered)
-        if (item)
-            ordered.push_back(item);
+    const auto giveUp = [&] {
+        revertWorkspaceMismatchSituation(numCurrent, numSnapshot, current, snapshot, haveAltered, altered, properties);
+    };
+    if (std::ranges::any_of(altered, isMissing))
+        return giveUp();
+    AlteredList ordered = altered;
     std::ranges::stable_sort(ordered, byID);
     std::vector<Returning> returning;
     std::size_t pointer = 0;
     for (const Ref<App_Element>& item : ordered) {
         const std::optional<std::size_t> found = advanceTo(snapshot, pointer, item);
         const auto element = as<Halvex_Element>(item);
-        if (!found || !element || ordered.size() != altered.size())
-            return revertWorkspaceMismatchSituation(numCurrent, numSnapshot, current, snapshot, haveAltered, altered,
-                                                    properties);
+        if (!found || !element)
+            return giveUp();
         pointer = *found;
         const ElementState& record = *snapshot[pointer];
         setCurrentElementProperties(element, record);
@@ -173,19 +195,12 @@ void Halvex_Workspace::revertWorkspaceAddSituation(int numCurrent, int numSnapsh
         returning.push_back({element, record.childIndex});
     }
     std::ranges::stable_sort(returning, {}, &Returning::childIndex);
-    const std::unordered_set<Halvex_Element*> wasDeleted = [&] {
-        std::unordered_set<Halvex_Element*> set;
-        for (const Ref<Halvex_Element>& element : deletedElementArray_)
-            set.insert(element.get());
-        return set;
-    }();
+    Elements returned;
     for (const Returning& entry : returning) {
         addElement(entry.element);
-        if (wasDeleted.contains(entry.element.get()))
-            std::erase(deletedElementArray_, entry.element);
-        else
-            addedElementArray_.push_back(entry.element);
+        returned.push_back(entry.element);
     }
+    noteReturned(returned);
     if (const Ref<App_MultiSelect> selector = appTarget()->multiSelector())
         selector->appMultiSelectObjects()->resetAllObjectsArray();
 }
@@ -206,7 +221,7 @@ void Halvex_Workspace::revertWorkspaceMismatchSituation(int, int, const CurrentL
     deselectWorkspace();
     SnapshotList byStacking = snapshot;
     std::ranges::stable_sort(byStacking, {}, &ElementState::childIndex);
-    std::unordered_set<Halvex_Element*> returned;
+    Elements returned;
     for (const ElementState* record : byStacking) {
         const auto element = as<Halvex_Element>(record->childPointer);
         if (!element) {
@@ -215,17 +230,9 @@ void Halvex_Workspace::revertWorkspaceMismatchSituation(int, int, const CurrentL
         }
         setCurrentElementProperties(element, *record);
         addElement(element);
-        returned.insert(element.get());
+        returned.push_back(element);
     }
-    std::unordered_set<Halvex_Element*> wasDeleted;
-    for (const Ref<Halvex_Element>& element : deletedElementArray_)
-        wasDeleted.insert(element.get());
-    std::erase_if(deletedElementArray_,
-                  [&](const Ref<Halvex_Element>& element) { return returned.contains(element.get()); });
-    for (const ElementState* record : byStacking)
-        if (const auto element = as<Halvex_Element>(record->childPointer);
-            element && !wasDeleted.contains(element.get()))
-            addedElementArray_.push_back(element);
+    noteReturned(returned);
     if (const Ref<App_MultiSelect> selector = appTarget()->multiSelector())
         selector->appMultiSelectObjects()->resetAllObjectsArray();
 }
@@ -242,7 +249,7 @@ void Halvex_Workspace::revertWorkspaceSameSituation(int numCurrent, int numSnaps
     const auto giveUp = [&] {
         revertWorkspaceMismatchSituation(numCurrent, numSnapshot, current, snapshot, haveAltered, altered, properties);
     };
-    if (std::ranges::any_of(altered, [](const Ref<App_Element>& item) { return !item; }))
+    if (std::ranges::any_of(altered, isMissing))
         return giveUp();
     AlteredList ordered = altered;
     std::ranges::stable_sort(ordered, byID);
@@ -260,26 +267,31 @@ void Halvex_Workspace::revertWorkspaceSameSituation(int numCurrent, int numSnaps
             return giveUp();
         const ElementState& record = *snapshot[pointer];
 
-        Bag restore;
-        bool positionChanged = false;
-        bool redraw = false;
-        for (const std::string& name : properties) {
-            if (POSITION_NAMES.contains(name)) {
-                positionChanged = true;
-            } else if (name != MULTI_SELECTED && record.properties.has(name)) {
-                // The selection is restored with the highlights, below; it draws nothing of the element.
-                restore.set(name, record.properties[name]);
-                redraw = redraw || !MCprops_.contains(name);
-            }
-        }
+        const RestoredProperties restored = collectRestoredProperties(record, properties);
         if (restoresSelection && !selectionsRestored) {
             reestablishSelections(snapshot, true);
             selectionsRestored = true;
         }
-        if (positionChanged)
+        if (restored.positionChanged)
             placeObjectInSameSituation(element, recordedGridX(record, *element), recordedGridY(record, *element));
-        finishSameSituation(element, restore, redraw, record);
+        finishSameSituation(element, restored.properties, restored.redraw, record);
     }
+}
+
+Halvex_Workspace::RestoredProperties
+Halvex_Workspace::collectRestoredProperties(const ElementState& record, const std::vector<std::string>& names) const
+{
+    RestoredProperties restored;
+    for (const std::string& name : names) {
+        if (POSITION_NAMES.contains(name)) {
+            restored.positionChanged = true;
+        } else if (name != MULTI_SELECTED && record.properties.has(name)) {
+            // The selection is restored with the highlights; it draws nothing of the element.
+            restored.properties.set(name, record.properties[name]);
+            restored.redraw = restored.redraw || !MCprops_.contains(name);
+        }
+    }
+    return restored;
 }
 
 void Halvex_Workspace::setCurrentElementProperties(const Ref<Halvex_Element>& element, const ElementState& record)
