@@ -101,9 +101,6 @@ protected:
     void setMultiplierToolTip(const Ref<App_ToolTip1>& toolTip) { multiplierToolTip_ = toolTip; }
     void cloneStartHandler(CloneEvent& event);
     void reactToMultiplierChange(ListEvent& event);
-    /// For a tool's drawer that builds the multiplier picker itself.
-    void setMultiplierDropDown(const Ref<DropDownList1>& list) { multiplierDropDown_ = list; }
-    void setMultiplierToolTip(const Ref<App_ToolTip1>& tip) { multiplierToolTip_ = tip; }
 
 private:
     void instantiateDisplay();
