@@ -111,6 +111,8 @@ TEST_F(Money, EveryPictureShowsAtItsSmallestAndLargestSize)
     };
     sheetOf("money-smallest", 72,
             [](unsigned value) { return Denominations::isNote(value) ? ImageSize::Tiny : ImageSize::Nano; });
+    // The smallest size that the band rule draws.
+    sheetOf("money-tiny", 72, [](unsigned) { return ImageSize::Tiny; });
     sheetOf("money-largest", 1200, [](unsigned) { return ImageSize::Max; });
 
     resize(512, 300);
