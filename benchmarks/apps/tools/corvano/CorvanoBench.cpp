@@ -51,15 +51,15 @@ void dragAllPieces(benchmark::State& state)
     const Rectangle box = first->getBounds(till.stage());
     const Point start{box.x + box.width / 2, box.y + box.height / 2};
     till.press(start);
-    till.move(start + Point{20, 20});
+    till.move(start - Point{20, 0});
     till.paint();
     int step = 0;
     for (auto _ : state) {
-        till.move(start + Point{20.0 + (++step % 2) * 6, 20});
+        till.move(start - Point{20.0 + (++step % 2) * 6, 0});
         till.advance(17ms);
         till.paint();
     }
-    till.release(start + Point{20, 20});
+    till.release(start - Point{20, 0});
     state.counters["pieces"] = static_cast<double>(till.tool()->currencyWorkspace()->currencies().size());
     state.counters["selected"] = till.tool()->numberItemsMultiSelected();
     state.counters["moved"] = first->x() - firstX;
