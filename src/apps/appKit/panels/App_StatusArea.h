@@ -27,6 +27,9 @@ public:
     void hide(Callback<> followUp = nullptr);
     /// Goes down at once, without calling a pending follow-up.
     void kill();
+    /// Withdraws the lowering of the shields that going down has put off, for work that has lowered them itself and
+    /// wants the keyboard shortcuts to stay as it leaves them.
+    void forgoShieldsDown() { shieldsDownTimer_.cancel(); }
 
     void positionMessage();
     void switchLanguage();

@@ -105,6 +105,9 @@ bool App_HistoryPictures::import(const FileOrAddress& picture)
 
 int App_HistoryPictures::load(const Record& document, bool doImport, bool sameTool)
 {
+    const Ref<App> app = appTarget_;
+    if (!app || !app->imageLayer())
+        return 0;
     return catalog().fromHistoryEntry(document, doImport, sameTool);
 }
 

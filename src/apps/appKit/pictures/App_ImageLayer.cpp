@@ -5,9 +5,7 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
-#include "apps/appKit/history/App_History.h"
 #include "apps/appKit/panels/App_StatusArea.h"
-#include "apps/appKit/pictures/App_HistoryPictures.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "apps/appKit/pictures/App_ImageSelectable1.h"
@@ -56,14 +54,8 @@ void App_ImageLayer::setAppTarget(const Ref<App>& app)
     if (!app)
         return;
     app->setImageLayer(this);
-    if (const Ref<App_History> history = app->appHistory())
-        history->setPictures(make<App_HistoryPictures>(app));
-    if (const Ref<Sprite> controls = app->controlsLayer()) {
-        const auto own = make<Sprite>();
-        own->setName("App_ImageLayer.controls");
-        controls->addChild(own);
-        setImageControlLayer(own);
-    }
+    if (const Ref<Sprite> controls = app->controlsLayer())
+        setImageControlLayer(controls);
     if (const Ref<App_MultiSelect> selector = app->multiSelector())
         setBackgroundTarget(selector->multiSelectBackgroundLayer()->multiSelectBackgroundLayer());
     if (const Ref<older::kyCanvas_panel> annotation = app->annotationLayer(); annotation && annotation->canvas())
@@ -187,6 +179,18 @@ void App_ImageLayer::showImageControlContainer(bool visible)
 }
 
 void App_ImageLayer::deselectAll()
+{
+    const Picture picture = currentlySelectedImage();
+    // A deselection that waits for its history entry is recorded with that entry.
+    const bool waitsForEntry = picture && ImageCatalog::instance().deferred().imageToDeselect == picture;
+    if (waitsForEntry)
+        ImageCatalog::instance().setCurrentlySelecting(true);
+    deselectNow();
+    if (waitsForEntry)
+        ImageCatalog::instance().setCurrentlySelecting(false);
+}
+
+void App_ImageLayer::deselectNow()
 {
     if (const Picture& picture = currentlySelectedImage(); picture && picture->imageResizingRectangle())
         picture->imageResizingRectangle()->removeStageListener();
@@ -359,11 +363,8 @@ void App_ImageLayer::deselectWithNextEntry()
     const Picture picture = currentlySelectedImage();
     if (!picture)
         return;
-    ImageCatalog& catalog = ImageCatalog::instance();
-    catalog.deferred().imageToDeselect = picture;
-    catalog.setCurrentlySelecting(true);
+    ImageCatalog::instance().deferred().imageToDeselect = picture;
     deselectAll();
-    catalog.setCurrentlySelecting(false);
 }
 
 bool App_ImageLayer::isDeselectionPending() const

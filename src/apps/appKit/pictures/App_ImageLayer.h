@@ -57,6 +57,7 @@ protected:
     void resizingImageSelectedHandler(ResizingRectangleEvent& event) override;
 
 private:
+    void deselectNow();
     bool ignoresChoice(const Ref<FramedPicture>& chosen) const;
     void choosePicture(const Picture& picture, const Picture& old);
     void chooseOverlay(const ImageControlContainer& overlay, bool repeat);

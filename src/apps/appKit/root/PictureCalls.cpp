@@ -76,6 +76,11 @@ void PictureCalls::copySelected(App& app)
     app.imageLayer()->imageCopyButtonClickHandler();
 }
 
+bool PictureCalls::deleteSelected(App& app)
+{
+    return app.imageLayer()->deleteSelected();
+}
+
 void PictureCalls::rotateSelected(App& app)
 {
     app.imageLayer()->rotateHandler();

@@ -34,6 +34,8 @@ struct PictureCalls {
 
     static bool hasSelection(App& app);
     static void copySelected(App& app);
+    /// Answers whether a picture was selected.
+    static bool deleteSelected(App& app);
     static void rotateSelected(App& app);
     static void moveSelected(App& app, App_Keyboard::Direction direction);
     /// The selected picture's "rotationAngle", "x" and "y".

@@ -15,7 +15,8 @@ std::string supportLink(const std::string& text, const std::string& path)
 
 std::string rightsNotice(const std::string& rights)
 {
-    return "<p align=\"center\">© " + Date::now().format("yyyy") + " velmora. " + rights + "</p>";
+    // The information dialog sets the next section a little into the notice, which therefore ends in a blank line.
+    return "<p align=\"center\">© " + Date::now().format("yyyy") + " velmora. " + rights + "\n</p>";
 }
 
 } // namespace

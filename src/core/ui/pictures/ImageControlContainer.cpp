@@ -224,10 +224,10 @@ void ImageControlContainer::settleRotation(double angle)
         return;
     rectangle->setRotationAngle(angle);
     if (inversionChanged)
-        redrawFrameAfterRotate();
+        redrawImageResizingRectangleAfterRotate();
 }
 
-void ImageControlContainer::redrawFrameAfterRotate()
+void ImageControlContainer::redrawImageResizingRectangleAfterRotate()
 {
     const Ref<ImageResizingRectangle1> rectangle = frame();
     if (!contentInverted()) {

@@ -53,7 +53,7 @@ private:
     void fillFrame();
     void settleRotation(double angle);
     /// Turns the frame after the picture came onto, or off, its side.
-    void redrawFrameAfterRotate();
+    void redrawImageResizingRectangleAfterRotate();
     bool synchFrame();
     bool synchBox();
 

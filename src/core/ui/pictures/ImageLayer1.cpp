@@ -6,6 +6,7 @@
 #include "core/events/RectangleSelectableEvent.h"
 #include "core/events/ResizingRectangleEvent.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "core/ui/pictures/PictureHost.h"
@@ -14,6 +15,7 @@
 #include "core/utils/SystemUtil.h"
 #include "core/utils/loaders/Loader1.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
@@ -42,7 +44,7 @@ constexpr double RECYCLE_REFERENCE_GAP = 1.2;
 
 DESCRIBE(ImageLayer1)
 {
-    info.field("imageControlLayer", &ImageLayer1::imageControlLayer_);
+    info.property("imageControlLayer", &ImageLayer1::imageControlLayer, &ImageLayer1::setImageControlLayer);
     info.property("backgroundTarget", &ImageLayer1::backgroundTarget, &ImageLayer1::setBackgroundTarget);
     info.property("moveIncrement", &ImageLayer1::moveIncrement, &ImageLayer1::setMoveIncrement);
     info.field("imageScale", &ImageLayer1::imageScale_);
@@ -64,6 +66,20 @@ void ImageLayer1::draw()
     Super::draw();
     if (!imageControlLayer_)
         imageControlLayer_ = Ref<DisplayObjectContainer>(this);
+}
+
+void ImageLayer1::setImageControlLayer(const Ref<DisplayObjectContainer>& layer)
+{
+    if (!layer || layer.get() == this) {
+        imageControlLayer_ = layer;
+        return;
+    }
+    if (const Ref<DisplayObjectContainer> present = imageControlLayer(); present && present->parent() == layer)
+        return;
+    const auto own = make<Sprite>();
+    own->setName("ImageLayer1.controls");
+    layer->addChild(own);
+    imageControlLayer_ = own;
 }
 
 void ImageLayer1::alignControlLayer()
@@ -163,11 +179,18 @@ void ImageLayer1::importImageFromFileReference(const FileOrAddress& fileRef)
     loadedImageArray_.clear();
     const Picture placeholder = createNewImage();
     fileLoads_.push_back(placeholder);
-    const auto failed = [this, placeholder](const Ref<Loader1>&, bool showWarning) {
-        endFileLoad(placeholder);
+    // The placeholder holds its loader, and the loader these handlers: they must not hold the placeholder.
+    const Weak<ImageContainer1> loading = placeholder;
+    const auto succeeded = [this, loading] {
+        if (const Picture done = loading.lock())
+            imageLoadSuccess(done);
+    };
+    const auto failed = [this, loading](const Ref<Loader1>&, bool showWarning) {
+        if (const Picture done = loading.lock())
+            endFileLoad(done);
         errorHandler(nullptr, showWarning);
     };
-    placeholder->fromFile(fileRef, {.successHandler = {this, [this, placeholder] { imageLoadSuccess(placeholder); }},
+    placeholder->fromFile(fileRef, {.successHandler = {this, succeeded},
                                     .failureHandler = {this, failed},
                                     .cancelHandler = {this, &ImageLayer1::cancelHandler}});
 }
@@ -210,9 +233,11 @@ void ImageLayer1::errorHandler(const Picture& placeholder, bool showWarning)
 
 void ImageLayer1::showImportWarning()
 {
-    warn(ImageCatalog::instance().appTarget()->failureTexts().message);
-    if (stage())
-        stage()->setFocus(stage());
+    if (!stage())
+        return;
+    const PictureHost::FailureTexts texts = ImageCatalog::instance().appTarget()->failureTexts();
+    AlertDialog::showOn(stage(), texts.title, texts.message, texts.button);
+    stage()->setFocus(stage());
 }
 
 void ImageLayer1::removeUnfinishedPictures()
@@ -477,7 +502,8 @@ void ImageLayer1::resizingImageSelectedHandler(ResizingRectangleEvent& event)
         }
         showOverlayParts(false);
         hideCopyButton();
-        if (!copyButton_ || !copyButton_->hitTestPoint(stage()->pointerPosition().x, stage()->pointerPosition().y))
+        const Point pointer = stage() ? stage()->pointerPosition() : Point{NaN, NaN};
+        if (!copyButton_ || !copyButton_->hitTestPoint(pointer.x, pointer.y))
             currentlySelectedImage_.reset();
     } else if (event.selected && picture) {
         if (const Ref<SelectionFrame>& own = picture->imageResizingRectangle())

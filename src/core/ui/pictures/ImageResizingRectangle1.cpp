@@ -203,6 +203,11 @@ void ImageResizingRectangle1::endRotation()
 
 void ImageResizingRectangle1::removedHandler()
 {
+    for (Ref<Rectangle1>* line : {&outsideFrame_, &insideFrame_}) {
+        if (*line)
+            (*line)->removeFromParent();
+        line->reset();
+    }
     Super::removedHandler();
 }
 

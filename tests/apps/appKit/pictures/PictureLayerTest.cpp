@@ -1,9 +1,13 @@
+#include "annotation/ui/controls/kyButtonSimple.h"
+#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "apps/appKit/pictures/App_ImageSlaveContainer.h"
 #include "core/display/icons/RecycleBin1.h"
+#include "core/events/ImageLayerEvent.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/sizing/RotationWheel1.h"
@@ -31,8 +35,10 @@ protected:
     {
         KitTestOf::SetUp();
         app->workspaceTarget()->resize(stage()->stageWidth(), stage()->stageHeight());
-        layer = DisplayObject1::create<App_ImageLayer>(app->workspaceTarget()->imageLayer(),
-                                                       {{"appTarget", Ref<App>(app)}, {"moveIncrement", 20}});
+        // As the framework makes it.
+        layer = DisplayObject1::create<App_ImageLayer>(
+            app->workspaceTarget()->imageLayer(),
+            {{"appTarget", Ref<App>(app)}, {"imageControlLayer", app->controlsLayer()}, {"moveIncrement", 20}});
     }
 
     /// A picture file whose left half is red and right half blue, half transparent at the bottom.
@@ -98,6 +104,8 @@ TEST_F(PictureLayer, AnInsertedPictureIsCentredSelectedAndRecorded)
     EXPECT_TRUE(is<App_ImageSlaveContainer>(picture));
     EXPECT_TRUE(picture->visible());
     EXPECT_EQ(picture->ID(), 0);
+    // The tools' picture frame keeps no state: the layer holds the selection.
+    EXPECT_FALSE(picture->imageResizingRectangle()->isSelected());
     EXPECT_FALSE(app->loadInProgress());
     EXPECT_FALSE(app->statusArea()->visible());
     EXPECT_THAT(lastEntry(), testing::HasSubstr("imageStep"));
@@ -107,6 +115,8 @@ TEST_F(PictureLayer, AnInsertedPictureIsCentredSelectedAndRecorded)
     ASSERT_TRUE(overlay());
     EXPECT_TRUE(overlay()->visible());
     EXPECT_EQ(overlay()->slaveImage(), picture);
+    EXPECT_EQ(overlay()->parent()->parent(), app->controlsLayer());
+    EXPECT_EQ(app->controlsLayer()->numChildren(), 1);
     expectInStep(*picture, *overlay());
     const double gutter = 4 * SystemUtil::actualVisibleThumbRadius();
     EXPECT_DOUBLE_EQ(frame()->drawWidth(), overlay()->imageContent()->width() + gutter);
@@ -216,9 +226,9 @@ TEST_F(PictureLayer, TheWheelTurnsByQuarterTurns)
     const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
     const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
     ASSERT_TRUE(isShown(knob));
-    const Point start = knob->localToGlobal({0, 0});
+    const Point start = Spot(knob).point;
     const double radius = Point::distance(start, centre);
-    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(85);
+    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(80);
     drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
     advance(100ms);
     EXPECT_EQ(picture->rotationAngle(), 1.571);
@@ -229,6 +239,10 @@ TEST_F(PictureLayer, TheWheelTurnsByQuarterTurns)
     EXPECT_DOUBLE_EQ(frame()->drawWidth(),
                      overlay()->imageContent()->height() + 4 * SystemUtil::actualVisibleThumbRadius());
     EXPECT_THAT(lastEntry(), testing::HasSubstr("reposition"));
+    if (const char* folder = std::getenv("VELMORA_SHEETS")) {
+        paint();
+        savePng(std::string(folder) + "/turned-picture.png");
+    }
 
     // A quarter turn by key is one step too, and a full turn keeps its angle.
     const std::size_t entries = app->descriptions().size();
@@ -308,6 +322,329 @@ TEST_F(PictureLayer, TheSelectedPictureShowsItsOverlayAndFrame)
     EXPECT_LT(shown & 0xFF, 0x40);
     if (const char* folder = std::getenv("VELMORA_SHEETS"))
         savePng(std::string(folder) + "/selected-picture.png");
+}
+
+TEST_F(PictureLayer, KeysMoveThePictureAsOneStepAndDeleteIt)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const PictureBox before = picture->box();
+    const std::size_t entries = app->descriptions().size();
+    key(KeyCode::RIGHT);
+    key(KeyCode::RIGHT);
+    key(KeyCode::DOWN);
+    EXPECT_EQ(picture->x(), before.x + 40);
+    EXPECT_EQ(picture->y(), before.y + 20);
+    EXPECT_EQ(overlay()->x(), picture->x());
+    EXPECT_EQ(app->descriptions().size(), entries);
+
+    key(KeyCode::DELETE);
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    ASSERT_EQ(app->descriptions().size(), entries + 2);
+    EXPECT_THAT(app->descriptions()[entries], testing::HasSubstr("reposition"));
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+}
+
+TEST_F(PictureLayer, ATapOnTheBinDeletesTheSelectedPicture)
+{
+    insert();
+    click(app->recycleArea()->recycle_btn());
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+}
+
+TEST_F(PictureLayer, AFileIsInsertedAndAFileThatIsNoPictureWarnsOnce)
+{
+    layer->importImageFromFileReference(pictureFile("from-file.png", 120, 90));
+    advance(1s);
+    ASSERT_EQ(pictures().size(), 1U);
+    const Ref<ImageContainer1> picture = pictures().front();
+    EXPECT_EQ(layer->currentlySelectedImage(), picture);
+    EXPECT_TRUE(picture->visible());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("add"));
+
+    const std::size_t entries = app->descriptions().size();
+    const File folder = File::documentsDirectory();
+    ASSERT_TRUE(folder.resolvePath("notes.png").writeBytes(Bytes{'n', 'o', 't', 'e'}));
+    app->setLoadInProgress(true);
+    layer->importImageFromFileReference(folder.resolvePath("notes.png"));
+    layer->importImageFromFileReference(folder.resolvePath("notes.png"));
+    advance(200ms);
+    EXPECT_FALSE(app->loadInProgress());
+    EXPECT_FALSE(app->warningDialog() && isShown(app->warningDialog()));
+    advance(1s);
+    ASSERT_TRUE(app->warningDialog());
+    EXPECT_TRUE(isShown(app->warningDialog()));
+    EXPECT_EQ(pictures().size(), 1U);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    EXPECT_EQ(ImageCatalog::instance().catalog().size(), 1U);
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("deselect"));
+}
+
+TEST_F(PictureLayer, AResetLetsGoOfThePixels)
+{
+    const Weak<BitmapData> chosen = insert()->bitmap();
+    click(layer->copyButton());
+    advance(100ms);
+    layer->importImageFromFileReference(pictureFile("kept.png", 64, 48));
+    advance(1s);
+    ASSERT_EQ(pictures().size(), 3U);
+    const Weak<BitmapData> loaded = layer->currentlySelectedImage()->bitmap();
+    app->buttonBarPanel()->resetConfirmed();
+    advance(1s);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FALSE(chosen.lock());
+    EXPECT_FALSE(loaded.lock());
+}
+
+TEST_F(PictureLayer, ChoosingAnotherPictureRaisesItInOneStep)
+{
+    const Ref<ImageContainer1> first = insert(200, 100);
+    layer->moveLeftHandler();
+    layer->moveLeftHandler();
+    const Ref<ImageContainer1> second = insert(100, 200);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(layer->getChildIndex(second), 1);
+    const std::size_t entries = app->descriptions().size();
+
+    click(Point{first->localToGlobal({10, first->drawHeight() / 2})});
+    advance(150ms);
+    EXPECT_EQ(layer->currentlySelectedImage(), first);
+    EXPECT_EQ(layer->getChildIndex(first), 1);
+    EXPECT_EQ(overlay()->slaveImage(), first);
+    EXPECT_EQ(layer->previouslySelectedImage(), second);
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+}
+
+TEST_F(PictureLayer, PictureStepsUndoAndRedoAmongElementSteps)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const PictureBox placed = picture->box();
+    const Point from = onFrameBody();
+    drag(from, Point{from.x + 50, from.y}, {}, 4);
+    advance(150ms);
+    const auto element = app->addElement(30, 500);
+    app->addToHistory("addNew", List{Value(element)});
+    const std::vector<std::string> recorded = app->descriptions();
+    ASSERT_EQ(recorded.size(), 5U);
+    // The element's entry follows the deselection that it caused.
+    EXPECT_THAT(recorded[3], testing::HasSubstr("deselect"));
+    EXPECT_EQ(recorded[4], "addNew");
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    ASSERT_TRUE(app->appHistory()->undo());
+    ASSERT_TRUE(app->appHistory()->undo());
+    EXPECT_NEAR(picture->x(), placed.x, 0.01);
+    ASSERT_TRUE(app->appHistory()->undo());
+    EXPECT_TRUE(pictures().empty());
+    ASSERT_TRUE(app->appHistory()->redo());
+    ASSERT_EQ(pictures().size(), 1U);
+    ASSERT_TRUE(app->appHistory()->redo());
+    EXPECT_NEAR(pictures().front()->x(), placed.x + 50, 0.01);
+    EXPECT_EQ(app->descriptions(), recorded);
+}
+
+TEST_F(PictureLayer, ACopyThatWouldLeaveTheWindowStaysInside)
+{
+    const Ref<ImageContainer1> source = insert();
+    const double step = layer->moveIncrement();
+    for (int move = 0; move < 40; ++move)
+        layer->moveRightHandler();
+    ASSERT_GT(source->localToGlobal({source->width() + step, 0}).x, stage()->stageWidth());
+    click(layer->copyButton());
+    advance(100ms);
+    const Ref<ImageContainer1> copy = layer->currentlySelectedImage();
+    ASSERT_NE(copy, source);
+    EXPECT_NEAR(copy->localToGlobal({0, 0}).x, 3 * step, 0.01);
+    EXPECT_NEAR(copy->y(), source->y() + step, 0.01);
+}
+
+TEST_F(PictureLayer, AResizeStopsAtTheSmallestPicture)
+{
+    struct Case {
+        int width;
+        int height;
+    };
+    const double gutter = 4 * SystemUtil::actualVisibleThumbRadius();
+    const double least = 2 * SystemUtil::imageOffset() + 5;
+    for (const Case shape : {Case{100, 200}, Case{200, 100}}) {
+        const Ref<ImageContainer1> picture = insert(shape.width, shape.height);
+        const Rectangle box = frame()->getBounds(stage());
+        drag(frame()->RB_Thumb(), Point{box.left() - 200, box.top() - 200}, {}, 10);
+        advance(100ms);
+        const double aspect = static_cast<double>(shape.height) / shape.width;
+        const Point expected = aspect >= 1 ? Point{least, (least - gutter) * aspect + gutter}
+                                           : Point{(least - gutter) / aspect + gutter, least};
+        EXPECT_DOUBLE_EQ(frame()->drawWidth(), expected.x) << shape.width;
+        EXPECT_DOUBLE_EQ(frame()->drawHeight(), expected.y) << shape.width;
+        expectInStep(*picture, *overlay());
+        EXPECT_TRUE(layer->deleteSelected());
+    }
+}
+
+TEST_F(PictureLayer, AnActionJustAfterABackgroundTapIsRecordedWithTheDeselection)
+{
+    insert();
+    const std::size_t entries = app->descriptions().size();
+    click(Point{40, stage()->stageHeight() - 40});
+    const auto element = app->addElement(30, 500);
+    app->addToHistory("addNew", List{Value(element)});
+    advance(150ms);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    ASSERT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("changeSelection"));
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("addNew deferred"));
+}
+
+TEST_F(PictureLayer, ADragFromAPictureSelectsTheElementsItCrosses)
+{
+    const Ref<ImageContainer1> picture = insert();
+    layer->deselectAll();
+    const auto element = app->addElement(100, 100);
+    const Point from = picture->localToGlobal({picture->drawWidth() / 2, picture->drawHeight() / 2});
+    drag(from, Point{90, 90}, {}, 6);
+    advance(150ms);
+    EXPECT_EQ(app->numberItemsMultiSelected(), 1);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+}
+
+TEST_F(PictureLayer, TheDeselectionWaitsAndCanBeSkippedOnce)
+{
+    const Ref<ImageContainer1> first = insert();
+    for (int move = 0; move < 15; ++move)
+        layer->moveLeftHandler();
+    const Ref<ImageContainer1> second = insert();
+    const Point background{40, stage()->stageHeight() - 40};
+
+    // Another picture tapped within the 100 ms stays selected.
+    click(background);
+    click(Point{first->localToGlobal({10, first->drawHeight() / 2})});
+    advance(150ms);
+    EXPECT_EQ(layer->currentlySelectedImage(), first);
+    EXPECT_EQ(overlay()->slaveImage(), first);
+
+    // The history may ask for one background tap to be passed over.
+    App_ImageResizingControl1::setIgnoreNextDeselect(true);
+    click(background);
+    advance(150ms);
+    EXPECT_EQ(layer->currentlySelectedImage(), first);
+    EXPECT_FALSE(App_ImageResizingControl1::ignoreNextDeselect());
+    click(background);
+    advance(150ms);
+    EXPECT_FALSE(layer->currentlySelectedImage());
+}
+
+TEST_F(PictureLayer, AWheelTurnToTheFullCircleKeepsItsAngle)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
+    const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
+    const Point start = Spot(knob).point;
+    const double radius = Point::distance(start, centre);
+    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) - toRadians(30);
+    drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
+    advance(100ms);
+    EXPECT_EQ(picture->rotationAngle(), 6.283);
+    EXPECT_FALSE(picture->contentInverted());
+    expectInStep(*picture, *overlay());
+}
+
+TEST_F(PictureLayer, AResizeOfTheWindowRemakesTheCopyButtonHidden)
+{
+    insert();
+    layer->createCopyButton(20);
+    layer->showCopyButton(true);
+    const Ref<Button1> before = layer->copyButton();
+    resize(1100, 700);
+    advance(2s);
+    ASSERT_TRUE(layer->copyButton());
+    ASSERT_NE(layer->copyButton(), before);
+    EXPECT_FALSE(isShown(layer->copyButton()));
+    const double pencil = app->annotationButtonPanel()->drawButton()->getBounds(stage()).width;
+    // One step of scaling brings it near the pencil button's width.
+    EXPECT_NEAR(layer->copyButton()->getBounds(stage()).width, pencil, 0.15 * pencil);
+
+    click(Point{40, stage()->stageHeight() - 40});
+    advance(150ms);
+    click(pictures().front());
+    advance(150ms);
+    EXPECT_TRUE(isShown(layer->copyButton()));
+}
+
+TEST_F(PictureLayer, AMoveThatEndsOnTheAnnotationTrashDeletesThePicture)
+{
+    insert();
+    click(app->annotationButtonPanel()->drawButton());
+    advance(1s);
+    ASSERT_TRUE(app->annotationLayer()->isAnnotationOn());
+    // The canvas lies over the workspace now; the selection comes from elsewhere, as from an undo.
+    layer->selectPicture(pictures().front());
+    advance(150ms);
+    ASSERT_TRUE(layer->currentlySelectedImage());
+    const auto trash = app->annotationLayer()->trashButton();
+    ASSERT_TRUE(isShown(trash));
+    drag(onFrameBody(), Spot(trash).point, {}, 8);
+    advance(100ms);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_FALSE(layer->currentlySelectedImage());
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("remove"));
+}
+
+TEST_F(PictureLayer, TheFrameReportsReachTheLayerOnceItListens)
+{
+    const Ref<ImageContainer1> picture = insert();
+    std::vector<std::string> heard;
+    for (const auto type : {ImageLayerEvent::START_DRAG, ImageLayerEvent::STOP_DRAG, ImageLayerEvent::SELECTED_IMAGE})
+        layer->addEventListener(type, layer, [&heard](ImageLayerEvent& event) { heard.emplace_back(event.type()); });
+    const Point from = onFrameBody();
+    drag(from, Point{from.x + 30, from.y}, {}, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start_drag", "end_drag"}));
+
+    // The same picture selected again reuses the overlay, whose frame the layer hears.
+    heard.clear();
+    layer->deselectAll();
+    EXPECT_EQ(heard, std::vector<std::string>{"selected_image"});
+    heard.clear();
+    click(picture);
+    advance(150ms);
+    EXPECT_THAT(heard, testing::Contains("selected_image"));
+    EXPECT_THAT(heard, testing::Contains("end_drag"));
+}
+
+TEST_F(PictureLayer, UndoingATurnAndAResizePutsTheOverlayBackInStep)
+{
+    const Ref<ImageContainer1> picture = insert(200, 100);
+    const PictureBox placed = picture->box();
+    const Rectangle box = frame()->getBounds(stage());
+    drag(frame()->RB_Thumb(), Point{box.right() + 60, box.bottom() + 60}, {}, 6);
+    advance(100ms);
+    const PictureBox grown = picture->box();
+    layer->rotateHandler();
+    advance(100ms);
+    ASSERT_TRUE(picture->contentInverted());
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    advance(100ms);
+    EXPECT_FALSE(picture->contentInverted());
+    EXPECT_EQ(picture->rotationAngle(), 0);
+    EXPECT_NEAR(picture->drawWidth(), grown.drawWidth, 0.01);
+    ASSERT_EQ(layer->currentlySelectedImage(), picture);
+    expectInStep(*picture, *overlay());
+
+    ASSERT_TRUE(app->appHistory()->undo());
+    advance(100ms);
+    EXPECT_NEAR(picture->drawWidth(), placed.drawWidth, 0.01);
+    EXPECT_NEAR(picture->x(), placed.x, 0.01);
+    expectInStep(*picture, *overlay());
+
+    ASSERT_TRUE(app->appHistory()->redo());
+    ASSERT_TRUE(app->appHistory()->redo());
+    advance(100ms);
+    EXPECT_TRUE(picture->contentInverted());
+    EXPECT_NEAR(picture->drawWidth(), grown.drawWidth, 0.01);
+    expectInStep(*picture, *overlay());
 }
 
 } // namespace

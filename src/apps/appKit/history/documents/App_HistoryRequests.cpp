@@ -212,8 +212,13 @@ void App_History::errorHandler(FileError error)
 void App_History::reportFailure(FileError error, const std::string& rootName)
 {
     endFileOperation();
-    if (error != FileError::Cancel)
-        showAlert(failureText(error, rootName));
+    if (error == FileError::Cancel)
+        return;
+    // The indicator's own lowering of the shields, a moment later, would turn the shortcuts on under the alert, and
+    // Escape would then deselect the work as it closed it.
+    appTarget_->statusArea()->kill();
+    appTarget_->statusArea()->forgoShieldsDown();
+    showAlert(failureText(error, rootName));
 }
 
 /// The shields are lowered here because the indicator would not do so during the start-up, or after it has given up.

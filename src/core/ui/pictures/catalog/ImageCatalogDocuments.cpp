@@ -1,5 +1,6 @@
 #include "core/ui/pictures/ImageCatalog.h"
 
+#include "core/ui/pictures/ImageContainer1.h"
 #include "core/ui/pictures/ImageFileCatalog.h"
 #include "core/ui/pictures/catalog/PictureCoding.h"
 #include "core/ui/pictures/catalog/PictureLoad.h"
@@ -8,9 +9,18 @@ namespace velmora {
 
 void ImageCatalog::addToDocument(Record document) const
 {
+    // The depths and the selection are taken as they show, so that the document reopens stacked as it was.
+    const Picture selected = currentlySelected();
     List records;
-    for (const PictureRecord& record : catalog_)
+    for (std::size_t i = 0; i < catalog_.size(); ++i) {
+        PictureRecord record = catalog_[i];
+        const Picture picture = pictureOf(static_cast<int>(i));
+        if (picture && picture->parent()) {
+            record.childIndex = picture->parent()->getChildIndex(picture);
+            record.isSelected = picture == selected;
+        }
         records.push(PictureCoding::writeRecord(record));
+    }
     List files;
     const std::vector<PictureFile>& table = ImageFileCatalog::instance().catalog();
     for (std::size_t i = 0; i < table.size(); ++i)

@@ -85,7 +85,10 @@ void ImageCatalog::callDeferredAddToHistory()
     const Ref<ImageLayer1> layer = imageLayer_;
     if (!picture || !layer)
         return;
+    // The selection is this step's to record, with the held action; the layer's own report of it would come first.
+    currentlyReverting_ = true;
     layer->setCurrentlySelectedImage(picture);
+    currentlyReverting_ = false;
     changeSelection(picture, false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/codec/Deflate.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
+#include "platform/time/Scheduler.h"
 
 namespace velmora {
 namespace {
@@ -114,8 +115,10 @@ void PictureLoad::decode(const PictureRecord& record, int fileID)
         loadedNextImage(record, fileID, nullptr);
         return;
     }
-    if (const Ref<BitmapData>& pixels = files[fileID].pixels) {
-        loadedNextImage(record, fileID, pixels);
+    if (const Ref<BitmapData> pixels = files[fileID].pixels) {
+        // A file already decoded is not decoded again. It still comes in a later turn, as a decoded one does: the
+        // history finishes its own part of the load first.
+        delayedCall(0ms, this, [this, record, fileID, pixels] { loadedNextImage(record, fileID, pixels); });
         return;
     }
     const std::optional<Bytes> compressed = PictureCoding::fromByteText(files[fileID].encodedByteArray.text());

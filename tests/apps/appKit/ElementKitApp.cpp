@@ -1,0 +1,10 @@
+#include "tests/apps/appKit/ElementKitApp.h"
+
+namespace velmora {
+
+DESCRIBE(WorkspaceSquare)
+{
+    info.property("toolTarget", &WorkspaceSquare::toolTarget, &WorkspaceSquare::setToolTarget);
+}
+
+} // namespace velmora

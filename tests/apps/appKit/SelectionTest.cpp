@@ -1,0 +1,302 @@
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbReflecting1.h"
+#include "platform/display/Stage.h"
+#include "tests/apps/appKit/ElementKitApp.h"
+
+namespace velmora {
+namespace {
+
+class SelectionTest : public ElementKitTest {
+protected:
+    void SetUp() override
+    {
+        ElementKitTest::SetUp();
+        left = app->addElement(100, 200);
+        right = app->addElement(300, 200);
+        app->addToHistory("add");
+    }
+
+    /// Turns on the controls that the tile tool uses, and builds them again.
+    void allowReflectAndRotate()
+    {
+        const Ref<App_MultiSelect> selector = app->multiSelector();
+        selector->setAllowReflectionVertical(true);
+        selector->setAllowReflectionHorizontal(true);
+        selector->setAllowRotationSingle(true);
+        selector->setAllowRotationMultiple(true);
+        selector->addCopyButtonToCopyButtonLayer();
+    }
+
+    std::size_t entries() const { return app->appHistory()->historyArray().size(); }
+
+    Weak<App_Element> left;
+    Weak<App_Element> right;
+};
+
+TEST_F(SelectionTest, TapsSelectAndDeselectAndATapOnTheBackgroundDropsAll)
+{
+    click(left);
+    EXPECT_TRUE(isSelected(left));
+    click(right, {.shift = true});
+    EXPECT_EQ(selectedCount(), 2u);
+    click(right, {.shift = true});
+    EXPECT_FALSE(isSelected(right));
+    click(right);
+    EXPECT_TRUE(isSelected(right));
+    click(Point{800, 600});
+    EXPECT_EQ(selectedCount(), 0u);
+    EXPECT_FALSE(isShown(app->multiSelector()->copyButton()));
+    EXPECT_EQ(app->descriptions(),
+              (std::vector<std::string>{App_History::INITIAL_STATE, "add", "selectionClick", "selectionClick",
+                                        "deselectionClick", "selectionClick", "marqueeSelect"}));
+}
+
+TEST_F(SelectionTest, TheMarqueeTakesWhatItTouchesAndShiftAddsToTheSelection)
+{
+    drag(Point{60, 150}, Point{200, 300});
+    EXPECT_TRUE(isSelected(left));
+    EXPECT_FALSE(isSelected(right));
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+    EXPECT_TRUE(isShown(app->multiSelector()->copyButton()));
+
+    drag(Point{700, 150}, Point{340, 240}, {.shift = true});
+    EXPECT_EQ(selectedCount(), 2u);
+
+    drag(Point{700, 500}, Point{600, 600});
+    EXPECT_EQ(selectedCount(), 0u);
+    EXPECT_EQ(lastDescription(), "marqueeDeselect");
+    EXPECT_TRUE(app->workspaceTarget()->objectLayer()->mouseChildren()) << "the objects hear the pointer again";
+}
+
+TEST_F(SelectionTest, StoppingTheSelectionDuringAMarqueeGivesTheObjectsThePointerBack)
+{
+    const Ref<DisplayObjectContainer> layer = app->workspaceTarget()->objectLayer();
+    const bool wasEnabled = layer->mouseEnabled();
+    for (const auto stop : {&App_MultiSelect::disable, &App_MultiSelect::resetSelect}) {
+        press(Point{700, 500});
+        move(Point{650, 450});
+        move(Point{600, 400});
+        ASSERT_FALSE(layer->mouseChildren()) << "a marquee is under way";
+        ((*app->multiSelector()).*stop)();
+        EXPECT_EQ(layer->mouseEnabled(), wasEnabled);
+        EXPECT_TRUE(layer->mouseChildren());
+        release();
+        app->multiSelector()->enable();
+        click(left);
+        EXPECT_TRUE(isSelected(left));
+        click(Point{800, 600});
+    }
+}
+
+TEST_F(SelectionTest, EscapeClosesAWarningWithoutDeselecting)
+{
+    click(left);
+    app->showWarningDialog("Sure?", {"OK"}, {nullptr});
+    advanceFrames();
+    const std::size_t before = entries();
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isShown(app->warningDialog()));
+    EXPECT_TRUE(isSelected(left));
+    EXPECT_EQ(entries(), before);
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isSelected(left)) << "with no dialog, Escape deselects";
+    EXPECT_EQ(lastDescription(), "deselectAll");
+}
+
+TEST_F(SelectionTest, SelectAllByKeyAndDeselectAll)
+{
+    key(KeyCode::A, {.ctrl = true});
+    EXPECT_EQ(selectedCount(), 2u);
+    EXPECT_EQ(lastDescription(), "selectAll");
+    const std::size_t before = entries();
+    key(KeyCode::A, {.ctrl = true});
+    EXPECT_EQ(entries(), before) << "nothing more to select";
+    app->deselectAll(true, true, true, true);
+    EXPECT_EQ(selectedCount(), 0u);
+    EXPECT_EQ(lastDescription(), "deselectAll");
+}
+
+TEST_F(SelectionTest, TheSelectionIsDraggedTogetherAndStaysWithinTheMargins)
+{
+    key(KeyCode::A, {.ctrl = true});
+    drag(left, Point{425, 425});
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 400, true}, {600, 400, true}}));
+    EXPECT_EQ(lastDescription(), "move");
+
+    // The selection's box, highlights included, stays inside the move margins of the stage.
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    drag(left, Point{-500, -500});
+    EXPECT_DOUBLE_EQ(selector->copyMarqueeMinX(), selector->moveLeftMargin());
+    EXPECT_DOUBLE_EQ(selector->copyMarqueeMinY(), selector->moveTopMargin());
+    EXPECT_EQ(right->x() - left->x(), 200) << "the group keeps its shape";
+    drag(right, Point{5000, 5000});
+    EXPECT_DOUBLE_EQ(selector->copyMarqueeMaxX(), stage()->stageWidth() - selector->moveRightMargin());
+    EXPECT_DOUBLE_EQ(selector->copyMarqueeMaxY(), stage()->stageHeight() - selector->moveBottomMargin());
+    EXPECT_EQ(right->x() - left->x(), 200);
+    EXPECT_EQ(lastDescription(), "move");
+}
+
+TEST_F(SelectionTest, KeysMoveTheSelectionByTheIncrementAndEachStepCanBeUndone)
+{
+    click(left);
+    key(KeyCode::RIGHT);
+    key(KeyCode::RIGHT);
+    key(KeyCode::DOWN);
+    EXPECT_EQ(placements()[0], (Placement{120, 210, true}));
+    EXPECT_EQ(placements()[1], (Placement{300, 200, false}));
+    const std::vector<std::string> descriptions = app->descriptions();
+    EXPECT_EQ(std::vector<std::string>(descriptions.end() - 3, descriptions.end()),
+              (std::vector<std::string>{"keyboardMove", "keyboardMove", "keyboardMove"}));
+    pressUndo();
+    EXPECT_EQ(placements()[0], (Placement{120, 200, true}));
+}
+
+TEST_F(SelectionTest, AKeyboardMoveIsRecordedOnceWhenItEndsAwayFromItsStart)
+{
+    // As both tools have it.
+    app->appSettings()->setRecordIndividualKeyboardMovesToHistory(false);
+    app->appSettings()->setRecordRedundantKeyboardMovesToHistory(false);
+    click(left);
+    const std::size_t before = entries();
+    key(KeyCode::RIGHT);
+    key(KeyCode::RIGHT);
+    key(KeyCode::DOWN);
+    EXPECT_EQ(entries(), before) << "nothing while the move goes on";
+    click(Point{800, 600});
+    ASSERT_EQ(entries(), before + 2);
+    EXPECT_EQ(app->appHistory()->historyArray()[before]->description, "stopKeyboardMove");
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+    pressUndo();
+    pressUndo();
+    EXPECT_EQ(placements()[0], (Placement{100, 200, true}));
+
+    ASSERT_TRUE(isSelected(left));
+    const std::size_t again = entries();
+    key(KeyCode::RIGHT);
+    key(KeyCode::LEFT);
+    click(Point{800, 600});
+    EXPECT_EQ(entries(), again + 1) << "a move that ends where it began is not recorded";
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+}
+
+TEST_F(SelectionTest, TheCompactControlsCopyAndTurnTheFloatingOnesOff)
+{
+    allowReflectAndRotate();
+    click(left);
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    selector->changeUseCompactCopyControlsDialog(true);
+    advance(1s);
+    const Ref<App_CompactCopyControlsDialog> dialog = app->compactCopyControlsDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(isShown(dialog));
+    EXPECT_FALSE(isShown(selector->copyButton()));
+    click(dialog->copyButton());
+    EXPECT_EQ(lastDescription(), "copy 1 object");
+    EXPECT_EQ(elements().size(), 3u);
+    key(KeyCode::ESCAPE);
+    advance(1s);
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_TRUE(selector->useCompactCopyControlsDialog()) << "Escape only hides the dialog";
+    click(Point{800, 600});
+    click(left);
+    EXPECT_TRUE(isShown(dialog)) << "and the next selection shows it again";
+    click(dialog->closeButton());
+    advance(1s);
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_FALSE(selector->useCompactCopyControlsDialog()) << "its close button leaves compact mode";
+    EXPECT_TRUE(isShown(selector->copyButton()));
+}
+
+TEST_F(SelectionTest, TheCopyButtonCopiesBesideTheSelectionAndUndoTakesTheCopiesAway)
+{
+    key(KeyCode::A, {.ctrl = true});
+    click(app->multiSelector()->copyButton());
+    ASSERT_EQ(elements().size(), 4u);
+    EXPECT_EQ(lastDescription(), "copy 2 objects");
+    EXPECT_FALSE(isSelected(left));
+    EXPECT_EQ(selectedCount(), 2u);
+    const std::vector<Placement> all = placements();
+    EXPECT_GT(all[2].x, all[1].x + 50) << "the copies go to a free place on the right";
+    EXPECT_EQ(all[3].x - all[2].x, 200);
+
+    click(Point{800, 600});
+    click(left);
+    advance(1s);
+    click(app->multiSelector()->copyButton());
+    EXPECT_EQ(lastDescription(), "copy 1 object");
+    EXPECT_EQ(elements().size(), 5u);
+
+    pressUndo();
+    EXPECT_EQ(elements().size(), 4u);
+    EXPECT_EQ(lastDescription(), "selectionClick");
+    while (app->undoRedoPanel()->undoButton()->buttonEnabled() && elements().size() > 2)
+        pressUndo();
+    EXPECT_EQ(elements().size(), 2u);
+}
+
+TEST_F(SelectionTest, CopyingByKeyNeedsTheCopyButtonShown)
+{
+    key(KeyCode::C, {.ctrl = true});
+    EXPECT_EQ(elements().size(), 2u);
+    click(right);
+    key(KeyCode::C, {.ctrl = true});
+    EXPECT_EQ(elements().size(), 3u);
+    EXPECT_EQ(lastDescription(), "copy 1 object");
+}
+
+TEST_F(SelectionTest, ReflectingCopiesTheSelectionMirrored)
+{
+    allowReflectAndRotate();
+    click(left);
+    const double edge = app->multiSelector()->copyMarqueeMaxX();
+    key(KeyCode::V);
+    ASSERT_EQ(elements().size(), 3u);
+    EXPECT_EQ(lastDescription(), "reflectVertical");
+    const Ref<App_Element> mirrored = elements().back();
+    EXPECT_TRUE(mirrored->reflectVertical());
+    EXPECT_TRUE(isSelected(mirrored));
+    EXPECT_DOUBLE_EQ(mirrored->x() + mirrored->width() - edge, edge - left->x())
+        << "mirrored in the right edge of the selection's box";
+    key(KeyCode::H);
+    EXPECT_EQ(lastDescription(), "reflectHorizontal");
+    EXPECT_EQ(elements().size(), 4u);
+}
+
+TEST_F(SelectionTest, ReflectingWithNothingSelectedRecordsNothingAndKeepsTheRedoSteps)
+{
+    allowReflectAndRotate();
+    click(left);
+    click(Point{800, 600});
+    pressUndo();
+    ASSERT_TRUE(app->undoRedoPanel()->redoButton()->buttonEnabled());
+    click(Point{800, 600});
+    ASSERT_EQ(selectedCount(), 0u);
+    const std::size_t before = entries();
+    key(KeyCode::V);
+    key(KeyCode::H, {.shift = true});
+    app->multiSelector()->reflectSelectedVertical();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(elements().size(), 2u);
+}
+
+TEST_F(SelectionTest, RotatingTurnsTheSelectionAndRecordsOnce)
+{
+    allowReflectAndRotate();
+    key(KeyCode::A, {.ctrl = true});
+    ASSERT_TRUE(isShown(app->multiSelector()->rotationWheel()));
+    const std::size_t before = entries();
+    key(KeyCode::R, {.ctrl = true});
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(lastDescription(), "rotate");
+    EXPECT_EQ(left->rotation(), -15);
+    EXPECT_EQ(right->rotation(), -15);
+    pressUndo();
+    EXPECT_EQ(lastDescription(), "selectAll");
+}
+
+} // namespace
+} // namespace velmora

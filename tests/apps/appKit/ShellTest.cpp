@@ -1,0 +1,376 @@
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_InfoDialog.h"
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/dialogs/App_WindowSizeDialog.h"
+#include "core/display/shapes/Rectangle1.h"
+#include "core/ui/buttons/Button1.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "tests/apps/appKit/ElementKitApp.h"
+
+namespace velmora {
+namespace {
+
+/// Counts the root's announcements of its layout and of its settled window.
+struct Announcements : Object {
+    void listenTo(const Ref<App>& app)
+    {
+        app->addEventListener(App_Event::RESIZE_COMPLETE, this, [this] { ++layouts; });
+        app->addEventListener(App_Event::RESIZE_TIMER_EVENT, this, [this] { ++settled; });
+    }
+
+    int layouts = 0;
+    int settled = 0;
+};
+
+class ShellTest : public KitTest {};
+
+/// A root that drops every hand-over, as the framework's does while its start-up runs.
+class DroppingApp : public KitTestApp {
+protected:
+    void proceedWithInvocation() override {}
+};
+
+TEST_F(ShellTest, HidesTheApplicationBehindTheSplashUntilTheShieldsGoDown)
+{
+    restart();
+    app = make<KitTestApp>();
+    app->shieldsUp();
+    app->build();
+    advance(100ms);
+    ASSERT_TRUE(app->splashScreen());
+    EXPECT_TRUE(isShown(app->splashScreen()));
+    EXPECT_FALSE(app->visible());
+    EXPECT_EQ(pixel({3, 3}), Colour(App::VELMORAGREEN));
+    EXPECT_TRUE(isShown(app->blueVelmoraLogo()));
+
+    app->addToHistory(App_History::INITIAL_STATE);
+    app->shieldsDown();
+    advance(100ms);
+    EXPECT_FALSE(isShown(app->splashScreen()));
+    EXPECT_TRUE(app->visible());
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_FALSE(app->buildingForFirstTime());
+    EXPECT_NE(pixel({3, 3}), Colour(App::VELMORAGREEN));
+}
+
+TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAreIgnored)
+{
+    restart({.width = 600, .height = 900});
+    const auto heard = make<Announcements>();
+    app = make<KitTestApp>();
+    heard->listenTo(app);
+    app->start(*this);
+    advance(1s);
+    EXPECT_EQ(heard->settled, 1) << "the start-up's own resize arms the timer";
+    EXPECT_TRUE(app->appWindowSizeDialog());
+
+    const int layouts = heard->layouts;
+    resize(600, 950);
+    advance(2s);
+    EXPECT_EQ(heard->layouts, layouts);
+    EXPECT_EQ(heard->settled, 1);
+    EXPECT_EQ(app->appHeight(), 900);
+
+    resize(1000, 700);
+    advance(2s);
+    EXPECT_EQ(heard->layouts, layouts + 1);
+    EXPECT_EQ(heard->settled, 2);
+    EXPECT_EQ(app->landscapeWidth(), 1000);
+}
+
+TEST_F(ShellTest, ThePanelsKeepToTheirCornersAsTheWindowChanges)
+{
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 800}, {1000, 640}, {1600, 900}}) {
+        resize(width, height);
+        advanceFrames(2);
+        const double gap = app->margin();
+        const Rectangle bar = app->buttonBarPanel()->getBounds(stage());
+        const Rectangle undo = app->undoRedoPanel()->getBounds(stage());
+        const Rectangle bin = app->recycleArea()->getBounds(stage());
+        const Rectangle pencil = app->annotationButtonPanel()->getBounds(stage());
+        EXPECT_NEAR(bar.right(), width - gap, 8) << width;
+        EXPECT_NEAR(bar.y, gap, 8) << width;
+        EXPECT_LT(undo.right(), bar.x) << width << ": the undo panel stands left of the button bar";
+        EXPECT_NEAR(undo.y, bar.y, 8) << width;
+        EXPECT_NEAR(bin.right(), width - gap, 8) << width;
+        EXPECT_NEAR(bin.bottom(), height - gap, 8) << width;
+        EXPECT_NEAR(pencil.centre().x, width / 2.0, 8) << width;
+        EXPECT_LT(pencil.right(), undo.x) << width;
+    }
+}
+
+TEST_F(ShellTest, ABurstOfResizesLaysOutOnceAFrameAndSettlesOnceAfterTheLast)
+{
+    const auto heard = make<Announcements>();
+    heard->listenTo(app);
+    advance(2s);
+    heard->layouts = heard->settled = 0;
+
+    for (int width = 1000; width < 1010; ++width)
+        resize(width, 700);
+    EXPECT_EQ(heard->layouts, 1);
+    advanceFrames(2);
+    EXPECT_EQ(heard->layouts, 2) << "the last size of the burst is laid out on the next frame";
+    EXPECT_EQ(app->appWidth(), 1009);
+
+    advance(300ms);
+    resize(1100, 700);
+    advance(999ms);
+    EXPECT_EQ(heard->settled, 0);
+    advance(2ms);
+    EXPECT_EQ(heard->settled, 1);
+}
+
+TEST_F(ShellTest, TheBusyIndicatorRunsItsWorkOnceShownAndLowersTheShieldsAfterIt)
+{
+    const Ref<App_StatusArea> busy = app->statusArea();
+    const auto receiver = make<Object>();
+    std::vector<std::string> done;
+    busy->setTriggerShields(true);
+    busy->show({receiver, [&] { done.push_back("work"); }});
+    EXPECT_TRUE(isShown(busy));
+    EXPECT_FALSE(app->allowInteraction());
+    EXPECT_TRUE(done.empty()) << "the work waits until the indicator has been painted";
+    advance(300ms);
+    EXPECT_EQ(done, std::vector<std::string>{"work"});
+
+    busy->hide({receiver, [&] { done.push_back("after"); }});
+    EXPECT_TRUE(isShown(busy));
+    advanceFrames(2);
+    EXPECT_FALSE(isShown(busy));
+    EXPECT_EQ(done.back(), "after");
+    EXPECT_FALSE(app->allowInteraction()) << "queued input still meets the shields";
+    advance(150ms);
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_EQ(done.size(), 2u);
+}
+
+TEST_F(ShellTest, TheBusyIndicatorGivesUpWhenNobodyHidesIt)
+{
+    const Ref<App_StatusArea> busy = app->statusArea();
+    busy->setTriggerShields(true);
+    busy->show();
+    advance(31s);
+    EXPECT_TRUE(isShown(busy));
+    EXPECT_FALSE(app->allowInteraction());
+    advance(2s);
+    EXPECT_FALSE(isShown(busy));
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
+TEST_F(ShellTest, SmallWorkRunsAtOnceWithoutTheBusyIndicator)
+{
+    const auto receiver = make<Object>();
+    int runs = 0;
+    app->statusArea()->showSelectively({receiver, [&] { ++runs; }}, 5);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(isShown(app->statusArea()));
+}
+
+TEST_F(ShellTest, AHandOverWithoutAUsablePathShowsNoBusyIndicator)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {""}, {std::string("a\0b", 3)}}) {
+        invoke(arguments);
+        advance(50ms);
+        EXPECT_FALSE(isShown(app->statusArea())) << arguments.size();
+        EXPECT_TRUE(app->allowInteraction());
+    }
+    EXPECT_FALSE(dropFiles({600, 400}, {}));
+    advance(50ms);
+    EXPECT_FALSE(isShown(app->statusArea()));
+}
+
+TEST_F(ShellTest, ADroppedHandOverShowsNoBusyIndicator)
+{
+    restart();
+    app = make<DroppingApp>();
+    app->start(*this);
+    invoke({"/tmp/some lesson.xml"});
+    advance(50ms);
+    EXPECT_FALSE(isShown(app->statusArea()));
+    EXPECT_TRUE(app->allowInteraction());
+    advance(10s);
+    EXPECT_EQ(app->descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
+}
+
+TEST_F(ShellTest, TheWarningChoosesByButtonAndKeyAndEscapeChoosesNothing)
+{
+    std::vector<std::string> chosen;
+    const auto receiver = make<Object>();
+    const auto show = [&] {
+        app->showWarningDialog(
+            "Are you sure?", {"OK", "Cancel", "Later"},
+            {{receiver, [&] { chosen.push_back("OK"); }}, {receiver, [&] { chosen.push_back("Cancel"); }}, nullptr});
+        advanceFrames();
+    };
+    const Ref<App_WarningDialog>& warning = app->warningDialog();
+
+    show();
+    EXPECT_TRUE(isShown(warning));
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+    click(warning->buttonArray().at(1));
+    EXPECT_FALSE(isShown(warning));
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+
+    show();
+    key(KeyCode::ENTER);
+    show();
+    key(KeyCode::NUMBER_2);
+    show();
+    key(KeyCode::NUMBER_3);
+    EXPECT_FALSE(isShown(warning)) << "a button without a function only closes";
+    show();
+    key(KeyCode::NUMBER_4);
+    EXPECT_TRUE(isShown(warning)) << "there is no fourth button";
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isShown(warning));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Cancel", "OK", "Cancel"}));
+}
+
+TEST_F(ShellTest, TheFirstWarningFixesThePlaceOfLaterOnes)
+{
+    app->showWarningDialog("First", {"OK"}, {nullptr}, 240, 150, DialogVAlign::Top);
+    advanceFrames();
+    const double top = app->warningDialog()->backgroundRectangle()->getBounds(stage()).y;
+    key(KeyCode::ENTER);
+    app->showWarningDialog("Second", {"OK"}, {nullptr}, 240, 150, DialogVAlign::Middle);
+    advanceFrames();
+    EXPECT_EQ(app->warningDialog()->backgroundRectangle()->getBounds(stage()).y, top);
+    EXPECT_LT(top, stage()->stageHeight() / 3);
+}
+
+TEST_F(ShellTest, TheSettingsDialogOpensWithABackgroundColourThatThePickerLacks)
+{
+    const auto dialog = DisplayObject1::create<App_SettingsDialog>(nullptr, {{"appTarget", app}});
+    app->setSettingsDialog(dialog);
+    app->addToDialogArea(dialog);
+    app->appSettings()->setWorkspacesBackgroundColour(0x123456);
+    dialog->show();
+    advanceFrames();
+    EXPECT_TRUE(isShown(dialog));
+    EXPECT_EQ(app->appSettings()->workspacesBackgroundColour(), Colour(0x123456));
+
+    dialog->close();
+    app->appSettings()->setWorkspacesBackgroundColour(app->appSettings()->workspacesBackgroundColourSelections().at(1));
+    dialog->show();
+    EXPECT_TRUE(isShown(dialog));
+}
+
+/// How far down the field its last written line reaches, in its parent's coordinates.
+double bottomOfWriting(const TextField& field)
+{
+    double bottom = field.y() + 2;
+    double reached = bottom;
+    for (int line = 0; line < field.numLines(); ++line) {
+        bottom += field.getLineMetrics(line).height;
+        if (field.getLineText(line).find_first_not_of(" \n\r") != std::string::npos)
+            reached = bottom;
+    }
+    return reached;
+}
+
+TEST_F(ShellTest, TheInformationDialogsSectionsDoNotOverlap)
+{
+    for (const int language : {ENGLISH, FRENCH}) {
+        app->appSettings()->setLocalizationIndex(language);
+        app->showInfoDialog();
+        advanceFrames();
+        const Ref<DisplayObjectContainer> content = app->infoDialog()->contentArea();
+        std::vector<Ref<TextField>> fields = findAllIf<TextField>(
+            [&](const Ref<TextField>& field) { return isShown(field) && field->parent() == content; }, content);
+        ASSERT_GE(fields.size(), 3u);
+        std::ranges::sort(fields, {}, &TextField::y);
+        for (std::size_t next = 1; next < fields.size(); ++next)
+            EXPECT_LE(bottomOfWriting(*fields[next - 1]), fields[next]->y() + 2)
+                << language << ": \"" << fields[next - 1]->text() << "\" runs into \"" << fields[next]->text() << "\"";
+        key(KeyCode::ESCAPE);
+    }
+}
+
+TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKind)
+{
+    App_Settings& settings = *app->appSettings();
+    const double alpha = settings.objectAlpha();
+    settings.fromObject({{"localizationIndex", FRENCH},
+                         {"objectAlpha", "opaque"},
+                         {"elementClass", "App_Element"},
+                         {"noSuchSetting", 3},
+                         {"workspacesBackgroundColour", 0x123456}});
+    EXPECT_EQ(settings.localizationIndex(), ENGLISH);
+    EXPECT_EQ(settings.objectAlpha(), alpha);
+    EXPECT_EQ(settings.elementClass(), classOf<KitTestElement>());
+    EXPECT_EQ(settings.workspacesBackgroundColour(), Colour(0x123456));
+}
+
+TEST_F(ShellTest, TheResetButtonAsksAndThenRestoresTheStartingState)
+{
+    App_Settings& settings = *app->appSettings();
+    const Colour standard = settings.workspacesBackgroundColour();
+    const Colour chosen = settings.workspacesBackgroundColourSelections().at(2);
+    settings.setWorkspacesBackgroundColour(chosen);
+    const std::size_t entries = app->descriptions().size();
+
+    click(app->buttonBarPanel()->resetButton());
+    ASSERT_TRUE(isShown(app->warningDialog()));
+    click(app->warningDialog()->buttonArray().at(1));
+    EXPECT_EQ(settings.workspacesBackgroundColour(), chosen) << "Cancel changes nothing";
+    EXPECT_EQ(app->descriptions().size(), entries);
+
+    click(app->buttonBarPanel()->resetButton());
+    click(app->warningDialog()->buttonArray().at(0));
+    EXPECT_EQ(settings.workspacesBackgroundColour(), standard);
+    EXPECT_EQ(app->descriptions().back(), "restoreDefaults");
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+
+    click(app->buttonBarPanel()->resetButton());
+    click(app->warningDialog()->buttonArray().at(0));
+    EXPECT_EQ(app->descriptions().size(), entries + 1) << "a reset of the starting state records nothing";
+}
+
+TEST_F(ShellTest, TheInformationButtonOpensTheInformationAndEscapeClosesIt)
+{
+    click(app->buttonBarPanel()->infoButton());
+    ASSERT_TRUE(app->infoDialog());
+    EXPECT_TRUE(isShown(app->infoDialog()));
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+    key(KeyCode::NUMBER_1);
+    ASSERT_EQ(services().browser->opened.size(), 1u) << "1 opens the first link";
+    EXPECT_TRUE(services().browser->opened.front().starts_with("http"));
+    EXPECT_TRUE(isShown(app->infoDialog()));
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(isShown(app->infoDialog()));
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
+TEST_F(ShellTest, TheWindowSizeWarningIsMadeButNeverShown)
+{
+    restart({.width = 280, .height = 200});
+    app = make<KitTestApp>();
+    app->start(*this);
+    advance(2s);
+    ASSERT_TRUE(app->appWindowSizeDialog());
+    EXPECT_FALSE(isShown(app->appWindowSizeDialog()));
+}
+
+TEST_F(ShellTest, StartsInFrenchWhenAskedAndSwitchesThePanels)
+{
+    TestStageOptions options;
+    options.startParameters = {{"languageFromSWFPlayer", "fr"}};
+    restart(options);
+    app = make<KitTestApp>();
+    app->start(*this);
+    EXPECT_EQ(app->localizationIndex(), FRENCH);
+    app->showWarningDialog("?", {"OK"}, {nullptr});
+    EXPECT_EQ(app->warningDialog()->title(), "Alerte");
+    key(KeyCode::ENTER);
+
+    app->appSettings()->setLocalizationIndex(ENGLISH);
+    app->showWarningDialog("?", {"OK"}, {nullptr});
+    EXPECT_EQ(app->warningDialog()->title(), "Warning");
+}
+
+} // namespace
+} // namespace velmora
