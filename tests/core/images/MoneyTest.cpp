@@ -1,6 +1,7 @@
 #include "core/display/icons/CurrencyOverlapIcon.h"
 #include "core/images/money/CurrencyLabelled.h"
 #include "core/images/money/MoneyCashDrawer.h"
+#include "platform/codec/SvgAsset.h"
 #include "platform/display/Bitmap.h"
 #include "tests/support/ContactSheet.h"
 #include "tests/support/StageTest.h"
@@ -110,7 +111,16 @@ TEST_F(Money, EveryPictureShowsAtItsSmallestAndLargestSize)
     };
     sheetOf("money-smallest", 72,
             [](unsigned value) { return Denominations::isNote(value) ? ImageSize::Tiny : ImageSize::Nano; });
+    // The smallest size that the band rule draws.
+    sheetOf("money-tiny", 72, [](unsigned) { return ImageSize::Tiny; });
     sheetOf("money-largest", 1200, [](unsigned) { return ImageSize::Max; });
+
+    resize(512, 300);
+    ContactSheet icons(*this, "window-icon", 256, 276);
+    for (const int side : {256, 32})
+        icons.add("corvano " + std::to_string(side),
+                  make<Bitmap>(SvgAsset("icons/corvano.svg").rasterise(side, side), PixelSnapping::Never, true));
+    icons.finish();
 }
 
 } // namespace

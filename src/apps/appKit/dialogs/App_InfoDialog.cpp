@@ -108,7 +108,8 @@ App_InfoDialog::LinkLanguage App_InfoDialog::linkLanguage(const TextPair& label,
 
 void App_InfoDialog::createCopyrightSection()
 {
-    addText(texts().information.copyright, AutoSize::Left, INSET);
+    // The notice ends in a blank line.
+    addText(texts().information.copyright, AutoSize::Left, -INSET);
 }
 
 void App_InfoDialog::createToolVideoSection(const std::string& defaultAddress, double buttonWidth)

@@ -49,6 +49,32 @@ TEST_F(CorvanoDragOut, ANoteLiesAcrossAndTenCopiesComeInTwoRowsOfFive)
     saveShot("corvano-ten-notes");
 }
 
+TEST_F(CorvanoDragOut, ANoteCopyLiesAcrossWithItsLeftEdgeAtThePointerAndACoinStaysCentred)
+{
+    const auto copyBeingDragged = [this] {
+        return findAllIf<Corvano_CurrencyLabelled>(
+            [this](const auto& currency) { return currency->parent() == tool(); });
+    };
+    const Point to{700, 400};
+    press(inDrawer(2000));
+    move(Point{500, 380});
+    move(to);
+    auto copies = copyBeingDragged();
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(copies[0]->rotation(), 0);
+    EXPECT_NEAR(copies[0]->getBounds(stage()).x, to.x, 2);
+    release(to);
+    advance(1s);
+
+    press(inDrawer(100));
+    move(Point{500, 380});
+    move(to);
+    copies = copyBeingDragged();
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_NEAR(copies[0]->getBounds(stage()).centre().x, to.x, 2);
+    release(to);
+}
+
 TEST_F(CorvanoDragOut, EachDragFromTheDrawerLeavesThePanelsOpaqueAndPressable)
 {
     dragOut(25, {700, 400});

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class Corvano;
+class Corvano_CurrencyZoomFactorValue;
 class Corvano_OverlapWarningDialog;
 
 /// The settings of the currency tool: which denominations the drawer offers, the value labels and their units, the
@@ -41,6 +42,8 @@ public:
     /// Clamped by the stepper; broadcast under its own name only.
     void setCurrencyZoomFactor(double step);
 
+    /// The currency size stepper, which is also the framework's object-size stepper.
+    Ref<Corvano_CurrencyZoomFactorValue> currencyZoomFactorValue() const;
     double objectZoomFactor() const override { return currencyZoomFactor(); }
     void setObjectZoomFactor(double step) override { setCurrencyZoomFactor(step); }
     double billWidth() const { return BILL_WIDTH_ZERO + BILL_WIDTH_PER_STEP * currencyZoomFactor(); }

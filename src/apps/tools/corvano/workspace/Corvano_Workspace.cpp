@@ -87,6 +87,12 @@ void Corvano_Workspace::reactToWheel(MouseEvent& event)
     setZoomFactor(toInt(event.delta > 0 ? step + 1 : step - 1));
 }
 
+bool Corvano_Workspace::placeObjectsProportionally(bool forcePlacement, double overrideAvailableWidth,
+                                                   double overrideAvailableHeight, bool /*allowObjectResize*/)
+{
+    return Super::placeObjectsProportionally(forcePlacement, overrideAvailableWidth, overrideAvailableHeight, false);
+}
+
 double Corvano_Workspace::getGridWidth(const Ref<Halvex_Element>& element) const
 {
     const auto currency = as<Corvano_CurrencyLabelled>(element);

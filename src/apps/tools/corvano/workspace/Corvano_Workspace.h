@@ -29,6 +29,9 @@ public:
                                 const Ref<DisplayObjectContainer>& container = nullptr) override;
     void resizeTimerHandler() override;
     void updateObjectZoomFactor(double newElementSize, double newZoomFactor, double oldZoomFactor = Infinity) override;
+    /// Folds and bumps, but never shrinks the currency: its size follows the bill-width range alone.
+    bool placeObjectsProportionally(bool forcePlacement = true, double overrideAvailableWidth = NaN,
+                                    double overrideAvailableHeight = NaN, bool allowObjectResize = false) override;
     double getGridWidth(const Ref<Halvex_Element>& element) const override;
     double getGridHeight(const Ref<Halvex_Element>& element) const override;
 
