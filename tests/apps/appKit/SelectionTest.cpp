@@ -55,6 +55,24 @@ TEST_F(SelectionTest, TapsSelectAndDeselectAndATapOnTheBackgroundDropsAll)
                                         "deselectionClick", "selectionClick", "marqueeSelect"}));
 }
 
+TEST_F(SelectionTest, APressThatRaisesOrReturnsIsRecordedForWhatItDid)
+{
+    const auto under = app->addElement(500, 400);
+    const auto over = app->addElement(530, 400);
+    click(under);
+    EXPECT_EQ(lastDescription(), "depthChange") << "the tap brought it over its neighbour";
+    click(Point{800, 600});
+
+    press(left);
+    move(Point{175, 225});
+    move(Point{125, 225});
+    release(Point{125, 225});
+    EXPECT_EQ(lastDescription(), "selectionShortDrag") << "a drag that came back where it began";
+    EXPECT_TRUE(isSelected(left));
+    EXPECT_EQ(placements()[0], (Placement{100, 200, true}));
+    EXPECT_TRUE(isShown(over));
+}
+
 TEST_F(SelectionTest, TheMarqueeTakesWhatItTouchesAndShiftAddsToTheSelection)
 {
     drag(Point{60, 150}, Point{200, 300});
