@@ -125,6 +125,23 @@ TEST_F(SelectionTest, EscapeClosesAWarningWithoutDeselecting)
     EXPECT_EQ(lastDescription(), "deselectAll");
 }
 
+TEST_F(SelectionTest, TheRecycleBinAsksBeforeRemovingEverything)
+{
+    for (const bool byKey : {false, true}) {
+        if (byKey)
+            key(KeyCode::DELETE);
+        else
+            click(app->recycleArea());
+        ASSERT_TRUE(app->warningDialog()) << byKey;
+        EXPECT_TRUE(isShown(app->warningDialog())) << byKey;
+        EXPECT_EQ(app->warningDialog()->drawWidth(), 250);
+        EXPECT_EQ(app->warningDialog()->drawHeight(), 180);
+        click(app->warningDialog()->buttonArray().at(1));
+        EXPECT_EQ(elements().size(), 2u) << "cancelled";
+    }
+    EXPECT_TRUE(services().speaker->played.empty());
+}
+
 TEST_F(SelectionTest, SelectAllByKeyAndDeselectAll)
 {
     key(KeyCode::A, {.ctrl = true});

@@ -345,6 +345,15 @@ TEST_F(ShellTest, TheInformationButtonOpensTheInformationAndEscapeClosesIt)
     EXPECT_TRUE(app->keyboardShortcutsEnabled());
 }
 
+TEST_F(ShellTest, TheRecycleBinOnAnEmptyWorkspaceOnlyPlaysItsSound)
+{
+    const std::size_t entries = app->descriptions().size();
+    click(app->recycleArea());
+    EXPECT_EQ(services().speaker->played.size(), 1u);
+    EXPECT_FALSE(app->warningDialog() && isShown(app->warningDialog()));
+    EXPECT_EQ(app->descriptions().size(), entries);
+}
+
 TEST_F(ShellTest, TheWindowSizeWarningIsMadeButNeverShown)
 {
     restart({.width = 280, .height = 200});
