@@ -319,7 +319,12 @@ TEST_F(DocumentTest, TheStartDocumentOpensOnceWhenTheStartUpIsOver)
     app->shieldsUp();
     app->build([](App_Settings& settings) { settings.setElementClass(classOf<WorkspaceSquare>()); });
     advance(1500ms);
+    waitForAsyncWork();
+    advance(500ms);
     EXPECT_TRUE(elements().empty()) << "not before the start-up is over";
+    EXPECT_TRUE(app->buildingForFirstTime());
+    EXPECT_TRUE(app->appHistory()->historyArray().empty());
+    EXPECT_FALSE(isBusy());
     app->addToHistory(App_History::INITIAL_STATE);
     app->shieldsDown();
     app->fillStage();
