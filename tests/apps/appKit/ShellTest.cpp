@@ -294,12 +294,15 @@ TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKi
 {
     App_Settings& settings = *app->appSettings();
     const double alpha = settings.objectAlpha();
+    const bool scales = settings.scaleAnnotation();
     settings.fromObject({{"localizationIndex", FRENCH},
+                         {"scaleAnnotation", !scales},
                          {"objectAlpha", "opaque"},
                          {"elementClass", "App_Element"},
                          {"noSuchSetting", 3},
                          {"workspacesBackgroundColour", 0x123456}});
     EXPECT_EQ(settings.localizationIndex(), ENGLISH);
+    EXPECT_EQ(settings.scaleAnnotation(), scales) << "a setting that entries do not keep";
     EXPECT_EQ(settings.objectAlpha(), alpha);
     EXPECT_EQ(settings.elementClass(), classOf<KitTestElement>());
     EXPECT_EQ(settings.workspacesBackgroundColour(), Colour(0x123456));
