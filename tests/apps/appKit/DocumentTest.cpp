@@ -391,7 +391,7 @@ TEST_F(DocumentTest, AStalledDownloadGivesUpAndGivesTheWindowBack)
     EXPECT_GE(seconds, 25) << "not before the time limit";
     advance(1s);
     EXPECT_TRUE(app->allowInteraction()) << "and the shields go down with it";
-    EXPECT_TRUE(app->keyboardShortcutsEnabled() || shownAlert());
+    EXPECT_TRUE(shownAlert()) << "the silent download is reported";
     EXPECT_EQ(placements(), work);
 }
 
