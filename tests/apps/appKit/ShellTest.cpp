@@ -242,6 +242,20 @@ TEST_F(ShellTest, TheFirstWarningFixesThePlaceOfLaterOnes)
     EXPECT_LT(top, stage()->stageHeight() / 3);
 }
 
+TEST_F(ShellTest, AShownWarningStaysCentredAndInsideTheWindowAsItChanges)
+{
+    app->showWarningDialog("Sure?", {"OK", "Cancel"}, {nullptr, nullptr});
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1000, 640}, {1600, 1000}, {700, 450}}) {
+        resize(width, height);
+        advance(100ms);
+        const Rectangle box = app->warningDialog()->backgroundRectangle()->getBounds(stage());
+        EXPECT_NEAR(box.centre().x, width / 2.0, 2) << width;
+        EXPECT_GE(box.y, 0) << width;
+        EXPECT_LE(box.bottom(), height) << width;
+        EXPECT_TRUE(isShown(app->warningDialog()));
+    }
+}
+
 TEST_F(ShellTest, TheSettingsDialogOpensWithABackgroundColourThatThePickerLacks)
 {
     const auto dialog = DisplayObject1::create<App_SettingsDialog>(nullptr, {{"appTarget", app}});
