@@ -309,6 +309,22 @@ TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
     EXPECT_FALSE(isBusy());
 }
 
+TEST_F(DocumentTest, TheOpenConfirmationSpeaksFrench)
+{
+    app->appSettings()->setLocalizationIndex(FRENCH);
+    makeWork();
+    key(KeyCode::O, {.ctrl = true});
+    advance(100ms);
+    const auto confirmation = findShown<App_OpenFileWarningDialog>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->title(), "Confirmer l’ouverture du fichier");
+    ASSERT_EQ(confirmation->buttonArray().size(), 2u);
+    EXPECT_EQ(confirmation->buttonArray()[1]->drawWidth(), 132) << "\" Annuler\" keeps its leading blank";
+    click(confirmation->buttonArray()[1]);
+    advance(500ms);
+    EXPECT_FALSE(isBusy());
+}
+
 TEST_F(DocumentTest, TheStartDocumentOpensOnceWhenTheStartUpIsOver)
 {
     const std::string path = place("start.xml", HAND_WRITTEN);
