@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_DialogBox1.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
@@ -228,6 +229,29 @@ TEST_F(ShellTest, TheWarningChoosesByButtonAndKeyAndEscapeChoosesNothing)
     key(KeyCode::ESCAPE);
     EXPECT_FALSE(isShown(warning));
     EXPECT_EQ(chosen, (std::vector<std::string>{"Cancel", "OK", "Cancel"}));
+}
+
+TEST_F(ShellTest, DialogsAreAlignedToTheWindowOrToTheFreeRoom)
+{
+    const Ref<DisplayObjectContainer> layer = app->dialogArea()->dialogLayer();
+    const auto host = [&](DialogAlign align, DialogVAlign vAlign) {
+        const auto dialog = DisplayObject1::create<App_DialogBox1>(nullptr, {{"appTarget", app}});
+        app->addToDialogArea(dialog, align, vAlign);
+        dialog->show();
+        return dialog->backgroundRectangle()->getBounds(layer);
+    };
+    const Rectangle atWindow = host(DialogAlign::WindowLeft, DialogVAlign::WindowTop);
+    EXPECT_NEAR(atWindow.x, app->dialogEdgeMargin(), 1);
+    EXPECT_NEAR(atWindow.y, app->dialogEdgeMargin(), 1);
+
+    const Rectangle inRoom = host(DialogAlign::Left, DialogVAlign::Top);
+    const Rectangle bar = app->buttonBarPanel()->getBounds(layer);
+    EXPECT_GT(inRoom.y, atWindow.y) << "below the panels at the top";
+    EXPECT_GE(inRoom.y, bar.bottom());
+
+    const Rectangle atRight = host(DialogAlign::Right, DialogVAlign::Bottom);
+    EXPECT_LE(atRight.right(), stage()->stageWidth() - app->dialogEdgeMargin() + 1);
+    EXPECT_LE(atRight.bottom(), app->recycleArea()->getBounds(layer).bottom());
 }
 
 TEST_F(ShellTest, TheFirstWarningFixesThePlaceOfLaterOnes)
