@@ -273,6 +273,42 @@ TEST_F(SelectionTest, TheCopyButtonCopiesBesideTheSelectionAndUndoTakesTheCopies
     EXPECT_EQ(elements().size(), 2u);
 }
 
+TEST_F(SelectionTest, RepeatedCopiesFillTheWorkspaceInASnakeWithoutOverlapping)
+{
+    // Copies may land on objects that are not selected; only the listed panels are avoided.
+    right->setY(700);
+    click(left);
+    const Ref<App_MultiSelectCopyButton1> button = app->multiSelector()->copyButton();
+    std::vector<Point> places{{left->x(), left->y()}};
+    for (int tap = 0; tap < 40; ++tap) {
+        click(button);
+        advance(100ms);
+        ASSERT_EQ(selectedCount(), 1u);
+        const Ref<App_Element> copy = app->multiSelector()->multiSelectObjectsArray()->elements().front();
+        places.push_back({copy->x(), copy->y()});
+    }
+    const auto& sandbox = app->multiSelector()->copySandboxCoordinates();
+    const std::vector<Ref<App_Element>> all = elements();
+    for (std::size_t one = 0; one < all.size(); ++one) {
+        const Rectangle box = all[one]->getBounds(app->workspaceTarget()->objectLayer());
+        EXPECT_GE(box.x, sandbox.minX - 10) << one;
+        EXPECT_LE(box.right(), sandbox.maxX + 10) << one;
+        for (std::size_t other = one + 1; other < all.size(); ++other) {
+            const bool apartAcross = std::abs(all[one]->x() - all[other]->x()) >= all[one]->drawWidth();
+            const bool apartDown = std::abs(all[one]->y() - all[other]->y()) >= all[one]->drawHeight();
+            EXPECT_TRUE(apartAcross || apartDown) << one << " and " << other << " overlap";
+        }
+    }
+    bool wentDown = false;
+    bool cameBack = false;
+    for (std::size_t step = 1; step < places.size(); ++step) {
+        wentDown = wentDown || places[step].y > places[step - 1].y;
+        cameBack = cameBack || (wentDown && places[step].x < places[step - 1].x);
+    }
+    EXPECT_TRUE(wentDown) << "a band down at the right edge";
+    EXPECT_TRUE(cameBack) << "and back along the next band";
+}
+
 TEST_F(SelectionTest, CopyingByKeyNeedsTheCopyButtonShown)
 {
     key(KeyCode::C, {.ctrl = true});
