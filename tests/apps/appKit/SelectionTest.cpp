@@ -142,6 +142,26 @@ TEST_F(SelectionTest, TheRecycleBinAsksBeforeRemovingEverything)
     EXPECT_TRUE(services().speaker->played.empty());
 }
 
+TEST_F(SelectionTest, TheSpaceBarServesAsControlAndShiftSelectsTheRest)
+{
+    click(left);
+    key(KeyCode::A, {.shift = true, .ctrl = true});
+    EXPECT_FALSE(isSelected(left));
+    EXPECT_TRUE(isSelected(right));
+
+    keyDown(KeyCode::SPACE);
+    key(KeyCode::C);
+    keyUp(KeyCode::SPACE);
+    EXPECT_EQ(lastDescription(), "copy 1 object");
+    EXPECT_EQ(elements().size(), 3u);
+    keyDown(KeyCode::SPACE);
+    key(KeyCode::Z);
+    keyUp(KeyCode::SPACE);
+    EXPECT_EQ(elements().size(), 2u);
+    key(KeyCode::C);
+    EXPECT_EQ(elements().size(), 2u) << "without the space bar, C alone copies nothing";
+}
+
 TEST_F(SelectionTest, SelectAllByKeyAndDeselectAll)
 {
     key(KeyCode::A, {.ctrl = true});
