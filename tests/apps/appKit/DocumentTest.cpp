@@ -188,6 +188,24 @@ TEST_F(DocumentTest, SavesTheWorkAndOpensItBackWithItsHistory)
     EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{100, 100, false}, Placement{300, 100, false}));
 }
 
+TEST_F(DocumentTest, AWorkSavedAfterAnUndoOpensAtThatStepWithItsRedo)
+{
+    makeWork();
+    pressUndo();
+    const std::vector<Placement> undone = placements();
+    saveAs("undone.xml");
+
+    startOnWholeStage();
+    ASSERT_TRUE(dropFiles({600, 400}, {documents().resolvePath("undone.xml").nativePath()}));
+    letItLoad();
+    EXPECT_THAT(placements(), testing::UnorderedElementsAreArray(undone));
+    EXPECT_EQ(app->appHistory()->currentEntry()->description, "selectionClick");
+    ASSERT_TRUE(app->undoRedoPanel()->redoButton()->buttonEnabled());
+    pressRedo();
+    EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{200, 300, true}, Placement{300, 100, false}));
+    EXPECT_FALSE(app->undoRedoPanel()->redoButton()->buttonEnabled());
+}
+
 TEST_F(DocumentTest, ReplacingAFileAsksFirstAndWritesItWhole)
 {
     makeWork();
