@@ -1,4 +1,5 @@
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/history/HistoryPictures.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
@@ -204,6 +205,31 @@ TEST_F(DocumentTest, AWorkSavedAfterAnUndoOpensAtThatStepWithItsRedo)
     pressRedo();
     EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{200, 300, true}, Placement{300, 100, false}));
     EXPECT_FALSE(app->undoRedoPanel()->redoButton()->buttonEnabled());
+}
+
+TEST_F(DocumentTest, TheSettingsDialogsFileButtonsSaveAndOpen)
+{
+    makeWork();
+    const auto settings = DisplayObject1::create<App_SettingsDialog>(nullptr, {{"appTarget", app}});
+    app->setSettingsDialog(settings);
+    app->addToDialogArea(settings);
+    settings->show();
+    advanceFrames();
+    click(settings->saveRow().button);
+    advance(500ms);
+    EXPECT_FALSE(isShown(settings)) << "a save closes the settings";
+    const Ref<FileDialogBox1> saving = shownFileDialog();
+    ASSERT_TRUE(saving);
+    saving->setInputText("fromSettings.xml");
+    click(find<SaveFileIcon1>(saving));
+    advanceFrames(2);
+    EXPECT_TRUE(documents().resolvePath("fromSettings.xml").exists());
+
+    settings->show();
+    advanceFrames();
+    click(settings->openRow().wwwButton);
+    advance(500ms);
+    EXPECT_TRUE(findShown<InputDialogBox1>()) << "the web button asks for an address";
 }
 
 TEST_F(DocumentTest, ReplacingAFileAsksFirstAndWritesItWhole)
