@@ -162,6 +162,19 @@ TEST_F(SelectionTest, TheSpaceBarServesAsControlAndShiftSelectsTheRest)
     EXPECT_EQ(elements().size(), 2u) << "without the space bar, C alone copies nothing";
 }
 
+TEST_F(SelectionTest, OpeningTheAnnotationDeselectsTheWorkspaceInOneStep)
+{
+    key(KeyCode::A, {.ctrl = true});
+    const std::size_t before = entries();
+    click(app->annotationButtonPanel()->drawButton());
+    advance(500ms);
+    EXPECT_EQ(selectedCount(), 0u);
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(lastDescription(), "deselectAll");
+    EXPECT_TRUE(app->annotationTintLayerVisible());
+    EXPECT_FALSE(app->keyboardShortcutsEnabled()) << "keys go to the drawing";
+}
+
 TEST_F(SelectionTest, SelectAllByKeyAndDeselectAll)
 {
     key(KeyCode::A, {.ctrl = true});
