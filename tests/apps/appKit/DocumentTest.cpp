@@ -286,6 +286,20 @@ TEST_F(DocumentTest, OpensADocumentWrittenByHand)
     EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
 }
 
+TEST_F(DocumentTest, AHugeSavedNumberIsOnlyANameForTheElement)
+{
+    std::string text = HAND_WRITTEN;
+    for (std::size_t at = text.find("<ID>7</ID>"); at != std::string::npos; at = text.find("<ID>7</ID>"))
+        text.replace(at, 10, "<ID>4000000000</ID>");
+    ASSERT_TRUE(dropFiles({600, 400}, {place("huge.xml", text)}));
+    letItLoad();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_EQ(App_Element::elementsArray().size(), 1u);
+    pressUndo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, false}}));
+}
+
 TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWere)
 {
     makeWork();
