@@ -1,4 +1,5 @@
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
+#include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/history/HistoryPictures.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
@@ -188,6 +189,49 @@ TEST_F(DocumentTest, SavesTheWorkAndOpensItBackWithItsHistory)
     EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{100, 100, false}, Placement{300, 100, false}));
 }
 
+TEST_F(DocumentTest, AWorkSavedAfterAnUndoOpensAtThatStepWithItsRedo)
+{
+    makeWork();
+    pressUndo();
+    const std::vector<Placement> undone = placements();
+    saveAs("undone.xml");
+
+    startOnWholeStage();
+    ASSERT_TRUE(dropFiles({600, 400}, {documents().resolvePath("undone.xml").nativePath()}));
+    letItLoad();
+    EXPECT_THAT(placements(), testing::UnorderedElementsAreArray(undone));
+    EXPECT_EQ(app->appHistory()->currentEntry()->description, "selectionClick");
+    ASSERT_TRUE(app->undoRedoPanel()->redoButton()->buttonEnabled());
+    pressRedo();
+    EXPECT_THAT(placements(), testing::UnorderedElementsAre(Placement{200, 300, true}, Placement{300, 100, false}));
+    EXPECT_FALSE(app->undoRedoPanel()->redoButton()->buttonEnabled());
+}
+
+TEST_F(DocumentTest, TheSettingsDialogsFileButtonsSaveAndOpen)
+{
+    makeWork();
+    const auto settings = DisplayObject1::create<App_SettingsDialog>(nullptr, {{"appTarget", app}});
+    app->setSettingsDialog(settings);
+    app->addToDialogArea(settings);
+    settings->show();
+    advanceFrames();
+    click(settings->saveRow().button);
+    advance(500ms);
+    EXPECT_FALSE(isShown(settings)) << "a save closes the settings";
+    const Ref<FileDialogBox1> saving = shownFileDialog();
+    ASSERT_TRUE(saving);
+    saving->setInputText("fromSettings.xml");
+    click(find<SaveFileIcon1>(saving));
+    advanceFrames(2);
+    EXPECT_TRUE(documents().resolvePath("fromSettings.xml").exists());
+
+    settings->show();
+    advanceFrames();
+    click(settings->openRow().wwwButton);
+    advance(500ms);
+    EXPECT_TRUE(findShown<InputDialogBox1>()) << "the web button asks for an address";
+}
+
 TEST_F(DocumentTest, ReplacingAFileAsksFirstAndWritesItWhole)
 {
     makeWork();
@@ -240,6 +284,20 @@ TEST_F(DocumentTest, OpensADocumentWrittenByHand)
     EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, false}}));
     pressRedo();
     EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+}
+
+TEST_F(DocumentTest, AHugeSavedNumberIsOnlyANameForTheElement)
+{
+    std::string text = HAND_WRITTEN;
+    for (std::size_t at = text.find("<ID>7</ID>"); at != std::string::npos; at = text.find("<ID>7</ID>"))
+        text.replace(at, 10, "<ID>4000000000</ID>");
+    ASSERT_TRUE(dropFiles({600, 400}, {place("huge.xml", text)}));
+    letItLoad();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_EQ(App_Element::elementsArray().size(), 1u);
+    pressUndo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, false}}));
 }
 
 TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWere)
@@ -309,6 +367,22 @@ TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
     EXPECT_FALSE(isBusy());
 }
 
+TEST_F(DocumentTest, TheOpenConfirmationSpeaksFrench)
+{
+    app->appSettings()->setLocalizationIndex(FRENCH);
+    makeWork();
+    key(KeyCode::O, {.ctrl = true});
+    advance(100ms);
+    const auto confirmation = findShown<App_OpenFileWarningDialog>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->title(), "Confirmer l’ouverture du fichier");
+    ASSERT_EQ(confirmation->buttonArray().size(), 2u);
+    EXPECT_EQ(confirmation->buttonArray()[1]->drawWidth(), 132) << "\" Annuler\" keeps its leading blank";
+    click(confirmation->buttonArray()[1]);
+    advance(500ms);
+    EXPECT_FALSE(isBusy());
+}
+
 TEST_F(DocumentTest, TheStartDocumentOpensOnceWhenTheStartUpIsOver)
 {
     const std::string path = place("start.xml", HAND_WRITTEN);
@@ -319,7 +393,12 @@ TEST_F(DocumentTest, TheStartDocumentOpensOnceWhenTheStartUpIsOver)
     app->shieldsUp();
     app->build([](App_Settings& settings) { settings.setElementClass(classOf<WorkspaceSquare>()); });
     advance(1500ms);
+    waitForAsyncWork();
+    advance(500ms);
     EXPECT_TRUE(elements().empty()) << "not before the start-up is over";
+    EXPECT_TRUE(app->buildingForFirstTime());
+    EXPECT_TRUE(app->appHistory()->historyArray().empty());
+    EXPECT_FALSE(isBusy());
     app->addToHistory(App_History::INITIAL_STATE);
     app->shieldsDown();
     app->fillStage();
@@ -386,7 +465,7 @@ TEST_F(DocumentTest, AStalledDownloadGivesUpAndGivesTheWindowBack)
     EXPECT_GE(seconds, 25) << "not before the time limit";
     advance(1s);
     EXPECT_TRUE(app->allowInteraction()) << "and the shields go down with it";
-    EXPECT_TRUE(app->keyboardShortcutsEnabled() || shownAlert());
+    EXPECT_TRUE(shownAlert()) << "the silent download is reported";
     EXPECT_EQ(placements(), work);
 }
 

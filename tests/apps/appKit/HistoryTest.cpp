@@ -131,6 +131,28 @@ TEST_F(HistoryTest, ASettingChangeIsAStepThatUndoTakesBack)
     EXPECT_EQ(pixel({640, 500}), chosen);
 }
 
+TEST_F(HistoryTest, RemovingEverythingIsOneStepAndOnlyWhenThereWasSomething)
+{
+    app->recalculateCurrentBounds();
+    EXPECT_EQ(app->currentLeftMost(), 1000000);
+    EXPECT_EQ(app->currentRightMost(), -1000000);
+    app->clearAllObjects(false, true);
+    EXPECT_EQ(app->descriptions().size(), 1u) << "nothing to remove, nothing recorded";
+
+    selectAndDrag();
+    app->recalculateCurrentBounds();
+    EXPECT_EQ(app->currentLeftMost(), first->getBounds(app->workspaceTarget()).left());
+    EXPECT_EQ(app->currentBottomMost(), first->getBounds(app->workspaceTarget()).bottom());
+    const std::size_t before = app->descriptions().size();
+    app->clearAllObjects(false, true);
+    EXPECT_TRUE(elements().empty());
+    EXPECT_FALSE(first->multiSelectHighlight() && first->multiSelectHighlight()->parent());
+    EXPECT_EQ(app->descriptions().size(), before + 1);
+    EXPECT_EQ(lastDescription(), "removed all");
+    pressUndo();
+    EXPECT_EQ(placements(), (std::vector<Placement>{{200, 300, true}, {300, 100, false}}));
+}
+
 TEST_F(HistoryTest, WhileSkippingNothingIsRecordedAndTheFlagStays)
 {
     app->setSkipNextAddToHistory(true);

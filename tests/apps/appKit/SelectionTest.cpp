@@ -55,6 +55,24 @@ TEST_F(SelectionTest, TapsSelectAndDeselectAndATapOnTheBackgroundDropsAll)
                                         "deselectionClick", "selectionClick", "marqueeSelect"}));
 }
 
+TEST_F(SelectionTest, APressThatRaisesOrReturnsIsRecordedForWhatItDid)
+{
+    const auto under = app->addElement(500, 400);
+    const auto over = app->addElement(530, 400);
+    click(under);
+    EXPECT_EQ(lastDescription(), "depthChange") << "the tap brought it over its neighbour";
+    click(Point{800, 600});
+
+    press(left);
+    move(Point{175, 225});
+    move(Point{125, 225});
+    release(Point{125, 225});
+    EXPECT_EQ(lastDescription(), "selectionShortDrag") << "a drag that came back where it began";
+    EXPECT_TRUE(isSelected(left));
+    EXPECT_EQ(placements()[0], (Placement{100, 200, true}));
+    EXPECT_TRUE(isShown(over));
+}
+
 TEST_F(SelectionTest, TheMarqueeTakesWhatItTouchesAndShiftAddsToTheSelection)
 {
     drag(Point{60, 150}, Point{200, 300});
@@ -105,6 +123,56 @@ TEST_F(SelectionTest, EscapeClosesAWarningWithoutDeselecting)
     key(KeyCode::ESCAPE);
     EXPECT_FALSE(isSelected(left)) << "with no dialog, Escape deselects";
     EXPECT_EQ(lastDescription(), "deselectAll");
+}
+
+TEST_F(SelectionTest, TheRecycleBinAsksBeforeRemovingEverything)
+{
+    for (const bool byKey : {false, true}) {
+        if (byKey)
+            key(KeyCode::DELETE);
+        else
+            click(app->recycleArea());
+        ASSERT_TRUE(app->warningDialog()) << byKey;
+        EXPECT_TRUE(isShown(app->warningDialog())) << byKey;
+        EXPECT_EQ(app->warningDialog()->drawWidth(), 250);
+        EXPECT_EQ(app->warningDialog()->drawHeight(), 180);
+        click(app->warningDialog()->buttonArray().at(1));
+        EXPECT_EQ(elements().size(), 2u) << "cancelled";
+    }
+    EXPECT_TRUE(services().speaker->played.empty());
+}
+
+TEST_F(SelectionTest, TheSpaceBarServesAsControlAndShiftSelectsTheRest)
+{
+    click(left);
+    key(KeyCode::A, {.shift = true, .ctrl = true});
+    EXPECT_FALSE(isSelected(left));
+    EXPECT_TRUE(isSelected(right));
+
+    keyDown(KeyCode::SPACE);
+    key(KeyCode::C);
+    keyUp(KeyCode::SPACE);
+    EXPECT_EQ(lastDescription(), "copy 1 object");
+    EXPECT_EQ(elements().size(), 3u);
+    keyDown(KeyCode::SPACE);
+    key(KeyCode::Z);
+    keyUp(KeyCode::SPACE);
+    EXPECT_EQ(elements().size(), 2u);
+    key(KeyCode::C);
+    EXPECT_EQ(elements().size(), 2u) << "without the space bar, C alone copies nothing";
+}
+
+TEST_F(SelectionTest, OpeningTheAnnotationDeselectsTheWorkspaceInOneStep)
+{
+    key(KeyCode::A, {.ctrl = true});
+    const std::size_t before = entries();
+    click(app->annotationButtonPanel()->drawButton());
+    advance(500ms);
+    EXPECT_EQ(selectedCount(), 0u);
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(lastDescription(), "deselectAll");
+    EXPECT_TRUE(app->annotationTintLayerVisible());
+    EXPECT_FALSE(app->keyboardShortcutsEnabled()) << "keys go to the drawing";
 }
 
 TEST_F(SelectionTest, SelectAllByKeyAndDeselectAll)
@@ -236,6 +304,42 @@ TEST_F(SelectionTest, TheCopyButtonCopiesBesideTheSelectionAndUndoTakesTheCopies
     while (app->undoRedoPanel()->undoButton()->buttonEnabled() && elements().size() > 2)
         pressUndo();
     EXPECT_EQ(elements().size(), 2u);
+}
+
+TEST_F(SelectionTest, RepeatedCopiesFillTheWorkspaceInASnakeWithoutOverlapping)
+{
+    // Copies may land on objects that are not selected; only the listed panels are avoided.
+    right->setY(700);
+    click(left);
+    const Ref<App_MultiSelectCopyButton1> button = app->multiSelector()->copyButton();
+    std::vector<Point> places{{left->x(), left->y()}};
+    for (int tap = 0; tap < 40; ++tap) {
+        click(button);
+        advance(100ms);
+        ASSERT_EQ(selectedCount(), 1u);
+        const Ref<App_Element> copy = app->multiSelector()->multiSelectObjectsArray()->elements().front();
+        places.push_back({copy->x(), copy->y()});
+    }
+    const auto& sandbox = app->multiSelector()->copySandboxCoordinates();
+    const std::vector<Ref<App_Element>> all = elements();
+    for (std::size_t one = 0; one < all.size(); ++one) {
+        const Rectangle box = all[one]->getBounds(app->workspaceTarget()->objectLayer());
+        EXPECT_GE(box.x, sandbox.minX - 10) << one;
+        EXPECT_LE(box.right(), sandbox.maxX + 10) << one;
+        for (std::size_t other = one + 1; other < all.size(); ++other) {
+            const bool apartAcross = std::abs(all[one]->x() - all[other]->x()) >= all[one]->drawWidth();
+            const bool apartDown = std::abs(all[one]->y() - all[other]->y()) >= all[one]->drawHeight();
+            EXPECT_TRUE(apartAcross || apartDown) << one << " and " << other << " overlap";
+        }
+    }
+    bool wentDown = false;
+    bool cameBack = false;
+    for (std::size_t step = 1; step < places.size(); ++step) {
+        wentDown = wentDown || places[step].y > places[step - 1].y;
+        cameBack = cameBack || (wentDown && places[step].x < places[step - 1].x);
+    }
+    EXPECT_TRUE(wentDown) << "a band down at the right edge";
+    EXPECT_TRUE(cameBack) << "and back along the next band";
 }
 
 TEST_F(SelectionTest, CopyingByKeyNeedsTheCopyButtonShown)

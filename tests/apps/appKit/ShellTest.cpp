@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_DialogBox1.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
@@ -230,6 +231,29 @@ TEST_F(ShellTest, TheWarningChoosesByButtonAndKeyAndEscapeChoosesNothing)
     EXPECT_EQ(chosen, (std::vector<std::string>{"Cancel", "OK", "Cancel"}));
 }
 
+TEST_F(ShellTest, DialogsAreAlignedToTheWindowOrToTheFreeRoom)
+{
+    const Ref<DisplayObjectContainer> layer = app->dialogArea()->dialogLayer();
+    const auto host = [&](DialogAlign align, DialogVAlign vAlign) {
+        const auto dialog = DisplayObject1::create<App_DialogBox1>(nullptr, {{"appTarget", app}});
+        app->addToDialogArea(dialog, align, vAlign);
+        dialog->show();
+        return dialog->backgroundRectangle()->getBounds(layer);
+    };
+    const Rectangle atWindow = host(DialogAlign::WindowLeft, DialogVAlign::WindowTop);
+    EXPECT_NEAR(atWindow.x, app->dialogEdgeMargin(), 1);
+    EXPECT_NEAR(atWindow.y, app->dialogEdgeMargin(), 1);
+
+    const Rectangle inRoom = host(DialogAlign::Left, DialogVAlign::Top);
+    const Rectangle bar = app->buttonBarPanel()->getBounds(layer);
+    EXPECT_GT(inRoom.y, atWindow.y) << "below the panels at the top";
+    EXPECT_GE(inRoom.y, bar.bottom());
+
+    const Rectangle atRight = host(DialogAlign::Right, DialogVAlign::Bottom);
+    EXPECT_LE(atRight.right(), stage()->stageWidth() - app->dialogEdgeMargin() + 1);
+    EXPECT_LE(atRight.bottom(), app->recycleArea()->getBounds(layer).bottom());
+}
+
 TEST_F(ShellTest, TheFirstWarningFixesThePlaceOfLaterOnes)
 {
     app->showWarningDialog("First", {"OK"}, {nullptr}, 240, 150, DialogVAlign::Top);
@@ -240,6 +264,20 @@ TEST_F(ShellTest, TheFirstWarningFixesThePlaceOfLaterOnes)
     advanceFrames();
     EXPECT_EQ(app->warningDialog()->backgroundRectangle()->getBounds(stage()).y, top);
     EXPECT_LT(top, stage()->stageHeight() / 3);
+}
+
+TEST_F(ShellTest, AShownWarningStaysCentredAndInsideTheWindowAsItChanges)
+{
+    app->showWarningDialog("Sure?", {"OK", "Cancel"}, {nullptr, nullptr});
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1000, 640}, {1600, 1000}, {700, 450}}) {
+        resize(width, height);
+        advance(100ms);
+        const Rectangle box = app->warningDialog()->backgroundRectangle()->getBounds(stage());
+        EXPECT_NEAR(box.centre().x, width / 2.0, 2) << width;
+        EXPECT_GE(box.y, 0) << width;
+        EXPECT_LE(box.bottom(), height) << width;
+        EXPECT_TRUE(isShown(app->warningDialog()));
+    }
 }
 
 TEST_F(ShellTest, TheSettingsDialogOpensWithABackgroundColourThatThePickerLacks)
@@ -294,12 +332,15 @@ TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKi
 {
     App_Settings& settings = *app->appSettings();
     const double alpha = settings.objectAlpha();
+    const bool scales = settings.scaleAnnotation();
     settings.fromObject({{"localizationIndex", FRENCH},
+                         {"scaleAnnotation", !scales},
                          {"objectAlpha", "opaque"},
                          {"elementClass", "App_Element"},
                          {"noSuchSetting", 3},
                          {"workspacesBackgroundColour", 0x123456}});
     EXPECT_EQ(settings.localizationIndex(), ENGLISH);
+    EXPECT_EQ(settings.scaleAnnotation(), scales) << "a setting that entries do not keep";
     EXPECT_EQ(settings.objectAlpha(), alpha);
     EXPECT_EQ(settings.elementClass(), classOf<KitTestElement>());
     EXPECT_EQ(settings.workspacesBackgroundColour(), Colour(0x123456));
@@ -343,6 +384,15 @@ TEST_F(ShellTest, TheInformationButtonOpensTheInformationAndEscapeClosesIt)
     key(KeyCode::ESCAPE);
     EXPECT_FALSE(isShown(app->infoDialog()));
     EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
+TEST_F(ShellTest, TheRecycleBinOnAnEmptyWorkspaceOnlyPlaysItsSound)
+{
+    const std::size_t entries = app->descriptions().size();
+    click(app->recycleArea());
+    EXPECT_EQ(services().speaker->played.size(), 1u);
+    EXPECT_FALSE(app->warningDialog() && isShown(app->warningDialog()));
+    EXPECT_EQ(app->descriptions().size(), entries);
 }
 
 TEST_F(ShellTest, TheWindowSizeWarningIsMadeButNeverShown)

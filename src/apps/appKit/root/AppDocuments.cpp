@@ -51,7 +51,9 @@ void App::openStartDocumentWhenReady()
 
 void App::checkOpenFilePath()
 {
-    if (!filePathFromURL_.empty() || !appHistory_ || !statusArea_)
+    // During the start-up the document would be opened, and its history then wiped by the start-up's own first
+    // entry; `openStartDocumentWhenReady` reads it once the start-up is over.
+    if (!filePathFromURL_.empty() || buildingForFirstTime_ || !appHistory_ || !statusArea_)
         return;
     const std::string name = NativeApplication::instance()->startParameters()["openFilePath"].text();
     if (name == NO_START_DOCUMENT || addressOf(name).empty()) {

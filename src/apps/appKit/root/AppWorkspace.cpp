@@ -133,7 +133,10 @@ void App::clearAllObjects(bool doAnimation, bool doAddToHistory, const Classes& 
         std::for_each(objects.rbegin(), objects.rend(), removeWithHighlight);
     if (multiSelector_)
         multiSelector_->setupArrays();
-    if (!doAnimation && doAddToHistory && !objects.empty())
+    // The layer always holds the selection's own rectangle, whose removal is no step of the user's.
+    const bool removedAnElement =
+        std::ranges::any_of(objects, [](const Ref<DisplayObject>& object) { return is<App_Element>(object); });
+    if (!doAnimation && doAddToHistory && removedAnElement)
         addToHistory("removed all");
 }
 
