@@ -8,7 +8,9 @@
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/text/TextField1.h"
+#include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/TabContainer1.h"
+#include "core/ui/dialogs/TitleBar1.h"
 
 namespace velmora {
 
@@ -22,6 +24,7 @@ constexpr double TAB_MARGIN = 5;
 constexpr double CAPTION_GAP = 10;
 constexpr double BELOW_CAPTION = 3;
 constexpr Colour CONTENT_FILL = 0xA9A9A9;
+constexpr double SMALLEST_TITLE_FONT = 9;
 
 } // namespace
 
@@ -46,7 +49,20 @@ void Pavito_SelectedColourSettingDialogTabbed::draw()
     setButtonSize(SIZE);
     setCellHeight(CELL_HEIGHT);
     Super::draw();
+    setFittedTitle();
+}
+
+void Pavito_SelectedColourSettingDialogTabbed::setFittedTitle()
+{
     setTitle(tileRoot()->localized(tileRoot()->tileLocalization()->changeSelected.title));
+    const Ref<TextField1>& label = titleBar()->label();
+    const double room = titleBar()->drawWidth() - 2 * (closeButton()->width() + titleBar()->margin());
+    double size = label->textFormatInit()["size"].toNumber();
+    while (label->textWidth() > room && size > SMALLEST_TITLE_FONT) {
+        size -= 1;
+        label->setTextFormatInit({{"size", size}});
+    }
+    label->setY((titleBar()->drawHeight() - label->height()) / 2);
 }
 
 void Pavito_SelectedColourSettingDialogTabbed::buildContentArea()
@@ -124,7 +140,7 @@ void Pavito_SelectedColourSettingDialogTabbed::switchLanguage()
 {
     if (!tabContainer_)
         return;
-    setTitle(tileRoot()->localized(tileRoot()->tileLocalization()->changeSelected.title));
+    setFittedTitle();
     buildContentArea();
 }
 

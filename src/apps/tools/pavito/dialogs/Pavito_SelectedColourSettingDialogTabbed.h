@@ -36,6 +36,8 @@ protected:
 private:
     Ref<Pavito> tileRoot() const;
     void fillTab(std::size_t index);
+    /// The title in the present language, in a font small enough to keep clear of the close button.
+    void setFittedTitle();
     void chooseColour(Colour colour);
     void chooseShape(int column);
 
