@@ -135,6 +135,24 @@ TEST_F(SwatchPickerTest, AMissingColourIsApproximatedByOnePickerAndRefusedByTheO
     EXPECT_EQ(lenient->findClosestColour(0xFFFFFF), 12);
 }
 
+TEST_F(SwatchPickerTest, OnlyTheSpectrumPickerReportsTheSelectedPositionAgain)
+{
+    const auto spectrum = addPicker<kyColourSpectrumPicker>();
+    const auto older = addPicker<kyColourPicker2>({100, 100});
+    for (const auto& picker : std::vector<Ref<SwatchPicker>>{spectrum, older}) {
+        picker->setSelectedIndex(3);
+        picker->setSelectedIndex(3);
+    }
+    spectrum->resetIndex();
+    spectrum->setSelectedIndex(3);
+    EXPECT_THAT(reported, ElementsAre(3, 3, 3, 3));
+    EXPECT_EQ(pixel({420, 120}), TWELVE[3]);
+
+    spectrum->setColours({0xFF0000, 0x00FF00, 0x000080});
+    EXPECT_EQ(spectrum->findClosestColour(0x0000FF), 2) << "red lies too far away to count";
+    EXPECT_EQ(spectrum->findClosestColour(0xFFFFFF), 0) << "packed, white lies nearest to red";
+}
+
 TEST_F(SwatchPickerTest, APanelWithATargetOpensWhereItsOwnerPutIt)
 {
     const auto spectrum = addPicker<kyColourSpectrumPicker>({40, 40});

@@ -91,6 +91,20 @@ TEST_F(DialogBox1Test, ABroadcastCloseNestsAPlainOneAndLeavingTheStageReportsNot
     EXPECT_THAT(dialog->events, IsEmpty());
 }
 
+TEST_F(DialogBox1Test, OpeningsAreReportedEachTimeAndClosingsOnlyWhenAskedFor)
+{
+    const auto dialog = shown({{"closeOnClickOutside", false}});
+    dialog->setVisible(true);
+    dialog->setVisible(false);
+    dialog->close();
+    dialog->show();
+    key(KeyCode::ENTER);
+    click({600, 600});
+    EXPECT_TRUE(dialog->visible()) << "neither Enter without a handler nor the shield closes it";
+    dialog->close(true);
+    EXPECT_THAT(dialog->events, ElementsAre("Open", "Open", "Open", "CloseProgrammatically"));
+}
+
 TEST_F(DialogBox1Test, OneEscapeClosesEveryDialogThatListens)
 {
     const auto first = shown();

@@ -2,6 +2,7 @@
 
 #include "core/display/icons/TabFolderIcon1.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/utils/SystemUtil.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/StageTest.h"
 
@@ -47,6 +48,13 @@ TEST_F(TabContainer1Test, SharesItsWidthAmongTheTabsAndReplacesThemWhenRedrawn)
     EXPECT_EQ(last->drawWidth(), 83);
     EXPECT_DOUBLE_EQ(last->drawHeight(), 32.4);
     EXPECT_EQ(tabs->folderArray().at(0)->outlineColour(), 0x2157B0u) << "two colours do not match three names";
+}
+
+TEST_F(TabContainer1Test, WithoutATabHeightTheTabsTakeTheScreensButtonSize)
+{
+    const auto plain = DisplayObject1::create<TabContainer1>(stage(), {{"drawWidth", 250}, {"drawHeight", 150}});
+    EXPECT_EQ(plain->tabHeight(), SystemUtil::getButtonSize());
+    EXPECT_DOUBLE_EQ(plain->buttonArray().at(0)->drawHeight(), 1.08 * SystemUtil::getButtonSize());
 }
 
 } // namespace

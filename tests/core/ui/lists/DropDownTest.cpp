@@ -1,9 +1,11 @@
+#include "core/display/DrawPrimitive1.h"
 #include "core/events/ListEvent.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
 #include "core/ui/lists/DropDown1.h"
 #include "core/ui/lists/DropDownList1.h"
 #include "core/ui/lists/List1.h"
 #include "platform/events/KeyCode.h"
+#include "platform/text/TextField.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
@@ -58,6 +60,24 @@ TEST_F(DropDownTest, SlidesOutAtTheButtonsEdge)
         EXPECT_FALSE(list->parent());
         dropDown->removeFromParent();
     }
+}
+
+TEST_F(DropDownTest, ByDefaultOffersYesAndNoBelowItsButton)
+{
+    const auto builder = DisplayObject1::create<DropDown1>(stage(), {{"x", 300}, {"y", 300}});
+    dropDown = builder->dropDownList();
+    list = dropDown->ddlist();
+    std::vector<std::string> texts;
+    for (const auto& row : list->itemList()) {
+        texts.push_back(row->labelTextField()->text());
+        EXPECT_EQ((Point{row->rowWidth(), row->rowHeight()}), (Point{70, 30}));
+    }
+    EXPECT_THAT(texts, testing::ElementsAre("Yes", "No"));
+    clickAndSettle({335, 315});
+    const Rectangle face = dropDown->dropDownButtonImage()->getBounds(stage());
+    const Rectangle rows = list->getBounds(stage());
+    EXPECT_EQ(list->localToGlobal({}).y, face.bottom());
+    EXPECT_NEAR(rows.centre().x, face.centre().x, 0.01);
 }
 
 TEST_F(DropDownTest, ClosesOnItsButtonAnyPressAndAnyKey)

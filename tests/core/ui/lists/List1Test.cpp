@@ -68,6 +68,20 @@ TEST_F(List1Test, LaysRowsOutByDirectionAndColumns)
     EXPECT_EQ(listOf(2, {{"cellRendererClass", nullptr}})->rowCount(), 0);
 }
 
+TEST_F(List1Test, AnItemsRowSizeHoldsUntilTheListsIsSet)
+{
+    const auto list = listOf(0, {{"backgroundEnabled", true}});
+    EXPECT_EQ(list->numberOfColumns(), 1);
+    EXPECT_EQ(list->backgroundImage()->getRect(list), (Rectangle{}));
+    list->addItem({{"rowHeight", 50}, {"label", "tall"}});
+    list->addItem({{"label", "plain"}});
+    EXPECT_EQ(list->itemList().at(0)->rowHeight(), 50);
+    EXPECT_EQ(list->itemList().at(1)->rowHeight(), 30);
+    list->setRowHeight(40);
+    EXPECT_EQ(list->itemList().at(0)->rowHeight(), 40);
+    EXPECT_EQ(list->itemList().at(1)->rowHeight(), 40);
+}
+
 TEST_F(List1Test, APressSelectsOneRowAndGoesNoFurther)
 {
     const auto list = listOf(3);
