@@ -110,6 +110,10 @@ TEST_F(DragTest, SlidesAlongAnObstacleAndClosesInOnIt)
     dio->setAvoidTheseObjectsArray({wall});
     drag({15, 15}, {135, 115}, {}, 1);
     EXPECT_EQ(position(), (Point{79, 110}));
+
+    box->assign({{"x", 150}, {"y", 150}});
+    drag({155, 155}, {255, 355}, {}, 3);
+    EXPECT_EQ(position(), (Point{150, 150})) << "every position it could take overlaps the wall";
 }
 
 TEST_F(DragTest, CatchesPressesOnlyOnParentsItWasEnabledIn)

@@ -5,6 +5,7 @@
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/SystemUtil.h"
 #include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
 
@@ -197,6 +198,32 @@ TEST_F(FrameTest, AWheelReportsEveryAngleLessItsOffsetsAndSnapsTheLast)
         drag(wheel->thumb(), Point{300, 300} + Point{std::cos(place), std::sin(place)} * 150, {}, 1);
         EXPECT_THAT(angles, ElementsAre(std::pair{degrees, false}, std::pair{snapped, true}));
     }
+}
+
+TEST_F(FrameTest, AWheelWithoutSnappingKeepsItsAngleAndOnlyAWideOneShows)
+{
+    const auto wheel = DisplayObject1::create<RotationWheel1>(
+        stage(), {{"x", 200}, {"y", 200}, {"radius", 100}, {"snapAngle", false}, {"rotationAngle", PI / 6}});
+    const Point knob = wheel->thumb()->outerSmallCircle()->getBounds(wheel.get()).centre();
+    const double orbit = wheel->insideCircle()->radius();
+    EXPECT_LT(Point::distance(knob, Point{100, 100} + Point{std::cos(PI / 6), std::sin(PI / 6)} * orbit), 0.01);
+
+    const double place = toRadians(22.4);
+    drag(wheel->thumb(), Point{300, 300} + Point{std::cos(place), std::sin(place)} * 150, {}, 1);
+    EXPECT_NEAR(toDegrees(wheel->rotationAngle()), 22.4, 1e-9);
+
+    const double threshold = std::ceil(4.5 * SystemUtil::actualVisibleThumbRadius());
+    std::vector<bool> shown;
+    for (const bool hideIfSmall : {true, false}) {
+        for (const double width : {threshold - 2, threshold + 2}) {
+            const auto small = DisplayObject1::create<RotationWheel1>(
+                stage(), {{"radius", width / 2 + 2}, {"hideIfSmall", hideIfSmall}, {"outlineThickness", 1}});
+            ASSERT_NEAR(small->insideCircle()->width(), width, 1);
+            small->changeVisibility(true);
+            shown.push_back(small->visible());
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre(false, true, true, true));
 }
 
 TEST_F(FrameTest, AThumbTakesPressesBesideItsKnobAndFollowsItsRadius)
