@@ -9,6 +9,8 @@
 #include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
 
+#include <set>
+
 namespace velmora {
 namespace {
 
@@ -157,6 +159,52 @@ TEST_F(FrameTest, AFrameRemovedInMidDragLetsGoOfThePointer)
     release();
     EXPECT_EQ(frame->x(), 100);
     EXPECT_THAT(heard, ElementsAre("start_drag"));
+}
+
+TEST_F(FrameTest, AFrameMayBeDroppedInsideAnyOfItsEvents)
+{
+    using E = ResizingRectangleEvent;
+    const std::string_view types[] = {E::START_DRAG.text, E::STOP_DRAG.text, E::IS_SELECTED.text, E::ROTATE_ENDED.text,
+                                      Event::CHANGE.text};
+    const std::function<void(TestStage&, const Ref<ResizingRectangleRotating1>&)> gestures[] = {
+        [](TestStage& stage, const auto& frame) {
+            stage.drag(frame->RB_Thumb(), {400, 400}, {}, 2);
+        },
+        [](TestStage& stage, const auto& frame) {
+            stage.drag(frame->rotationWheel()->thumb(), {250, 400}, {}, 2);
+        },
+        [](TestStage& stage, const auto&) {
+            stage.drag({150, 120}, {180, 150}, {}, 2);
+        },
+        [](TestStage& stage, const auto&) { stage.click(OUTSIDE); },
+    };
+    std::set<std::string_view> droppedInside;
+    for (const std::string_view type : types) {
+        for (std::size_t gesture = 0; gesture < std::size(gestures); ++gesture) {
+            SCOPED_TRACE(std::string(type) + " " + std::to_string(gesture));
+            Ref<ResizingRectangleRotating1> frame = addSelectedFrame<ResizingRectangleRotating1>();
+            const Weak<ResizingRectangleRotating1> dropped = frame;
+            const auto drop = [&frame] {
+                if (!frame)
+                    return;
+                frame->removeFromParent();
+                frame.reset();
+            };
+            for (const std::string_view eventType : types)
+                frame->addEventListener(EventType<Event>{eventType}, stage(), [&, eventType] {
+                    if (eventType == type && frame) {
+                        droppedInside.insert(type);
+                        drop();
+                    }
+                });
+            gestures[gesture](*this, frame);
+            drop();
+            advanceFrames(2);
+            EXPECT_FALSE(dropped);
+            click(OUTSIDE);
+        }
+    }
+    EXPECT_EQ(droppedInside.size(), std::size(types));
 }
 
 TEST_F(FrameTest, TurningTheWheelHidesTheThumbsAndEndsOnASnappedAngle)
