@@ -66,5 +66,33 @@ TEST_F(OlderControllersTest, WithoutDraggingOneCopyAppearsBesideTheClonerAtTheRe
     EXPECT_EQ(copy->getBounds(stage().get()), (Rectangle{144, 102, 40, 20}));
 }
 
+TEST_F(OlderControllersTest, ACopysDragOutlivesThePaletteThatStartedIt)
+{
+    const auto air = add<Sprite>();
+    const auto target = add<Sprite>();
+    const Weak<CloneableInteractiveObject> controller = CloneableInteractiveObject::createCloner(
+        {{"cloner", item}, {"cloneDraggingTarget", air}, {"cloneTarget", target}});
+    listenTo(controller);
+    const Weak<Sprite> oldPalette = palette;
+    controller->addEventListener(CloneEvent::CLONE_DRAG, stage(), [oldPalette] {
+        oldPalette->removeChildren();
+        oldPalette->removeFromParent();
+    });
+    const Weak<Rectangle1> cloner = item;
+    palette.reset();
+    item.reset();
+
+    press({110, 110});
+    advanceFrames(2);
+    move({400, 300});
+    release();
+    EXPECT_THAT(heard, testing::ElementsAre("clone_drag", "clone_landing", "clone_end"));
+    EXPECT_EQ(copy->parent(), target);
+    EXPECT_EQ(copy->getBounds(stage().get()).centre(), (Point{400, 300}));
+    EXPECT_FALSE(oldPalette);
+    EXPECT_FALSE(cloner);
+    EXPECT_FALSE(controller);
+}
+
 } // namespace
 } // namespace velmora::older

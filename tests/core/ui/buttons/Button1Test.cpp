@@ -176,6 +176,39 @@ TEST_F(ButtonTest, AFiringButtonStopsWhenLeftDisabledOrRemoved)
     }
 }
 
+TEST_F(ButtonTest, AButtonMayBeDroppedInsideItsOwnEvent)
+{
+    const struct {
+        EventType<ButtonEvent> type;
+        bool firing;
+        bool onRepeat;
+    } moments[] = {
+        {ButtonEvent::CLICK_START, false, false},
+        {ButtonEvent::CLICK_END, false, false},
+        {ButtonEvent::CLICK_FIRE, true, false},
+        {ButtonEvent::CLICK_FIRE, true, true},
+    };
+    for (const auto& moment : moments) {
+        Ref<Button1> button = moment.firing ? addButton<ButtonFiring1>() : addButton();
+        const Weak<Button1> dropped = button;
+        bool droppedInside = false;
+        button->addEventListener(moment.type, stage(), [&](ButtonEvent& event) {
+            if (!button || moment.onRepeat == static_cast<bool>(event.mouseEvent))
+                return;
+            droppedInside = true;
+            button->removeFromParent();
+            button.reset();
+        });
+        const Point at = button->getBounds(stage().get()).centre();
+        press(at);
+        advance(600ms);
+        release(at);
+        advance(1s);
+        EXPECT_TRUE(droppedInside) << moment.type.text;
+        EXPECT_FALSE(dropped) << moment.type.text;
+    }
+}
+
 TEST_F(ButtonTest, ALinkButtonOpensItsPageByClickOrByShortcut)
 {
     struct Pages : Browser {

@@ -107,5 +107,32 @@ TEST_F(ButtonArrayTest, APaletteHidesAfterAPickOrAPressElsewhereButNotOnAGap)
     EXPECT_FALSE(panel->visible());
 }
 
+TEST_F(ButtonArrayTest, AnOwnerMayRebuildTheArrayOrDropItInsideAClick)
+{
+    for (const bool drop : {false, true}) {
+        Ref<ColourButtonArrayPanel1> panel = addArray<ColourButtonArrayPanel1>(
+            {{"toggleButtons", true}, {"colourArray", ButtonArray1::Table<int>{{0xFF0000, 0x00FF00, 0x0000FF}}}});
+        const Weak<ColourButtonArrayPanel1> watched = panel;
+        const Weak<Button1> clicked = panel->table()[0][1];
+        panel->addEventListener(ButtonArrayEvent::CLICK_END, stage(), [&] {
+            if (drop) {
+                panel->removeFromParent();
+                panel.reset();
+            } else {
+                panel->draw();
+            }
+        });
+        click(clicked);
+        advanceFrames(2);
+        EXPECT_EQ(heard, "01 ");
+        EXPECT_FALSE(clicked) << "the cell that was clicked is gone";
+        EXPECT_EQ(static_cast<bool>(watched), !drop);
+        if (watched) {
+            EXPECT_FALSE(watched->visible());
+            watched->removeFromParent();
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora

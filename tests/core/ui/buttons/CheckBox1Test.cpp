@@ -31,6 +31,23 @@ TEST_F(CheckBox1Test, ReportsClicksWithinItsPressCircleButNotAssignments)
     EXPECT_THAT(heard, testing::ElementsAre(true, false));
 }
 
+TEST_F(CheckBox1Test, AnOwnerMayDropTheBoxInsideItsReport)
+{
+    Ref<CheckBox1> box = DisplayObject1::create<CheckBox1>(stage(), {{"x", 100}, {"y", 100}});
+    const Weak<CheckBox1> dropped = box;
+    int heard = 0;
+    box->addEventListener(CheckBoxEvent::CHECKMARK_CHANGE, stage(), [&] {
+        ++heard;
+        box->removeFromParent();
+        box.reset();
+    });
+    click({115, 115});
+    click({115, 115});
+    advanceFrames(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(dropped);
+}
+
 TEST_F(CheckBox1Test, PlacesItsOneLabelOnAnySide)
 {
     const auto box = DisplayObject1::create<CheckBox1>(stage(), {{"labelText", "Snap"}});

@@ -128,6 +128,14 @@ TEST_F(WidgetSheetTest, HandlesAndFrames)
     const auto turning = sheet.add<ResizingRectangleRotating1>(size.with({{"rotationAngle", PI / 4}}), "turning");
     turning->setIsSelected(true);
     turning->showThumbs(false, turning->rotationWheel()->thumb());
+
+    const auto zoomed = make<Sprite>();
+    zoomed->assign({{"scaleX", 1.5}, {"scaleY", 1.5}});
+    const auto layer = make<Sprite>();
+    zoomed->addChild(layer);
+    DisplayObject1::create<ResizingRectangleRotating1>(layer, {{"drawWidth", 125}, {"drawHeight", 105}})
+        ->setIsSelected(true);
+    sheet.add("ResizingRectangleRotating1 zoomed", zoomed);
     sheet.finish();
 }
 

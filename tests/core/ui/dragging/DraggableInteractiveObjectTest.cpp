@@ -110,6 +110,10 @@ TEST_F(DragTest, SlidesAlongAnObstacleAndClosesInOnIt)
     dio->setAvoidTheseObjectsArray({wall});
     drag({15, 15}, {135, 115}, {}, 1);
     EXPECT_EQ(position(), (Point{79, 110}));
+
+    box->assign({{"x", 150}, {"y", 150}});
+    drag({155, 155}, {255, 355}, {}, 3);
+    EXPECT_EQ(position(), (Point{150, 150})) << "every position it could take overlaps the wall";
 }
 
 TEST_F(DragTest, CatchesPressesOnlyOnParentsItWasEnabledIn)
@@ -152,6 +156,32 @@ TEST_F(DragTest, EndsForADraggerThatLeftTheStageAndWasLetGo)
     EXPECT_TRUE(isnan(last->endDragMouseGlobalX));
     last.reset();
     EXPECT_FALSE(dragger);
+}
+
+TEST_F(DragTest, ADragStartedByCodeKeepsThePointersOffsetAndWarnsOffTheStage)
+{
+    control();
+    move({40, 50});
+    dio->manualMouseDown(true, 77);
+    EXPECT_FALSE(last->mouseEvent);
+    EXPECT_EQ(last->startDragObjectLocalX, 77);
+    EXPECT_EQ(last->endDragObjectLocalX, 10);
+    move({140, 70});
+    release();
+    EXPECT_EQ(position(), (Point{110, 30}));
+
+    const TraceLog log;
+    box->removeFromParent();
+    const auto offStage = make<Sprite>();
+    offStage->addChild(box);
+    heard.clear();
+    dio->manualMouseDown(true, NaN, NaN, 5, 5, 300, 300);
+    move({300, 300});
+    release();
+    EXPECT_THAT(heard, ElementsAre("dragStart"));
+    EXPECT_EQ(last->startDragMouseGlobalX, 300);
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::StartsWith("Warning:  stage not defined, event listeners not added")));
 }
 
 TEST_F(DragTest, AControllerMayBeDroppedInsideAnyOfItsEvents)

@@ -5,8 +5,11 @@
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/SystemUtil.h"
 #include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
+
+#include <set>
 
 namespace velmora {
 namespace {
@@ -158,6 +161,52 @@ TEST_F(FrameTest, AFrameRemovedInMidDragLetsGoOfThePointer)
     EXPECT_THAT(heard, ElementsAre("start_drag"));
 }
 
+TEST_F(FrameTest, AFrameMayBeDroppedInsideAnyOfItsEvents)
+{
+    using E = ResizingRectangleEvent;
+    const std::string_view types[] = {E::START_DRAG.text, E::STOP_DRAG.text, E::IS_SELECTED.text, E::ROTATE_ENDED.text,
+                                      Event::CHANGE.text};
+    const std::function<void(TestStage&, const Ref<ResizingRectangleRotating1>&)> gestures[] = {
+        [](TestStage& stage, const auto& frame) {
+            stage.drag(frame->RB_Thumb(), {400, 400}, {}, 2);
+        },
+        [](TestStage& stage, const auto& frame) {
+            stage.drag(frame->rotationWheel()->thumb(), {250, 400}, {}, 2);
+        },
+        [](TestStage& stage, const auto&) {
+            stage.drag({150, 120}, {180, 150}, {}, 2);
+        },
+        [](TestStage& stage, const auto&) { stage.click(OUTSIDE); },
+    };
+    std::set<std::string_view> droppedInside;
+    for (const std::string_view type : types) {
+        for (std::size_t gesture = 0; gesture < std::size(gestures); ++gesture) {
+            SCOPED_TRACE(std::string(type) + " " + std::to_string(gesture));
+            Ref<ResizingRectangleRotating1> frame = addSelectedFrame<ResizingRectangleRotating1>();
+            const Weak<ResizingRectangleRotating1> dropped = frame;
+            const auto drop = [&frame] {
+                if (!frame)
+                    return;
+                frame->removeFromParent();
+                frame.reset();
+            };
+            for (const std::string_view eventType : types)
+                frame->addEventListener(EventType<Event>{eventType}, stage(), [&, eventType] {
+                    if (eventType == type && frame) {
+                        droppedInside.insert(type);
+                        drop();
+                    }
+                });
+            gestures[gesture](*this, frame);
+            drop();
+            advanceFrames(2);
+            EXPECT_FALSE(dropped);
+            click(OUTSIDE);
+        }
+    }
+    EXPECT_EQ(droppedInside.size(), std::size(types));
+}
+
 TEST_F(FrameTest, TurningTheWheelHidesTheThumbsAndEndsOnASnappedAngle)
 {
     const auto frame = addSelectedFrame<ResizingRectangleRotating1>({{"drawWidth", 500}, {"drawHeight", 400}});
@@ -197,6 +246,32 @@ TEST_F(FrameTest, AWheelReportsEveryAngleLessItsOffsetsAndSnapsTheLast)
         drag(wheel->thumb(), Point{300, 300} + Point{std::cos(place), std::sin(place)} * 150, {}, 1);
         EXPECT_THAT(angles, ElementsAre(std::pair{degrees, false}, std::pair{snapped, true}));
     }
+}
+
+TEST_F(FrameTest, AWheelWithoutSnappingKeepsItsAngleAndOnlyAWideOneShows)
+{
+    const auto wheel = DisplayObject1::create<RotationWheel1>(
+        stage(), {{"x", 200}, {"y", 200}, {"radius", 100}, {"snapAngle", false}, {"rotationAngle", PI / 6}});
+    const Point knob = wheel->thumb()->outerSmallCircle()->getBounds(wheel.get()).centre();
+    const double orbit = wheel->insideCircle()->radius();
+    EXPECT_LT(Point::distance(knob, Point{100, 100} + Point{std::cos(PI / 6), std::sin(PI / 6)} * orbit), 0.01);
+
+    const double place = toRadians(22.4);
+    drag(wheel->thumb(), Point{300, 300} + Point{std::cos(place), std::sin(place)} * 150, {}, 1);
+    EXPECT_NEAR(toDegrees(wheel->rotationAngle()), 22.4, 1e-9);
+
+    const double threshold = std::ceil(4.5 * SystemUtil::actualVisibleThumbRadius());
+    std::vector<bool> shown;
+    for (const bool hideIfSmall : {true, false}) {
+        for (const double width : {threshold - 2, threshold + 2}) {
+            const auto small = DisplayObject1::create<RotationWheel1>(
+                stage(), {{"radius", width / 2 + 2}, {"hideIfSmall", hideIfSmall}, {"outlineThickness", 1}});
+            ASSERT_NEAR(small->insideCircle()->width(), width, 1);
+            small->changeVisibility(true);
+            shown.push_back(small->visible());
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre(false, true, true, true));
 }
 
 TEST_F(FrameTest, AThumbTakesPressesBesideItsKnobAndFollowsItsRadius)

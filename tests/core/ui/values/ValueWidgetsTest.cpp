@@ -7,6 +7,7 @@
 namespace velmora {
 namespace {
 
+using older::SliderSource;
 using testing::ElementsAre;
 
 struct WatchedValue : BoundedValue1 {
@@ -57,6 +58,26 @@ TEST_F(Slider1Test, ReportsTheStartEveryChangeAndTheEndOfADrag)
     slider->setValue(-1);
     EXPECT_THAT(heard, ElementsAre("start drag 0", "drag 0.5", "drag 1", "end drag 1"));
     EXPECT_EQ(slider->thumb()->x(), 7.5);
+}
+
+TEST_F(Slider1Test, AnOwnerMayDropTheSliderAtAnyMomentOfADrag)
+{
+    for (const SliderSource moment : {SliderSource::StartDrag, SliderSource::Drag, SliderSource::EndDrag}) {
+        Ref<Slider1> slider = DisplayObject1::create<Slider1>(stage(), {{"x", 100}, {"y", 100}});
+        const Weak<Slider1> dropped = slider;
+        std::vector<std::string> heard;
+        slider->addEventListener(older::kyEvent::SLIDER_CHANGE, stage(), [&](older::kyEvent& event) {
+            heard.push_back(event.parameter()["source"].toText());
+            if (slider && event.parameter()["source"] == Value(moment)) {
+                slider->removeFromParent();
+                slider.reset();
+            }
+        });
+        drag({110, 110}, {200, 110}, {}, 2);
+        advanceFrames(2);
+        EXPECT_FALSE(dropped);
+        EXPECT_EQ(heard.back(), Value(moment).toText()) << "nothing is heard after the drop";
+    }
 }
 
 } // namespace
