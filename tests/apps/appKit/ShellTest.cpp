@@ -295,6 +295,8 @@ TEST_F(ShellTest, TheSettingsDialogOpensWithABackgroundColourThatThePickerLacks)
     app->appSettings()->setWorkspacesBackgroundColour(app->appSettings()->workspacesBackgroundColourSelections().at(1));
     dialog->show();
     EXPECT_TRUE(isShown(dialog));
+    // Lets the picker's fading finish: a tween keeps itself alive while it runs.
+    advance(1s);
 }
 
 /// How far down the field its last written line reaches, in its parent's coordinates.
