@@ -106,6 +106,8 @@ protected:
     virtual Ref<App_Keyboard> makeKeyboard() { return make<App_Keyboard>(); }
     virtual Ref<App_History> makeHistory() { return make<App_History>(); }
     virtual const Class* multiSelectClass() const { return classOf<App_MultiSelect>(); }
+    /// A tool with pictures adds {"includeImageButton", true}.
+    virtual Bag annotationButtonPanelInit() const { return {}; }
 
 private:
     template <class Area>
@@ -133,7 +135,7 @@ private:
         addArea(buttonBarPanel(), {.align = Align::Right, .vAlign = VAlign::Top, .xOffset = gap, .yOffset = gap});
         setUndoRedoPanel(createArea<App_UndoRedoPanel>());
         addArea(undoRedoPanel(), {.relative = RelativeSlot::TopRight, .xOffset = 3 * gap, .yOffset = gap});
-        setAnnotationButtonPanel(createArea<App_AnnotationButtonPanel>());
+        setAnnotationButtonPanel(createArea<App_AnnotationButtonPanel>(annotationButtonPanelInit()));
         addAnnotationButtonArea(annotationButtonPanel(),
                                 {.align = Align::Centre, .vAlign = VAlign::Top, .yOffset = gap});
         setRecycleArea(createArea<App_RecycleArea>({{"name", "recycleArea"}, {"align", "right"}}));

@@ -78,6 +78,7 @@ private:
     bool stopped_ = false;
     bool stoppedAtOnce_ = false;
     bool defaultPrevented_ = false;
+    bool dispatching_ = false;
 };
 
 } // namespace velmora

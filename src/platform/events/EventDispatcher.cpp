@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 
@@ -73,15 +74,29 @@ bool EventDispatcher::dispatchEvent(const Ref<Event>& event)
             ancestors.push_back(next);
     }
 
-    held->target_ = this;
-    held->stopped_ = held->stoppedAtOnce_ = false;
-    runListeners(*held);
+    // A listener may pass on the very event it hears; the dispatch that it interrupts then goes on as it was.
+    Event& route = *held;
+    const Weak<Object> outerTarget = route.target_, outerCurrentTarget = route.currentTarget_;
+    const bool interrupts = std::exchange(route.dispatching_, true);
+    const bool outerStopped = route.stopped_, outerStoppedAtOnce = route.stoppedAtOnce_;
+
+    route.target_ = this;
+    route.stopped_ = route.stoppedAtOnce_ = false;
+    runListeners(route);
     for (const Ref<EventDispatcher>& ancestor : ancestors) {
-        if (held->stopped_)
+        if (route.stopped_)
             break;
-        ancestor->runListeners(*held);
+        ancestor->runListeners(route);
     }
-    return !held->isDefaultPrevented();
+
+    route.dispatching_ = interrupts;
+    if (interrupts) {
+        route.target_ = outerTarget;
+        route.currentTarget_ = outerCurrentTarget;
+        route.stopped_ = outerStopped;
+        route.stoppedAtOnce_ = outerStoppedAtOnce;
+    }
+    return !route.isDefaultPrevented();
 }
 
 void EventDispatcher::dispatchEvent(EventType<Event> type)

@@ -20,6 +20,10 @@ Ref<NativeDragEvent> sendFiles(InteractiveObject& target, EventType<NativeDragEv
 
 bool InputRouter::dragFilesOver(Point point, const std::vector<std::string>& files)
 {
+    if (files.empty()) {
+        dropReceiver_ = nullptr;
+        return false;
+    }
     dropReceiver_ = sendFiles(*pointer.targetAt(point), NativeDragEvent::NATIVE_DRAG_ENTER, files)->acceptedBy;
     return static_cast<bool>(dropReceiver_);
 }

@@ -11,7 +11,8 @@ class InputRouter {
 public:
     explicit InputRouter(Stage& stage) : pointer(stage), keys(stage), touch(stage, pointer) {}
 
-    /// Files dragged from another program are over the point; answers whether anything there would take them.
+    /// Files dragged from another program are over the point; answers whether anything there would take them. A drag
+    /// that holds no file is offered to nobody.
     bool dragFilesOver(Point point, const std::vector<std::string>& files);
     /// Drops them on whatever last accepted the drag; answers whether anything had.
     bool dropFiles(const std::vector<std::string>& files);

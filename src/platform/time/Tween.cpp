@@ -8,8 +8,20 @@ namespace velmora {
 
 namespace {
 
+/// The tweens that run, each with the targets it keeps alive. Held here rather than by the tween, so that a target
+/// that owns its tween makes no cycle when the run ends with the tween still running.
 struct RunningTweens {
-    std::vector<Ref<Tween>> all;
+    struct Entry {
+        Ref<Tween> tween;
+        std::vector<Ref<DisplayObject>> targets;
+    };
+    std::vector<Entry> all;
+
+    Entry* find(const Tween* tween)
+    {
+        const auto found = std::ranges::find_if(all, [tween](const Entry& entry) { return entry.tween == tween; });
+        return found == all.end() ? nullptr : &*found;
+    }
 };
 
 struct Accessors {
@@ -67,12 +79,14 @@ std::vector<Ref<DisplayObject>> Tween::targets() const
 
 void Tween::start()
 {
-    if (!playing_)
-        runState<RunningTweens>().all.emplace_back(this);
+    auto& running = runState<RunningTweens>();
+    if (RunningTweens::Entry* entry = running.find(this))
+        entry->targets = targets();
+    else
+        running.all.push_back({this, targets()});
     playing_ = true;
     startAnnounced_ = false;
     startTime_ = Scheduler::instance().now();
-    heldTargets_ = targets();
     addFrameCallback(this, &Tween::step);
     apply(0);
 }
@@ -84,9 +98,12 @@ void Tween::stop()
     playing_ = false;
     removeFrameCallback(this, &Tween::step);
     keepUntilTurnEnds(this);
-    for (const auto& target : std::exchange(heldTargets_, {}))
-        keepUntilTurnEnds(target);
-    std::erase(runState<RunningTweens>().all, this);
+    auto& running = runState<RunningTweens>();
+    if (RunningTweens::Entry* entry = running.find(this)) {
+        for (const auto& target : entry->targets)
+            keepUntilTurnEnds(target);
+        std::erase_if(running.all, [this](const RunningTweens::Entry& each) { return each.tween == this; });
+    }
 }
 
 void Tween::step()

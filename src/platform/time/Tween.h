@@ -73,7 +73,6 @@ private:
     void complete();
 
     std::vector<Track> tracks_;
-    std::vector<Ref<DisplayObject>> heldTargets_;
     Milliseconds duration_;
     Milliseconds startTime_{};
     Easing easing_;

@@ -1,6 +1,8 @@
 #include "core/display/icons/CurrencyOverlapIcon.h"
 #include "core/images/money/CurrencyLabelled.h"
 #include "core/images/money/MoneyCashDrawer.h"
+#include "platform/codec/SvgAsset.h"
+#include "platform/display/Bitmap.h"
 #include "tests/support/ContactSheet.h"
 #include "tests/support/StageTest.h"
 
@@ -91,6 +93,34 @@ TEST_F(Money, EverythingShowsOnTheSheet)
     for (const char* rule : {"some", "none"})
         sheet.add<CurrencyOverlapIcon>({{"drawWidth", 100}, {"overlapAllowed", rule}}, rule);
     sheet.finish();
+}
+
+TEST_F(Money, EveryPictureShowsAtItsSmallestAndLargestSize)
+{
+    const auto sheetOf = [this](const std::string& name, int cell, auto sizeOf) {
+        resize(4 * cell, cell);
+        ContactSheet sheet(*this, name, cell, cell + 20);
+        for (const unsigned value : Denominations::validValuesArray) {
+            const ImageSize size = sizeOf(value);
+            const auto picture = make<Bitmap>(CurrencyPictures::picture(value, size), PixelSnapping::Never, true);
+            EXPECT_EQ(picture->width(), CurrencyPictures::metrics(value, size).actualWidth) << value;
+            sheet.add(CurrencyPictures::name(value, size), picture);
+        }
+        sheet.finish();
+        stage()->removeChildren();
+    };
+    sheetOf("money-smallest", 72,
+            [](unsigned value) { return Denominations::isNote(value) ? ImageSize::Tiny : ImageSize::Nano; });
+    // The smallest size that the band rule draws.
+    sheetOf("money-tiny", 72, [](unsigned) { return ImageSize::Tiny; });
+    sheetOf("money-largest", 1200, [](unsigned) { return ImageSize::Max; });
+
+    resize(512, 300);
+    ContactSheet icons(*this, "window-icon", 256, 276);
+    for (const int side : {256, 32})
+        icons.add("corvano " + std::to_string(side),
+                  make<Bitmap>(SvgAsset("icons/corvano.svg").rasterise(side, side), PixelSnapping::Never, true));
+    icons.finish();
 }
 
 } // namespace

@@ -115,6 +115,19 @@ TEST(FoldersTest, TheInstallFolderLeadsToTheExamplesInTheBuildTree)
     EXPECT_TRUE(std::filesystem::is_symlink(File::applicationDirectory().resolvePath("includedFiles").nativePath()));
 }
 
+TEST(FoldersTest, DocumentsAreWhereTheUserSaysAndInDocumentsOtherwise)
+{
+    const TemporaryFolder home;
+    const std::string previousHome = std::getenv("HOME") ? std::getenv("HOME") : "/";
+    setenv("HOME", home.path().c_str(), true);
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(Folders::standard()->documents, File(home.path() + "/Documents"));
+
+    home.write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n");
+    EXPECT_EQ(Folders::standard()->documents, File(home.path() + "/Mes documents"));
+    setenv("HOME", previousHome.c_str(), true);
+}
+
 TEST(FoldersTest, SocketsNeverGoWhereOthersCanReach)
 {
     const TemporaryFolder runtime;

@@ -30,9 +30,15 @@ TEST_F(FocusTest, APressMovesTheFocusOrClearsIt)
     const auto overlay = box("overlay", {100, 0, 10, 10});
     watch(a, FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT);
     watch(b, FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT);
+    std::vector<Ref<InteractiveObject>> related;
+    for (const auto& each : {a, b}) {
+        for (const auto type : {FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT})
+            each->addEventListener(type, stage(), [&](FocusEvent& e) { related.push_back(e.relatedObject.lock()); });
+    }
 
     click(a);
     click(b);
+    EXPECT_EQ(related, (std::vector<Ref<InteractiveObject>>{nullptr, b, a}));
     EXPECT_EQ(cursor(), MouseCursor::ibeam);
     click(overlay);
     EXPECT_EQ(heard(), (Log{"a focusIn", "a focusOut", "b focusIn"}));

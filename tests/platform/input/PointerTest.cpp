@@ -168,6 +168,8 @@ TEST_F(PointerTest, DroppedFilesGoToWhoeverAcceptedTheDrag)
                            [&](NativeDragEvent& e) { e.acceptDragDrop(root); });
     EXPECT_TRUE(dropFiles(child, {"/b", "/c"}));
     EXPECT_EQ(dropped, (Log{"/b", "/c"}));
+    EXPECT_FALSE(dropFiles(child, {})) << "a dragged web address is no file";
+    EXPECT_EQ(dropped, (Log{"/b", "/c"}));
 }
 
 } // namespace

@@ -184,6 +184,25 @@ TEST(Events, StoppingSparesTheSameObjectAndAFaultyHandlerIsAbandonedAlone)
     EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("empty reference")));
 }
 
+TEST(Events, AListenerMayPassOnTheEventItHears)
+{
+    const Ref<Knob> top = make<Knob>(), leaf = make<Knob>(), other = make<Knob>();
+    leaf->parent = top;
+    other->addEventListener(Event::CHANGE, other, [&](Event& event) {
+        EXPECT_TRUE(event.target() == other && event.currentTarget() == other);
+        event.stopPropagation();
+    });
+    leaf->addEventListener(Event::CHANGE, leaf, [&](Event& event) { other->dispatchEvent(Ref<Event>(&event)); });
+    leaf->addEventListener(Event::CHANGE, leaf, [&](Event& event) {
+        EXPECT_TRUE(event.target() == leaf && event.currentTarget() == leaf);
+        leaf->hear();
+    });
+    top->addEventListener(Event::CHANGE, top, &Knob::hear);
+
+    leaf->dispatchEvent(make<Event>(Event::CHANGE, true));
+    EXPECT_THAT((std::vector{leaf->heard, top->heard}), ElementsAre(1, 1));
+}
+
 TEST(Time, CallsRunInOrderUnlessCancelledOrLapsed)
 {
     std::string order;

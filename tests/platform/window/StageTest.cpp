@@ -21,6 +21,7 @@ TEST_F(StageTest, PaintsAtThePixelRatioAndOnlyWhenSomethingChanged)
     move(sprite);
     advance(1s);
     EXPECT_FALSE(paint());
+    EXPECT_FALSE(Scheduler::instance().nextDue()) << "an idle stage never wakes";
 
     resize(200, 100);
     EXPECT_EQ(pixel({199, 99}), 0x0000FFU);

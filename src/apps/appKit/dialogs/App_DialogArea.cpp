@@ -76,6 +76,18 @@ std::optional<DialogPlacement> App_DialogArea::objectOfDialog(const Ref<DialogBo
     return std::nullopt;
 }
 
+bool App_DialogArea::setDialogLimits(const Ref<DialogBox1>& dialog, double maxWidthInInches, double maxHeightInInches)
+{
+    for (DialogPlacement& placement : placements_) {
+        if (placement.dialog != dialog)
+            continue;
+        placement.maxWidthInInches = maxWidthInInches;
+        placement.maxHeightInInches = maxHeightInInches;
+        return true;
+    }
+    return false;
+}
+
 void App_DialogArea::repositionDialogBoxes(bool doRedraw, bool resizing)
 {
     if (doRedraw)

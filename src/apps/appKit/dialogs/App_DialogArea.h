@@ -34,6 +34,8 @@ public:
                          DialogVAlign vAlign = DialogVAlign::Top, double maxWidthInInches = 72,
                          double maxHeightInInches = 72, bool useMaxWidthIfPossible = false, bool ignoreRescale = false);
     std::optional<DialogPlacement> objectOfDialog(const Ref<DialogBox1>& dialog) const;
+    /// New size limits for a dialog that was added, taken at the next re-placing; false for one that was not.
+    bool setDialogLimits(const Ref<DialogBox1>& dialog, double maxWidthInInches, double maxHeightInInches);
     /// Dialogs that the user can drag keep their places, except when `resizing`.
     void repositionDialogBoxes(bool doRedraw = true, bool resizing = true);
 

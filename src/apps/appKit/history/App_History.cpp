@@ -8,6 +8,7 @@
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/appKit/pictures/App_HistoryPictures.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/ui/sizing/RotationWheel1.h"
@@ -75,6 +76,7 @@ void App_History::construct()
 void App_History::setAppTarget(const Ref<App>& app)
 {
     appTarget_ = app;
+    pictures_ = make<App_HistoryPictures>(app);
     setUndoButtonState();
     setRedoButtonState();
     createFileAccess();
@@ -97,10 +99,13 @@ void App_History::addToHistory(const std::string& description, const Value& obje
                                const Value& propertiesAltered)
 {
     const Ref<Object> selectedBefore = pictures_->selected();
+    const Ref<Object> selectedAtLastEntry = imageSelectedAtLastHistoryStep_;
     const bool deferred = contains(description, "deferred");
     if (!deferred && !isImageStepDescription(description))
         pictures_->deselectAll();
-    if (deferToPictureStep(description, selectedBefore, objectsAltered, propertiesAltered))
+    // A deselection that made its own entry just now is recorded already.
+    const bool deselectionRecorded = imageSelectedAtLastHistoryStep_ != selectedAtLastEntry;
+    if (!deselectionRecorded && deferToPictureStep(description, selectedBefore, objectsAltered, propertiesAltered))
         return;
     if (deferred && !contains(description, "imageStep"))
         pictures_->ignorePendingDeselect();
@@ -124,7 +129,9 @@ bool App_History::deferToPictureStep(const std::string& description, const Ref<O
                                      const Value& objectsAltered, const Value& propertiesAltered)
 {
     const bool isPlainPictureStep = contains(description, "imageStep") && !contains(description, "deferred");
-    if (description == INITIAL_STATE || isPlainPictureStep || selectedBefore == imageSelectedAtLastHistoryStep_)
+    const bool unchanged =
+        selectedBefore == imageSelectedAtLastHistoryStep_ && pictures_->selected() == imageSelectedAtLastHistoryStep_;
+    if (description == INITIAL_STATE || isPlainPictureStep || unchanged)
         return false;
     if (!pictures_->selected() && imageSelectedAtLastHistoryStep_) {
         pictures_->deselectWithNextEntry(std::exchange(imageSelectedAtLastHistoryStep_, nullptr));
@@ -160,7 +167,8 @@ void App_History::beginAfresh()
         appTarget_->recycleArea()->setWorkspaceEmpty(true);
     if (addressDialogs_)
         addressDialogs_->dropAll();
-    pictures_->removeAllFromStage();
+    if (!std::exchange(keepPicturesAtNextInitialState_, false))
+        pictures_->removeAllFromStage();
     appTarget_->orderLayers();
 }
 

@@ -46,6 +46,8 @@ public:
     /// absent.
     virtual void addToHistory(const std::string& description, const Value& objectsAltered = {},
                               const Value& propertiesAltered = {});
+    /// The next "initial state" keeps the pictures on the stage: a load that ends in one has just put them there.
+    void keepPicturesAtNextInitialState() { keepPicturesAtNextInitialState_ = true; }
     /// Both answer whether the revert succeeded.
     virtual bool undo();
     virtual bool redo();
@@ -251,6 +253,7 @@ private:
     bool redoInProgress_ = false;
     bool currentlyRevertingToHistory_ = false;
     bool needAnExtraRevert_ = false;
+    bool keepPicturesAtNextInitialState_ = false;
     double undoRedoStepNumber_ = -1;
 
     Ref<XMLUtilMobile> xmlUtil_;

@@ -9,6 +9,7 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/root/PictureCalls.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
@@ -199,6 +200,8 @@ void App_AnnotationButtonPanel::imageOnRelease()
     const Ref<App> app = appTarget();
     if (!app->imageLayer())
         return warn("the application has no picture layer");
+    app->setLoadInProgress(true);
+    PictureCalls::importFromPhotoLibrary(*app);
 }
 
 // Language

@@ -5,6 +5,7 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
+#include "apps/appKit/root/PictureCalls.h"
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Localization.h"
@@ -122,6 +123,8 @@ void App_ButtonBarPanel::resetConfirmed()
     app->orderLayers();
     app->appSettings()->restoreDefaults();
     app->appSettings()->setImageStep(-1);
+    if (app->imageLayer())
+        PictureCalls::clearEverything(*app);
     if (app->compactCopyControlsDialog()) {
         app->compactCopyControlsDialog()->close();
         app->multiSelector()->setUseCompactCopyControlsDialog(false);

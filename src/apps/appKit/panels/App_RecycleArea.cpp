@@ -5,6 +5,7 @@
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/App.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/root/PictureCalls.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/display/icons/RecycleBin1.h"
@@ -105,6 +106,8 @@ void App_RecycleArea::deleteByPrecedence()
     if (app->annotationLayer()->deleteSelected())
         return;
     isWorkspaceEmpty();
+    if (app->imageLayer() && app->numberItemsMultiSelected() == 0 && PictureCalls::deleteSelected(*app))
+        return;
     if (app->numberItemsMultiSelected() > 0)
         recycleSelected();
     else if (!workspaceEmpty_)

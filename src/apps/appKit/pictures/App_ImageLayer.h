@@ -41,6 +41,9 @@ public:
     bool isDeselectionPending() const override;
     void recordDeferred(const std::string& description, const Value& objects, const Value& properties) override;
     bool isReverting() const override;
+    /// While the selected picture's frame waits for a release on the background, has it keep its selection at the
+    /// next such release: an action recorded meanwhile goes with no deselection.
+    void ignorePendingDeselect();
 
 protected:
     Picture makePicture() override;
@@ -54,10 +57,11 @@ protected:
     void resizingImageSelectedHandler(ResizingRectangleEvent& event) override;
 
 private:
+    void deselectNow();
     bool ignoresChoice(const Ref<FramedPicture>& chosen) const;
-    void choosePicture(const Picture& picture);
+    void choosePicture(const Picture& picture, const Picture& old);
     void chooseOverlay(const ImageControlContainer& overlay, bool repeat);
-    void chooseNothing();
+    void chooseNothing(const Picture& old);
     void notePreviousSelection(const Picture& old, bool repeat);
     void checkCopyButton();
     void showWarningAfterFail();

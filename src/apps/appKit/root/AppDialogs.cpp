@@ -77,8 +77,13 @@ void App::addToDialogArea(const Ref<DialogBox1>& dialog, DialogAlign align, Dial
 void App::adjustDialogAccordingToCollection(const Ref<DialogBox1>& dialog, DialogAlign align, DialogVAlign vAlign)
 {
     const Ref<Rectangle1> box = dialog->backgroundRectangle();
-    box->setX(leftEdge(*appAreaCollection_, align, box->width(), dialogEdgeMargin_));
-    box->setY(topEdge(*appAreaCollection_, vAlign, box->height(), dialogEdgeMargin_));
+    // The free room is measured on the stage, and the box lies in its dialog, which the dialog layer may have moved.
+    const Ref<DisplayObjectContainer> space = box->parent();
+    const Point origin = space ? space->localToGlobal({0, 0}) : Point{};
+    box->setX(leftEdge(*appAreaCollection_, align, box->width(), dialogEdgeMargin_) - origin.x);
+    // "TOP" is measured from the top of the dialog layer itself.
+    const double top = topEdge(*appAreaCollection_, vAlign, box->height(), dialogEdgeMargin_);
+    box->setY(vAlign == DialogVAlign::WindowTop ? top : top - origin.y);
 }
 
 bool App::isOpeningDialogShown() const

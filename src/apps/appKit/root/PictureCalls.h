@@ -27,9 +27,15 @@ struct PictureCalls {
     /// Makes the copy button that wide on the stage, and has it keep off the panels at the top.
     static void fitCopyButton(App& app, double width);
     static void deselectAll(App& app);
+    /// Shows the busy indicator and then lets the user choose a photo.
+    static void importFromPhotoLibrary(App& app);
+    /// Empties the picture layer and the catalog, as a reset does.
+    static void clearEverything(App& app);
 
     static bool hasSelection(App& app);
     static void copySelected(App& app);
+    /// Answers whether a picture was selected.
+    static bool deleteSelected(App& app);
     static void rotateSelected(App& app);
     static void moveSelected(App& app, App_Keyboard::Direction direction);
     /// The selected picture's "rotationAngle", "x" and "y".

@@ -393,8 +393,8 @@ std::optional<SelectionExtents> App_MultiSelect::calculateCopyMarqueeExtrema(con
         copyMarqueeMaxY_ = 0;
         return std::nullopt;
     }
-    const GroupBounds group = DisplayObject1::getGroupBoundsExtended(multiSelectObjectLayer(),
-                                                                     getEffectiveMultiSelectObjectsArray(elements));
+    const GroupBounds group =
+        DisplayObject1::getGroupBoundsExtended(multiSelectObjectLayer(), getEffectiveMultiSelectObjectsArray(elements));
     copyMarqueeMinX_ = group.left;
     copyMarqueeMinY_ = group.top;
     copyMarqueeMaxX_ = group.right;

@@ -20,7 +20,8 @@ constexpr Colour MARQUEE_COLOUR = 0x000000;
 constexpr double MARQUEE_FILL_ALPHA = 0.1;
 constexpr double MARQUEE_OUTLINE_ALPHA = 0.5;
 
-App_MultiSelect::Elements membersNotIn(const App_MultiSelectObjectsArray& list, const App_MultiSelectObjectsArray& other)
+App_MultiSelect::Elements membersNotIn(const App_MultiSelectObjectsArray& list,
+                                       const App_MultiSelectObjectsArray& other)
 {
     App_MultiSelect::Elements members = list.elements();
     std::erase_if(members, [&](const Ref<App_Element>& element) { return other.contains(element); });

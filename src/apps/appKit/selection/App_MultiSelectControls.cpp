@@ -321,11 +321,10 @@ void App_MultiSelect::slideCopyButtonPast(const Ref<DisplayObject>& panel, doubl
 void App_MultiSelect::placeOtherCopyButtons(bool copyButtonAdjusted)
 {
     const Ring ring = rotationWheel_ ? ringOf(*rotationWheel_) : Ring{{marqueeCentreX(), marqueeCentreY()}};
-    const Rectangle around =
-        Rectangle::fromEdges(min(ring.centre.x - ring.reach, copyMarqueeMinX_),
-                             min(ring.centre.y - ring.reach, copyMarqueeMinY_),
-                             max(ring.centre.x + ring.reach, copyMarqueeMaxX_ + highlightBoundsDifferential_),
-                             max(ring.centre.y + ring.reach, copyMarqueeMaxY_ + highlightBoundsDifferential_));
+    const Rectangle around = Rectangle::fromEdges(
+        min(ring.centre.x - ring.reach, copyMarqueeMinX_), min(ring.centre.y - ring.reach, copyMarqueeMinY_),
+        max(ring.centre.x + ring.reach, copyMarqueeMaxX_ + highlightBoundsDifferential_),
+        max(ring.centre.y + ring.reach, copyMarqueeMaxY_ + highlightBoundsDifferential_));
     const auto place = [this](DisplayObject& button, Point position) {
         moveTo(button, position);
         button.setVisible(copyButton_->visible());

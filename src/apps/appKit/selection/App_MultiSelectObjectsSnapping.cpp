@@ -66,7 +66,8 @@ void addPylon(const Ref<App_Element>& element)
                                                                       {"drawHeight", side},
                                                                       {"x", (element->drawWidth() - side) / 2},
                                                                       {"y", (element->drawHeight() - side) / 2}});
-    Tween::to({pylon}, PYLON_FADE, {{TweenProperty::alpha, 0}})->setOnComplete({pylon, &OverlapIcon1::removeFromParent});
+    Tween::to({pylon}, PYLON_FADE, {{TweenProperty::alpha, 0}})
+        ->setOnComplete({pylon, &OverlapIcon1::removeFromParent});
 }
 
 } // namespace

@@ -115,6 +115,7 @@ void App_Settings::setAppTarget(const Ref<App>& app)
     appTarget_ = app;
     app->addEventListener(App_Event::SETTING_CHANGE, this, &App_Settings::settingChangeHandler);
     gestureSlop_ = 2 * Gesture::DEFAULT_SLOP;
+    PictureCalls::attach(*this);
 }
 
 void App_Settings::setImageStep(int step)

@@ -205,6 +205,11 @@ struct Settings {
     TextPair background;
     TextPair restoreDefaultsMsg;
     TextPair scaleAnnotation;
+    /// Labels of the counting tools' settings dialog; empty in the kit.
+    TextPair outline;
+    TextPair gridTransparency;
+    TextPair objectTransparency;
+    TextPair gridLabels;
 };
 
 struct MultiSelect {

@@ -24,6 +24,7 @@ public:
     void setBox(const PictureBox& box);
     /// The bitmap's height over its width.
     double aspectRatio() const { return aspectRatio_; }
+    void setAspectRatio(double ratio) { aspectRatio_ = ratio; }
     /// In radians, kept to three decimals.
     double rotationAngle() const { return rotationAngle_; }
     void setRotationAngle(double angle) { rotationAngle_ = toThousandths(angle); }
@@ -31,6 +32,8 @@ public:
     bool contentInverted() const { return contentInverted_; }
     void setContentInverted(bool inverted) { contentInverted_ = inverted; }
     bool fitFrame() const { return fitFrame_; }
+    /// What the frame is made from.
+    const Bag& resizingRectangleInit() const { return resizingRectangleInit_; }
     /// The share of the window's shorter side that a new picture may take.
     double initialScreenPercentage() const { return initialScreenPercentage_; }
 

@@ -138,8 +138,20 @@ private:
     using Entries = std::vector<PictureStepEntry>;
     using BoxRewrite = std::function<PictureBox(const PictureBox&)>;
     struct Replay;
+    /// How a picture is handed to the overlay.
+    struct HandOver {
+        bool rotationChange = false;
+        bool inversionChange = false;
+        /// Also selects it, which puts it on the layer.
+        bool onStage = true;
+    };
 
+    /// On the layer, with a record.
     bool isValid(const Picture& picture) const;
+    bool isRecorded(const Picture& picture) const;
+    Picture previouslySelected() const;
+    Picture currentlySelected() const;
+    void refreshImageOffset();
     /// Lowest first.
     std::vector<int> idsByDepth() const;
     PictureRecord& pushToCatalog(const Picture& picture);
@@ -150,9 +162,13 @@ private:
     void addDepthChanges(Entries& entries, const Picture& deselected);
     bool ignoresSelectionReport(const Picture& picture);
     void pushToHistoryArray(Entries entries, const std::string& description, std::optional<int> previousID = {});
+    void clearSelectionQuietly();
     void waitForOverlay(const Picture& picture, Callback<> operation);
+    void clearWaitingOperation();
     void handleSelectionEvent();
+    void handOver(const Picture& picture, HandOver how);
 
+    void checkHeldSelection();
     void callDeferredAddToHistory();
     void changeSelection(const Picture& picture, bool fromValue);
     void replayEntry(const PictureStepEntry& entry, Replay& replay);
@@ -163,12 +179,15 @@ private:
 
     void placeImageOnGrid(int ID);
     void recalculateGridCoordinates(PictureRecord& record) const;
-    void keepStepsInPlace(const PictureGrid& oldGrid);
+    /// Gives the steps' grid values anew from their pixel values.
+    void keepStepsInPlace();
     PictureBox scaleObject(const PictureBox& box, const Scaling& scaling) const;
     void scalePicture(const Picture& picture, const Scaling& scaling);
     void rewriteSteps(const BoxRewrite& ofInitialValues, const BoxRewrite& ofChanges);
     void fixHistoryValues(PictureStepEntry& entry, const BoxRewrite& rewrite) const;
     void updateBounds(const Picture& picture);
+    /// Makes the record when there is none yet.
+    void updateCatalog(int ID, const Picture& picture);
 
     Ref<PictureHost> appTarget_;
     Weak<ImageLayer1> imageLayer_;
@@ -191,6 +210,8 @@ private:
     Picture imageToDeselectOnAdd_;
 
     std::optional<PictureGrid> grid_;
+    /// The gap between a picture's frame and its content.
+    double imageOffset_ = 0;
     bool importingInfiniteToolFile_ = false;
     PictureExtents historyBounds_;
 

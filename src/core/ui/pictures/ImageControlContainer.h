@@ -52,6 +52,10 @@ private:
     bool fitPictureToFrame(Anchor anchor);
     void fillFrame();
     void settleRotation(double angle);
+    /// Turns the frame after the picture came onto, or off, its side.
+    void redrawImageResizingRectangleAfterRotate();
+    bool synchFrame();
+    bool synchBox();
 
     Weak<ImageLayer1> imageLayer_;
     Ref<ImageContainer1> slaveImage_;

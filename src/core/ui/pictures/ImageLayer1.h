@@ -25,7 +25,9 @@ public:
     void draw() override;
 
     /// Where the overlay and the copy button live; the layer itself unless set.
-    Ref<DisplayObjectContainer> imageControlLayer() const { return imageControlLayer_; }
+    Ref<DisplayObjectContainer> imageControlLayer() const { return imageControlLayer_.lock(); }
+    /// The overlay and the button go into a container of their own inside the one given, which the layer aligns.
+    void setImageControlLayer(const Ref<DisplayObjectContainer>& layer);
     /// Moves that layer's origin onto this one's, so that both share their coordinates.
     void alignControlLayer();
     /// A release on this deselects the picture.

@@ -19,6 +19,8 @@ public:
 
 private:
     bool fitFrame_ = true;
+    /// The picture's angle when the frame was made, in radians.
+    double rotationAngle_ = 0;
 };
 
 } // namespace velmora

@@ -21,20 +21,28 @@ namespace {
 constexpr double HORIZONTAL_ARROW_SHARE = 0.2;
 constexpr double VERTICAL_ARROW_SHARE = 0.25;
 constexpr double GRADIENT_ALPHA_AT_BOUND = 0.5;
-/// Binary error must not move a number across a whole one: 0.29 × 100 is a hair under 29.
+/// Binary error must not move a number across a whole one: 0.29 × 100 is a hair under 29. The error grows with the
+/// number, so the tolerance does too, staying far below the next decimal.
 constexpr double TOLERANCE = 1e-9;
+constexpr double RELATIVE_TOLERANCE = 1e-12;
+
+double toleranceFor(double number)
+{
+    return max(TOLERANCE, std::abs(number) * RELATIVE_TOLERANCE);
+}
 
 double cutToWhole(double number, RoundingType type)
 {
+    const double tolerance = toleranceFor(number);
     switch (type) {
     case RoundingType::Ceil:
-        return std::ceil(number - TOLERANCE);
+        return std::ceil(number - tolerance);
     case RoundingType::Round:
-        return round(number + TOLERANCE);
+        return round(number + tolerance);
     case RoundingType::Floor:
         break;
     }
-    return std::trunc(number + std::copysign(TOLERANCE, number));
+    return std::trunc(number + std::copysign(tolerance, number));
 }
 
 /// The nearest multiple of `step` beyond `value`, upwards or downwards.

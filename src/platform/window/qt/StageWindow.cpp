@@ -49,8 +49,11 @@ Qt::CursorShape shapeOf(MouseCursor cursor)
 std::vector<std::string> filesOf(const QDropEvent& event)
 {
     std::vector<std::string> files;
-    for (const QUrl& url : event.mimeData()->urls())
-        files.push_back(url.toLocalFile().toStdString());
+    // A web page or a picture dragged from a browser comes as an address, which is no file to open.
+    for (const QUrl& url : event.mimeData()->urls()) {
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().toStdString());
+    }
     return files;
 }
 

@@ -1,6 +1,7 @@
 #include "annotation/events/kyEvent.h"
 #include "annotation/ui/pickers/kyColourPicker2.h"
 #include "annotation/ui/pickers/kyColourSpectrumPicker.h"
+#include "tests/support/ContactSheet.h"
 #include "tests/support/StageTest.h"
 #include <gmock/gmock.h>
 
@@ -152,6 +153,52 @@ TEST_F(SwatchPickerTest, APanelWithATargetOpensWhereItsOwnerPutIt)
     EXPECT_EQ(picker->swatchPanel()->getRect(content), (Rectangle{380, 72, 294, 78}));
     if (const char* folder = std::getenv("VELMORA_SHEETS"))
         savePng(std::string(folder) + "/swatch-pickers.png");
+}
+
+TEST_F(SwatchPickerTest, BothPickersClosedAndOpen)
+{
+    ContactSheet sheet(*this, "swatch-picker-states", 320, 240);
+    const auto addToSheet = [&](const Ref<SwatchPicker>& picker, const std::string& caption) {
+        picker->setColours(TWELVE);
+        sheet.add(caption, picker);
+        return picker;
+    };
+    addToSheet(make<kyColourSpectrumPicker>(), "spectrum, closed")->setSelectedIndex(4);
+
+    // As the framework's colour dialogs do, each open panel is taken into the picker's own cell, and held open while
+    // the pickers after it are opened.
+    for (const auto position : {FlyoutPosition::Below, FlyoutPosition::Right}) {
+        const auto picker = make<kyColourSpectrumPicker>();
+        picker->assign({{"preferredFlyoutPosition", position}, {"hideOnStageClick", false}});
+        addToSheet(picker, "spectrum, open " + toText(position))->setSelectedIndex(1);
+        open(picker);
+        const Point place = picker->globalToLocal(picker->swatchPanel()->localToGlobal({}));
+        picker->parent()->addChild(picker->swatchPanel());
+        picker->swatchPanel()->assign({{"x", place.x}, {"y", place.y}});
+    }
+
+    const auto heldOpen = make<kyColourSpectrumPicker>();
+    heldOpen->setHideOnStageClick(false);
+    addToSheet(heldOpen, "spectrum, button hidden, panel at 0.5");
+    heldOpen->hideMainButton();
+    heldOpen->open();
+    advance(350ms);
+    heldOpen->scaleSwatchPanel(0.5);
+    heldOpen->parent()->addChild(heldOpen->swatchPanel());
+    heldOpen->swatchPanel()->assign({{"x", 0}, {"y", 0}});
+
+    const auto small = make<kyColourPicker2>();
+    small->setSize(30, 30);
+    small->assign({{"swatchesPerRow", 8}, {"panelPadding", 6}});
+    addToSheet(small, "older picker, closed")->setSelectedIndex(8);
+    const auto smallOpen = make<kyColourPicker2>();
+    smallOpen->setSize(30, 30);
+    smallOpen->assign({{"swatchesPerRow", 8}, {"panelPadding", 6}});
+    addToSheet(smallOpen, "older picker, open in its cell")->setSelectedIndex(3);
+    smallOpen->setPanelTarget(smallOpen->parent());
+    smallOpen->swatchPanel()->assign({{"x", 0}, {"y", 32}});
+    open(smallOpen);
+    sheet.finish();
 }
 
 } // namespace

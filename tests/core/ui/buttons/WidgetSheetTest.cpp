@@ -3,9 +3,12 @@
 #include "core/display/shapes/Rectangle1.h"
 #include "core/display/shapes/RoundedRectangle1.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
+#include "core/ui/buttons/ButtonLinkToURL1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/buttons/ColourButtonArray1.h"
 #include "core/ui/buttons/ColourButtonArrayPanel1.h"
 #include "core/ui/sizing/RectangleSelectable1.h"
 #include "core/ui/sizing/ResizingRectangleRotating1.h"
@@ -26,10 +29,16 @@ namespace {
 
 using WidgetSheetTest = StageTest;
 
-/// The one pointer cannot be over several widgets at once.
+/// The one pointer cannot be over several widgets at once, so each is told of it as the pointer would tell it.
 void hover(const Ref<DisplayObject>& widget)
 {
     widget->dispatchEvent(make<MouseEvent>(MouseEvent::MOUSE_OVER));
+}
+
+void holdDown(const Ref<DisplayObject>& widget)
+{
+    hover(widget);
+    widget->dispatchEvent(make<MouseEvent>(MouseEvent::MOUSE_DOWN));
 }
 
 TEST_F(WidgetSheetTest, ButtonsInEveryState)
@@ -46,37 +55,53 @@ TEST_F(WidgetSheetTest, ButtonsInEveryState)
         {{"shapeCreatorClass", classOf<Arrow1>()}, {"shapeInit", {{"drawHeight", 50}}}, {"labelText", "Next"}},
     };
     for (const Bag& face : faces) {
-        sheet.add<Button1>(face.with({{"showShadow", true}}), "shadow");
+        sheet.add<Button1>(face, "normal");
         hover(sheet.add<Button1>(face, "rolled over"));
+        holdDown(sheet.add<Button1>(face, "pressed"));
         sheet.add<Button1>(face.with({{"showHighlight", true}}), "highlight");
         sheet.add<Button1>(face.with({{"buttonEnabled", false}}), "disabled");
+        sheet.add<Button1>(face.with({{"showShadow", true}}), "shadow");
     }
+    const Bag scheme{{"shapeCreatorClass", classOf<RoundedRectangle1>()}, {"colourScheme", ColourScheme1::DARK()}};
+    holdDown(sheet.add<ButtonFiring1>(scheme.with({{"labelText", "+"}}), "held"));
+    hover(sheet.add<ButtonLinkToURL1>(scheme.with({{"labelText", "Support"}}), "rolled over"));
     sheet.add<CloseButton1>();
     sheet.add<CheckBox1>({{"labelText", "Snap"}});
+    holdDown(sheet.add<CheckBox1>({{"labelText", "Snap"}, {"labelLocation", "below"}}, "pressed"));
     sheet.add<CheckBox1>({{"labelText", "Snap"}, {"labelLocation", "above"}, {"isSelected", true}}, "on");
     sheet.add<CheckBox1>({{"labelText", "Snap"}, {"labelLocation", "left"}, {"isSelected", true}, {"enabled", false}},
                          "disabled");
     sheet.add<Slider1>({{"drawWidth", 140}, {"value", 0.3}});
-    sheet.add<ButtonArray1>({{"numColumns", 3},
-                             {"drawWidth", 140},
-                             {"drawHeight", 30},
-                             {"spacing", 6},
-                             {"toggleButtons", true},
-                             {"uniqueSelection", true},
-                             {"labelTextArray", ButtonArray1::Table<std::string>{{"Few", "Many", "Bead"}}}});
-    sheet.add<ColourButtonArrayPanel1>(
-        {{"numRows", 2},
-         {"numColumns", 3},
-         {"colourArray", ButtonArray1::Table<int>{{0xFF0000, 0xFFFF00, 0x0000FF}, {0, -1, 0xFFFFFF}}}});
-    for (const bool rolledOver : {false, true}) {
+    sheet.add<Slider1>({{"drawWidth", 140}, {"value", 1}}, "at the end");
+
+    const Bag choices{{"numColumns", 3},
+                      {"drawWidth", 140},
+                      {"drawHeight", 30},
+                      {"spacing", 6},
+                      {"labelTextArray", ButtonArray1::Table<std::string>{{"Few", "Many", "Bead"}}}};
+    hover(sheet.add<ButtonArray1>(choices, "plain")->table()[0][1]);
+    sheet.add<ButtonArray1>(choices.with({{"toggleButtons", true}}), "toggles");
+    sheet.add<ButtonArray1>(choices.with({{"toggleButtons", true}, {"uniqueSelection", true}}), "unique")
+        ->setSelection(0, 2);
+    const char* looks[] = {"shape button", "shape button, rolled over", "shape button, lit", "shape button, pressed"};
+    for (int look = 0; look < 4; ++look) {
         const auto shape = DisplayObject1::create<RoundedRectangle1>(
             nullptr, {{"drawWidth", 100}, {"drawHeight", 30}, {"fillColour", 0x6489C8}});
         const auto button = ButtonInteractiveObject::create(
-            {{"displayObject", shape}, {"labelText", "Choose"}, {"showHighlight", rolledOver}}, true);
-        sheet.add(rolledOver ? "shape button, lit" : "shape button", button);
-        if (rolledOver)
+            {{"displayObject", shape}, {"labelText", "Choose"}, {"showHighlight", look == 2}}, true);
+        sheet.add(looks[look], button);
+        if (look == 1)
             hover(button);
+        if (look == 3)
+            holdDown(button);
     }
+    const Bag swatches{{"numRows", 2},
+                       {"numColumns", 3},
+                       {"colourArray", ButtonArray1::Table<int>{{0xFF0000, 0xFFFF00, 0x0000FF}, {0, -1, 0xFFFFFF}}}};
+    hover(sheet.add<ColourButtonArray1>(swatches, "rolled over")->table()[0][1]);
+    // Last, since a press anywhere else hides it.
+    sheet.add<ColourButtonArrayPanel1>(swatches);
+
     sheet.finish();
 }
 
@@ -100,6 +125,9 @@ TEST_F(WidgetSheetTest, HandlesAndFrames)
     resizing->setIsSelected(true);
     resizing->showThumbs(false, resizing->RB_Thumb());
     sheet.add<ResizingRectangleRotating1>(size.with({{"allowSkewing", false}}))->setIsSelected(true);
+    const auto turning = sheet.add<ResizingRectangleRotating1>(size.with({{"rotationAngle", PI / 4}}), "turning");
+    turning->setIsSelected(true);
+    turning->showThumbs(false, turning->rotationWheel()->thumb());
     sheet.finish();
 }
 

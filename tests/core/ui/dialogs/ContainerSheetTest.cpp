@@ -1,5 +1,6 @@
 #include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
+#include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/DialogBox1.h"
 #include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/lists/CustomCheckboxRenderer.h"
@@ -8,6 +9,7 @@
 #include "core/ui/lists/List1.h"
 #include "core/ui/scrolling/ScrollPane1.h"
 #include "core/ui/values/NumberStepper1.h"
+#include "platform/events/MouseEvent.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/ContactSheet.h"
 #include "tests/support/StageTest.h"
@@ -48,7 +50,7 @@ protected:
         dropDown->listMask()->removeFromParent();
     }
 
-    ContactSheet sheet{*this, "containers", 256, 200};
+    ContactSheet sheet{*this, testing::UnitTest::GetInstance()->current_test_info()->name(), 256, 200};
 };
 
 TEST_F(ContainerSheetTest, EveryWidgetPaintsInEachOfItsStates)
@@ -81,6 +83,51 @@ TEST_F(ContainerSheetTest, EveryWidgetPaintsInEachOfItsStates)
     addDropDown("right", false);
     for (const char* direction : {"right", "left", "down", "up"})
         addDropDown(direction, true);
+    sheet.finish();
+}
+
+/// The one pointer cannot be over several widgets at once.
+void hover(const Ref<DisplayObject>& widget)
+{
+    widget->dispatchEvent(make<MouseEvent>(MouseEvent::MOUSE_OVER));
+}
+
+TEST_F(ContainerSheetTest, RolledOverSelectedDisabledAndOpen)
+{
+    const auto dialog =
+        sheet.add<DialogBox1>({{"drawWidth", 230}, {"drawHeight", 140}, {"title", "Close rolled over"}});
+    dialog->noHitRectangle()->removeFromParent();
+    hover(dialog->closeButton());
+
+    const auto tabs = sheet.add<TabContainer1>({{"drawWidth", 230}, {"drawHeight", 140}, {"tabHeight", 30}}, "over");
+    hover(tabs->buttonArray().at(2));
+
+    const auto bar = sheet.add<ScrollBar1>({{"drawWidth", 30}, {"drawHeight", 160}}, "thumb over");
+    bar->setScrollPositionByPercent(1);
+    hover(bar->thumb());
+    sheet.add<ScrollBar1>({{"drawWidth", 30}, {"drawHeight", 160}, {"scrollPolicy", "on"}, {"sourceSize", 100}},
+                          "all showing");
+
+    const auto single = sheet.add<List1>({{"cellRendererClass", classOf<CustomImageRenderer>()}}, "row over");
+    const auto multiple = sheet.add<List1>(
+        {{"cellRendererClass", classOf<CustomImageRenderer>()}, {"allowMultipleSelection", true}}, "two selected");
+    for (const char* text : {"Nickel", "Dime", "Quarter"}) {
+        single->addItem({{"label", text}});
+        multiple->addItem({{"label", text}});
+    }
+    hover(single->itemList().at(1));
+    multiple->setSelectedIndices({0, 2});
+
+    const auto atMaximum = sheet.add<NumberStepper1>(
+        {{"drawWidth", 160}, {"drawHeight", 36}, {"maxValue", 9}, {"value", 9}, {"showPlusMinus", true}},
+        "at its maximum");
+    atMaximum->setArrowInteraction(false);
+    sheet.add<NumberStepper1>({{"drawWidth", 160}, {"drawHeight", 36}, {"numDecimals", 2}, {"value", 0.29}}, "0.29");
+
+    const auto dropDown =
+        sheet.add<DropDown1>({{"textArray", List{"Few", "Many"}}, {"dropDownImages", List{}}}, "over")->dropDownList();
+    dropDown->dropDownButton()->setLabelText("Many");
+    hover(dropDown->dropDownButton());
     sheet.finish();
 }
 

@@ -116,5 +116,51 @@ TEST_F(CloneTest, TheClonerMayBeDestroyedInsideItsOwnEvent)
     EXPECT_FALSE(controller);
 }
 
+TEST_F(CloneTest, ThePaletteMayBeDroppedInsideAnyEventOfTheGesture)
+{
+    const EventType<CloneEvent> cloneTypes[] = {CloneEvent::CLONE_START, CloneEvent::CLONE_DRAG,
+                                                CloneEvent::CLONE_LANDING, CloneEvent::CLONE_END};
+    const EventType<DragEvent> dragTypes[] = {DragEvent::DRAG_START, DragEvent::DRAG_MOVE, DragEvent::DRAG_END};
+    const auto dropPalette = [this] {
+        if (!palette)
+            return;
+        palette->removeChildren();
+        palette->removeFromParent();
+        palette.reset();
+    };
+    const auto rebuildPalette = [this, &cloneTypes] {
+        palette = add<Sprite>();
+        const auto item = DisplayObject1::create<Rectangle1>(palette, {{"drawWidth", 120}, {"drawHeight", 80}});
+        controller = CloneableInteractiveObject::createCloner(
+            {{"cloner", item}, {"cloneDraggingTarget", air}, {"cloneTarget", workspace}});
+        for (const auto type : cloneTypes)
+            controller->addEventListener(type, palette, [this](CloneEvent& event) { hear(event); });
+    };
+
+    dropPalette();
+    for (std::size_t moment = 0; moment < std::size(cloneTypes) + std::size(dragTypes); ++moment) {
+        SCOPED_TRACE(moment);
+        rebuildPalette();
+        heard.clear();
+        const Weak<Sprite> oldPalette = palette;
+        if (moment < std::size(cloneTypes)) {
+            controller->addEventListener(cloneTypes[moment], air, dropPalette);
+        } else {
+            const auto type = dragTypes[moment - std::size(cloneTypes)];
+            controller->addEventListener(CloneEvent::CLONE_DRAG, air, [this, type, dropPalette](CloneEvent& event) {
+                event.draggableInteractiveObject->addEventListener(type, air, dropPalette);
+            });
+        }
+        drag({60, 40}, {500, 300}, {}, 2);
+
+        expectWholeGesture();
+        EXPECT_EQ(copy->parent(), workspace);
+        EXPECT_EQ(copyOnStage().centre(), (Point{500, 300}));
+        EXPECT_FALSE(oldPalette);
+        EXPECT_FALSE(controller);
+        copy->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -45,11 +45,23 @@ TEST_F(NumberStepper1Test, ShowsTheNumberByItsRules)
         const char* text;
     };
     const Case cases[] = {
-        {3.7, 0, "floor", false, "3"},     {3.2, 0, "ceil", false, "4"},        {3.5, 0, "round", false, "4"},
-        {3.7, 0, "nonsense", false, "3"},  {2.5, 2, "floor", false, "2.5"},     {30, 2, "floor", false, "30"},
-        {0, 2, "floor", false, "0"},       {2.5, 2, "floor", true, "2.50"},     {-2.55, 1, "floor", false, "-2.5"},
-        {0.29, 2, "floor", false, "0.29"}, {-0.29, 2, "floor", false, "-0.29"}, {0.07, 2, "ceil", false, "0.07"},
-        {-0.4, 0, "floor", false, "0"},    {100, 0, "floor", false, "100"},
+        {3.7, 0, "floor", false, "3"},
+        {3.2, 0, "ceil", false, "4"},
+        {3.5, 0, "round", false, "4"},
+        {3.7, 0, "nonsense", false, "3"},
+        {2.5, 2, "floor", false, "2.5"},
+        {30, 2, "floor", false, "30"},
+        {0, 2, "floor", false, "0"},
+        {2.5, 2, "floor", true, "2.50"},
+        {-2.55, 1, "floor", false, "-2.5"},
+        {0.29, 2, "floor", false, "0.29"},
+        {-0.29, 2, "floor", false, "-0.29"},
+        {0.07, 2, "ceil", false, "0.07"},
+        {-0.4, 0, "floor", false, "0"},
+        {100, 0, "floor", false, "100"},
+        {1234567.13, 2, "floor", false, "1234567.13"},
+        {1234567.129, 2, "floor", false, "1234567.12"},
+        {-1234567.38, 2, "floor", false, "-1234567.38"},
     };
     for (const Case& each : cases) {
         stepper->assign({{"numDecimals", each.decimals},

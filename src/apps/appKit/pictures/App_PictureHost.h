@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/ui/pictures/PictureHost.h"
+
+namespace velmora {
+
+class App;
+
+/// The kit as the picture classes see it: its history and settings, its selection of elements, its busy indicator
+/// and its texts.
+class App_PictureHost : public PictureHost {
+public:
+    explicit App_PictureHost(const Ref<App>& app) : appTarget_(app) {}
+
+    Ref<App> appTarget() const { return appTarget_; }
+
+    void requestPermission(const Ref<PermissionTarget>& target, Callback<> onGranted) override;
+    void hideBusyIndicator() override;
+    void showBusyIndicatorWithShields() override;
+    void stopTriggeringShields() override;
+    void noteProgress() override;
+    FailureTexts failureTexts() const override;
+
+    void setImageStep(int step) override;
+    void addToHistory(const std::string& description, const Value& objectsAltered) override;
+    bool skipsHistory() const override;
+
+    List selectedElements() const override;
+    void markSelectedElements(bool selected) override;
+    bool isKeyboardMovingPicture() const override;
+    bool isResizing() const override;
+    bool scalesWithGrid() const override;
+    double margin() const override;
+    void shrinkToFit() override;
+
+private:
+    Weak<App> appTarget_;
+};
+
+} // namespace velmora

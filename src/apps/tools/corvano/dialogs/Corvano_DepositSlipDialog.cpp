@@ -1,0 +1,144 @@
+#include "apps/tools/corvano/dialogs/Corvano_DepositSlipDialog.h"
+
+#include "apps/tools/corvano/root/Corvano.h"
+#include "apps/tools/corvano/settings/Corvano_Localization.h"
+#include "apps/tools/corvano/settings/Corvano_Settings.h"
+#include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
+#include "apps/tools/corvano/workspace/Corvano_Workspace.h"
+#include "core/display/shapes/Rectangle1.h"
+#include "core/text/TextFieldFitted1.h"
+#include "core/ui/buttons/CheckBox1.h"
+#include "core/utils/NumberFormatter1.h"
+
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+constexpr double PADDING = 10;
+constexpr double ROW_HEIGHT = 20;
+constexpr double COLUMN_WIDTH = (Corvano_DepositSlipDialog::WIDTH - 4 * PADDING) / 2;
+constexpr double COUNT_X = PADDING;
+constexpr double CURRENCY_X = PADDING + COLUMN_WIDTH + PADDING;
+constexpr double FONT_SIZE = 14;
+constexpr std::array<Colour, 2> ROW_COLOURS{0xADD8E6, 0xFFFFFF};
+
+const Corvano_Localization& textsOf(const App& root)
+{
+    return static_cast<const Corvano_Localization&>(*root.localization());
+}
+
+bool breaksAfterFirstCharacter(const std::string& text)
+{
+    return text.find('\n', 1) != std::string::npos;
+}
+
+} // namespace
+
+DESCRIBE(Corvano_DepositSlipDialog) {}
+
+void Corvano_DepositSlipDialog::construct()
+{
+    Super::construct();
+    setDrawWidth(WIDTH);
+    setDrawHeight(HEIGHT);
+}
+
+Ref<Corvano_Settings> Corvano_DepositSlipDialog::toolSettings() const
+{
+    const auto root = as<Corvano>(toolTarget());
+    return root ? root->currencySettings() : nullptr;
+}
+
+void Corvano_DepositSlipDialog::draw()
+{
+    if (const auto settings = toolSettings())
+        formatter_.setLanguageQuickSet(settings->languageQuickSet());
+    Super::draw();
+}
+
+void Corvano_DepositSlipDialog::buildContentArea()
+{
+    // The workspace stays usable beside the slip.
+    if (noHitRectangle())
+        noHitRectangle()->setVisible(false);
+    const auto settings = toolSettings();
+    createCount(settings && settings->showZeroAmounts());
+    Super::buildContentArea();
+}
+
+void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandRecount*/)
+{
+    const auto root = as<Corvano>(toolTarget());
+    const auto settings = toolSettings();
+    if (!root || !settings)
+        return;
+    formatter_.setLanguageQuickSet(settings->languageQuickSet());
+    formatter_.setCurrencyLabelType(settings->currencyLabelType());
+    const auto& texts = textsOf(*root);
+    setTitle(root->localized(texts.total.tooltips.objectCount));
+    if (zeroAmountText())
+        zeroAmountText()->setText(root->localized(texts.total.includeZero));
+    if (zeroAmountsCheckBox())
+        zeroAmountsCheckBox()->setIsSelected(showZeroAmounts);
+
+    std::map<unsigned, double> counts;
+    if (const auto area = root->currencyWorkspace()) {
+        for (const auto& currency : area->currencies())
+            ++counts[currency->valueInCents()];
+    }
+
+    // The slip is made anew at every count.
+    static constexpr std::string_view SLIP_NAME = "depositSlip";
+    if (const auto previous = contentArea()->getChildByName(SLIP_NAME))
+        previous->removeFromParent();
+    const auto layer = DisplayObject1::create<Sprite>(contentArea(), {{"name", std::string(SLIP_NAME)}});
+
+    const auto cell = [&](double x, double y, double height, const std::string& text, bool bold, Colour background,
+                          bool filled) {
+        if (filled)
+            DisplayObject1::create<Rectangle1>(layer, {{"x", x},
+                                                       {"y", y},
+                                                       {"drawWidth", COLUMN_WIDTH},
+                                                       {"drawHeight", height},
+                                                       {"fillColour", background},
+                                                       {"outlineAlpha", 0}});
+        DisplayObject1::create<TextFieldFitted1>(
+            layer, {{"x", x},
+                    {"y", y},
+                    {"width", COLUMN_WIDTH},
+                    {"height", height},
+                    {"multiline", true},
+                    {"resetDimensionsOnFit", false},
+                    {"textFormatInit", {{"size", FONT_SIZE}, {"bold", bold}, {"align", "right"}}},
+                    {"text", text}});
+    };
+
+    const std::string countHeader = root->localized(texts.total.count);
+    const std::string currencyHeader = root->localized(texts.totalCurrency);
+    const double headerHeight = breaksAfterFirstCharacter(countHeader) || breaksAfterFirstCharacter(currencyHeader)
+                                    ? 2 * ROW_HEIGHT
+                                    : ROW_HEIGHT;
+    double y = PADDING;
+    cell(COUNT_X, y, headerHeight, countHeader, true, 0, false);
+    cell(CURRENCY_X, y, headerHeight, currencyHeader, true, 0, false);
+    y += headerHeight;
+
+    NumberFormatter1 numbers(settings->languageQuickSet());
+    rows_.clear();
+    const auto& offered = settings->currencyValuesToDisplay();
+    for (const unsigned value : ROW_VALUES) {
+        const double count = counts[value];
+        const bool isOffered = std::ranges::find(offered, static_cast<int>(value)) != offered.end();
+        if (count == 0 && !(showZeroAmounts && isOffered))
+            continue;
+        const Colour background = ROW_COLOURS[rows_.size() % 2];
+        rows_.push_back({numbers.formatNumber(count), formatter_.formatCurrency(value), background});
+        cell(COUNT_X, y, ROW_HEIGHT, rows_.back().count, false, background, true);
+        cell(CURRENCY_X, y, ROW_HEIGHT, rows_.back().currency, false, background, true);
+        y += ROW_HEIGHT;
+    }
+}
+
+} // namespace velmora

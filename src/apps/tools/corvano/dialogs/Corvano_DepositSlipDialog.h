@@ -1,0 +1,42 @@
+#pragma once
+
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "core/utils/CurrencyFormatter1.h"
+
+namespace velmora {
+
+class Corvano_Settings;
+
+/// The deposit slip: how many of each coin and note lie on the workspace, largest first, in the present units and
+/// language. It covers nothing, so the user keeps working while it is open, and it has no total.
+class Corvano_DepositSlipDialog : public Halvex_CountDialog {
+    REFLECTED(Corvano_DepositSlipDialog, Halvex_CountDialog)
+
+public:
+    static constexpr double WIDTH = 200;
+    static constexpr double HEIGHT = 370;
+    static constexpr std::array<unsigned, 12> ROW_VALUES{10000, 5000, 2000, 1000, 500, 200, 100, 50, 25, 10, 5, 1};
+
+    void construct() override;
+    void draw() override;
+    void createCount(bool showZeroAmounts, bool demandRecount = true) override;
+
+    /// The rows of the last count, as shown: the count and the denomination.
+    struct Row {
+        std::string count;
+        std::string currency;
+        Colour background;
+    };
+    const std::vector<Row>& rows() const { return rows_; }
+
+protected:
+    void buildContentArea() override;
+
+private:
+    Ref<Corvano_Settings> toolSettings() const;
+
+    CurrencyFormatter1 formatter_;
+    std::vector<Row> rows_;
+};
+
+} // namespace velmora

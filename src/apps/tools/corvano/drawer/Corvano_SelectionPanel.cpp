@@ -1,0 +1,305 @@
+#include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
+
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/settings/App_Localization.h"
+#include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
+#include "apps/tools/corvano/drawer/Corvano_Display.h"
+#include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
+#include "apps/tools/corvano/root/Corvano.h"
+#include "apps/tools/corvano/settings/Corvano_Localization.h"
+#include "apps/tools/corvano/settings/Corvano_Settings.h"
+#include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
+#include "apps/tools/corvano/workspace/Corvano_Workspace.h"
+#include "core/display/grids/GridRectangular1.h"
+#include "core/display/shapes/Rectangle1.h"
+#include "core/events/CloneEvent.h"
+#include "core/events/DragEvent.h"
+#include "core/ui/dragging/DraggableInteractiveObject.h"
+#include "core/ui/lists/DropDown1.h"
+#include "core/ui/lists/DropDownList1.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Colour BLACK = 0x000000;
+constexpr double INNER_MARGIN = 1;
+constexpr double PICKER_SHARE_OF_DISPLAY = 1.0 / 8;
+constexpr double PICKER_TEXT_SHARE = 0.45;
+constexpr double TOOLTIP_RISE = 1.5;
+constexpr const char* THIN_SPACE = "\u2009";
+
+std::string multiplierLabel(int copies)
+{
+    const std::string times = "×" + std::to_string(copies);
+    return copies < 10 ? THIN_SPACE + times + THIN_SPACE : times;
+}
+
+} // namespace
+
+DESCRIBE(Corvano_SelectionPanel)
+{
+    info.property("toggleHeight", &Corvano_SelectionPanel::toggleHeight, &Corvano_SelectionPanel::setToggleHeight);
+}
+
+void Corvano_SelectionPanel::construct()
+{
+    Super::construct();
+    setName("Corvano_SelectionPanel_mc");
+}
+
+Ref<Corvano> Corvano_SelectionPanel::currencyRoot() const
+{
+    return as<Corvano>(toolTarget());
+}
+
+Ref<Corvano_Display> Corvano_SelectionPanel::currencyDisplay() const
+{
+    return as<Corvano_Display>(halvexDisplay());
+}
+
+// Building
+
+void Corvano_SelectionPanel::draw()
+{
+    const Ref<Corvano> root = currencyRoot();
+    toolSettings_ = root ? root->currencySettings() : nullptr;
+    setFillColour(BLACK);
+    setHPadding(INNER_MARGIN);
+    setVPadding(INNER_MARGIN);
+    Super::draw();
+    if (!currencyDisplay() || !toolSettings_)
+        return;
+    built_ = true;
+    const auto& texts = static_cast<const Corvano_Localization&>(*root->localization());
+    setOpenToggleText(root->localized(texts.selectionPanel.tooltips.show));
+    setCloseToggleText(root->localized(texts.selectionPanel.tooltips.hide));
+    updateCurrencyZoomFactor();
+}
+
+void Corvano_SelectionPanel::configureDisplay()
+{
+    const Ref<Corvano_Display> display = currencyDisplay();
+    const Ref<Corvano> root = currencyRoot();
+    display->setToolTarget(root);
+    if (const auto area = root->currencyWorkspace())
+        display->setCloneTarget(area->objectLayer());
+    display->setCloneDraggingTarget(root);
+    display->setLanguageQuickSet(toolSettings_->languageQuickSet());
+    display->setBillWidth(toolSettings_->billWidth());
+}
+
+void Corvano_SelectionPanel::enforceLabels()
+{
+    const Ref<Corvano_Display> display = currencyDisplay();
+    if (!toolSettings_->showCurrencyLabels())
+        display->showLabels(false);
+    display->updateLabelType(toolSettings_->currencyLabelType());
+}
+
+void Corvano_SelectionPanel::updateCurrencyZoomFactor()
+{
+    if (!built_)
+        return;
+    const Ref<Corvano_Display> display = currencyDisplay();
+    configureDisplay();
+    display->draw();
+    addMultiplierPickerToDisplay();
+    clearAll();
+    addChildObject(display);
+    enforceLabels();
+    resize();
+    placeToggle();
+}
+
+void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidth*/)
+{
+    const Ref<Corvano_Display> display = currencyDisplay();
+    if (!built_ || !display || !display->cashDrawer())
+        return;
+    if (multiplierPicker_)
+        multiplierPicker_->removeFromParent();
+    else
+        firstPickerTimer_ =
+            delayedCall(Milliseconds(toInt(FIRST_PICKER_DELAY_MS)), this, &Corvano_SelectionPanel::placeMultiplier);
+
+    const Ref<Corvano> root = currencyRoot();
+    double side = display->width() * PICKER_SHARE_OF_DISPLAY;
+    if (const auto config = root->selectionConfigPanel(); config && config->labelsButton())
+        side = min(side, config->labelsButton()->width());
+    const Ref<Rectangle1> bin = display->cashDrawer()->lastCoinSlot();
+    if (!bin)
+        return;
+
+    std::vector<std::string> labels;
+    for (const int copies : multiplierArray())
+        labels.push_back(multiplierLabel(copies));
+    multiplierPicker_ = DisplayObject1::create<DropDown1>(bin,
+                                                          {{"buttonWidth", side},
+                                                           {"buttonHeight", side},
+                                                           {"textArray", labels},
+                                                           {"dropDownTextSize", std::floor(PICKER_TEXT_SHARE * side)},
+                                                           {"dropDownListFlyoutDirection", "left"},
+                                                           {"x", bin->drawWidth() - side},
+                                                           {"y", bin->drawHeight() - side}},
+                                                          false);
+    multiplierPicker_->setReactToChangeFunction({this, &Corvano_SelectionPanel::reactToMultiplierChange});
+    multiplierPicker_->draw();
+    setMultiplierDropDown(multiplierPicker_->dropDownList());
+    updateMultiplier();
+
+    if (multiplierToolTip())
+        multiplierToolTip()->removeFromParent();
+    if (root->showToolTips()) {
+        const auto& texts = static_cast<const Corvano_Localization&>(*root->localization());
+        setMultiplierToolTip(
+            App_ToolTip1::createToolTip(root,
+                                        {{"buttonTarget", multiplierPicker_->dropDownList()},
+                                         {"text", root->localized(texts.selectionPanel.tooltips.multiplier)},
+                                         {"offsetX", root->buttonSize()},
+                                         {"offsetY", -TOOLTIP_RISE * root->buttonSize()}},
+                                        Align::Right, VAlign::Top));
+    }
+}
+
+void Corvano_SelectionPanel::scheduleRedraw(double delayMs)
+{
+    redrawTimer_.cancel();
+    redrawTimer_ = delayedCall(Milliseconds(toInt(delayMs)), this, &Corvano_SelectionPanel::updateCurrencyZoomFactor);
+}
+
+void Corvano_SelectionPanel::updateObjectZoomFactor(double, double)
+{
+    updateCurrencyZoomFactor();
+}
+
+void Corvano_SelectionPanel::setToggleHeight(double length)
+{
+    if (length == toggleHeight())
+        return;
+    Super::setToggleHeight(length);
+    scheduleRedraw(REDRAW_DELAY_MS);
+}
+
+void Corvano_SelectionPanel::displayValues(const std::vector<int>& values)
+{
+    const Ref<Corvano_Display> display = currencyDisplay();
+    if (!built_ || !display)
+        return;
+    display->setCurrencyValuesToDisplay(values);
+    removeChildObject(display, false);
+    configureDisplay();
+    display->draw();
+    addMultiplierPickerToDisplay();
+    addChildObject(display);
+    enforceLabels();
+    resize();
+}
+
+// Labels and language
+
+void Corvano_SelectionPanel::showLabels(bool show)
+{
+    if (const auto display = currencyDisplay())
+        display->showLabels(show);
+}
+
+void Corvano_SelectionPanel::updateLabelType(CurrencyLabelType type)
+{
+    if (const auto display = currencyDisplay())
+        display->updateLabelType(type);
+}
+
+void Corvano_SelectionPanel::updateLanguageQuickSet(LanguageQuickSet code)
+{
+    if (const auto display = currencyDisplay()) {
+        display->setLanguageQuickSet(code);
+        display->updateLanguageQuickSet(code);
+    }
+}
+
+void Corvano_SelectionPanel::switchLanguage()
+{
+    const Ref<Corvano> root = currencyRoot();
+    if (!root)
+        return;
+    if (const auto display = currencyDisplay())
+        display->setLanguageQuickSet(root->localizationIndex() == FRENCH ? LanguageQuickSet::F : LanguageQuickSet::C);
+    const auto& texts = static_cast<const Corvano_Localization&>(*root->localization());
+    setOpenToggleText(root->localized(texts.selectionPanel.tooltips.show));
+    setCloseToggleText(root->localized(texts.selectionPanel.tooltips.hide));
+    if (multiplierToolTip())
+        multiplierToolTip()->setText(root->localized(texts.selectionPanel.tooltips.multiplier));
+}
+
+// Dragging copies out
+
+void Corvano_SelectionPanel::cloneDragHandler(CloneEvent& event)
+{
+    startObjectDrag(&event);
+    if (event.draggableInteractiveObject)
+        event.draggableInteractiveObject->addEventListener(DragEvent::DRAG_MOVE, this,
+                                                           &Corvano_SelectionPanel::dragMoveHandler);
+}
+
+void Corvano_SelectionPanel::startObjectDrag(CloneEvent* event)
+{
+    const Ref<Corvano> root = currencyRoot();
+    const auto copy = event ? as<Corvano_CurrencyLabelled>(event->clonedObject) : nullptr;
+    if (!root || !copy) {
+        Super::startObjectDrag(event);
+        return;
+    }
+    const Ref<Corvano_Workspace> area = root->currencyWorkspace();
+    area->makeMultipleCopies(copy);
+    setDraggerHighlight(make<Sprite>());
+
+    // Pulled inside the grid's right and bottom edges.
+    if (const auto* cells = dynamic_cast<const GridRectangular1*>(area->grid().get())) {
+        const Rectangle box = copy->getBounds(copy->parent());
+        const Point gridCorner = area->objectLayer()->localToGlobal(
+            {area->gridXOffset() + cells->effectiveWidth(), area->gridYOffset() + cells->effectiveHeight()});
+        const Point corner = copy->parent()->globalToLocal(gridCorner);
+        copy->setX(min(copy->x(), copy->x() + corner.x - (box.x + box.width)));
+        copy->setY(min(copy->y(), copy->y() + corner.y - (box.y + box.height)));
+    }
+    if (const Ref<DraggableInteractiveObject> controller = event->draggableInteractiveObject) {
+        controller->setRestrictDragging(true);
+        area->setDragGlobalExtrema(controller, true);
+        if (root->multiSelector())
+            controller->setAvoidTheseObjectsArray(root->multiSelector()->avoidTheseObjectsArray());
+    }
+    Super::startObjectDrag(event);
+}
+
+void Corvano_SelectionPanel::handleLanding(CloneEvent& event)
+{
+    if (event.draggableInteractiveObject)
+        event.draggableInteractiveObject->removeEventListener(DragEvent::DRAG_MOVE, this,
+                                                              &Corvano_SelectionPanel::dragMoveHandler);
+    if (const Ref<Corvano> root = currencyRoot())
+        root->currencyWorkspace()->handleLanding(event);
+}
+
+void Corvano_SelectionPanel::handleDrop(CloneEvent& event)
+{
+    fadeMe(false);
+    const Ref<Corvano> root = currencyRoot();
+    const auto copy = as<Corvano_CurrencyLabelled>(event.clonedObject);
+    if (root && copy) {
+        const Point start = localToGlobal({oldX(), oldY()});
+        root->currencyWorkspace()->addCurrency(copy, start.x, start.y);
+    }
+    Super::handleDrop(event);
+}
+
+void Corvano_SelectionPanel::slidHandler(App_Event& event)
+{
+    Super::slidHandler(event);
+    if (const Ref<Corvano> root = currencyRoot(); root && root->multiSelector())
+        root->multiSelector()->showCopyButtonIfNeeded();
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
+
+namespace velmora {
+
+DESCRIBE(Corvano_CurrencyLabelled)
+{
+    using Self = Corvano_CurrencyLabelled;
+    info.property("valueInCents", &Self::valueInCents, &Self::setValueInCents);
+    info.property("currencyLabelType", &Self::currencyLabelType, &Self::setCurrencyLabelType);
+    info.property("showCurrencyLabel", &Self::showCurrencyLabel, &Self::setShowCurrencyLabel);
+    info.property("billWidth", &Self::billWidth, &Self::setBillWidth);
+    info.property("languageQuickSet", &Self::languageQuickSet, &Self::setLanguageQuickSet);
+    info.property("useEffectiveScaleFactor", &Self::useEffectiveScaleFactor, &Self::setUseEffectiveScaleFactor);
+    info.property("actualWidth", &Self::actualWidth);
+    info.property("actualHeight", &Self::actualHeight);
+    info.property("currencyLabelled", &Self::currencyLabelled);
+}
+
+INSTANCE_PROPERTIES(Corvano_CurrencyLabelled, "currencyLabelType", "showCurrencyLabel", "languageQuickSet",
+                    "valueInCents", "billWidth", "useEffectiveScaleFactor")
+
+const PropertyNames& Corvano_CurrencyLabelled::propertiesToSave() const
+{
+    static const PropertyNames names =
+        Super::propertiesToSave().with({"valueInCents", "showCurrencyLabel", "currencyLabelType"});
+    return names;
+}
+
+void Corvano_CurrencyLabelled::construct()
+{
+    Super::construct();
+    // A press anywhere on the picture or its plate belongs to the element.
+    setMouseChildren(false);
+}
+
+void Corvano_CurrencyLabelled::draw()
+{
+    currencyLabelled_->draw();
+    addChildAt(currencyLabelled_, 0);
+}
+
+Ref<StyledSprite> Corvano_CurrencyLabelled::makeClone(const Ref<DisplayObjectContainer>& parent, const Bag& bag,
+                                                      bool doDraw, Align align, VAlign vAlign, bool adjustScale)
+{
+    const auto copy = as<Corvano_CurrencyLabelled>(
+        Super::makeClone(parent, bag.with({{"buttonMode", true}}), doDraw, align, vAlign, adjustScale));
+    copy->currencyLabelled_->setProps(currencyLabelled_->getInitObj());
+    copy->adjustLabel();
+    return copy;
+}
+
+} // namespace velmora

@@ -1,0 +1,336 @@
+#include "apps/tools/halvex/history/Halvex_History.h"
+
+#include "annotation/ui/panel/kyCanvas_panel.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
+#include "apps/tools/halvex/panels/Halvex_StatusArea.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
+#include "apps/tools/halvex/workspace/Halvex_Element.h"
+#include "apps/tools/halvex/workspace/Halvex_Grid.h"
+#include "apps/tools/halvex/workspace/Halvex_Workspace.h"
+#include "core/display/grids/GridRectangular1.h"
+#include "platform/display/Stage.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Milliseconds SELECTION_PANEL_FADE = 600ms;
+
+bool contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+double positiveOrNaN(const Value& value)
+{
+    const double number = value.isNumber() ? value.toNumber() : NaN;
+    return number > 0 ? number : NaN;
+}
+
+double cellWidthOf(const Ref<Halvex_Workspace>& workspace)
+{
+    const auto grid = workspace ? as<GridRectangular1>(workspace->grid()) : nullptr;
+    return grid ? grid->cellWidth() : NaN;
+}
+
+} // namespace
+
+DESCRIBE(Halvex_History) {}
+
+void Halvex_History::construct()
+{
+    Super::construct();
+    selectionPanelFadeTimer_ = make<Timer>(SELECTION_PANEL_FADE, 1);
+    selectionPanelFadeTimer_->addEventListener(Timer::TIMER, this, &Halvex_History::restoreSelectionPanel);
+}
+
+void Halvex_History::setAppTarget(const Ref<App>& app)
+{
+    toolTarget_ = as<Halvex>(app);
+    Super::setAppTarget(app);
+}
+
+// Recording
+
+void Halvex_History::addToHistory(const std::string& description, const Value& objectsAltered,
+                                  const Value& propertiesAltered)
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<Halvex_Workspace> workspace = root ? root->workspace() : nullptr;
+    if (workspace && contains(description, "objectZoomFactor") && workspace->hadBumpingOnUpdate()) {
+        Super::addToHistory(ZOOM_BUMP, workspace->bumpedOnUpdateArray(), List{"x", "y", "multiSelected"});
+        return;
+    }
+    Super::addToHistory(description, objectsAltered, propertiesAltered);
+}
+
+void Halvex_History::populateHistoryEntry(const std::string& description)
+{
+    Super::populateHistoryEntry(description);
+    const Ref<Halvex> root = toolTarget_;
+    if (!root)
+        return;
+    if (root->workspace())
+        historyEntry()->objectCollectionsArray = root->workspace()->toHistoryArray();
+    const Ref<Halvex_SelectionPanel> drawer = root->selectionPanel();
+    historyEntry()->toolValues.set("cashDrawerShown", drawer ? drawer->isOpen() : true);
+}
+
+// Undo and redo
+
+bool Halvex_History::undo()
+{
+    if (needAnExtraRevert()) {
+        undoAfterWait();
+        return true;
+    }
+    return startRevertBehindWait(undoEnabled(), {this, &Halvex_History::undoAfterWait});
+}
+
+bool Halvex_History::redo()
+{
+    if (needAnExtraRevert()) {
+        redoAfterWait();
+        return true;
+    }
+    return startRevertBehindWait(redoEnabled(), {this, &Halvex_History::redoAfterWait});
+}
+
+bool Halvex_History::startRevertBehindWait(bool enabled, Callback<> afterWait)
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<App_StatusArea> indicator = root->statusArea();
+    if (!indicator || indicator->visible() || !enabled)
+        return false;
+    fadeSelectionPanel();
+    indicator->show(std::move(afterWait));
+    return true;
+}
+
+void Halvex_History::undoAfterWait()
+{
+    if (!Super::undo())
+        Super::undo();
+    if (!needAnExtraRevert())
+        Ref<Halvex>(toolTarget_)->statusArea()->hide();
+}
+
+void Halvex_History::redoAfterWait()
+{
+    if (!Super::redo())
+        Super::redo();
+    if (!needAnExtraRevert())
+        Ref<Halvex>(toolTarget_)->statusArea()->hide();
+}
+
+void Halvex_History::fadeSelectionPanel()
+{
+    const Ref<Halvex> root = toolTarget_;
+    if (const Ref<Halvex_SelectionPanel> drawer = root->selectionPanel())
+        drawer->setAlpha(root->toolSettings()->selectionPanelAlphaOnDrag());
+    selectionPanelFadeTimer_->restart();
+}
+
+void Halvex_History::restoreSelectionPanel()
+{
+    if (const Ref<Halvex_SelectionPanel> drawer = Ref<Halvex>(toolTarget_)->selectionPanel())
+        drawer->setAlpha(1);
+}
+
+// Reverting
+
+bool Halvex_History::revertToHistory(int entryIndex, bool skipAction)
+{
+    wasBumped_ = historyEntry() && historyEntry()->description == BUMPED_OBJECTS;
+    return Super::revertToHistory(entryIndex, skipAction);
+}
+
+bool Halvex_History::revertBasedOnHistoryEntry()
+{
+    Super::revertBasedOnHistoryEntry();
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<Halvex_Workspace> workspace = root->workspace();
+    if (!workspace)
+        return true;
+    workspace->revertWorkspace(*historyEntry());
+    if (needsRefitAfterRevert(historyEntry()))
+        refitAfterRevert();
+    return true;
+}
+
+bool Halvex_History::needsRefitAfterRevert(const Ref<HistoryEntry>& entry) const
+{
+    const Ref<Stage> stage = Ref<Halvex>(toolTarget_)->stage();
+    return entry->stageWidth != stage->stageWidth() || entry->stageHeight != stage->stageHeight() ||
+           entry->description == BUMPED_OBJECTS || wasBumped_;
+}
+
+void Halvex_History::refitAfterRevert()
+{
+    const Ref<Halvex> root = toolTarget_;
+    root->toolSettings()->objectZoomFactorValue()->setMaxMinFromTool(root);
+    root->workspace()->placeObjectsProportionally(true, NaN, NaN, true);
+    root->workspace()->enforceSizeAndPosition();
+    if (root->multiSelector())
+        root->multiSelector()->showCopyButtonIfNeeded();
+}
+
+// Documents
+
+Record Halvex_History::encodeWorkspaceLoadSettings()
+{
+    Record settings = Super::encodeWorkspaceLoadSettings();
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<Halvex_Settings> toolSettings = root->toolSettings();
+    settings.set("objectZoomFactor", toolSettings->objectZoomFactor());
+    settings.set("toolObjectSizeStepperMax", toolSettings->sizeStepperMax());
+    settings.set("toolObjectSizeStepperMin", toolSettings->sizeStepperMin());
+    settings.set("objectOutlineThickness", toolSettings->objectOutlineThickness());
+    settings.set("cellWidthAtSave", cellWidthOf(root->workspace()));
+    if (root->selectionPanel())
+        settings.set("selectionPanelOpen", root->selectionPanel()->isOpen());
+    return settings;
+}
+
+double Halvex_History::smallestElementSizeNow() const
+{
+    const Ref<Halvex> root = toolTarget_;
+    return root->zoomFactorZero() + root->zoomFactorIncrement() * root->toolSettings()->sizeStepperMin();
+}
+
+bool Halvex_History::isWorkspaceSizeOK()
+{
+    if (!Super::isWorkspaceSizeOK())
+        return false;
+    const Record settings = loadSettings();
+    const double cellWidthAtSave = positiveOrNaN(settings["cellWidthAtSave"]);
+    const double smallest = smallestElementSizeNow();
+    if (isnan(cellWidthAtSave) || smallest <= cellWidthAtSave)
+        return true;
+    const double factor = smallest / cellWidthAtSave;
+    const Ref<Stage> stage = Ref<Halvex>(toolTarget_)->stage();
+    const double width = settings["minimumStageWidth"].toNumber();
+    const double height = settings["minimumStageHeight"].toNumber();
+    return !(stage->stageWidth() < std::ceil(width * factor) || stage->stageHeight() < std::ceil(height * factor));
+}
+
+void Halvex_History::checkSizeOnImport(const Record& document)
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<Halvex_Settings> settings = root->toolSettings();
+    const Record saved = document["workspaceLoadSettings"].record();
+    const double savedStep = saved["objectZoomFactor"].toNumber();
+    const double cellWidthAtSave = positiveOrNaN(saved["cellWidthAtSave"]);
+    const double steps = settings->objectZoomFactor() - savedStep;
+    if (!(steps > 0) || isnan(cellWidthAtSave))
+        return;
+
+    double cellWidth = cellWidthOf(root->workspace());
+    const double shrinkPerStep = (cellWidth - cellWidthAtSave) / steps;
+    const double stepSize = settings->objectZoomFactorValue()->stepSize();
+    if (!(stepSize > 0))
+        return;
+    const Ref<Stage> stage = root->stage();
+    double step = settings->objectZoomFactor();
+    for (double i = 0; i < steps && step > settings->sizeStepperMin(); ++i) {
+        const double growth = cellWidth / cellWidthAtSave;
+        const double width = max(saved["toolMinimumStageWidth"].toNumber(), saved["annotationRightMost"].toNumber());
+        const double height = max(saved["toolMinimumStageHeight"].toNumber(), saved["annotationBottomMost"].toNumber());
+        if (!(width * growth > stage->stageWidth()) && !(height * growth > stage->stageHeight()))
+            break;
+        step -= stepSize;
+        cellWidth -= shrinkPerStep;
+    }
+    if (step != settings->objectZoomFactor())
+        settings->setObjectZoomFactor(step);
+}
+
+Ref<App_Element> Halvex_History::buildElementFromObject(const Class* elementClass,
+                                                        const Ref<DisplayObjectContainer>& objectLayer, Record record)
+{
+    const Ref<Halvex> root = toolTarget_;
+    record.set("alpha", root->toolSettings()->objectAlpha());
+    const Ref<App_Element> element = DisplayObject1::create<App_Element>(elementClass, objectLayer, record);
+    const Ref<Halvex_Workspace> workspace = root->workspace();
+    if (element && workspace && workspace->ssGrid())
+        workspace->ssGrid()->placeObjectByGridCoordinates(element, element->gridX(), element->gridY());
+    return element;
+}
+
+void Halvex_History::setAnnotationScaleFactorToFitTool(const Record& settings)
+{
+    const double cellWidthAtSave = positiveOrNaN(settings["cellWidthAtSave"]);
+    const double cellWidth = cellWidthOf(Ref<Halvex>(toolTarget_)->workspace());
+    if (isnan(cellWidthAtSave) || isnan(cellWidth)) {
+        Super::setAnnotationScaleFactorToFitTool(settings);
+        return;
+    }
+    Ref<Halvex>(toolTarget_)
+        ->annotationLayer()
+        ->setScaleMultiplier(settings["annotationScaleFactor"].toNumber() * cellWidth / cellWidthAtSave);
+}
+
+void Halvex_History::createWorkspaceFromXML(const Record& document)
+{
+    newMaximumHistoryObjectZoomFactor_ = NaN;
+    Super::createWorkspaceFromXML(document);
+    const Ref<Halvex> root = toolTarget_;
+    root->setLoadInProgress(true);
+    if (root->workspace())
+        root->workspace()->updateCount();
+    const Value& pictures = document["imageCatalog"];
+    const bool hasPictures = pictures.isList() && !pictures.list().empty();
+    if (!doImport() && !hasPictures)
+        adjustSelectionPanel();
+    root->setLoadInProgress(false);
+}
+
+void Halvex_History::adjustSelectionPanel()
+{
+    const Ref<Halvex_SelectionPanel> drawer = Ref<Halvex>(toolTarget_)->selectionPanel();
+    if (!drawer)
+        return;
+    const Value& wanted = loadSettings()["selectionPanelOpen"];
+    const bool open = wanted.isBoolean() ? wanted.toBoolean() : true;
+    if (open == drawer->isOpen())
+        return;
+    if (open)
+        drawer->openPanel(false, 0);
+    else
+        drawer->closePanel(false, 0);
+}
+
+void Halvex_History::finishScaling()
+{
+    Super::finishScaling();
+    Ref<Halvex>(toolTarget_)->toolSettings()->setMaximumHistoryObjectZoomFactor(newMaximumHistoryObjectZoomFactor_);
+    adjustSelectionPanel();
+}
+
+void Halvex_History::shrinkObjectSizeToFitAnnotationAndImages()
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<Halvex_Settings> settings = root ? root->toolSettings() : nullptr;
+    if (!settings)
+        return;
+    newMaximumHistoryObjectZoomFactor_ = settings->maximumHistoryObjectZoomFactor();
+    const Ref<Stage> stage = root->stage();
+    while (settings->objectZoomFactor() > settings->sizeStepperMin()) {
+        const Extents extents = getCombinedExtents();
+        if (!(extents.rightMost > stage->stageWidth() - root->margin()) &&
+            !(extents.bottomMost > stage->stageHeight() - root->margin()))
+            return;
+        const double before = settings->objectZoomFactor();
+        settings->setObjectZoomFactor(before - settings->objectZoomFactorValue()->stepSize());
+        if (settings->objectZoomFactor() == before)
+            return;
+        const double step = settings->objectZoomFactor();
+        if (isnan(newMaximumHistoryObjectZoomFactor_) || step < newMaximumHistoryObjectZoomFactor_)
+            newMaximumHistoryObjectZoomFactor_ = step;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "apps/appKit/history/App_History.h"
+#include "platform/time/Timer.h"
+
+namespace velmora {
+
+class Halvex;
+
+/// The history of a counting tool: every entry also holds a snapshot of every element and of the drawer, undo and
+/// redo run behind the busy indicator, and documents carry the framework's load settings, which an open or an
+/// import uses to fit the document into the window.
+class Halvex_History : public App_History {
+    REFLECTED(Halvex_History, App_History)
+
+public:
+    /// The description of a size change that moved elements.
+    static constexpr const char* ZOOM_BUMP = "zoomBump";
+    /// The description of a resize that moved elements onto the grid.
+    static constexpr const char* BUMPED_OBJECTS = "bumpedObjects";
+
+    void construct() override;
+    void setAppTarget(const Ref<App>& app) override;
+    Ref<Halvex> toolTarget() const { return toolTarget_; }
+
+    void addToHistory(const std::string& description, const Value& objectsAltered = {},
+                      const Value& propertiesAltered = {}) override;
+    /// Both answer false when refused: the busy indicator shows or the button is disabled.
+    bool undo() override;
+    bool redo() override;
+    void undoAfterWait();
+    void redoAfterWait();
+    bool revertToHistory(int entryIndex, bool skipAction = false) override;
+
+    bool isWorkspaceSizeOK() override;
+    void createWorkspaceFromXML(const Record& document) override;
+    /// Opens or closes the drawer as the opened document had it.
+    void adjustSelectionPanel();
+    /// Lowers the zoom step while annotation or pictures reach past the window.
+    void shrinkObjectSizeToFitAnnotationAndImages() override;
+
+    bool wasBumped() const { return wasBumped_; }
+    double newMaximumHistoryObjectZoomFactor() const { return newMaximumHistoryObjectZoomFactor_; }
+    const Ref<Timer>& selectionPanelFadeTimer() const { return selectionPanelFadeTimer_; }
+
+protected:
+    void populateHistoryEntry(const std::string& description) override;
+    bool revertBasedOnHistoryEntry() override;
+    Record encodeWorkspaceLoadSettings() override;
+    void checkSizeOnImport(const Record& document) override;
+    Ref<App_Element> buildElementFromObject(const Class* elementClass, const Ref<DisplayObjectContainer>& objectLayer,
+                                            Record record) override;
+    void setAnnotationScaleFactorToFitTool(const Record& settings) override;
+    void finishScaling() override;
+
+private:
+    bool startRevertBehindWait(bool enabled, Callback<> afterWait);
+    void fadeSelectionPanel();
+    void restoreSelectionPanel();
+    void refitAfterRevert();
+    bool needsRefitAfterRevert(const Ref<HistoryEntry>& entry) const;
+    /// The smallest element size that the window allows now, in pixels.
+    double smallestElementSizeNow() const;
+
+    Weak<Halvex> toolTarget_;
+    bool wasBumped_ = false;
+    double newMaximumHistoryObjectZoomFactor_ = NaN;
+    Ref<Timer> selectionPanelFadeTimer_;
+};
+
+} // namespace velmora

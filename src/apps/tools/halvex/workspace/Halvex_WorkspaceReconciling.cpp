@@ -1,0 +1,415 @@
+#include "apps/appKit/App.h"
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectObjects.h"
+#include "apps/tools/halvex/workspace/Halvex_Element.h"
+#include "apps/tools/halvex/workspace/Halvex_Grid.h"
+#include "apps/tools/halvex/workspace/Halvex_Workspace.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
+
+#include <unordered_set>
+
+// Undo and redo: the elements on the workspace become those of a history entry's snapshot. Only what the action
+// between the two states changed is touched, unless the workspace does not match what the entry expects.
+
+namespace velmora {
+
+namespace {
+
+const std::vector<std::string> SELECTION_ONLY{"multiSelected"};
+constexpr std::string_view MULTI_SELECTED = "multiSelected";
+const std::unordered_set<std::string_view> POSITION_NAMES{"x", "y", "gridX", "gridY"};
+
+unsigned idOf(const ElementState& record)
+{
+    return record.childPointer ? record.childPointer->ID() : record.properties["ID"].to<unsigned>(0);
+}
+
+bool byID(const Ref<App_Element>& a, const Ref<App_Element>& b)
+{
+    return a->ID() < b->ID();
+}
+
+/// A grid coordinate from an entry or a document: a number within reach of any screen, else the fallback.
+double heldCoordinate(const Value& stored, double fallback)
+{
+    const double value = stored.to<double>(NaN);
+    if (!(value == value))
+        return fallback;
+    return clamp(value, -Halvex_Workspace::MAX_GRID_COORDINATE, Halvex_Workspace::MAX_GRID_COORDINATE);
+}
+
+double recordedGridX(const ElementState& record, const App_Element& element)
+{
+    return heldCoordinate(record.properties["gridX"], element.gridX());
+}
+
+double recordedGridY(const ElementState& record, const App_Element& element)
+{
+    return heldCoordinate(record.properties["gridY"], element.gridY());
+}
+
+/// An altered item that names no element; such an entry does not match the workspace.
+bool isMissing(const Ref<App_Element>& item)
+{
+    return !item;
+}
+
+bool recordedSelection(const ElementState& record)
+{
+    return record.properties["multiSelected"].to<bool>(false);
+}
+
+} // namespace
+
+void Halvex_Workspace::revertWorkspace(HistoryEntry& historyEntry)
+{
+    if (!historyEntry.objectCollectionsArray)
+        historyEntry.objectCollectionsArray = ElementSnapshot();
+    const Ref<App_History> history = appTarget()->appHistory();
+    const Ref<HistoryEntry> action = history ? history->currentEntry() : nullptr;
+    if (!action || !action->objectsAlteredArray)
+        return;
+
+    CurrentList current = elementsOnLayer();
+    std::ranges::sort(current, byID);
+    deletedElementArray_.clear();
+    addedElementArray_.clear();
+    SnapshotList snapshot;
+    for (const ElementState& record : *historyEntry.objectCollectionsArray)
+        snapshot.push_back(&record);
+    std::ranges::stable_sort(snapshot, {}, [](const ElementState* record) { return idOf(*record); });
+
+    const AlteredList& altered = *action->objectsAlteredArray;
+    const std::vector<std::string> properties = action->propertiesAltered();
+    const int numCurrent = static_cast<int>(current.size());
+    const int numSnapshot = static_cast<int>(snapshot.size());
+    if (numCurrent > numSnapshot)
+        revertWorkspaceDeleteSituation(numCurrent, numSnapshot, current, snapshot, true, altered, properties);
+    else if (numCurrent < numSnapshot)
+        revertWorkspaceAddSituation(numCurrent, numSnapshot, current, snapshot, true, altered, properties);
+    else
+        revertWorkspaceSameSituation(numCurrent, numSnapshot, current, snapshot, true, altered, properties);
+
+    updateCount();
+    const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
+    if (!selector)
+        return;
+    if (const Ref<RotationWheel1> wheel = selector->rotationWheel()) {
+        if (action->rotationWheelRadius == action->rotationWheelRadius)
+            wheel->setRadius(action->rotationWheelRadius);
+        if (action->rotationWheelThumbRadius == action->rotationWheelThumbRadius && wheel->thumb())
+            wheel->thumb()->setRadius(action->rotationWheelThumbRadius);
+    }
+    selector->showCopyButtonIfNeeded();
+    selector->establishProperSelectedListeners();
+}
+
+void Halvex_Workspace::deselectWorkspace()
+{
+    appTarget()->deselectAll(true);
+}
+
+void Halvex_Workspace::revertWorkspaceDeleteSituation(int numCurrent, int numSnapshot, const CurrentList& current,
+                                                      const SnapshotList& snapshot, bool haveAltered,
+                                                      const AlteredList& altered,
+                                                      const std::vector<std::string>& properties)
+{
+    deselectWorkspace();
+    if (snapshot.empty()) {
+        for (const Ref<Halvex_Element>& element : current) {
+            removeElement(element);
+            deletedElementArray_.push_back(element);
+        }
+    } else {
+        bool removedAny = false;
+        for (const Ref<App_Element>& item : altered) {
+            const auto element = as<Halvex_Element>(item);
+            if (element && element->parent()) {
+                removeElement(element);
+                deletedElementArray_.push_back(element);
+                removedAny = true;
+            } else if (!removedAny) {
+                return revertWorkspaceMismatchSituation(numCurrent, numSnapshot, current, snapshot, haveAltered,
+                                                        altered, properties);
+            }
+        }
+    }
+    reestablishSelections(snapshot, false);
+}
+
+std::optional<std::size_t> Halvex_Workspace::advanceTo(const SnapshotList& snapshot, std::size_t from,
+                                                       const Ref<App_Element>& element) const
+{
+    for (std::size_t index = from; index < snapshot.size(); ++index)
+        if (snapshot[index]->childPointer == element)
+            return index;
+    return std::nullopt;
+}
+
+void Halvex_Workspace::noteReturned(const Elements& returned)
+{
+    std::unordered_set<Halvex_Element*> back;
+    for (const Ref<Halvex_Element>& element : returned)
+        back.insert(element.get());
+    std::unordered_set<Halvex_Element*> takenOff;
+    for (const Ref<Halvex_Element>& element : deletedElementArray_)
+        takenOff.insert(element.get());
+    std::erase_if(deletedElementArray_,
+                  [&](const Ref<Halvex_Element>& element) { return back.contains(element.get()); });
+    for (const Ref<Halvex_Element>& element : returned)
+        if (!takenOff.contains(element.get()))
+            addedElementArray_.push_back(element);
+}
+
+void Halvex_Workspace::revertWorkspaceAddSituation(int numCurrent, int numSnapshot, const CurrentList& current,
+                                                   const SnapshotList& snapshot, bool haveAltered,
+                                                   const AlteredList& altered,
+                                                   const std::vector<std::string>& properties)
+{
+    deselectWorkspace();
+    struct Returning {
+        Ref<Halvex_Element> element;
+        int childIndex;
+    };
+    const auto giveUp = [&] {
+        revertWorkspaceMismatchSituation(numCurrent, numSnapshot, current, snapshot, haveAltered, altered, properties);
+    };
+    if (std::ranges::any_of(altered, isMissing))
+        return giveUp();
+    AlteredList ordered = altered;
+    std::ranges::stable_sort(ordered, byID);
+    std::vector<Returning> returning;
+    std::size_t pointer = 0;
+    for (const Ref<App_Element>& item : ordered) {
+        const std::optional<std::size_t> found = advanceTo(snapshot, pointer, item);
+        const auto element = as<Halvex_Element>(item);
+        if (!found || !element)
+            return giveUp();
+        pointer = *found;
+        const ElementState& record = *snapshot[pointer];
+        setCurrentElementProperties(element, record);
+        element->setChildIndex(record.childIndex);
+        returning.push_back({element, record.childIndex});
+    }
+    std::ranges::stable_sort(returning, {}, &Returning::childIndex);
+    Elements returned;
+    for (const Returning& entry : returning) {
+        addElement(entry.element);
+        returned.push_back(entry.element);
+    }
+    noteReturned(returned);
+    if (const Ref<App_MultiSelect> selector = appTarget()->multiSelector())
+        selector->appMultiSelectObjects()->resetAllObjectsArray();
+}
+
+void Halvex_Workspace::revertWorkspaceMismatchSituation(int, int, const CurrentList& current,
+                                                        const SnapshotList& snapshot, bool, const AlteredList&,
+                                                        const std::vector<std::string>&)
+{
+    deselectWorkspace();
+    for (const Ref<Halvex_Element>& element : current) {
+        if (!element->parent()) {
+            warn("element ", element->ID(), " has already left the workspace");
+            continue;
+        }
+        removeElement(element);
+        deletedElementArray_.push_back(element);
+    }
+    deselectWorkspace();
+    SnapshotList byStacking = snapshot;
+    std::ranges::stable_sort(byStacking, {}, &ElementState::childIndex);
+    Elements returned;
+    for (const ElementState* record : byStacking) {
+        const auto element = as<Halvex_Element>(record->childPointer);
+        if (!element) {
+            warn("a snapshot record without its element");
+            continue;
+        }
+        setCurrentElementProperties(element, *record);
+        addElement(element);
+        returned.push_back(element);
+    }
+    noteReturned(returned);
+    if (const Ref<App_MultiSelect> selector = appTarget()->multiSelector())
+        selector->appMultiSelectObjects()->resetAllObjectsArray();
+}
+
+void Halvex_Workspace::revertWorkspaceSameSituation(int numCurrent, int numSnapshot, const CurrentList& current,
+                                                    const SnapshotList& snapshot, bool haveAltered,
+                                                    const AlteredList& altered,
+                                                    const std::vector<std::string>& properties)
+{
+    if (properties == SELECTION_ONLY) {
+        reestablishSelections(snapshot, true);
+        return;
+    }
+    const auto giveUp = [&] {
+        revertWorkspaceMismatchSituation(numCurrent, numSnapshot, current, snapshot, haveAltered, altered, properties);
+    };
+    if (std::ranges::any_of(altered, isMissing))
+        return giveUp();
+    AlteredList ordered = altered;
+    std::ranges::stable_sort(ordered, byID);
+    const auto selectionPlace = std::ranges::find(properties, MULTI_SELECTED);
+    const bool restoresSelection = selectionPlace != properties.end() && selectionPlace != properties.begin();
+    bool selectionsRestored = false;
+    std::size_t pointer = 0;
+    for (const Ref<App_Element>& item : ordered) {
+        const auto element = as<Halvex_Element>(item);
+        if (!element || !element->parent())
+            return giveUp();
+        while (pointer < snapshot.size() && idOf(*snapshot[pointer]) != element->ID())
+            ++pointer;
+        if (pointer == snapshot.size())
+            return giveUp();
+        const ElementState& record = *snapshot[pointer];
+
+        const RestoredProperties restored = collectRestoredProperties(record, properties);
+        if (restoresSelection && !selectionsRestored) {
+            reestablishSelections(snapshot, true);
+            selectionsRestored = true;
+        }
+        if (restored.positionChanged)
+            placeObjectInSameSituation(element, recordedGridX(record, *element), recordedGridY(record, *element));
+        finishSameSituation(element, restored.properties, restored.redraw, record);
+    }
+}
+
+Halvex_Workspace::RestoredProperties
+Halvex_Workspace::collectRestoredProperties(const ElementState& record, const std::vector<std::string>& names) const
+{
+    RestoredProperties restored;
+    for (const std::string& name : names) {
+        if (POSITION_NAMES.contains(name)) {
+            restored.positionChanged = true;
+        } else if (name != MULTI_SELECTED && record.properties.has(name)) {
+            // The selection is restored with the highlights; it draws nothing of the element.
+            restored.properties.set(name, record.properties[name]);
+            restored.redraw = restored.redraw || !MCprops_.contains(name);
+        }
+    }
+    return restored;
+}
+
+void Halvex_Workspace::setCurrentElementProperties(const Ref<Halvex_Element>& element, const ElementState& record)
+{
+    element->setGridX(recordedGridX(record, *element));
+    element->setGridY(recordedGridY(record, *element));
+    element->setMultiSelected(recordedSelection(record));
+}
+
+void Halvex_Workspace::placeObjectInSameSituation(const Ref<Halvex_Element>& element, double gridX, double gridY)
+{
+    placeAddedObjectOnGrid(element, gridX, gridY);
+}
+
+void Halvex_Workspace::finishSameSituation(const Ref<Halvex_Element>& element, const Bag& propertiesToRestore,
+                                           bool doRedraw, const ElementState& record)
+{
+    if (!propertiesToRestore.empty() || doRedraw)
+        element->setProps(propertiesToRestore, doRedraw);
+    placeAddedObjectOnGrid(element, recordedGridX(record, *element), recordedGridY(record, *element));
+    establishHighlight(element);
+}
+
+bool Halvex_Workspace::reestablishSelections(const SnapshotList& snapshot, bool needSort)
+{
+    SnapshotList ordered = snapshot;
+    if (needSort)
+        std::ranges::stable_sort(ordered, {}, &ElementState::childIndex);
+    const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
+    for (const ElementState* record : ordered) {
+        const Ref<App_Element>& element = record->childPointer;
+        if (!element) {
+            warn("a snapshot record without its element");
+            continue;
+        }
+        const bool selected = recordedSelection(*record);
+        if (element->multiSelected() == selected)
+            continue;
+        element->setMultiSelected(selected);
+        if (selector)
+            selector->registerObject(element, selected, false, false);
+        establishHighlight(element);
+    }
+    if (needSort)
+        restack(ordered);
+    return true;
+}
+
+void Halvex_Workspace::restack(const SnapshotList& ordered)
+{
+    std::vector<Ref<DisplayObject>> recorded;
+    for (const ElementState* record : ordered)
+        if (record->childPointer && record->childPointer->parent())
+            recorded.push_back(record->childPointer);
+    // Restacking a layer that is already in the recorded order would only cost time.
+    const std::vector<Ref<DisplayObject>>& children = objectLayer()->children();
+    if (children.size() >= recorded.size() &&
+        std::equal(recorded.begin(), recorded.end(), children.end() - static_cast<std::ptrdiff_t>(recorded.size())))
+        return;
+    for (const Ref<DisplayObject>& element : recorded)
+        element->parent()->addChild(element);
+}
+
+void Halvex_Workspace::establishHighlight(const Ref<App_Element>& element)
+{
+    const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
+    if (!selector)
+        return;
+    if (element->multiSelected()) {
+        selector->appMultiSelectObjects()->addToSelection(element, false, false);
+        selector->appMultiSelectObjects()->showHighlightAroundObject(element);
+    } else {
+        selector->hideHighlightAroundObject(element);
+    }
+}
+
+void Halvex_Workspace::removeElement(const Ref<App_Element>& element)
+{
+    if (const Ref<App_MultiSelect> selector = appTarget()->multiSelector()) {
+        selector->multiSelectObjectsArray()->remove(element);
+        selector->allObjectsArray()->remove(element);
+    }
+    if (!element->parent())
+        return warn("element ", element->ID(), " has no parent to leave");
+    element->removeFromParent();
+}
+
+void Halvex_Workspace::addElement(const Ref<App_Element>& element)
+{
+    if (!(currentObjectScaleX_ == currentObjectScaleX_)) {
+        const double scale = element->scaleX();
+        currentObjectScaleX_ = scale == scale && scale != 0 ? scale : 1;
+    }
+    element->setScaleX(currentObjectScaleX_);
+    element->setScaleY(currentObjectScaleX_);
+    if (element->beingDeleted()) {
+        element->setBeingDeleted(false);
+        element->setRotation(element->rotationPriorToDeletion());
+        // The flight took its pointer input; it returns as it was before.
+        element->setMouseEnabled(true);
+    }
+    objectLayer()->addChild(element);
+    if (const auto placed = as<Halvex_Element>(element))
+        placeAddedObjectOnGrid(placed, placed->gridX(), placed->gridY());
+    const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
+    if (selector) {
+        selector->registerObject(element, element->multiSelected(), true, false);
+        if (element->multiSelected())
+            selector->appMultiSelectObjects()->addToSelection(element, false, false);
+    }
+    establishHighlight(element);
+}
+
+void Halvex_Workspace::placeAddedObjectOnGrid(const Ref<Halvex_Element>& element, double gridX, double gridY)
+{
+    if (!ssGrid_)
+        return warn("no framework grid to place element ", element->ID(), " on");
+    ssGrid_->placeObjectByGridCoordinates(element, gridX, gridY);
+}
+
+} // namespace velmora

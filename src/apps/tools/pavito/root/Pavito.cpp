@@ -1,0 +1,145 @@
+#include "apps/tools/pavito/Pavito.h"
+
+#include "annotation/ui/panel/kyCanvas_panel.h"
+#include "apps/appKit/areas/App_AreaParameters.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
+#include "apps/tools/pavito/history/Pavito_History.h"
+#include "apps/tools/pavito/settings/Pavito_Localization.h"
+#include "apps/tools/pavito/settings/Pavito_Settings.h"
+#include "apps/tools/pavito/workspace/Pavito_Tile.h"
+#include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "platform/system/Sound.h"
+
+// Construction, the parts of the tile tool and the start-up.
+
+namespace velmora {
+
+namespace {
+
+constexpr double TILE_HIGHLIGHT_OFFSET = 3;
+constexpr double DRAWER_TOP_MARGINS = 3.65;
+constexpr Milliseconds RESIZE_RETRY = 1000ms;
+
+} // namespace
+
+DESCRIBE(Pavito) {}
+
+void Pavito::construct()
+{
+    Super::construct();
+    setVersionString("Version 2.1.0");
+    setDesignPixelsPerInch(72);
+    setStandardButtonInchesWidth(0.5);
+    setNumberOfButtonsInSizingPanel(4);
+    setNumberOfButtonsAcross(13);
+    setMinimumStageWidthForWindowSizeWarning(500);
+    setMinimumStageHeightForWindowSizeWarning(450);
+}
+
+Ref<Pavito_Settings> Pavito::tileSettings() const
+{
+    return as<Pavito_Settings>(toolSettings());
+}
+
+Ref<Pavito_Localization> Pavito::tileLocalization() const
+{
+    return as<Pavito_Localization>(localization());
+}
+
+Ref<Pavito_Workspace> Pavito::tileWorkspace() const
+{
+    return as<Pavito_Workspace>(workspace());
+}
+
+Ref<Pavito_SelectionPanel> Pavito::tileSelectionPanel() const
+{
+    return as<Pavito_SelectionPanel>(selectionPanel());
+}
+
+void Pavito::instantiateSettings()
+{
+    setLocalization(make<Pavito_Localization>());
+    setToolSettings(make<Pavito_Settings>());
+}
+
+void Pavito::createWorkspace()
+{
+    const double gap = margin();
+    const auto tiles = DisplayObject1::create<Pavito_Workspace>(this,
+                                                                {{"toolTarget", this},
+                                                                 {"vPadding", gap},
+                                                                 {"hPadding", gap},
+                                                                 {"orientation", "horizontal"},
+                                                                 {"align", "left"},
+                                                                 {"vAlign", "top"},
+                                                                 {"scaleable", "N"},
+                                                                 {"autoResize", false},
+                                                                 {"panningGesturesEnabled", false}},
+                                                                false);
+    setWorkspace(tiles);
+    addWorkspace(tiles, {.align = Align::Left,
+                         .vAlign = VAlign::Top,
+                         .xOffset = gap,
+                         .yOffset = gap,
+                         .spaceWidth = -2 * gap,
+                         .spaceHeight = -2 * gap});
+}
+
+void Pavito::createAppHistory()
+{
+    setAppHistory(make<Pavito_History>());
+}
+
+void Pavito::init(const Ref<Event>& event)
+{
+    Super::init(event);
+    if (multiSelector())
+        multiSelector()->setHighlightOffset(TILE_HIGHLIGHT_OFFSET);
+}
+
+void Pavito::initiateMultiSelect(const Class* multiSelectClass, const Ref<Sprite1>& backgroundLayer,
+                                 const Ref<DisplayObjectContainer>& objectLayer)
+{
+    Super::initiateMultiSelect(multiSelectClass, backgroundLayer, objectLayer);
+    multiSelector()->setObjectActiveComponent(Pavito_Tile::BLOCK_CONTAINER);
+}
+
+void Pavito::addSelectionPanelArea(Align, VAlign, RelativeSlot, double, double)
+{
+    Super::addSelectionPanelArea(Align::Left, VAlign::Top, RelativeSlot::LeftTop, 1, DRAWER_TOP_MARGINS);
+}
+
+void Pavito::shieldsDown()
+{
+    Super::shieldsDown();
+    if (isOpeningDialogVisible())
+        setKeyboardShortcutsEnabled(false);
+}
+
+void Pavito::resizeTimerHandler(Event& tick)
+{
+    if (!selectionPanel()) {
+        warn("the resize timer expired before the drawer was made");
+        resizeTimer()->setDelay(RESIZE_RETRY);
+        resizeTimer()->restart();
+        return;
+    }
+    if (buildingForFirstTime()) {
+        setDefaultZoomFactor();
+        toolSettings()->setObjectZoomFactor(toolSettings()->defaultSettings()["objectZoomFactor"].to<double>(NaN));
+        selectionPanel()->updateObjectZoomFactor(toolSettings()->objectZoomFactor(), 0);
+    }
+    Super::resizeTimerHandler(tick);
+    if (buildingForFirstTime()) {
+        showOpeningDialog();
+        shieldsDown();
+        setBuildingForFirstTime(false);
+        return;
+    }
+    shieldsDown();
+    if (annotationLayer() && annotationLayer()->isAnnotationEmpty())
+        scaleAnnotationLayer(1);
+}
+
+} // namespace velmora

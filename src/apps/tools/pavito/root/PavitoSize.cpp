@@ -1,0 +1,113 @@
+#include "apps/tools/pavito/Pavito.h"
+
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/tools/pavito/dialogs/Pavito_OpeningDialog.h"
+#include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
+#include "apps/tools/pavito/panels/Pavito_TotalTallyButtonPanel.h"
+#include "apps/tools/pavito/settings/Pavito_Settings.h"
+#include "apps/tools/pavito/workspace/Pavito_Grid.h"
+#include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "core/utils/DeviceRules.h"
+#include "core/utils/SystemUtil.h"
+
+// Element size, the default size and the reaction to a resize.
+
+namespace velmora {
+
+namespace {
+
+constexpr double SMALLEST_ELEMENT = 20;
+constexpr double ELEMENT_SHARE_OF_BUTTON = 0.5;
+constexpr double ROWS_THAT_MUST_FIT = 10;
+constexpr double COLUMNS_THAT_MUST_FIT = 11;
+constexpr double HEIGHT_SHARE_BEFORE_DRAWER = 0.08;
+
+struct DefaultShare {
+    double belowDiagonal;
+    double share;
+};
+
+/// How far from the smallest to the largest size the default lies, by the screen's diagonal in inches.
+constexpr DefaultShare DEFAULT_SHARES[] = {{6.5, 0.75}, {10.5, 0.5}, {Infinity, 0.4}};
+
+double defaultShare(double diagonal)
+{
+    for (const DefaultShare& band : DEFAULT_SHARES) {
+        if (diagonal < band.belowDiagonal)
+            return band.share;
+    }
+    return DEFAULT_SHARES[std::size(DEFAULT_SHARES) - 1].share;
+}
+
+} // namespace
+
+double Pavito::minimumButtonBasedSize() const
+{
+    return max(SMALLEST_ELEMENT, std::ceil(ELEMENT_SHARE_OF_BUTTON * SystemUtil::getButtonSize()));
+}
+
+double Pavito::minElementSize()
+{
+    const double size = round(min(lastMaxElementSize(), minimumButtonBasedSize()));
+    setLastMinElementSize(size);
+    return size;
+}
+
+double Pavito::gridBasedMaxElementSize() const
+{
+    const Ref<Pavito_Workspace> tiles = tileWorkspace();
+    const Ref<Pavito_Grid> grid = tiles ? tiles->ctGrid() : nullptr;
+    if (!grid)
+        return NaN;
+    return std::floor(min((grid->effectiveHeight() - grid->yOffset()) / ROWS_THAT_MUST_FIT,
+                          (grid->effectiveWidth() - grid->xOffset()) / COLUMNS_THAT_MUST_FIT));
+}
+
+double Pavito::maxElementSize()
+{
+    double candidate = NaN;
+    if (const Ref<Pavito_SelectionPanel> drawer = tileSelectionPanel())
+        candidate = drawer->scaleBasedMaxElementSize();
+    else
+        candidate = round(max(minimumButtonBasedSize(), (appHeight() - 2 * buttonSize()) * HEIGHT_SHARE_BEFORE_DRAWER));
+    const double size = min(candidate, gridBasedMaxElementSize());
+    setLastMaxElementSize(size);
+    return size;
+}
+
+void Pavito::setDefaultZoomFactor()
+{
+    setMinElementSize();
+    setMaxElementSize();
+    const double smallest = lastMinElementSize();
+    const double largest = lastMaxElementSize();
+    const double size = round(smallest + (largest - smallest) * defaultShare(DeviceRules::diagonalScreensize()));
+    setZoomFactor(min(size, largest), true);
+    setPanelXOffset();
+}
+
+void Pavito::recalculateMultiSelectorMargins()
+{
+    const Ref<Pavito_Workspace> tiles = tileWorkspace();
+    const Ref<Pavito_Grid> grid = tiles ? tiles->ctGrid() : nullptr;
+    const Ref<App_MultiSelect> selector = multiSelector();
+    if (!grid || !selector)
+        return;
+    selector->setMoveBottomMargin(appHeight() - grid->effectiveHeight());
+    selector->setMoveRightMargin(appWidth() - grid->effectiveWidth());
+    selector->setMoveTopMargin(grid->yOffset());
+    selector->setMoveLeftMargin(grid->xOffset());
+}
+
+void Pavito::initiateResize(const Ref<Event>& event)
+{
+    if (const auto countPanel = as<Pavito_TotalTallyButtonPanel>(totalTallyButtonPanel()))
+        countPanel->recalculateCountDialogMaxDimensions();
+    Super::initiateResize(event);
+    if (isOpeningDialogVisible()) {
+        pavitoOpeningDialog_->adjustOrientationIfNeeded();
+        orderLayersForOpeningDialogs();
+    }
+}
+
+} // namespace velmora

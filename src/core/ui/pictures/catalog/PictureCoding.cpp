@@ -1,0 +1,283 @@
+#include "core/ui/pictures/catalog/PictureCoding.h"
+
+#include "platform/codec/Deflate.h"
+#include "platform/codec/PictureCodec.h"
+#include "platform/display/BitmapData.h"
+
+namespace velmora {
+namespace {
+
+constexpr int BASE = 36;
+constexpr std::string_view DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
+/// The flip of the top bit that turns a byte, read as signed, into that value plus 128.
+constexpr std::uint8_t SIGN_BIT = 0x80;
+
+std::optional<double> finiteNumber(const Value& value)
+{
+    if (!value.isNumber() || !std::isfinite(value.toNumber()))
+        return std::nullopt;
+    return value.toNumber();
+}
+
+std::optional<double> positiveNumber(const Value& value)
+{
+    const std::optional<double> number = finiteNumber(value);
+    return number && *number > 0 ? number : std::nullopt;
+}
+
+/// A whole number from 0 to `limit`, inclusive.
+std::optional<int> index(const Value& value, int limit)
+{
+    const std::optional<double> number = finiteNumber(value);
+    if (!number || *number != std::floor(*number) || *number < 0 || *number > limit)
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<bool> flag(const Value& value)
+{
+    if (value.isBoolean())
+        return value.toBoolean();
+    if (value.isNumber() && (value.toNumber() == 0 || value.toNumber() == 1))
+        return value.toNumber() == 1;
+    return std::nullopt;
+}
+
+bool isFlag(PictureProperty property)
+{
+    return property == PictureProperty::HasParent || property == PictureProperty::IsSelected;
+}
+
+std::optional<PictureBox> readBox(const Record& saved)
+{
+    const std::optional<double> x = finiteNumber(saved["x"]);
+    const std::optional<double> y = finiteNumber(saved["y"]);
+    const std::optional<double> width = positiveNumber(saved["drawWidth"]);
+    const std::optional<double> height = positiveNumber(saved["drawHeight"]);
+    if (!x || !y || !width || !height)
+        return std::nullopt;
+    return PictureBox{*x, *y, *width, *height};
+}
+
+/// The grid values, when all four are there and sound.
+PictureBox readCells(const Record& saved)
+{
+    const std::optional<double> x = finiteNumber(saved["gridX"]);
+    const std::optional<double> y = finiteNumber(saved["gridY"]);
+    const std::optional<double> width = positiveNumber(saved["gridDrawWidth"]);
+    const std::optional<double> height = positiveNumber(saved["gridDrawHeight"]);
+    if (!x || !y || !width || !height)
+        return {};
+    return {*x, *y, *width, *height};
+}
+
+Value writeValue(PictureProperty property, double value)
+{
+    if (isFlag(property))
+        return Value::ofBoolean(value != 0);
+    return value;
+}
+
+std::optional<double> readValue(PictureProperty property, const Value& value)
+{
+    if (isFlag(property)) {
+        const std::optional<bool> set = flag(value);
+        return set ? std::optional<double>(*set ? 1 : 0) : std::nullopt;
+    }
+    if (property == PictureProperty::ChildIndex) {
+        const std::optional<int> depth = index(value, std::numeric_limits<int>::max());
+        return depth ? std::optional<double>(*depth) : std::nullopt;
+    }
+    const bool isSize = property == PictureProperty::DrawWidth || property == PictureProperty::DrawHeight ||
+                        property == PictureProperty::GridDrawWidth || property == PictureProperty::GridDrawHeight;
+    return isSize ? positiveNumber(value) : finiteNumber(value);
+}
+
+std::optional<PictureChange> readChange(const Value& saved)
+{
+    const List change = saved.list();
+    if (change.size() != 3 || !change[0].isText())
+        return std::nullopt;
+    const std::optional<PictureProperty> property = fromText<PictureProperty>(change[0].text());
+    if (!property)
+        return std::nullopt;
+    const std::optional<double> before = readValue(*property, change[1]);
+    const std::optional<double> after = readValue(*property, change[2]);
+    if (!before || !after)
+        return std::nullopt;
+    return PictureChange{*property, *before, *after};
+}
+
+std::optional<PictureStepEntry> readEntry(const Value& saved, int recordCount)
+{
+    const Record entry = saved.record();
+    const std::optional<int> ID = index(entry["objectChanged"], recordCount - 1);
+    if (!ID)
+        return std::nullopt;
+    PictureStepEntry result{.objectChanged = *ID};
+    for (const Value& change : entry["propertiesChanged"].list()) {
+        if (const std::optional<PictureChange> read = readChange(change))
+            result.propertiesChanged.push_back(*read);
+    }
+    if (entry.has("childIndex"))
+        result.childIndex = index(entry["childIndex"], std::numeric_limits<int>::max());
+    if (entry.has("selectPrevious"))
+        result.selectPrevious = flag(entry["selectPrevious"]);
+    if (entry["initialValues"].isRecord())
+        result.initialValues = PictureCoding::readRecord(entry["initialValues"], *ID);
+    return result;
+}
+
+} // namespace
+
+Record PictureCoding::writeRecord(const PictureRecord& record)
+{
+    Record saved{{"imageFileID", record.imageFileID},
+                 {"ID", record.ID},
+                 {"x", record.box.x},
+                 {"y", record.box.y},
+                 {"rotationAngle", record.rotationAngle},
+                 {"hasParent", record.hasParent},
+                 {"isSelected", record.isSelected},
+                 {"drawWidth", record.box.drawWidth},
+                 {"drawHeight", record.box.drawHeight},
+                 {"childIndex", record.childIndex}};
+    if (record.cells.isSet()) {
+        for (const BoxMeasure& measure : BOX_MEASURES)
+            saved.set(toText(measure.inCells), record.cells.*measure.member);
+    }
+    return saved;
+}
+
+std::optional<PictureRecord> PictureCoding::readRecord(const Value& saved, int ID)
+{
+    const Record fields = saved.record();
+    const std::optional<PictureBox> box = readBox(fields);
+    const std::optional<int> fileID = index(fields["imageFileID"], std::numeric_limits<int>::max());
+    const std::optional<double> angle =
+        fields.has("rotationAngle") ? finiteNumber(fields["rotationAngle"]) : std::optional<double>(0);
+    if (!box || !fileID || !angle)
+        return std::nullopt;
+    return PictureRecord{.ID = ID,
+                         .imageFileID = *fileID,
+                         .box = *box,
+                         .cells = readCells(fields),
+                         .rotationAngle = *angle,
+                         .hasParent = flag(fields["hasParent"]).value_or(false),
+                         .isSelected = flag(fields["isSelected"]).value_or(false),
+                         .childIndex = index(fields["childIndex"], std::numeric_limits<int>::max()).value_or(0)};
+}
+
+Record PictureCoding::writeStep(const PictureStep& step)
+{
+    List entries;
+    for (const PictureStepEntry& entry : step.objectsChanged) {
+        List changes;
+        for (const PictureChange& change : entry.propertiesChanged)
+            changes.push(List{toText(change.property), writeValue(change.property, change.before),
+                              writeValue(change.property, change.after)});
+        Record saved{{"objectChanged", entry.objectChanged}, {"propertiesChanged", changes}};
+        if (entry.childIndex)
+            saved.set("childIndex", *entry.childIndex);
+        if (entry.selectPrevious)
+            saved.set("selectPrevious", *entry.selectPrevious);
+        if (entry.initialValues)
+            saved.set("initialValues", writeRecord(*entry.initialValues));
+        entries.push(saved);
+    }
+    Record saved{{"objectsChanged", entries}, {"description", step.description}};
+    if (step.previousID)
+        saved.set("previousID", *step.previousID == NO_INDEX ? NaN : static_cast<double>(*step.previousID));
+    return saved;
+}
+
+std::optional<PictureStep> PictureCoding::readStep(const Value& saved, int recordCount)
+{
+    if (!saved.isRecord())
+        return std::nullopt;
+    const Record fields = saved.record();
+    PictureStep step{.description = fields["description"].text()};
+    for (const Value& entry : fields["objectsChanged"].list()) {
+        if (std::optional<PictureStepEntry> read = readEntry(entry, recordCount))
+            step.objectsChanged.push_back(std::move(*read));
+    }
+    if (fields.has("previousID")) {
+        const std::optional<int> ID = index(fields["previousID"], recordCount - 1);
+        step.previousID = ID.value_or(NO_INDEX);
+    }
+    return step;
+}
+
+Record PictureCoding::writeFile(const PictureFile& file, int imageFileID)
+{
+    return {{"imageFileID", imageFileID},
+            {"width", file.width},
+            {"height", file.height},
+            {"filename", file.filename},
+            {"encodedByteArray", file.encodedByteArray}};
+}
+
+std::optional<PictureFile> PictureCoding::readFile(const Value& saved)
+{
+    const Record fields = saved.record();
+    const std::optional<int> width = index(fields["width"], PictureCodec::MAX_SIDE);
+    const std::optional<int> height = index(fields["height"], PictureCodec::MAX_SIDE);
+    if (!width || !height || *width == 0 || *height == 0 || !fields["encodedByteArray"].isText())
+        return std::nullopt;
+    return PictureFile{.width = static_cast<double>(*width),
+                       .height = static_cast<double>(*height),
+                       .filename = fields["filename"].text(),
+                       .encodedByteArray = fields["encodedByteArray"]};
+}
+
+std::string PictureCoding::toByteText(std::span<const std::uint8_t> bytes)
+{
+    std::string text;
+    text.reserve(2 * bytes.size());
+    for (const std::uint8_t byte : bytes) {
+        const int value = byte ^ SIGN_BIT;
+        text += DIGITS[value / BASE];
+        text += DIGITS[value % BASE];
+    }
+    return text;
+}
+
+std::optional<Bytes> PictureCoding::fromByteText(std::string_view text)
+{
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    const auto digit = [](char c) -> int {
+        const std::size_t place = DIGITS.find(c);
+        return place == std::string_view::npos ? BASE : static_cast<int>(place);
+    };
+    Bytes bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = digit(text[i]);
+        const int low = digit(text[i + 1]);
+        const int value = high * BASE + low;
+        if (high >= BASE || low >= BASE || value > std::numeric_limits<std::uint8_t>::max())
+            return std::nullopt;
+        bytes.push_back(static_cast<std::uint8_t>(value ^ SIGN_BIT));
+    }
+    return bytes;
+}
+
+std::string PictureCoding::encodePicture(const BitmapData& bitmap)
+{
+    const bool asPng = bitmap.transparent() && bitmap.width() <= ImageFileCatalog::MAX_PNG_SIDE &&
+                       bitmap.height() <= ImageFileCatalog::MAX_PNG_SIDE;
+    const Bytes file = asPng ? PictureCodec::encodePng(bitmap) : PictureCodec::encodeJpeg(bitmap);
+    return toByteText(Deflate::compress(file));
+}
+
+Ref<BitmapData> PictureCoding::decodePicture(std::string_view text)
+{
+    const std::optional<Bytes> compressed = fromByteText(text);
+    if (!compressed)
+        return nullptr;
+    const std::optional<Bytes> file = Deflate::inflate(*compressed, MAX_FILE_BYTES);
+    return file ? PictureCodec::decode(*file) : nullptr;
+}
+
+} // namespace velmora

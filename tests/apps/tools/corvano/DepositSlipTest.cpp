@@ -1,0 +1,61 @@
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/tools/corvano/dialogs/Corvano_DepositSlipDialog.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
+
+namespace velmora {
+namespace {
+
+class CorvanoDepositSlip : public CorvanoTest {
+protected:
+    Ref<Corvano_DepositSlipDialog> openSlip()
+    {
+        click(tool()->totalTallyButtonPanel()->totalTallyButton());
+        advance(1s);
+        return as<Corvano_DepositSlipDialog>(tool()->totalTallyButtonPanel()->countDialog());
+    }
+
+    static std::vector<std::string> texts(const Corvano_DepositSlipDialog& slip)
+    {
+        std::vector<std::string> shown;
+        for (const auto& row : slip.rows())
+            shown.push_back(row.count + " × " + row.currency);
+        return shown;
+    }
+};
+
+TEST_F(CorvanoDepositSlip, CountsEachDenominationLargestFirstAndFollowsEveryEntry)
+{
+    const auto slip = openSlip();
+    ASSERT_TRUE(slip);
+    EXPECT_TRUE(slip->visible());
+    EXPECT_TRUE(slip->rows().empty()) << "an empty workspace shows the header alone";
+
+    for (const double x : {600, 700, 800})
+        dragOut(25, {x, 500});
+    dragOut(500, {700, 300});
+    EXPECT_EQ(texts(*slip), (std::vector<std::string>{"1 × $5", "3 × 25¢"}));
+    EXPECT_EQ(slip->rows()[0].background, 0xADD8E6U);
+    EXPECT_EQ(slip->rows()[1].background, 0xFFFFFFU);
+
+    settings()->setCurrencyLabelType(CurrencyLabelType::Cents);
+    EXPECT_EQ(texts(*slip), (std::vector<std::string>{"1 × 500¢", "3 × 25¢"}));
+    saveShot("corvano-slip");
+}
+
+TEST_F(CorvanoDepositSlip, ZeroRowsAreOnlyForTheOfferedValuesAndFrenchHasTwoHeaderLines)
+{
+    settings()->setShowZeroAmounts(true);
+    const auto slip = openSlip();
+    EXPECT_EQ(slip->rows().size(), 11U);
+    EXPECT_EQ(slip->rows().front().currency, "$100");
+    EXPECT_EQ(slip->rows().back().currency, "1¢");
+
+    settings()->setLocalizationIndex(FRENCH);
+    advance(1s);
+    EXPECT_EQ(slip->rows().front().currency, "100\u2009$");
+    saveShot("corvano-slip-french");
+}
+
+} // namespace
+} // namespace velmora

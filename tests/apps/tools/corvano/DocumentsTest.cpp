@@ -1,0 +1,118 @@
+#include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/tools/corvano/selection/Corvano_OverlapWarningDialog.h"
+#include "core/display/icons/CurrencyOverlapIcon.h"
+#include "core/utils/XMLMapping.h"
+#include "platform/xml/XML.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
+
+namespace velmora {
+namespace {
+
+class CorvanoDocuments : public CorvanoTest {
+protected:
+    void load(const XML& document)
+    {
+        tool()->loadHandler(document);
+        advanceUntil([this] { return !tool()->loadInProgress() && !tool()->statusArea()->visible(); });
+        advance(1s);
+    }
+
+    static std::vector<unsigned> values(const std::vector<Ref<Corvano_CurrencyLabelled>>& currencies)
+    {
+        std::vector<unsigned> found;
+        for (const auto& currency : currencies)
+            found.push_back(currency->valueInCents());
+        return found;
+    }
+};
+
+TEST_F(CorvanoDocuments, ASavedDocumentOpensAfterARestartWithItsLabelsAndHistory)
+{
+    settings()->setShowCurrencyLabels(true);
+    dragOut(500, {700, 300});
+    dragOut(25, {700, 500});
+    settings()->setCurrencyLabelType(CurrencyLabelType::Dollars);
+    const XML document = tool()->appHistory()->buildDocument();
+    EXPECT_EQ(document.name, "corvano");
+    EXPECT_EQ(tool()->appHistory()->getSaveString().substr(0, 3), "CV_");
+
+    startTool();
+    EXPECT_TRUE(workspace()->currencies().empty());
+    load(document);
+    const auto loaded = workspace()->currencies();
+    EXPECT_EQ(values(loaded), (std::vector<unsigned>{500, 25}));
+    EXPECT_TRUE(settings()->showCurrencyLabels());
+    EXPECT_EQ(loaded[1]->currencyLabelled()->currencyLabelText(), "$0.25");
+    EXPECT_EQ(inDrawer(25)->currencyLabelled()->currencyLabelText(), "$0.25");
+    EXPECT_DOUBLE_EQ(loaded[0]->billWidth(), settings()->billWidth());
+
+    // The saved chain of entries comes along: undo goes back through it.
+    tool()->appHistory()->undo();
+    advance(1s);
+    EXPECT_EQ(settings()->currencyLabelType(), CurrencyLabelType::Mixed);
+}
+
+TEST_F(CorvanoDocuments, LoadedCurrenciesSpeakThePresentLanguage)
+{
+    settings()->setShowCurrencyLabels(true);
+    dragOut(500, {700, 300});
+    const XML document = tool()->appHistory()->buildDocument();
+    settings()->setLocalizationIndex(FRENCH);
+    advance(1s);
+    load(document);
+    EXPECT_EQ(workspace()->currencies().at(0)->currencyLabelled()->currencyLabelText(), "5\u2009$");
+
+    dragOut(25, {700, 500});
+    tool()->appHistory()->undo();
+    advance(1s);
+    tool()->appHistory()->redo();
+    advance(1s);
+    for (const auto& currency : workspace()->currencies())
+        EXPECT_EQ(currency->languageQuickSet(), LanguageQuickSet::F) << currency->valueInCents();
+}
+
+TEST_F(CorvanoDocuments, OnlyTheSavedElementKeysAreTakenFromADocument)
+{
+    dragOut(25, {700, 500});
+    Record saved = XMLMapping::xml2obj(tool()->appHistory()->buildDocument())->record();
+    for (const Value& element : saved["elementsArray"].list()) {
+        Record record = element.record();
+        record.set("billWidth", 900);
+        record.set("actualWidth", 5);
+        record.set("currencyLabelled", "nothing");
+        record.set("name", "renamed");
+    }
+    load(XMLMapping::obj2xml("corvano", saved));
+    const auto loaded = workspace()->currencies();
+    ASSERT_EQ(loaded.size(), 1U);
+    EXPECT_EQ(loaded[0]->valueInCents(), 25U);
+    EXPECT_DOUBLE_EQ(loaded[0]->billWidth(), settings()->billWidth());
+    EXPECT_NE(loaded[0]->name(), "renamed");
+}
+
+TEST_F(CorvanoDocuments, ADocumentWithAnOverlapRuleRelaxesItWhenTheRuleIsBroken)
+{
+    dragOut(25, {600, 500});
+    dragOut(100, {800, 500});
+    Record saved = XMLMapping::xml2obj(tool()->appHistory()->buildDocument())->record();
+    for (const Value& state : saved["stateArray"].list())
+        state["settings"].record().set("overlapAllowed", "none");
+    load(XMLMapping::obj2xml("corvano", saved));
+    ASSERT_EQ(settings()->overlapAllowed(), OverlapRule::None);
+
+    const auto coins = workspace()->currencies();
+    ASSERT_EQ(coins.size(), 2U);
+    drag(coins[1], coins[0]);
+    advance(1s);
+    click({1000, 700});
+    advance(1s);
+    EXPECT_EQ(settings()->overlapAllowed(), OverlapRule::All);
+    ASSERT_TRUE(settings()->overlapWarningDialog());
+    EXPECT_TRUE(settings()->overlapWarningDialog()->visible());
+    EXPECT_EQ(settings()->overlapWarningDialog()->firstIcon()->overlapAllowed(), "none");
+    EXPECT_THAT(descriptions(), testing::Contains("setting change overlapAllowed to all"));
+    saveShot("corvano-overlap");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,103 @@
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
+#include "apps/appKit/panels/App_RecycleArea.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
+#include "apps/tools/corvano/dialogs/Corvano_InfoDialog.h"
+#include "apps/tools/corvano/dialogs/Corvano_SettingsDialog.h"
+#include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "core/display/icons/RecycleBin1.h"
+#include "platform/events/KeyCode.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
+
+namespace velmora {
+namespace {
+
+using CorvanoHandling = CorvanoTest;
+
+TEST_F(CorvanoHandling, CurrenciesAreMovedCopiedAndRecycled)
+{
+    dragOut(200, {700, 400});
+    const auto toonie = workspace()->currencies().at(0);
+    drag(toonie, Point{900, 500});
+    advance(1s);
+    EXPECT_GT(toonie->x(), 700);
+    EXPECT_EQ(descriptions().back(), "move");
+
+    ASSERT_TRUE(tool()->multiSelector()->copyButton());
+    click(tool()->multiSelector()->copyButton());
+    advance(1s);
+    ASSERT_EQ(workspace()->currencies().size(), 2U);
+    EXPECT_EQ(workspace()->currencies()[1]->valueInCents(), 200U);
+
+    drag(workspace()->currencies()[1], tool()->recycleArea()->recycle_btn());
+    advance(2s);
+    EXPECT_EQ(workspace()->currencies().size(), 1U);
+    tool()->appHistory()->undo();
+    advance(2s);
+    EXPECT_EQ(workspace()->currencies().size(), 2U);
+}
+
+TEST_F(CorvanoHandling, TheWheelAndTheKeysStepTheSizeAndTheMultiplier)
+{
+    const double step = settings()->currencyZoomFactor();
+    wheel({800, 500}, 1);
+    advance(1s);
+    EXPECT_EQ(settings()->currencyZoomFactor(), step + 1);
+    wheel({800, 500}, -1);
+    advance(1s);
+    EXPECT_EQ(settings()->currencyZoomFactor(), step);
+
+    key(KeyCode::NUMBER_0, {.shift = true});
+    EXPECT_EQ(settings()->multiplier(), 10) << "the currency tool has no hundred";
+    key(KeyCode::NUMBER_2);
+    key(KeyCode::NUMBER_0);
+    EXPECT_EQ(settings()->multiplier(), 10);
+}
+
+TEST_F(CorvanoHandling, AResetHidesTheLabelsAgainAndEmptiesTheWorkspace)
+{
+    click(tool()->selectionConfigPanel()->showLabelsButton());
+    advance(1s);
+    dragOut(5, {700, 400});
+    tool()->halvexButtonBarPanel()->resetConfirmed();
+    advance(2s);
+    EXPECT_TRUE(workspace()->currencies().empty());
+    EXPECT_FALSE(settings()->showCurrencyLabels());
+    EXPECT_FALSE(tool()->selectionConfigPanel()->showLabelsButton()->showHighlight());
+    EXPECT_FALSE(inDrawer(5)->showCurrencyLabel());
+}
+
+TEST_F(CorvanoHandling, TheInformationAndSettingsDialogsShowInBothLanguages)
+{
+    click(tool()->buttonBarPanel()->infoButton());
+    advance(1s);
+    const auto info = as<Corvano_InfoDialog>(tool()->infoDialog());
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->visible());
+    EXPECT_EQ(info->drawHeight(), 465);
+    EXPECT_NE(info->permissionText()->text().find("play money"), std::string::npos);
+    saveShot("corvano-info");
+    info->close();
+
+    settings()->setLocalizationIndex(FRENCH);
+    advance(1s);
+    click(tool()->buttonBarPanel()->infoButton());
+    advance(1s);
+    EXPECT_EQ(info->drawHeight(), 530);
+    EXPECT_EQ(info->linkWidth(), 330);
+    info->close();
+
+    click(tool()->buttonBarPanel()->settingsButton());
+    advance(1s);
+    const auto dialog = as<Corvano_SettingsDialog>(tool()->settingsDialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->visible());
+    EXPECT_TRUE(dialog->scaleAnnotationCheckBox());
+    saveShot("corvano-settings-french");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,133 @@
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ButtonFiring1.h"
+#include "apps/tools/corvano/panels/Corvano_CurrencySettingsDialog.h"
+#include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
+#include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
+#include "core/ui/lists/CustomImageRenderer.h"
+#include "core/ui/lists/List1.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
+
+namespace velmora {
+namespace {
+
+class CorvanoPanels : public CorvanoTest {
+protected:
+    Ref<Corvano_SelectionConfigPanel> config() const { return tool()->selectionConfigPanel(); }
+    Ref<Corvano_CurrencySizingPanel> lower() const { return tool()->currencySizingPanel(); }
+
+    std::string labelOf(const Ref<Corvano_CurrencyLabelled>& currency) const
+    {
+        return currency->currencyLabelled()->textBackground()->parent()
+                   ? currency->currencyLabelled()->currencyLabelText()
+                   : "";
+    }
+};
+
+TEST_F(CorvanoPanels, LabelsShowInEveryUnitStyleOnTheWorkspaceAndInTheDrawer)
+{
+    dragOut(25, {700, 400});
+    const auto quarter = workspace()->currencies().at(0);
+    EXPECT_EQ(labelOf(quarter), "");
+    EXPECT_EQ(config()->labelTypeToggleButton()->alpha(), Corvano_SelectionConfigPanel::INERT_ALPHA);
+    click(config()->labelTypeToggleButton());
+    advance(1s);
+    EXPECT_EQ(settings()->currencyLabelType(), CurrencyLabelType::Mixed) << "the units button is inert";
+
+    click(config()->showLabelsButton());
+    advance(1s);
+    EXPECT_TRUE(settings()->showCurrencyLabels());
+    EXPECT_TRUE(config()->showLabelsButton()->showHighlight());
+    EXPECT_EQ(labelOf(quarter), "25¢");
+    EXPECT_EQ(labelOf(inDrawer(10000)), "$100");
+
+    const std::vector<std::pair<std::string, std::string>> steps{
+        {"$0.25", "$100"}, {"25¢", "10\u2009000¢"}, {"25¢", "$100"}};
+    for (const auto& [quarterText, noteText] : steps) {
+        click(config()->labelTypeToggleButton());
+        advance(1s);
+        EXPECT_EQ(labelOf(quarter), quarterText);
+        EXPECT_EQ(labelOf(inDrawer(10000)), noteText);
+    }
+    EXPECT_EQ(descriptions().back(), "setting change currencyLabelType to mixed");
+    saveShot("corvano-labels");
+
+    tool()->appHistory()->undo();
+    advance(1s);
+    EXPECT_EQ(settings()->currencyLabelType(), CurrencyLabelType::Cents);
+    EXPECT_EQ(labelOf(quarter), "25¢");
+    EXPECT_EQ(config()->labelTypeToggleButton()->currentDotIndex(), 2);
+}
+
+TEST_F(CorvanoPanels, TheFrenchLabelsUseACommaAndAThinSpace)
+{
+    click(config()->showLabelsButton());
+    advance(1s);
+    dragOut(25, {700, 400});
+    settings()->setLocalizationIndex(FRENCH);
+    advance(1s);
+    EXPECT_EQ(labelOf(workspace()->currencies().at(0)), "25\u2009¢");
+    EXPECT_EQ(labelOf(inDrawer(500)), "5\u2009$");
+    settings()->setCurrencyLabelType(CurrencyLabelType::Dollars);
+    EXPECT_EQ(labelOf(workspace()->currencies().at(0)), "0,25\u2009$");
+    saveShot("corvano-french");
+}
+
+TEST_F(CorvanoPanels, TheCheckListChoosesTheDenominationsEvenNone)
+{
+    click(config()->currencySettingsButton());
+    advance(1s);
+    const auto dialog = config()->currencySettingsDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->visible());
+    const auto rows = dialog->currencyList()->itemList();
+    ASSERT_EQ(rows.size(), 12U);
+    EXPECT_FALSE(rows[4]->selected()) << "50 cents is not offered at first";
+    saveShot("corvano-choose");
+
+    click(rows[4]);
+    advance(1s);
+    EXPECT_EQ(settings()->currencyValuesToDisplay(),
+              (std::vector<int>{1, 5, 10, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10000}));
+    EXPECT_TRUE(inDrawer(50));
+
+    for (const auto& row : rows) {
+        click(row);
+        advance(100ms);
+    }
+    EXPECT_TRUE(settings()->currencyValuesToDisplay().empty());
+    EXPECT_TRUE(cashDrawer()->currencyReferenceArray().empty());
+
+    // The empty drawer is recorded, and undo and redo bring it back.
+    tool()->appHistory()->undo();
+    advance(1s);
+    EXPECT_EQ(settings()->currencyValuesToDisplay(), std::vector<int>{10000});
+    tool()->appHistory()->redo();
+    advance(1s);
+    EXPECT_TRUE(settings()->currencyValuesToDisplay().empty());
+    EXPECT_TRUE(cashDrawer()->currencyReferenceArray().empty());
+}
+
+TEST_F(CorvanoPanels, TheSizeButtonsStepEveryCurrencyAndGreyOutAtTheEnds)
+{
+    dragOut(500, {700, 400});
+    const auto note = workspace()->currencies().at(0);
+    const double step = settings()->currencyZoomFactor();
+    click(lower()->increaseButton());
+    advance(1s);
+    EXPECT_EQ(settings()->currencyZoomFactor(), step + 1);
+    EXPECT_DOUBLE_EQ(note->actualWidth(), settings()->billWidth());
+    EXPECT_DOUBLE_EQ(inDrawer(500)->billWidth(), settings()->billWidth());
+    EXPECT_EQ(descriptions().back(), "setting change currencyZoomFactor to " + numberText(step + 1));
+
+    settings()->setCurrencyZoomFactor(settings()->sizeStepperMax());
+    advance(1s);
+    EXPECT_EQ(lower()->increaseButton()->alpha(), 0.4);
+    click(lower()->increaseButton());
+    advance(1s);
+    EXPECT_EQ(settings()->currencyZoomFactor(), settings()->sizeStepperMax());
+    EXPECT_EQ(lower()->decreaseButton()->alpha(), 1);
+    saveShot("corvano-largest");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,80 @@
+#include "apps/appKit/buttons/App_ButtonFiring1.h"
+#include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
+#include "core/ui/lists/DropDown1.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
+#include <chrono>
+
+namespace velmora {
+namespace {
+
+using CorvanoStartUp = CorvanoTest;
+
+TEST_F(CorvanoStartUp, OpensTheCashDrawerWithEveryValueButFiftyCents)
+{
+    EXPECT_TRUE(drawer()->isOpen());
+    EXPECT_EQ(cashDrawer()->currencyReferenceArray().size(), 11U);
+    EXPECT_FALSE(inDrawer(50));
+    EXPECT_TRUE(inDrawer(10000));
+    EXPECT_EQ(settings()->billWidth(), 100 + 10 * settings()->currencyZoomFactor());
+    EXPECT_EQ(descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
+    saveShot("corvano-start");
+}
+
+TEST_F(CorvanoStartUp, TheTimedRedrawsLeaveOneMultiplierButtonInTheLastBin)
+{
+    // Each redraw must not schedule more of them: ten idle seconds stay cheap.
+    const auto startedAt = std::chrono::steady_clock::now();
+    advance(10s);
+    EXPECT_LT(std::chrono::steady_clock::now() - startedAt, 5s);
+    const auto pickers = findAll<DropDown1>();
+    ASSERT_EQ(pickers.size(), 1U);
+    EXPECT_EQ(pickers[0]->parent(), cashDrawer()->lastCoinSlot());
+}
+
+struct SizeCase {
+    int width;
+    int height;
+    double dpi;
+    double minBill;
+    double smallestStep;
+};
+
+TEST_F(CorvanoStartUp, TheStageAndTheDensityGiveTheRangeOfSizesAndTheSizeAtStart)
+{
+    const SizeCase cases[] = {
+        {1280, 720, 96, 60, -4},
+        // Half an inch is more than the tallest drawer allows: the range is empty and its smallest step wins.
+        {1136, 640, 326, 163, 7},
+        {1280, 800, 72, 60, -4},
+        {1280, 800, 132, 66, -3},
+    };
+    for (const SizeCase& item : cases) {
+        Screen screen;
+        screen.dpi = item.dpi;
+        startTool({.width = item.width, .height = item.height, .screen = screen});
+        const std::string where = std::to_string(item.width) + " at " + numberText(item.dpi);
+        EXPECT_EQ(tool()->lastMinBillWidth(), item.minBill) << where;
+        EXPECT_EQ(settings()->sizeStepperMin(), item.smallestStep) << where;
+        // Every reachable bill width lies within the limits, and the start lies in the range.
+        EXPECT_LE(100 + 10 * settings()->sizeStepperMax(), max(tool()->lastMaxBillWidth(), item.minBill)) << where;
+        EXPECT_GE(settings()->currencyZoomFactor(), settings()->sizeStepperMin()) << where;
+        EXPECT_LE(settings()->currencyZoomFactor(), max(settings()->sizeStepperMax(), settings()->sizeStepperMin()))
+            << where;
+        EXPECT_EQ(settings()->elementSize(), round(settings()->billWidth() / 4)) << where;
+    }
+    EXPECT_EQ(settings()->billWidth(), 100 + 10 * settings()->currencyZoomFactor());
+}
+
+TEST_F(CorvanoStartUp, WithAnEmptyRangeBothSizeButtonsAreGreyed)
+{
+    Screen screen;
+    screen.dpi = 326;
+    startTool({.width = 1136, .height = 640, .screen = screen});
+    EXPECT_EQ(settings()->currencyZoomFactor(), 7);
+    EXPECT_EQ(settings()->billWidth(), 170);
+    EXPECT_EQ(tool()->currencySizingPanel()->decreaseButton()->alpha(), 0.4);
+    EXPECT_EQ(tool()->currencySizingPanel()->increaseButton()->alpha(), 0.4);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/panels/App_RecycleArea.h"
+#include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectObjects.h"
+#include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/selection/Halvex_MultiSelectObjectsArray.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "apps/tools/halvex/workspace/Halvex_Element.h"
+#include "apps/tools/halvex/workspace/Halvex_Grid.h"
+#include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
+#include "tests/support/HalvexTestTool.h"
+#include "tests/support/StageTest.h"
+
+namespace velmora {
+
+/// A square as large as the element size, with copies beside it when dragged as a group.
+class SquareElement : public Halvex_Element {
+public:
+    // By hand, because `DESCRIBE` cannot stand in a header.
+    using ReflectedClass = SquareElement;
+    static const Class& staticClass()
+    {
+        static const Class type(typeid(SquareElement), classOf<Halvex_Element>(), detail::factoryOf<SquareElement>(),
+                                [](Class&) {});
+        return type;
+    }
+    const Class& classInfo() const override { return staticClass(); }
+
+    void draw() override
+    {
+        if (elementSize() == elementSize()) {
+            setDrawWidth(elementSize());
+            setDrawHeight(elementSize());
+        }
+        setSeparationWidth(drawWidth());
+        setSeparationHeight(drawHeight());
+        startDraw();
+        graphics().beginFill(kyColour::ORANGE);
+        graphics().drawRect(0, 0, drawWidth(), drawHeight());
+        graphics().endFill();
+        endDraw();
+    }
+};
+
+/// The folding workspace, which can also clamp as the tile tool does: one cell further in.
+class TestWorkspace : public Halvex_WorkspaceFolding {
+public:
+    using ReflectedClass = TestWorkspace;
+    static const Class& staticClass()
+    {
+        static const Class type(typeid(TestWorkspace), classOf<Halvex_WorkspaceFolding>(),
+                                detail::factoryOf<TestWorkspace>(), [](Class&) {});
+        return type;
+    }
+    const Class& classInfo() const override { return staticClass(); }
+
+    bool enforceMaxGrid(const Ref<Halvex_Element>& element, const Ref<GridRectangular1>& grid) override
+    {
+        if (!clampOneCellIn)
+            return Halvex_WorkspaceFolding::enforceMaxGrid(element, grid);
+        const double last = grid->maxGridX() - 1;
+        const bool moved = element->gridX() > last || element->gridY() > grid->maxGridY() - 1;
+        element->setGridX(min(element->gridX(), last));
+        element->setGridY(min(element->gridY(), grid->maxGridY() - 1));
+        return moved;
+    }
+
+    using Halvex_Workspace::getFreeIntervals;
+
+    bool clampOneCellIn = false;
+};
+
+/// The framework's test tool with square elements, one grid cell per element and the workspace above.
+class WorkspaceTool : public HalvexTestTool {
+public:
+    using ReflectedClass = WorkspaceTool;
+    static const Class& staticClass()
+    {
+        static const Class type(typeid(WorkspaceTool), classOf<HalvexTestTool>(), detail::factoryOf<WorkspaceTool>(),
+                                [](Class&) {});
+        return type;
+    }
+    const Class& classInfo() const override { return staticClass(); }
+
+    Ref<TestWorkspace> space() const { return as<TestWorkspace>(workspace()); }
+
+    /// An element of the workspace's size at that cell, registered and snapped; nothing is recorded.
+    Ref<SquareElement> place(double gridX, double gridY, bool selected = false)
+    {
+        const auto element = DisplayObject1::create<SquareElement>(
+            space()->objectLayer(), {{"toolTarget", this}, {"elementSize", toolSettings()->elementSize()}});
+        space()->ssGrid()->placeObjectByGridCoordinates(element, gridX, gridY);
+        multiSelector()->registerObject(element, selected, false);
+        if (selected)
+            multiSelector()->appMultiSelectObjects()->addToSelection(element, false, false);
+        return element;
+    }
+
+protected:
+    void instantiateSettings() override
+    {
+        HalvexTestTool::instantiateSettings();
+        toolSettings()->setElementClass(classOf<SquareElement>());
+        toolSettings()->setGridDivisionsPerElementSize(1);
+    }
+
+    void createWorkspace() override
+    {
+        const double gap = margin();
+        const auto workspace = DisplayObject1::create<TestWorkspace>(this,
+                                                                     {{"appTarget", this},
+                                                                      {"name", "workspace"},
+                                                                      {"vPadding", gap},
+                                                                      {"hPadding", gap},
+                                                                      {"align", "left"},
+                                                                      {"vAlign", "top"},
+                                                                      {"scaleable", "N"},
+                                                                      {"autoResize", false}},
+                                                                     false);
+        setWorkspace(workspace);
+        addWorkspace(workspace, {.align = Align::Left,
+                                 .vAlign = VAlign::Top,
+                                 .xOffset = gap,
+                                 .yOffset = gap,
+                                 .spaceWidth = -2 * gap,
+                                 .spaceHeight = -2 * gap});
+    }
+};
+
+/// A stage with a started `WorkspaceTool` in `tool`.
+class WorkspaceTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        restart({});
+        tool = make<WorkspaceTool>();
+        ASSERT_TRUE(HalvexTestTool::startUp(*this));
+    }
+
+    TestWorkspace& space() const { return *tool->space(); }
+    Halvex_Grid& grid() const { return *tool->space()->ssGrid(); }
+    std::vector<Ref<Halvex_Element>> onLayer() const
+    {
+        std::vector<Ref<Halvex_Element>> elements;
+        for (const Ref<DisplayObject>& child : tool->space()->objectLayer()->children())
+            if (const auto element = as<Halvex_Element>(child))
+                elements.push_back(element);
+        return elements;
+    }
+
+    /// Undo or redo, which run behind the busy indicator; false when refused.
+    bool undo() { return revert(true); }
+    bool redo() { return revert(false); }
+
+    Weak<WorkspaceTool> tool;
+
+private:
+    bool revert(bool back)
+    {
+        if (!(back ? tool->appHistory()->undo() : tool->appHistory()->redo()))
+            return false;
+        return advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    }
+};
+
+} // namespace velmora

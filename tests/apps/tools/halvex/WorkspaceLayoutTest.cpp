@@ -1,0 +1,55 @@
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "tests/apps/tools/halvex/WorkspaceFixture.h"
+
+namespace velmora {
+namespace {
+
+using WorkspaceLayoutTest = WorkspaceTest;
+
+TEST_F(WorkspaceLayoutTest, BuildsAGridOfOneCellPerElementBelowTheAnnotationButtons)
+{
+    const double margin = tool->margin();
+    EXPECT_EQ(grid().cellWidth(), tool->toolSettings()->elementSize());
+    EXPECT_EQ(space().gridYOffset(), round(2 * margin + tool->annotationButtonPanel()->height()));
+    EXPECT_EQ(space().gridXOffset(), round(margin + tool->multiSelector()->highlightBoundsDifferential() + 1));
+    EXPECT_EQ(grid().drawWidth(), space().drawWidth() - space().gridOtherMargin());
+    EXPECT_EQ(tool->multiSelector()->multiSelectGrid(), space().ssGrid());
+    EXPECT_EQ(tool->toolSettings()->gestureSlop(), min(grid().cellWidth() / 2, 20));
+    EXPECT_GT(grid().maxGridX(), 10);
+}
+
+TEST_F(WorkspaceLayoutTest, KeepsTheGridForANewAlphaAndReplacesItForNewLabels)
+{
+    const Ref<Grid1> first = space().grid();
+    tool->toolSettings()->setGridAlpha(0.5);
+    space().updateGridAlpha(0.5);
+    space().draw();
+    EXPECT_EQ(space().grid(), first);
+    EXPECT_EQ(first->alpha(), 0.5);
+    tool->toolSettings()->setShowGridLabels(true);
+    space().draw();
+    EXPECT_NE(space().grid(), first);
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(space().grid()->parent(), space().backgroundLayer());
+}
+
+TEST_F(WorkspaceLayoutTest, GestureSlopIsHalfACellAtMostTwiceTheDefault)
+{
+    EXPECT_EQ(space().calculateGestureSlop(25, 10), 12.5);
+    EXPECT_EQ(space().calculateGestureSlop(60, 10), 20);
+}
+
+TEST_F(WorkspaceLayoutTest, RelaysAlphaAndOutlineToEveryElement)
+{
+    const auto first = tool->place(1, 1);
+    const auto second = tool->place(2, 1);
+    space().updateObjectAlpha(0.3);
+    space().updateObjectOutlineThickness(2);
+    for (const auto& element : {first, second}) {
+        EXPECT_EQ(element->alpha(), 0.3);
+        EXPECT_EQ(element->elementOutlineThickness(), 2);
+    }
+}
+
+} // namespace
+} // namespace velmora

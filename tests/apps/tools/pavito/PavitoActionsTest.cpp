@@ -1,0 +1,553 @@
+#include "tests/apps/tools/pavito/PavitoFixture.h"
+
+#include "apps/appKit/App_Element.h"
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ButtonFiring1.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
+#include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
+#include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "apps/tools/pavito/dialogs/Pavito_ColourButtonArraySkinny1.h"
+#include "apps/tools/pavito/dialogs/Pavito_CountDialog.h"
+#include "apps/tools/pavito/dialogs/Pavito_SelectedColourSettingDialogTabbed.h"
+#include "apps/tools/pavito/dialogs/Pavito_SettingsDisplayFolder.h"
+#include "apps/tools/pavito/dialogs/Pavito_SettingsTabbedDialog.h"
+#include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
+#include "apps/tools/pavito/history/Pavito_History.h"
+#include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/CheckBox1.h"
+#include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "platform/xml/XML.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class PavitoActionsTest : public PavitoTest {
+protected:
+    Ref<Pavito_MultiSelect> selection() const { return as<Pavito_MultiSelect>(app->multiSelector()); }
+    std::size_t selectedCount() const { return app->multiSelector()->multiSelectObjectsArray()->size(); }
+
+    /// Saves the document and opens it again, waiting for the load to end.
+    void reopen()
+    {
+        const XML document = app->appHistory()->buildDocument();
+        const std::optional<XML> read = XML::parse(document.toXMLString());
+        ASSERT_TRUE(read);
+        app->appHistory()->checkWindowSize(*read);
+        ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
+        advance(2s);
+    }
+};
+
+TEST_F(PavitoActionsTest, CtrlAndADigitAddTheMultiplierOfThatClonerAtTheTopLeftAsOneEntry)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(10);
+    key(KeyCode::NUMBER_3, {.ctrl = true});
+    advance(200ms);
+    const std::vector<Ref<Pavito_Tile>> placed = tiles();
+    ASSERT_EQ(placed.size(), 10u);
+    for (const Ref<Pavito_Tile>& tile : placed) {
+        EXPECT_EQ(tile->elementColour(), 0x0000FFu);
+        EXPECT_DOUBLE_EQ(tile->gridY(), 0);
+    }
+    EXPECT_EQ(selectedCount(), 10u);
+    EXPECT_EQ(descriptions().back(), "keyboardAddNew");
+    undo();
+    EXPECT_TRUE(tiles().empty());
+}
+
+TEST_F(PavitoActionsTest, RecolouringAndReshapingTheSelectionRecordOnlyWhatChangedAndUndoBack)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(5);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    key(KeyCode::NUMBER_3, {.shift = true, .ctrl = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().back(), "changeSelectedColour");
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_EQ(tile->elementColour(), 0x0000FFu);
+    const std::size_t entries = descriptions().size();
+    key(KeyCode::NUMBER_3, {.shift = true, .ctrl = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().size(), entries);
+
+    key(KeyCode::NUMBER_3, {.ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().back(), "changeSelectedShape");
+    EXPECT_DOUBLE_EQ(tiles().front()->rectEllipsePercent(), 0.66);
+
+    undo();
+    EXPECT_DOUBLE_EQ(tiles().front()->rectEllipsePercent(), 0);
+    undo();
+    EXPECT_EQ(tiles().front()->elementColour(), 0xFF0000u);
+}
+
+TEST_F(PavitoActionsTest, CtrlEExtendsTheSelectionToEveryTileOfItsColours)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(1, 2, 1);
+    dragOut(0, 3, 1);
+    app->deselectAll(true);
+    click(tiles()[0]);
+    advance(100ms);
+    EXPECT_EQ(selectedCount(), 1u);
+    key(KeyCode::E, {.ctrl = true});
+    advance(100ms);
+    EXPECT_EQ(selectedCount(), 2u);
+    EXPECT_EQ(descriptions().back(), "extendSelection");
+}
+
+TEST_F(PavitoActionsTest, ReshapingPlacedTilesFromTheSettingsIsUndoneWithThem)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(1, 2, 2);
+    click(app->halvexButtonBarPanel()->settingsButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+    ASSERT_TRUE(dialog);
+    savePng(::testing::TempDir() + "/pavito-settings.png");
+    const auto& cells = dialog->shapePicker()->table().at(0);
+    click(cells.at(Pavito_ShapeButtonArray1::CIRCLE));
+    advance(300ms);
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 1);
+    EXPECT_EQ(descriptions().back(), "setting change tileEllipsePercent to 1");
+    ASSERT_TRUE(app->appHistory()->historyArray().back()->objectsAlteredArray);
+    EXPECT_EQ(app->appHistory()->historyArray().back()->objectsAlteredArray->size(), 2u);
+
+    click(dialog->closeButton());
+    undo();
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 0);
+    EXPECT_DOUBLE_EQ(app->tileSettings()->tileEllipsePercent(), 0);
+}
+
+TEST_F(PavitoActionsTest, CheckingApplyToWorkspaceRecordsTheTilesItReshapes)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    key(KeyCode::NUMBER_2, {.ctrl = true, .alt = true});
+    advance(200ms);
+    ASSERT_DOUBLE_EQ(tiles().front()->rectEllipsePercent(), 1);
+    click(app->halvexButtonBarPanel()->settingsButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+    click(dialog->applyWorkspaceCheckBox());
+    advance(100ms);
+    EXPECT_FALSE(app->tileSettings()->applyShapeChangesToWorkspace());
+    click(dialog->applyWorkspaceCheckBox());
+    advance(100ms);
+    EXPECT_DOUBLE_EQ(tiles().front()->rectEllipsePercent(), 0);
+    EXPECT_EQ(descriptions().back(), "changeWorkspaceShapes");
+    click(dialog->closeButton());
+    undo();
+    EXPECT_DOUBLE_EQ(tiles().front()->rectEllipsePercent(), 1);
+}
+
+TEST_F(PavitoActionsTest, TheCountListsTheColoursLargestFirst)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(0, 2, 1);
+    dragOut(0, 3, 1);
+    dragOut(2, 4, 1);
+    click(app->totalTallyButtonPanel()->totalTallyButton());
+    advance(200ms);
+    const auto dialog = as<Pavito_CountDialog>(app->totalTallyButtonPanel()->countDialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(isShown(dialog));
+    const auto rows = Pavito_CountDialog::tallyTiles(app->workspace()->objectLayer());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].colour, 0xFF0000u);
+    EXPECT_EQ(rows[0].count, 3);
+    EXPECT_EQ(rows[1].count, 1);
+    savePng(::testing::TempDir() + "/pavito-count.png");
+}
+
+TEST_F(PavitoActionsTest, ADocumentKeepsTheColourSetTheTilesAndTheirHistory)
+{
+    choose(2);
+    dragOut(0, 2, 3);
+    dragOut(3, 4, 5);
+    const XML document = app->appHistory()->buildDocument();
+    const std::string text = document.toXMLString();
+    const std::size_t setting = text.find("<colourPaletteType>");
+    ASSERT_NE(setting, std::string::npos);
+    EXPECT_NE(text.substr(setting, 40).find("Bead"), std::string::npos);
+    const std::string name = app->appHistory()->getSaveString();
+    EXPECT_EQ(name.substr(0, 3), "PV_");
+    EXPECT_EQ(name.substr(name.size() - 7), ".pavito");
+
+    reopen();
+    ASSERT_EQ(tiles().size(), 2u);
+    EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Bead");
+    EXPECT_DOUBLE_EQ(tiles()[1]->gridX(), 4);
+    EXPECT_DOUBLE_EQ(tiles()[1]->gridY(), 5);
+    EXPECT_EQ(tiles()[1]->elementColour(), 0xFFAACCu);
+    EXPECT_DOUBLE_EQ(tiles()[1]->rectEllipsePercent(), 1);
+    undo();
+    EXPECT_EQ(tiles().size(), 1u);
+}
+
+TEST_F(PavitoActionsTest, AConfirmedResetEmptiesTheWorkspaceAndShowsTheOpeningDialogAgain)
+{
+    choose(1);
+    dragOut(0, 1, 1);
+    app->halvexButtonBarPanel()->resetConfirmed();
+    advance(1500ms);
+    EXPECT_TRUE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_TRUE(app->selectionPanel()->isOpen());
+    key(KeyCode::NUMBER_3);
+    advance(300ms);
+    EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_TRUE(tiles().empty());
+    EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Bead");
+    EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
+{
+    choose(0);
+    const Ref<Pavito_Grid>& grid = app->tileWorkspace()->ctGrid();
+    const int lastColumn = toInt(grid->maxGridX()) - 1;
+    dragOut(0, lastColumn, 2);
+    dragOut(1, lastColumn - 1, 3);
+    resize(640, 520);
+    advance(3s);
+    const Ref<Pavito_Grid>& smaller = app->tileWorkspace()->ctGrid();
+    ASSERT_LT(smaller->maxGridX(), lastColumn + 1);
+    for (const Ref<Pavito_Tile>& tile : tiles()) {
+        EXPECT_LT(tile->gridX(), smaller->maxGridX());
+        EXPECT_LT(tile->gridY(), smaller->maxGridY());
+    }
+    savePng(::testing::TempDir() + "/pavito-folded.png");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, AMarqueeOverAStackKeepsItsTopTileAndAltKeepsThemAll)
+{
+    choose(0);
+    dragOut(0, 4, 4);
+    dragOut(1, 4, 4);
+    dragOut(2, 4, 4);
+    dragOut(3, 7, 4);
+    ASSERT_EQ(tiles().size(), 4u);
+    const Point from = cell(3, 3);
+    const Point to = cell(8, 5);
+    app->deselectAll(true);
+    drag(from, to, {}, 6);
+    advance(200ms);
+    EXPECT_EQ(selectedCount(), 2u);
+    EXPECT_TRUE(tiles()[2]->multiSelected());
+    EXPECT_FALSE(tiles()[0]->multiSelected());
+    EXPECT_EQ(descriptions().back(), "marqueeSelect");
+
+    app->deselectAll(true);
+    drag(from, to, {.alt = true}, 6);
+    advance(200ms);
+    EXPECT_EQ(selectedCount(), 4u);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, AQuarterTurnOfTheWheelTurnsARowIntoAColumn)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(5);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    key(KeyCode::RIGHT);
+    key(KeyCode::DOWN);
+    key(KeyCode::DOWN);
+    key(KeyCode::DOWN);
+    key(KeyCode::RIGHT);
+    key(KeyCode::RIGHT);
+    advance(300ms);
+    const Ref<RotationWheel1> wheel = app->multiSelector()->rotationWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(isShown(wheel));
+    const Rectangle box = wheel->getBounds(stage());
+    const Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    const double radius = box.width / 2;
+    drag(Point{centre.x + radius, centre.y}, Point{centre.x, centre.y + radius}, {}, 12);
+    advance(300ms);
+    double minX = Infinity, maxX = -Infinity, minY = Infinity, maxY = -Infinity;
+    for (const Ref<Pavito_Tile>& tile : tiles()) {
+        minX = min(minX, tile->gridX());
+        maxX = max(maxX, tile->gridX());
+        minY = min(minY, tile->gridY());
+        maxY = max(maxY, tile->gridY());
+    }
+    EXPECT_DOUBLE_EQ(maxX - minX, 0);
+    EXPECT_DOUBLE_EQ(maxY - minY, 4);
+    EXPECT_EQ(descriptions().back(), "rotate");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ADocumentOpenedAfterARestartFromTheOpeningDialogGoesOnUndoing)
+{
+    choose(1);
+    dragOut(0, 2, 3);
+    dragOut(1, 3, 3);
+    dragOut(2, 4, 3);
+    const std::string text = app->appHistory()->buildDocument().toXMLString();
+
+    startPavito();
+    ASSERT_TRUE(isShown(app->pavitoOpeningDialog()));
+    const std::optional<XML> read = XML::parse(text);
+    ASSERT_TRUE(read);
+    app->appHistory()->checkWindowSize(*read);
+    ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
+    advance(3s);
+    EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_TRUE(app->selectionPanel()->isOpen());
+    ASSERT_EQ(tiles().size(), 3u);
+    EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Many");
+    EXPECT_EQ(descriptions().back(), "addNew");
+    undo();
+    undo();
+    EXPECT_EQ(tiles().size(), 1u);
+    redo();
+    EXPECT_EQ(tiles().size(), 2u);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEverything)
+{
+    choose(0);
+    click(app->halvexButtonBarPanel()->settingsButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+    ASSERT_TRUE(dialog);
+    const Ref<Pavito_SettingsDisplayFolder>& folders = dialog->displayFolder();
+    EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::TILES);
+    EXPECT_TRUE(isShown(dialog->shapePicker()));
+
+    click(folders->gridSettingsButton());
+    advance(100ms);
+    EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::GRID);
+    EXPECT_FALSE(isShown(dialog->shapePicker()));
+    app->tileSettings()->setGridAlpha(0.7);
+    click(dialog->restoreDefaultsButton2());
+    advance(300ms);
+    EXPECT_DOUBLE_EQ(app->tileSettings()->gridAlpha(), 0.2);
+    EXPECT_EQ(descriptions().back(), "restoreDefaults");
+
+    click(folders->fileButton());
+    advance(100ms);
+    EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::FILE);
+    EXPECT_TRUE(isShown(dialog->restoreDefaultsButton3()));
+    savePng(::testing::TempDir() + "/pavito-settings-file.png");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ACopyOfTheSelectionTouchesTheTilesItCopies)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(2);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    for (int step = 0; step < 3; ++step)
+        key(KeyCode::DOWN);
+    key(KeyCode::RIGHT);
+    advance(300ms);
+    ASSERT_EQ(selectedCount(), 2u);
+    const double firstColumn = tiles().front()->gridX();
+    click(app->multiSelector()->copyButton());
+    advance(1500ms);
+    ASSERT_EQ(tiles().size(), 4u);
+    EXPECT_EQ(descriptions().back(), "copy 2 objects");
+    std::vector<double> columns;
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        columns.push_back(tile->gridX() - firstColumn);
+    std::ranges::sort(columns);
+    EXPECT_THAT(columns, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(PavitoActionsTest, RecycledTilesFlyIntoTheBinAndUndoBringsThemBack)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(5);
+    key(KeyCode::NUMBER_4, {.ctrl = true});
+    advance(200ms);
+    app->recycleSelected();
+    EXPECT_FALSE(app->allowInteraction());
+    advance(2s);
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(tiles().empty());
+    EXPECT_EQ(descriptions().back(), "recycle");
+    undo();
+    EXPECT_EQ(tiles().size(), 5u);
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_DOUBLE_EQ(tile->rotation(), 0);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, ImportingADocumentAddsItsTilesToThoseThere)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(1, 2, 1);
+    const std::string text = app->appHistory()->buildDocument().toXMLString();
+    dragOut(2, 5, 5);
+    app->appHistory()->setDoImport(true);
+    const std::optional<XML> read = XML::parse(text);
+    ASSERT_TRUE(read);
+    app->appHistory()->checkWindowSize(*read);
+    ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
+    advance(2s);
+    EXPECT_EQ(tiles().size(), 5u);
+    EXPECT_EQ(descriptions().back(), "addFromImportedFile");
+    undo();
+    EXPECT_EQ(tiles().size(), 3u);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, NoShortcutActsWhileTheOpeningDialogShowsAndCSwitchesTheCompactControls)
+{
+    key(KeyCode::NUMBER_5);
+    advance(200ms);
+    EXPECT_DOUBLE_EQ(app->toolSettings()->multiplier(), 1);
+    EXPECT_TRUE(isShown(app->pavitoOpeningDialog()));
+
+    choose(0);
+    const bool compact = app->multiSelector()->useCompactCopyControlsDialog();
+    key(KeyCode::C);
+    EXPECT_NE(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+    key(KeyCode::C);
+    EXPECT_EQ(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+    const std::size_t entries = descriptions().size();
+    key(KeyCode::NUMBER_5, {.ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().size(), entries);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelection)
+{
+    choose(1);
+    app->toolSettings()->setMultiplier(2);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    click(app->sizingPanel()->paletteButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SelectedColourSettingDialogTabbed>(app->sizingPanel()->selectedColourSettingDialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(isShown(dialog));
+    // It opens on the tab of the set in use, and stays open beside the work.
+    EXPECT_EQ(dialog->colourPaletteIndex(), 1u);
+    const Ref<Pavito_ColourButtonArraySkinny1>& swatches = dialog->swatches().at(1);
+    click(swatches->table().at(6).at(0));
+    advance(200ms);
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_EQ(tile->elementColour(), 0x714B23u);
+    click(dialog->shapePickers().at(1)->table().at(0).at(Pavito_ShapeButtonArray1::CIRCLE));
+    advance(200ms);
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 1);
+    EXPECT_TRUE(isShown(dialog));
+    savePng(::testing::TempDir() + "/pavito-change-selected.png");
+
+    // The first settings dialog leaves the change-selected dialog where it stood.
+    dialog->setX(dialog->x() + 40);
+    const Point where{dialog->x(), dialog->y()};
+    click(app->halvexButtonBarPanel()->settingsButton());
+    advance(700ms);
+    EXPECT_DOUBLE_EQ(dialog->x(), where.x);
+    EXPECT_DOUBLE_EQ(dialog->y(), where.y);
+}
+
+TEST_F(PavitoActionsTest, ASizeStepGrowsEveryTileAndUndoShrinksThemBack)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(1, 2, 2);
+    const double before = tiles().front()->elementSize();
+    click(app->sizingPanel()->increaseButton());
+    advance(500ms);
+    const double after = tiles().front()->elementSize();
+    EXPECT_GT(after, before);
+    EXPECT_DOUBLE_EQ(cloner(0)->elementSize(), after);
+    EXPECT_DOUBLE_EQ(app->tileWorkspace()->ctGrid()->cellWidth(), after);
+    undo();
+    EXPECT_DOUBLE_EQ(tiles().front()->elementSize(), before);
+    EXPECT_DOUBLE_EQ(tiles()[1]->gridX(), 2);
+}
+
+TEST_F(PavitoActionsTest, EightColoursShowSixRowsAndAnOtherRibbon)
+{
+    choose(1);
+    for (int colour = 0; colour < 6; ++colour)
+        dragOut(colour, colour, 1);
+    const Ref<Pavito_Tile> first = tiles().front();
+    const Ref<Sprite>& layer = app->workspace()->objectLayer();
+    for (const Colour colour : {0x123456u, 0x654321u}) {
+        const auto extra = first->clone<Pavito_Tile>(layer, {{"elementColour", colour}});
+        extra->setX(first->x());
+        extra->setY(first->y() + 80);
+    }
+    click(app->totalTallyButtonPanel()->totalTallyButton());
+    advance(300ms);
+    savePng(::testing::TempDir() + "/pavito-count-other.png");
+    EXPECT_EQ(Pavito_CountDialog::tallyTiles(layer).size(), 7u);
+}
+
+} // namespace
+} // namespace velmora

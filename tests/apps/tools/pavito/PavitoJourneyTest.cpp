@@ -1,0 +1,149 @@
+#include "tests/apps/tools/pavito/PavitoFixture.h"
+
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "apps/tools/pavito/drawer/Pavito_ColourButtonArrayPanel1.h"
+#include "core/text/TextField1.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(PavitoTest, StartsWithTheOpeningDialogAndNoShortcuts)
+{
+    EXPECT_TRUE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+    EXPECT_FALSE(app->selectionPanel()->isOpen());
+    EXPECT_FALSE(app->buildingForFirstTime());
+    savePng(::testing::TempDir() + "/pavito-opening.png");
+}
+
+TEST_F(PavitoTest, AChoiceOpensTheDrawerAndLeavesOneInitialState)
+{
+    key(KeyCode::NUMBER_2);
+    advance(1500ms);
+    EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_TRUE(app->selectionPanel()->isOpen());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
+
+    const Ref<Pavito_Settings> settings = app->tileSettings();
+    EXPECT_EQ(settings->colourPaletteType(), "Many");
+    EXPECT_DOUBLE_EQ(settings->tileEllipsePercent(), 0.66);
+    EXPECT_DOUBLE_EQ(settings->objectOutlineThickness(), 1);
+    EXPECT_EQ(cloner(0)->elementColour(), 0x0000FFu);
+    EXPECT_DOUBLE_EQ(cloner(0)->rectEllipsePercent(), 0.66);
+    EXPECT_EQ(settings->defaultSettings()["colourPaletteType"].toText(), "Many");
+}
+
+TEST_F(PavitoTest, EscapeClosesTheDialogAndRecordsTheStartOnceTheDrawerIsOpen)
+{
+    key(KeyCode::ESCAPE);
+    advance(1500ms);
+    EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_TRUE(app->selectionPanel()->isOpen());
+    EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
+    EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Few");
+}
+
+TEST_F(PavitoTest, TilesDraggedOutLandOnTheirCellsAndUndoAndRedoTakeThemAway)
+{
+    choose(0);
+    dragOut(0, 3, 2);
+    dragOut(2, 5, 4);
+    ASSERT_EQ(tiles().size(), 2u);
+    EXPECT_EQ(tiles()[0]->elementColour(), 0xFF0000u);
+    EXPECT_DOUBLE_EQ(tiles()[0]->gridX(), 3);
+    EXPECT_DOUBLE_EQ(tiles()[0]->gridY(), 2);
+    EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE, "addNew", "addNew"));
+    // The last tile is selected, and its highlight stands on the workspace's top layer around it.
+    const Ref<Pavito_Tile> last = tiles()[1];
+    EXPECT_TRUE(last->multiSelected());
+    ASSERT_TRUE(last->myHighlight());
+    EXPECT_EQ(last->myHighlight()->parent(), app->workspace()->topMostLayer());
+    EXPECT_TRUE(isShown(last->myHighlight()));
+    savePng(::testing::TempDir() + "/pavito-two-tiles.png");
+
+    undo();
+    EXPECT_EQ(tiles().size(), 1u);
+    undo();
+    EXPECT_TRUE(tiles().empty());
+    redo();
+    redo();
+    ASSERT_EQ(tiles().size(), 2u);
+    EXPECT_DOUBLE_EQ(tiles()[1]->gridX(), 5);
+    EXPECT_DOUBLE_EQ(tiles()[1]->gridY(), 4);
+}
+
+TEST_F(PavitoTest, AHundredTilesComeOutAsABlockOfTenByTen)
+{
+    choose(0);
+    app->toolSettings()->setMultiplier(100);
+    dragOut(1, 2, 2);
+    const std::vector<Ref<Pavito_Tile>> placed = tiles();
+    ASSERT_EQ(placed.size(), 100u);
+    double minX = Infinity, maxX = -Infinity, minY = Infinity, maxY = -Infinity;
+    for (const Ref<Pavito_Tile>& tile : placed) {
+        minX = min(minX, tile->gridX());
+        maxX = max(maxX, tile->gridX());
+        minY = min(minY, tile->gridY());
+        maxY = max(maxY, tile->gridY());
+        EXPECT_EQ(tile->elementColour(), 0x00FF00u);
+    }
+    EXPECT_DOUBLE_EQ(maxX - minX, 9);
+    EXPECT_DOUBLE_EQ(maxY - minY, 9);
+    EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 100u);
+    for (const Ref<Pavito_Tile>& tile : placed)
+        EXPECT_DOUBLE_EQ(tile->alpha(), app->toolSettings()->objectAlpha());
+    EXPECT_EQ(descriptions().back(), "addNew");
+}
+
+TEST_F(PavitoTest, APressOnAClonerWithoutADragOffersItsColoursAndAddsNothing)
+{
+    choose(1);
+    const std::size_t elements = App_Element::elementsArray().size();
+    click(cloner(2));
+    advance(200ms);
+    EXPECT_TRUE(tiles().empty());
+    EXPECT_EQ(App_Element::elementsArray().size(), elements);
+    const auto& panel = app->tileSelectionPanel()->colourButtonArrayPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(isShown(panel));
+
+    // The last place of the "Many" set is white; the cloner takes it and undo gives the red back.
+    click(panel->table().at(6).at(5));
+    advance(200ms);
+    EXPECT_FALSE(isShown(panel));
+    EXPECT_EQ(cloner(2)->elementColour(), 0xFFFFFFu);
+    EXPECT_EQ(descriptions().back(), "changeClonerColour");
+    undo();
+    EXPECT_EQ(cloner(2)->elementColour(), 0xFF0000u);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoTest, TheLanguageButtonOfTheOpeningDialogSwitchesEverythingToFrench)
+{
+    const Ref<Pavito_OpeningDialog>& dialog = app->pavitoOpeningDialog();
+    click(dialog->languageButton());
+    advance(200ms);
+    EXPECT_EQ(app->localizationIndex(), FRENCH);
+    EXPECT_EQ(dialog->choiceButtons()[1]->labelText(), "Beaucoup");
+    EXPECT_EQ(dialog->instructions()->text(), "Choisir les couleurs et la forme initiale :");
+    savePng(::testing::TempDir() + "/pavito-opening-fr.png");
+    choose(1);
+    dragOut(0, 2, 2);
+    click(app->sizingPanel()->paletteButton());
+    advance(300ms);
+    savePng(::testing::TempDir() + "/pavito-fr.png");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "apps/tools/halvex/workspace/Halvex_Element.h"
+#include "apps/tools/halvex/workspace/Halvex_Grid.h"
+#include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
+#include "tests/support/StageTest.h"
+
+namespace velmora {
+
+/// A square as large as the element size.
+class HalvexTestElement : public Halvex_Element {
+public:
+    // By hand, because `DESCRIBE` cannot stand in a header.
+    using ReflectedClass = HalvexTestElement;
+    static const Class& staticClass()
+    {
+        static const Class type(typeid(HalvexTestElement), classOf<Halvex_Element>(),
+                                detail::factoryOf<HalvexTestElement>(), [](Class&) {});
+        return type;
+    }
+    const Class& classInfo() const override { return staticClass(); }
+
+    void draw() override
+    {
+        if (!isnan(elementSize())) {
+            setDrawWidth(elementSize());
+            setDrawHeight(elementSize());
+        }
+        setSeparationWidth(drawWidth());
+        setSeparationHeight(drawHeight());
+        startDraw();
+        graphics().beginFill(kyColour::ORANGE);
+        graphics().drawRect(0, 0, drawWidth(), drawHeight());
+        graphics().endFill();
+        endDraw();
+    }
+};
+
+/// The least that makes a counting tool of the framework: a folding workspace of framework elements and a start
+/// that slides the drawer open as soon as the framework has closed it, as a tool without an opening dialog does.
+///
+/// `make<HalvexTestTool>()` starts it on the test stage; the framework's own timers do the rest.
+class HalvexTestTool : public Halvex {
+public:
+    // By hand, because `DESCRIBE` cannot stand in a header.
+    using ReflectedClass = HalvexTestTool;
+    static const Class& staticClass()
+    {
+        static const Class type(typeid(HalvexTestTool), classOf<Halvex>(), detail::factoryOf<HalvexTestTool>(),
+                                [](Class&) {});
+        return type;
+    }
+    const Class& classInfo() const override { return staticClass(); }
+
+    /// The descriptions of all history entries, oldest first.
+    std::vector<std::string> descriptions() const
+    {
+        std::vector<std::string> texts;
+        for (const Ref<HistoryEntry>& entry : appHistory()->historyArray())
+            texts.push_back(entry->description);
+        return texts;
+    }
+
+    /// An element on the workspace at that cell, known to the selector. Nothing is recorded.
+    Ref<Halvex_Element> addElement(double gridX, double gridY)
+    {
+        const auto element = DisplayObject1::create<Halvex_Element>(
+            toolSettings()->elementClass(), workspace()->objectLayer(),
+            {{"appTarget", this}, {"toolTarget", this}, {"elementSize", toolSettings()->elementSize()}});
+        workspace()->ssGrid()->placeObjectByGridCoordinates(element, gridX, gridY);
+        multiSelector()->registerObject(element, false, false);
+        return element;
+    }
+
+    /// Runs the clock until the start-up is over: the drawer open, "initial state" recorded and the shields down.
+    static bool startUp(TestStage& stage)
+    {
+        return stage.advanceUntil([] {
+            const auto tool = as<HalvexTestTool>(App::appTarget());
+            return tool && !tool->buildingForFirstTime() && !tool->listeningForDrawerOpen() &&
+                   !tool->shieldTimer().pending() && tool->keyboardShortcutsEnabled();
+        });
+    }
+
+protected:
+    void instantiateSettings() override
+    {
+        Halvex::instantiateSettings();
+        toolSettings()->setElementClass(classOf<HalvexTestElement>());
+        toolSettings()->setUseLanguageSwitchButton(true);
+        toolSettings()->setUseFileButtons(true);
+    }
+
+    void createWorkspace() override
+    {
+        const double gap = margin();
+        const auto workspace = DisplayObject1::create<Halvex_WorkspaceFolding>(this,
+                                                                               {{"appTarget", this},
+                                                                                {"name", "workspace"},
+                                                                                {"vPadding", gap},
+                                                                                {"hPadding", gap},
+                                                                                {"orientation", "horizontal"},
+                                                                                {"align", "left"},
+                                                                                {"vAlign", "top"},
+                                                                                {"scaleable", "N"},
+                                                                                {"autoResize", false}},
+                                                                               false);
+        workspace->setToolTarget(this);
+        setWorkspace(workspace);
+        addWorkspace(workspace, {.align = Align::Left,
+                                 .vAlign = VAlign::Top,
+                                 .xOffset = gap,
+                                 .yOffset = gap,
+                                 .spaceWidth = -2 * gap,
+                                 .spaceHeight = -2 * gap});
+    }
+
+    /// After the framework's first close of the drawer, the tool's start step: the drawer slides open.
+    void resizeTimerHandler(Event& tick) override
+    {
+        Halvex::resizeTimerHandler(tick);
+        if (listeningForDrawerClose() && selectionPanel() && !selectionPanel()->isOpen())
+            openPanelFirstTime();
+    }
+};
+
+/// A fixture whose test stage runs a started `HalvexTestTool` in `tool`.
+class HalvexTest : public StageTest {
+protected:
+    void SetUp() override { startTool(); }
+
+    void startTool(const TestStageOptions& options = {})
+    {
+        restart(options);
+        tool = make<HalvexTestTool>();
+        ASSERT_TRUE(HalvexTestTool::startUp(*this));
+    }
+
+    Weak<HalvexTestTool> tool;
+};
+
+} // namespace velmora
