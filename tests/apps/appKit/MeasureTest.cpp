@@ -135,8 +135,18 @@ TEST_F(MeasureTest, DISABLED_FourTimesTheObjectsCostAtMostSixTimesAsMuch)
         release();
         return costs;
     };
-    const Costs small = measure(500);
-    const Costs large = measure(2000);
+    // The least of three runs, which is the least disturbed by whatever else the machine does.
+    const auto leastOf = [&](int count) {
+        Costs least = measure(count);
+        for (int run = 1; run < 3; ++run) {
+            const Costs costs = measure(count);
+            least = {std::min(least.selectAll, costs.selectAll), std::min(least.marqueeFrame, costs.marqueeFrame),
+                     std::min(least.dragFrame, costs.dragFrame)};
+        }
+        return least;
+    };
+    const Costs small = leastOf(500);
+    const Costs large = leastOf(2000);
     EXPECT_LE(large.selectAll, 6 * small.selectAll);
     EXPECT_LE(large.dragFrame, 6 * small.dragFrame);
     EXPECT_LE(large.marqueeFrame, 6 * small.marqueeFrame);
