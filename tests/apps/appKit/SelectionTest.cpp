@@ -4,6 +4,7 @@
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "platform/display/Stage.h"
 #include "tests/apps/appKit/ElementKitApp.h"
 
@@ -385,6 +386,27 @@ TEST_F(SelectionTest, ReflectingWithNothingSelectedRecordsNothingAndKeepsTheRedo
     app->multiSelector()->reflectSelectedVertical();
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(elements().size(), 2u);
+}
+
+TEST_F(SelectionTest, TurningTheWheelRecordsOneStepAtItsEnd)
+{
+    allowReflectAndRotate();
+    click(left);
+    const Ref<RotationWheel1> wheel = app->multiSelector()->rotationWheel();
+    ASSERT_TRUE(isShown(wheel));
+    const std::size_t before = entries();
+    const Rectangle ring = wheel->getBounds(stage());
+    const Point knob = Spot(wheel->thumb()).point;
+    press(knob);
+    move(Point{knob.x + 5, knob.y + 5});
+    move(Point{ring.centre().x, ring.bottom()});
+    EXPECT_EQ(entries(), before) << "nothing while the wheel turns";
+    EXPECT_FALSE(isShown(app->multiSelector()->copyButton()));
+    release();
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(lastDescription(), "rotate");
+    EXPECT_NE(left->rotation(), 0);
+    EXPECT_TRUE(isShown(app->multiSelector()->copyButton()));
 }
 
 TEST_F(SelectionTest, RotatingTurnsTheSelectionAndRecordsOnce)
