@@ -343,6 +343,26 @@ TEST_F(SelectionTest, RepeatedCopiesFillTheWorkspaceInASnakeWithoutOverlapping)
     EXPECT_TRUE(cameBack) << "and back along the next band";
 }
 
+TEST_F(SelectionTest, QuickTapsLeaveTheCopyButtonInPlaceAndTheOtherControlsReturnAfterASecond)
+{
+    allowReflectAndRotate();
+    right->setY(700);
+    click(left);
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    const Ref<App_MultiSelectCopyButton1> button = selector->copyButton();
+    const Point place = Spot(button).point;
+    for (int tap = 0; tap < 5; ++tap) {
+        click(button);
+        advance(100ms);
+        EXPECT_EQ(Spot(button).point, place) << tap;
+        EXPECT_FALSE(isShown(selector->reflectionHorizontalUpButton())) << tap;
+    }
+    EXPECT_EQ(elements().size(), 7u);
+    advance(1s);
+    EXPECT_TRUE(isShown(selector->reflectionHorizontalUpButton())) << "the controls come back round the newest copy";
+    EXPECT_NE(Spot(button).point, place);
+}
+
 TEST_F(SelectionTest, CopyingByKeyNeedsTheCopyButtonShown)
 {
     key(KeyCode::C, {.ctrl = true});
