@@ -4,6 +4,7 @@
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "platform/display/Stage.h"
 #include "tests/apps/appKit/ElementKitApp.h"
 
@@ -342,6 +343,26 @@ TEST_F(SelectionTest, RepeatedCopiesFillTheWorkspaceInASnakeWithoutOverlapping)
     EXPECT_TRUE(cameBack) << "and back along the next band";
 }
 
+TEST_F(SelectionTest, QuickTapsLeaveTheCopyButtonInPlaceAndTheOtherControlsReturnAfterASecond)
+{
+    allowReflectAndRotate();
+    right->setY(700);
+    click(left);
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    const Ref<App_MultiSelectCopyButton1> button = selector->copyButton();
+    const Point place = Spot(button).point;
+    for (int tap = 0; tap < 5; ++tap) {
+        click(button);
+        advance(100ms);
+        EXPECT_EQ(Spot(button).point, place) << tap;
+        EXPECT_FALSE(isShown(selector->reflectionHorizontalUpButton())) << tap;
+    }
+    EXPECT_EQ(elements().size(), 7u);
+    advance(1s);
+    EXPECT_TRUE(isShown(selector->reflectionHorizontalUpButton())) << "the controls come back round the newest copy";
+    EXPECT_NE(Spot(button).point, place);
+}
+
 TEST_F(SelectionTest, CopyingByKeyNeedsTheCopyButtonShown)
 {
     key(KeyCode::C, {.ctrl = true});
@@ -385,6 +406,27 @@ TEST_F(SelectionTest, ReflectingWithNothingSelectedRecordsNothingAndKeepsTheRedo
     app->multiSelector()->reflectSelectedVertical();
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(elements().size(), 2u);
+}
+
+TEST_F(SelectionTest, TurningTheWheelRecordsOneStepAtItsEnd)
+{
+    allowReflectAndRotate();
+    click(left);
+    const Ref<RotationWheel1> wheel = app->multiSelector()->rotationWheel();
+    ASSERT_TRUE(isShown(wheel));
+    const std::size_t before = entries();
+    const Rectangle ring = wheel->getBounds(stage());
+    const Point knob = Spot(wheel->thumb()).point;
+    press(knob);
+    move(Point{knob.x + 5, knob.y + 5});
+    move(Point{ring.centre().x, ring.bottom()});
+    EXPECT_EQ(entries(), before) << "nothing while the wheel turns";
+    EXPECT_FALSE(isShown(app->multiSelector()->copyButton()));
+    release();
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(lastDescription(), "rotate");
+    EXPECT_NE(left->rotation(), 0);
+    EXPECT_TRUE(isShown(app->multiSelector()->copyButton()));
 }
 
 TEST_F(SelectionTest, RotatingTurnsTheSelectionAndRecordsOnce)

@@ -25,7 +25,10 @@ struct Announcements : Object {
     int settled = 0;
 };
 
-class ShellTest : public KitTest {};
+class ShellTest : public KitTest {
+protected:
+    void pressUndoOn(App& root) { click(root.undoRedoPanel()->undoButton()); }
+};
 
 /// A root that drops every hand-over, as the framework's does while its start-up runs.
 class DroppingApp : public KitTestApp {
@@ -295,6 +298,8 @@ TEST_F(ShellTest, TheSettingsDialogOpensWithABackgroundColourThatThePickerLacks)
     app->appSettings()->setWorkspacesBackgroundColour(app->appSettings()->workspacesBackgroundColourSelections().at(1));
     dialog->show();
     EXPECT_TRUE(isShown(dialog));
+    // Lets the picker's fading finish: a tween keeps itself alive while it runs.
+    advance(1s);
 }
 
 /// How far down the field its last written line reaches, in its parent's coordinates.
@@ -326,6 +331,28 @@ TEST_F(ShellTest, TheInformationDialogsSectionsDoNotOverlap)
                 << language << ": \"" << fields[next - 1]->text() << "\" runs into \"" << fields[next]->text() << "\"";
         key(KeyCode::ESCAPE);
     }
+}
+
+TEST_F(ShellTest, RestoringTheDefaultsIsOneStep)
+{
+    const auto dialog = DisplayObject1::create<App_SettingsDialog>(nullptr, {{"appTarget", app}});
+    app->setSettingsDialog(dialog);
+    app->addToDialogArea(dialog);
+    App_Settings& settings = *app->appSettings();
+    const Colour standard = settings.workspacesBackgroundColour();
+    settings.setWorkspacesBackgroundColour(settings.workspacesBackgroundColourSelections().at(2));
+    dialog->show();
+    advanceFrames();
+    click(dialog->restoreDefaultsButton());
+    EXPECT_EQ(settings.workspacesBackgroundColour(), standard);
+    EXPECT_EQ(app->descriptions().back(), "restoreDefaults");
+    const std::size_t entries = app->descriptions().size();
+    click(dialog->restoreDefaultsButton());
+    EXPECT_EQ(app->descriptions().size(), entries) << "nothing left to restore, nothing recorded";
+    dialog->close();
+    pressUndoOn(*app);
+    EXPECT_NE(settings.workspacesBackgroundColour(), standard);
+    advance(1s);
 }
 
 TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKind)
