@@ -89,7 +89,9 @@ void App_AreaSliding::setAppAreaScaleFactor(double factor)
     if (scaleable() == Scaleable::Children) {
         resize();
         placeToggle();
-    } else if (appTarget()) {
+    } else if (appTarget() && scaleable() == Scaleable::Y) {
+        // An unscaled drawer's tab is sized in pixels by `resizeHandler`: resizing it here for a factor that the
+        // drawer does not apply would undo that at every layout, and the next resize would redo it.
         sizeToggle(standardToggleLength());
     }
 }

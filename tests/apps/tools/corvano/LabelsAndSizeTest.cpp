@@ -3,6 +3,9 @@
 #include "apps/tools/corvano/panels/Corvano_CurrencySettingsDialog.h"
 #include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
+#include "core/text/TextField1.h"
+#include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/dialogs/TitleBar1.h"
 #include "core/ui/lists/CustomImageRenderer.h"
 #include "core/ui/lists/List1.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
@@ -70,6 +73,29 @@ TEST_F(CorvanoPanels, TheFrenchLabelsUseACommaAndAThinSpace)
     settings()->setCurrencyLabelType(CurrencyLabelType::Dollars);
     EXPECT_EQ(labelOf(workspace()->currencies().at(0)), "0,25\u2009$");
     saveShot("corvano-french");
+}
+
+TEST_F(CorvanoPanels, TheCheckListTitleKeepsClearOfTheCloseButtonInBothLanguages)
+{
+    const std::pair<int, const char*> titles[] = {{ENGLISH, "Choose Currency"}, {FRENCH, "Sélectionner"}};
+    for (const auto& [language, title] : titles) {
+        SCOPED_TRACE(title);
+        settings()->setLocalizationIndex(language);
+        advance(1s);
+        click(config()->currencySettingsButton());
+        advance(1s);
+        const auto dialog = config()->currencySettingsDialog();
+        ASSERT_TRUE(dialog && dialog->visible());
+        const Ref<TitleBar1>& bar = dialog->titleBar();
+        const Ref<TextField1>& label = bar->label();
+        EXPECT_EQ(label->text(), title);
+        EXPECT_LE(label->textWidth(), label->width()) << "the title is cut";
+        EXPECT_GE(label->getBounds(bar).left(), 0);
+        EXPECT_LE(label->getBounds(bar).right(), dialog->closeButton()->getBounds(bar).left());
+        saveShot(std::string("corvano-choose-") + (language == FRENCH ? "fr" : "en"));
+        click(dialog->closeButton());
+        advance(1s);
+    }
 }
 
 TEST_F(CorvanoPanels, TheCheckListChoosesTheDenominationsEvenNone)

@@ -1,6 +1,9 @@
 #include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
+#include "core/ui/buttons/ButtonInteractiveObject.h"
 #include "core/ui/lists/DropDown1.h"
+#include "core/ui/lists/DropDownList1.h"
+#include "core/ui/lists/List1.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 #include <chrono>
 
@@ -29,6 +32,22 @@ TEST_F(CorvanoStartUp, TheTimedRedrawsLeaveOneMultiplierButtonInTheLastBin)
     const auto pickers = findAll<DropDown1>();
     ASSERT_EQ(pickers.size(), 1U);
     EXPECT_EQ(pickers[0]->parent(), cashDrawer()->lastCoinSlot());
+}
+
+TEST_F(CorvanoStartUp, OnceSettledTheDrawerStaysStillAndAnOpenedMultiplierListStaysOpen)
+{
+    // Every redraw rebuilds the picker, so an idle drawer keeps the one it has, and its tab keeps its length.
+    advance(5s);
+    const Ref<DropDown1> picker = drawer()->multiplierPicker();
+    const double tab = drawer()->toggleHeight();
+    advance(5s);
+    EXPECT_EQ(drawer()->multiplierPicker(), picker) << "the idle drawer redrew itself";
+    EXPECT_EQ(drawer()->toggleHeight(), tab);
+
+    const Ref<DropDownList1> multiplier = drawer()->multiplierDropDown();
+    click(multiplier->dropDownButton());
+    advance(3s);
+    EXPECT_TRUE(isShown(multiplier->ddlist())) << "the multiplier list closed by itself";
 }
 
 struct SizeCase {

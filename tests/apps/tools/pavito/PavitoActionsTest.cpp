@@ -1,5 +1,6 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
+#include "annotation/ui/pickers/kyColourPicker2.h"
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ButtonFiring1.h"
@@ -375,6 +376,45 @@ TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEver
     EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::FILE);
     EXPECT_TRUE(isShown(dialog->restoreDefaultsButton3()));
     savePng(::testing::TempDir() + "/pavito-settings-file.png");
+}
+
+TEST_F(PavitoActionsTest, TheBackgroundSwatchesOpenBelowTheirPickerInTheGridFolder)
+{
+    choose(0);
+    click(app->halvexButtonBarPanel()->settingsButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+    ASSERT_TRUE(dialog);
+    click(dialog->displayFolder()->gridSettingsButton());
+    advance(100ms);
+    const Ref<older::kyColourPicker2>& picker = dialog->backGroundColourPicker();
+    click(picker->mainButton());
+    advance(300ms);
+    ASSERT_TRUE(isShown(picker->swatchPanel()));
+    savePng(::testing::TempDir() + "/pavito-settings-swatches.png");
+
+    const Ref<Stage> space = stage();
+    const Rectangle panel = picker->swatchPanel()->getBounds(space);
+    EXPECT_NEAR(panel.top(), picker->getBounds(space).bottom(), 3) << "the panel opens just below its picker";
+    // Every row above the picker (transparency, labels, auto-size annotation) stays in sight.
+    const Ref<Sprite> gridLayer = dialog->displayFolder()->contentLayer(Pavito_SettingsDisplayFolder::GRID);
+    int rowsAbove = 0;
+    for (const Ref<DisplayObject>& row : gridLayer->children()) {
+        const Rectangle bounds = row->getBounds(space);
+        if (row == picker || bounds.bottom() > picker->getBounds(space).top())
+            continue;
+        ++rowsAbove;
+        EXPECT_FALSE(panel.intersects(bounds)) << "a row at " << bounds.y << " is covered";
+    }
+    EXPECT_GE(rowsAbove, 6);
+    const Ref<Pavito_SettingsDisplayFolder>& folders = dialog->displayFolder();
+    EXPECT_NEAR(panel.centre().x, folders->localToGlobal({folders->drawWidth() / 2, 0}).x, 1);
+
+    const std::vector<Colour>& colours = app->tileSettings()->workspacesBackgroundColourSelections();
+    click(Point{panel.left() + 20, panel.top() + 20});
+    advance(300ms);
+    EXPECT_EQ(app->tileSettings()->workspacesBackgroundColour(), colours.front());
+    EXPECT_FALSE(isShown(picker->swatchPanel()));
 }
 
 } // namespace

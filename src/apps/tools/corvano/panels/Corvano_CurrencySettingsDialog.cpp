@@ -7,6 +7,9 @@
 #include "core/events/ListEvent.h"
 #include "core/images/money/Currency.h"
 #include "core/images/money/Denominations.h"
+#include "core/text/TextField1.h"
+#include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/dialogs/TitleBar1.h"
 #include "core/ui/lists/CustomCheckboxRenderer.h"
 #include "core/ui/lists/List1.h"
 
@@ -18,6 +21,7 @@ constexpr double ROW_INSET = 10;
 constexpr double TITLE_ROOM = 32;
 /// The label starts after the check box.
 constexpr double TEXT_MARGIN = 0.2;
+constexpr double SMALLEST_TITLE_FONT = 9;
 
 } // namespace
 
@@ -38,12 +42,34 @@ Ref<Corvano_Settings> Corvano_CurrencySettingsDialog::toolSettings() const
 
 void Corvano_CurrencySettingsDialog::draw()
 {
-    if (const auto root = as<Corvano>(appTarget()))
-        setTitle(root->localized(
-            static_cast<const Corvano_Localization&>(*root->localization()).currencySettingsDialog.chooseCurrency));
     Super::draw();
+    showTitle();
     if (!currencyList_)
         buildList();
+}
+
+void Corvano_CurrencySettingsDialog::showTitle()
+{
+    const auto root = as<Corvano>(appTarget());
+    if (!root)
+        return;
+    setTitle(root->localized(
+        static_cast<const Corvano_Localization&>(*root->localization()).currencySettingsDialog.chooseCurrency));
+    titleBar()->drawLabel();
+    fitTitle();
+}
+
+void Corvano_CurrencySettingsDialog::fitTitle()
+{
+    // The dialog keeps its width, so a long title takes a smaller font to stay centred clear of the close button.
+    const Ref<TextField1>& label = titleBar()->label();
+    const double room = titleBar()->drawWidth() - 2 * (closeButton()->width() + titleBar()->margin());
+    double size = label->textFormatInit()["size"].toNumber();
+    while (label->textWidth() > room && size > SMALLEST_TITLE_FONT) {
+        size -= 1;
+        label->setTextFormatInit({{"size", size}});
+    }
+    label->setY((titleBar()->drawHeight() - label->height()) / 2);
 }
 
 void Corvano_CurrencySettingsDialog::buildList()
@@ -75,9 +101,7 @@ void Corvano_CurrencySettingsDialog::show()
     if (!currencyList_)
         draw();
     if (settings) {
-        const auto root = as<Corvano>(appTarget());
-        setTitle(root->localized(
-            static_cast<const Corvano_Localization&>(*root->localization()).currencySettingsDialog.chooseCurrency));
+        showTitle();
         formatter_.setLanguageQuickSet(settings->languageQuickSet());
         formatter_.setCurrencyLabelType(settings->currencyLabelType());
         std::vector<int> ticked;

@@ -29,6 +29,9 @@ public:
 private:
     Ref<Corvano_Settings> toolSettings() const;
     void buildList();
+    /// The title in the present language, in a font small enough to keep clear of the close button.
+    void showTitle();
+    void fitTitle();
 
     Ref<List1> currencyList_;
     CurrencyFormatter1 formatter_;

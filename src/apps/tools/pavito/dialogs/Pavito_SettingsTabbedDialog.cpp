@@ -32,6 +32,7 @@ constexpr double SECTION_GAP = 15;
 constexpr double RESTORE_WIDTH = 150;
 constexpr double RESTORE_HEIGHT = 30;
 constexpr double TILE_BEAD_LABEL_WIDTH = 70;
+constexpr double SWATCH_PANEL_GAP = 2;
 
 } // namespace
 
@@ -102,6 +103,17 @@ Ref<LineSegment1> Pavito_SettingsTabbedDialog::addGreyLine(Folder folder, double
          {"outlineColour", kyColour::LIGHTGREY}});
 }
 
+void Pavito_SettingsTabbedDialog::placeSwatchPanel()
+{
+    const Ref<older::kyColourPicker2>& picker = backGroundColourPicker();
+    if (!picker)
+        return;
+    picker->setPanelTarget(displayFolder_->contentLayer(Pavito_SettingsDisplayFolder::GRID));
+    const Ref<Sprite> swatches = picker->swatchPanel();
+    swatches->setX((FOLDER_WIDTH - swatches->getRect(swatches).width) / 2);
+    swatches->setY(picker->y() + picker->height() + SWATCH_PANEL_GAP);
+}
+
 void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
 {
     if (displayFolder_)
@@ -145,6 +157,7 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
     gridY = moveRow(GRID, gridY, gridLabelsLabel(), gridLabelsCheckBox(), ROW_PITCH + SECTION_GAP);
     gridY = moveRow(GRID, gridY, scaleAnnotationText(), scaleAnnotationCheckBox(), 2 * ROW_PITCH);
     moveRow(GRID, max(gridY, restoreY - 2 * RESTORE_HEIGHT), backGroundText(), backGroundColourPicker(), ROW_PITCH);
+    placeSwatchPanel();
     horizLine2_ = addGreyLine(GRID, restoreY - SECTION_GAP / 3);
     restoreDefaultsButton2_ = addRestoreButton(GRID, restoreY);
 

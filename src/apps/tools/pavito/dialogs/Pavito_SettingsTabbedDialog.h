@@ -43,6 +43,8 @@ private:
                    double pitch);
     Ref<Button1> addRestoreButton(Folder folder, double y);
     Ref<LineSegment1> addGreyLine(Folder folder, double y);
+    /// Opens the background swatches in the Grid folder, centred across it, just below their picker.
+    void placeSwatchPanel();
 
     Ref<Pavito_SettingsDisplayFolder> displayFolder_;
     Ref<Button1> restoreDefaultsButton1_;
