@@ -51,6 +51,61 @@ TEST_F(Money, TheLabelFollowsStyleAndLanguageAndSurvivesCloning)
     EXPECT_EQ(copy->currencyImage()->bitmapData(), note->currencyImage()->bitmapData());
 }
 
+TEST_F(Money, EveryLabelReadsInEachStyleAndBothLanguagesAtEitherEndOfTheSizes)
+{
+    const std::string gap = "\u2009";
+    const struct {
+        unsigned value;
+        std::array<std::string, 6> texts; // English mixed, dollars, cents, then French.
+    } cases[] = {
+        {1, {"1¢", "$0.01", "1¢", "1" + gap + "¢", "0,01" + gap + "$", "1" + gap + "¢"}},
+        {5, {"5¢", "$0.05", "5¢", "5" + gap + "¢", "0,05" + gap + "$", "5" + gap + "¢"}},
+        {10, {"10¢", "$0.10", "10¢", "10" + gap + "¢", "0,10" + gap + "$", "10" + gap + "¢"}},
+        {25, {"25¢", "$0.25", "25¢", "25" + gap + "¢", "0,25" + gap + "$", "25" + gap + "¢"}},
+        {50, {"50¢", "$0.50", "50¢", "50" + gap + "¢", "0,50" + gap + "$", "50" + gap + "¢"}},
+        {100, {"$1", "$1", "100¢", "1" + gap + "$", "1" + gap + "$", "100" + gap + "¢"}},
+        {200, {"$2", "$2", "200¢", "2" + gap + "$", "2" + gap + "$", "200" + gap + "¢"}},
+        {500, {"$5", "$5", "500¢", "5" + gap + "$", "5" + gap + "$", "500" + gap + "¢"}},
+        {1000, {"$10", "$10", "1" + gap + "000¢", "10" + gap + "$", "10" + gap + "$", "1" + gap + "000" + gap + "¢"}},
+        {2000, {"$20", "$20", "2" + gap + "000¢", "20" + gap + "$", "20" + gap + "$", "2" + gap + "000" + gap + "¢"}},
+        {5000, {"$50", "$50", "5" + gap + "000¢", "50" + gap + "$", "50" + gap + "$", "5" + gap + "000" + gap + "¢"}},
+        {10000,
+         {"$100", "$100", "10" + gap + "000¢", "100" + gap + "$", "100" + gap + "$", "10" + gap + "000" + gap + "¢"}},
+    };
+    const std::array<std::pair<LanguageQuickSet, CurrencyLabelType>, 6> looks = {{
+        {LanguageQuickSet::C, CurrencyLabelType::Mixed},
+        {LanguageQuickSet::C, CurrencyLabelType::Dollars},
+        {LanguageQuickSet::C, CurrencyLabelType::Cents},
+        {LanguageQuickSet::F, CurrencyLabelType::Mixed},
+        {LanguageQuickSet::F, CurrencyLabelType::Dollars},
+        {LanguageQuickSet::F, CurrencyLabelType::Cents},
+    }};
+    // The smallest bill width the tool draws, and about the largest on an ordinary screen; one row per look.
+    for (const auto& [billWidth, cellWidth, cellHeight] : {std::tuple{60, 72, 60}, std::tuple{400, 420, 230}}) {
+        resize(12 * cellWidth, cellHeight);
+        ContactSheet sheet(*this, "money-labels-" + std::to_string(billWidth), cellWidth, cellHeight);
+        for (std::size_t look = 0; look < looks.size(); ++look) {
+            for (const auto& [value, texts] : cases) {
+                const auto currency = sheet.add<CurrencyLabelled>({{"valueInCents", value},
+                                                                   {"billWidth", billWidth},
+                                                                   {"languageQuickSet", looks[look].first},
+                                                                   {"currencyLabelType", looks[look].second}});
+                EXPECT_EQ(currency->currencyLabelText(), texts[look]) << value << " at " << billWidth;
+                // Above the smallest font the label keeps to the money; at the smallest, legibility comes first.
+                const Rectangle plate = currency->textBackground()->getBounds(currency.get());
+                if (currency->currencyLabel()->getTextFormat(0)->size() >
+                    currency->currencyLabel()->minimumFontSize()) {
+                    EXPECT_GE(plate.x, 0) << value;
+                    EXPECT_LE(plate.right(), currency->actualWidth() + 1e-9) << value << " at " << billWidth;
+                    EXPECT_LE(plate.bottom(), currency->actualHeight() + 2 + 1e-9) << value << " at " << billWidth;
+                }
+            }
+        }
+        sheet.finish();
+        stage()->removeChildren();
+    }
+}
+
 TEST_F(Money, EachValueKeepsItsSlotAndAnEmptiedTillKeepsItsKind)
 {
     const auto till = DisplayObject1::create<MoneyCashDrawer>(stage(), {{"currencyValuesToDisplay", List{200, 1000}}});
@@ -87,6 +142,11 @@ TEST_F(Money, EverythingShowsOnTheSheet)
         sheet.add<CurrencyLabelled>(
             {{"valueInCents", value}, {"billWidth", 300}, {"showCurrencyLabel", value == 25 || value == 2000}});
     sheet.add<MoneyCashDrawer>();
+    sheet.add<MoneyCashDrawer>({{"languageQuickSet", "F"}, {"currencyLabelType", "dollars"}}, "French dollars");
+    sheet.add<EmptyCashDrawer>({{"autosize", true}, {"numCoinBinsPerLayer", 4}}, "empty");
+    sheet.add<EmptyCashDrawer>({{"autosize", true}, {"billWidth", 60}, {"numCoinBinsPerLayer", 4}}, "empty at 60");
+    sheet.add<EmptyCashDrawer>({{"autosize", true}, {"numCoinLayers", 0}}, "notes only");
+    sheet.add<EmptyCashDrawer>({{"autosize", true}, {"numBillRows", 0}, {"numCoinBinsPerLayer", 4}}, "coins only");
     sheet.add<MoneyCashDrawer>({{"useStandardDrawer", false},
                                 {"currencyValuesToDisplay", List{500, 1, 5, 10}},
                                 {"showCurrencyLabels", false}});
