@@ -18,6 +18,9 @@ TEST_F(OlderMoney, SmallCoinsTakeTheSmallestPictureAndLabelsAreUngrouped)
     coin->setProps({{"valueInCents", 10000}, {"currencyLabelType", "cents"}, {"showCurrencyLabel", false}});
     EXPECT_EQ(coin->currencyLabelText(), "10000¢");
     EXPECT_TRUE(coin->textBackground()->parent() && !coin->textBackground()->visible());
+    // The older library takes any word, and labels as it does for "mixed".
+    coin->setProps({{"currencyLabelType", "pennies"}}, false);
+    EXPECT_EQ(coin->currencyLabelText(), "$100");
 }
 
 TEST_F(OlderMoney, TheTableFillsByColumnsAndGivesCopies)

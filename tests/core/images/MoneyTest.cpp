@@ -4,6 +4,7 @@
 #include "platform/codec/SvgAsset.h"
 #include "platform/display/Bitmap.h"
 #include "tests/support/ContactSheet.h"
+#include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -49,6 +50,19 @@ TEST_F(Money, TheLabelFollowsStyleAndLanguageAndSurvivesCloning)
     EXPECT_EQ(copy->currencyLabelText(), "10\u2009000\u2009¢");
     EXPECT_EQ(copy->rotation(), 90);
     EXPECT_EQ(copy->currencyImage()->bitmapData(), note->currencyImage()->bitmapData());
+}
+
+TEST_F(Money, AWordThatNamesNoStyleOrLanguageChangesNothing)
+{
+    const auto note = DisplayObject1::create<CurrencyLabelled>(
+        stage(), {{"valueInCents", 500}, {"currencyLabelType", "cents"}, {"languageQuickSet", "F"}});
+    TraceLog log;
+    note->setProps({{"currencyLabelType", "pennies"}, {"languageQuickSet", "X"}}, false);
+    EXPECT_EQ(note->currencyLabelType(), CurrencyLabelType::Cents);
+    EXPECT_EQ(note->languageQuickSet(), LanguageQuickSet::F);
+    EXPECT_EQ(note->currencyLabelText(), "500\u2009¢");
+    ASSERT_EQ(log.lines.size(), 1U) << "only the language is worth a warning";
+    EXPECT_THAT(log.lines[0], testing::StartsWith("Warning bad language value:X ignored line:"));
 }
 
 TEST_F(Money, EveryLabelReadsInEachStyleAndBothLanguagesAtEitherEndOfTheSizes)
