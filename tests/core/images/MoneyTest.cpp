@@ -1,5 +1,6 @@
 #include "core/display/icons/CurrencyOverlapIcon.h"
 #include "core/images/money/CurrencyLabelled.h"
+#include "core/images/money/EmptyCashDrawer.h"
 #include "core/images/money/MoneyCashDrawer.h"
 #include "platform/codec/SvgAsset.h"
 #include "platform/display/Bitmap.h"
@@ -118,6 +119,61 @@ TEST_F(Money, EveryLabelReadsInEachStyleAndBothLanguagesAtEitherEndOfTheSizes)
         sheet.finish();
         stage()->removeChildren();
     }
+}
+
+TEST_F(Money, TheEmptyTillHoldsOneNoteOnItsSideInEachDrawerAndOneCoinInEachBin)
+{
+    // Bill width, wall, outer width, the three heights (notes and coins, notes only, coins only), drawer width, bin.
+    const struct {
+        double billWidth, wall, width, both, notesOnly, coinsOnly, drawerWidth, binWidth, binHeight;
+    } cases[] = {{60, 4, 169.4, 138.96, 72, 74.96, 32.28, 40.35, 33.48},
+                 {100, 6, 277, 227.6, 118, 121.6, 53, 66.25, 54.8},
+                 {150, 8, 407.5, 335.4, 174, 177.4, 78.3, 97.875, 80.7},
+                 {260, 14, 707.4, 582.16, 302, 308.16, 135.88, 169.85, 140.08}};
+    for (const auto& size : cases) {
+        for (const auto& [rows, layers, height] :
+             {std::tuple{1, 2, size.both}, std::tuple{1, 0, size.notesOnly}, std::tuple{0, 2, size.coinsOnly}}) {
+            const auto till =
+                DisplayObject1::create<EmptyCashDrawer>(stage(), {{"autosize", true},
+                                                                  {"billWidth", size.billWidth},
+                                                                  {"numBillRows", rows},
+                                                                  {"numCoinLayers", layers},
+                                                                  {"numCoinBinsPerLayer", layers ? 4 : 0}});
+            const std::string what = std::to_string(size.billWidth) + " with " + std::to_string(rows) + " rows and " +
+                                     std::to_string(layers) + " layers";
+            const auto& slots = till->drawerInstanceArray();
+            ASSERT_EQ(slots.size(), layers ? 13U : 5U) << what;
+            EXPECT_EQ(till->binBorderThickness(), size.wall) << what;
+            // The outline is centred on the box's edge.
+            EXPECT_NEAR(till->width(), size.width + size.wall, 1e-9) << what;
+            EXPECT_NEAR(till->height(), height + size.wall, 1e-9) << what;
+            for (int drawer = 0; drawer < 5; ++drawer) {
+                EXPECT_NEAR(slots[drawer]->x(), size.wall + drawer * size.drawerWidth, 1e-9) << what;
+                EXPECT_NEAR(slots[drawer]->drawWidth(), size.drawerWidth, 1e-9) << what;
+                EXPECT_EQ(slots[drawer]->drawHeight(), rows * (size.billWidth + size.wall)) << what;
+                EXPECT_EQ(slots[drawer]->visible(), rows > 0) << what;
+            }
+            EXPECT_EQ(till->heightBillDrawer(), rows * (size.billWidth + size.wall)) << what;
+            EXPECT_EQ(till->lastCoinSlot(), slots.back()) << what;
+            const Rectangle1& last = *slots.back();
+            EXPECT_NEAR(last.x() + last.drawWidth(), size.width - size.wall, 1e-9) << what;
+            EXPECT_NEAR(last.y() + last.drawHeight(), height - size.wall, 1e-9) << what;
+            if (layers) {
+                EXPECT_NEAR(slots[5]->x(), size.wall, 1e-9) << what;
+                EXPECT_NEAR(slots[5]->y(), size.wall + rows * (size.billWidth + size.wall), 1e-9) << what;
+                EXPECT_NEAR(slots[5]->drawWidth(), size.binWidth, 1e-9) << what;
+                EXPECT_NEAR(slots[5]->drawHeight(), size.binHeight, 1e-9) << what;
+            }
+        }
+    }
+
+    const auto till = DisplayObject1::create<EmptyCashDrawer>(stage());
+    till->setProps({{"billWidth", 0}, {"numBillDrawers", -1}, {"numCoinLayers", -2}, {"binBorderThickness", 0}});
+    EXPECT_EQ(till->billWidth(), 100);
+    EXPECT_EQ(till->numBillDrawers(), 5);
+    EXPECT_EQ(till->numCoinLayers(), 2);
+    EXPECT_EQ(till->binBorderThickness(), 5);
+    EXPECT_EQ(till->drawerInstanceArray().size(), 11U);
 }
 
 TEST_F(Money, EachValueKeepsItsSlotAndAnEmptiedTillKeepsItsKind)
