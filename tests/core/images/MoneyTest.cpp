@@ -21,17 +21,34 @@ TEST_F(Money, ThePictureSuitsTheWidthOnTheScreenAndKeepsItsOwnSize)
         double scale;
         ImageSize size;
         double width;
-    } cases[] = {{500, 55, 1, ImageSize::Tiny, 55},     {500, 150, 1, ImageSize::MedSmall, 150},
-                 {500, 150, 2, ImageSize::Medium, 150}, {500, 375, 1, ImageSize::Large, 375},
-                 {25, 80, 1, ImageSize::Tiny, 32},      {25, 200, 1, ImageSize::Small, 80},
-                 {25, 1500, 1, ImageSize::Max, 597}};
+    } cases[] = {{500, 55, 1, ImageSize::Tiny, 55},
+                 {500, 150, 1, ImageSize::MedSmall, 150},
+                 {500, 150, 2, ImageSize::Medium, 150},
+                 {500, 375, 1, ImageSize::Large, 375},
+                 {25, 80, 1, ImageSize::Tiny, 32},
+                 {25, 200, 1, ImageSize::Small, 80},
+                 {25, 1500, 1, ImageSize::Max, 597},
+                 // Each band's edge: the first three are inclusive, the other two exclusive.
+                 {500, 115, 1, ImageSize::Small, 115},
+                 {500, 200, 1, ImageSize::MedSmall, 200},
+                 {500, 374.99, 1, ImageSize::Medium, 374.99},
+                 {500, 749.99, 1, ImageSize::Large, 749.99},
+                 {500, 750, 1, ImageSize::Max, 750},
+                 {1, 138.74, 1, ImageSize::Tiny, 138.74 * 40 / 125},
+                 {1, 138.75, 1, ImageSize::Smaller, 138.75 * 60 / 188},
+                 {200, 1499.99, 1, ImageSize::Large, 1499.99 * 587 / 1250}};
     const auto root = add<Sprite>();
     for (const auto& [value, billWidth, scale, size, width] : cases) {
         const auto currency = DisplayObject1::create<Currency>(
             root, {{"valueInCents", value}, {"billWidth", billWidth}, {"scaleX", scale}});
         EXPECT_EQ(currency->imageSize(), size) << value << " at " << billWidth;
         EXPECT_NEAR(currency->currencyImage()->width(), width, 1e-9) << value << " at " << billWidth;
+        EXPECT_NEAR(currency->actualWidth(), width, 1e-9) << value << " at " << billWidth;
     }
+    const auto unscaled = DisplayObject1::create<Currency>(
+        root, {{"valueInCents", 500}, {"billWidth", 150}, {"scaleX", 2}, {"useEffectiveScaleFactor", false}});
+    EXPECT_EQ(unscaled->imageSize(), ImageSize::MedSmall);
+    EXPECT_NEAR(unscaled->actualHeight(), 150.0 * 80 / 175, 1e-9);
     EXPECT_EQ(DisplayObject1::create<Currency>(root, {{"valueInCents", 3}})->valueInCents(), 200U);
 }
 
