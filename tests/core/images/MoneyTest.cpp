@@ -70,6 +70,45 @@ TEST_F(Money, TheLabelFollowsStyleAndLanguageAndSurvivesCloning)
     EXPECT_EQ(copy->currencyImage()->bitmapData(), note->currencyImage()->bitmapData());
 }
 
+TEST_F(Money, EachPlateHasItsValuesColourSizeAndPlaceAndOnlyNotesAreFramed)
+{
+    const struct {
+        unsigned value;
+        double billWidth;
+        Point plate;
+        Colour colour;
+        Point centre;
+    } cases[] = {{500, 150, {40.5, 23.25}, 0xAFDEF2, {0.18, 0.66}},
+                 {1, 100, {20, 19.2}, 0xFFDDCE, {0.5, 0.5}},
+                 {200, 150, {0.52 * 150 * 88 / 188, 0.52 * 150 * 88 / 188}, 0xFFF4CE, {0.5, 0.5}},
+                 {50, 150, {std::ceil(0.6 * 150 * 75 / 188), 0.6 * 150 * 75 / 188}, 0xE7E7E7, {0.5, 0.5}},
+                 {2000, 200, {54, 31}, 0xB3C5AD, {0.18, 0.66}},
+                 {10000, 200, {54, 31}, 0xCEBCA6, {0.21, 0.66}}};
+    for (const auto& [value, billWidth, size, colour, centre] : cases) {
+        for (const double rotation : {0, 90}) {
+            const auto currency = DisplayObject1::create<CurrencyLabelled>(
+                stage(), {{"valueInCents", value}, {"billWidth", billWidth}, {"rotation", rotation}});
+            const Rectangle1& plate = *currency->textBackground();
+            EXPECT_NEAR(plate.drawWidth(), size.x, 1e-9) << value;
+            EXPECT_NEAR(plate.drawHeight(), size.y, 1e-9) << value;
+            EXPECT_EQ(plate.fillColour(), colour) << value;
+            EXPECT_EQ(plate.outlineColour(), colour) << value;
+            // Its extent with the label is centred 2 right of and 2 below the table's point on the picture.
+            EXPECT_NEAR(plate.x() + plate.width() / 2, currency->actualWidth() * centre.x + 2, 1e-9) << value;
+            EXPECT_NEAR(plate.y() + plate.height() / 2, currency->actualHeight() * centre.y + 2, 1e-9) << value;
+            EXPECT_EQ(currency->rotation(), rotation) << value;
+
+            const bool framed = currency->hairlineBorderRectangle()->parent() == currency;
+            EXPECT_EQ(framed, Denominations::isNote(value)) << value;
+            if (framed) {
+                EXPECT_EQ(currency->getChildIndex(currency->hairlineBorderRectangle()), 0);
+                EXPECT_NEAR(currency->hairlineBorderRectangle()->drawWidth(), currency->actualWidth() + 2, 1e-9);
+                EXPECT_NEAR(currency->hairlineBorderRectangle()->drawHeight(), currency->actualHeight() + 2, 1e-9);
+            }
+        }
+    }
+}
+
 TEST_F(Money, AWordThatNamesNoStyleOrLanguageChangesNothing)
 {
     const auto note = DisplayObject1::create<CurrencyLabelled>(
