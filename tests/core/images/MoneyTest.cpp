@@ -232,6 +232,31 @@ TEST_F(Money, TheEmptyTillHoldsOneNoteOnItsSideInEachDrawerAndOneCoinInEachBin)
     EXPECT_EQ(till->drawerInstanceArray().size(), 11U);
 }
 
+TEST_F(Money, TheOverlapIconLaysTheCoinOnTheNoteAsTheRuleAllows)
+{
+    const double coinWidth = 66.0 * 56 / 125;
+    const struct {
+        const char* rule;
+        double noteX, coinX;
+    } cases[] = {{"all", 0, 0}, {"some", 17, 17 + 33}, {"none", 0, 100 - coinWidth}};
+    for (const auto& [rule, noteX, coinX] : cases) {
+        const auto icon = DisplayObject1::create<CurrencyOverlapIcon>(
+            stage(), {{"drawWidth", 100}, {"drawHeight", 50}, {"overlapAllowed", rule}});
+        ASSERT_EQ(icon->numChildren(), 2) << rule;
+        const auto note = as<Currency>(icon->getChildAt(0));
+        const auto coin = as<Currency>(icon->getChildAt(1));
+        EXPECT_EQ(note->valueInCents(), 500U);
+        EXPECT_EQ(coin->valueInCents(), 100U);
+        EXPECT_NEAR(note->actualWidth(), 66, 1e-9);
+        EXPECT_NEAR(note->x(), noteX, 1e-9) << rule;
+        EXPECT_NEAR(coin->x(), coinX, 1e-9) << rule;
+        EXPECT_EQ(note->y(), 0) << rule;
+        EXPECT_EQ(coin->y(), 0) << rule;
+        icon->draw();
+        EXPECT_EQ(icon->numChildren(), 2) << rule << " keeps only the last drawing";
+    }
+}
+
 TEST_F(Money, EachValueKeepsItsSlotAndAnEmptiedTillKeepsItsKind)
 {
     const auto till = DisplayObject1::create<MoneyCashDrawer>(stage(), {{"currencyValuesToDisplay", List{200, 1000}}});
