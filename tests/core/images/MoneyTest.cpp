@@ -270,6 +270,41 @@ TEST_F(Money, EachValueKeepsItsSlotAndAnEmptiedTillKeepsItsKind)
     EXPECT_DOUBLE_EQ(till->height(), 118 + till->trayThickness());
 }
 
+TEST_F(Money, AFreeTillCountsOutItsSlotsAndFillsThemInListOrder)
+{
+    const struct {
+        List values;
+        Bag counts;
+        std::size_t slots;
+        std::vector<std::size_t> slotOfEach; // By position in the list; past the end for a value placed nowhere.
+    } cases[] = {
+        {List{500, 1, 5, 10}, {}, 2 + 2 * 2, {0, 2, 3, 4}},
+        {List{1, -1, 5}, {}, 2 + 2 * 2, {2, 99, 3}},
+        {List{500, 1000, 1}, {{"numBillDrawers", 4}}, 4 + 1 * 1, {0, 1, 4}},
+        {List{25, 10, 5, 1}, {{"numCoinLayers", 1}}, 2 + 1 * 4, {2, 3, 4, 5}},
+    };
+    for (const auto& [values, counts, slotCount, slotOfEach] : cases) {
+        TraceLog log;
+        const auto till = DisplayObject1::create<MoneyCashDrawer>(
+            stage(), Bag{{"useStandardDrawer", false}, {"currencyValuesToDisplay", values}}.with(counts));
+        const auto graphic = find<EmptyCashDrawer>(till);
+        const auto& slots = graphic->drawerInstanceArray();
+        const std::string what = Value(values).toText();
+        ASSERT_EQ(slots.size(), slotCount) << what;
+        for (std::size_t position = 0; position < slotOfEach.size(); ++position) {
+            const auto& made = till->currencyReferenceArray();
+            if (slotOfEach[position] >= slots.size()) {
+                EXPECT_TRUE(position >= made.size() || !made[position]) << what;
+                EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("no money is placed for the value -1")));
+            } else {
+                ASSERT_LT(position, made.size()) << what;
+                EXPECT_EQ(made[position]->parent(), slots[slotOfEach[position]]) << what << " at " << position;
+            }
+        }
+        stage()->removeChildren();
+    }
+}
+
 TEST_F(Money, ANoteDraggedFromTheTillLandsLyingAcross)
 {
     const auto table = add<Sprite>();
