@@ -17,6 +17,10 @@ public:
     void adjustLabel() override;
     void setShowCurrencyLabel(bool show) override;
     void setCurrencyLabelType(CurrencyLabelType type) override;
+
+protected:
+    /// Any word is taken, and labels as "mixed" does.
+    void takeUnknownLabelType() override { setCurrencyLabelType(CurrencyLabelType::Mixed); }
 };
 
 } // namespace velmora::older

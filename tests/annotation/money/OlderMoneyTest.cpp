@@ -1,6 +1,7 @@
 #include "annotation/money/CurrencyLabelled.h"
 #include "annotation/money/MoneyArray.h"
 #include "annotation/money/MoneyStack.h"
+#include "tests/support/ContactSheet.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora::older {
@@ -18,6 +19,9 @@ TEST_F(OlderMoney, SmallCoinsTakeTheSmallestPictureAndLabelsAreUngrouped)
     coin->setProps({{"valueInCents", 10000}, {"currencyLabelType", "cents"}, {"showCurrencyLabel", false}});
     EXPECT_EQ(coin->currencyLabelText(), "10000¢");
     EXPECT_TRUE(coin->textBackground()->parent() && !coin->textBackground()->visible());
+    // The older library takes any word, and labels as it does for "mixed".
+    coin->setProps({{"currencyLabelType", "pennies"}}, false);
+    EXPECT_EQ(coin->currencyLabelText(), "$100");
 }
 
 TEST_F(OlderMoney, TheTableFillsByColumnsAndGivesCopies)
@@ -44,6 +48,16 @@ TEST_F(OlderMoney, PaddingSpacesNotesAcrossButNotDown)
     };
     EXPECT_NEAR(second(true, 25) - second(true, 5), 20, 1e-9);
     EXPECT_EQ(second(false, 25), second(false, 5));
+}
+
+TEST_F(OlderMoney, TheTableAndBothStacksShowOnTheSheet)
+{
+    resize(1200, 400);
+    ContactSheet sheet(*this, "older-money", 400, 400);
+    sheet.add<MoneyArray>();
+    sheet.add<MoneyStack>({{"currencyLabelType", "cents"}}, "across");
+    sheet.add<MoneyStack>({{"isHorizontalStack", false}, {"currencyLabelType", "dollars"}}, "down");
+    sheet.finish();
 }
 
 } // namespace

@@ -14,7 +14,15 @@ constexpr Point LABEL_OVERHANG = {2, 4};
 DESCRIBE(CurrencyLabelled)
 {
     describeLabel(info);
-    info.property("languageQuickSet", &CurrencyLabelled::languageQuickSet, &CurrencyLabelled::setLanguageQuickSet);
+    info.computed(
+        "languageQuickSet", [](const CurrencyLabelled& self) { return Value(self.languageQuickSet()); },
+        [](CurrencyLabelled& self, const Value& value) {
+            if (const auto code = value.isText() ? fromText<LanguageQuickSet>(value.text()) : std::nullopt)
+                self.setLanguageQuickSet(*code);
+            else
+                warn("bad language value:", value, " ignored");
+            return true;
+        });
 }
 
 INSTANCE_PROPERTIES(CurrencyLabelled, "currencyLabelType", "showCurrencyLabel", "languageQuickSet")

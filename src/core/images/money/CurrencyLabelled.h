@@ -26,6 +26,10 @@ public:
     CurrencyFormatter1& moneyNumberFormatter() { return moneyNumberFormatter_; }
     const Ref<Rectangle1>& hairlineBorderRectangle() const { return hairlineBorderRectangle_; }
 
+protected:
+    /// Keeps the style it has.
+    void takeUnknownLabelType() override {}
+
 private:
     void drawFrame();
     void showLabel();

@@ -37,7 +37,15 @@ protected:
     {
         using Self = LabelledDrawing;
         info.property("showCurrencyLabel", &Self::showCurrencyLabel, &LabelledMoney::setShowCurrencyLabel);
-        info.property("currencyLabelType", &Self::currencyLabelType, &LabelledMoney::setCurrencyLabelType);
+        info.computed(
+            "currencyLabelType", [](const auto& self) { return Value(self.currencyLabelType()); },
+            [](auto& self, const Value& value) {
+                if (const std::optional<CurrencyLabelType> type = Self::labelTypeNamed(value))
+                    self.setCurrencyLabelType(*type);
+                else
+                    static_cast<Self&>(self).takeUnknownLabelType();
+                return true;
+            });
         info.property("currencyLabelText", &Self::currencyLabelText, &Self::setCurrencyLabelText);
     }
 
@@ -62,6 +70,14 @@ protected:
         this->addChild(textBackground_);
         plate.place(*textBackground_);
     }
+
+    static std::optional<CurrencyLabelType> labelTypeNamed(const Value& value)
+    {
+        return value.isText() ? fromText<CurrencyLabelType>(value.text()) : std::nullopt;
+    }
+
+    /// For a word that names no unit style.
+    virtual void takeUnknownLabelType() = 0;
 
     bool showCurrencyLabel_ = true;
     CurrencyLabelType currencyLabelType_ = CurrencyLabelType::Mixed;

@@ -1,4 +1,5 @@
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
+#include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -14,6 +15,15 @@ TEST_F(CurrencyElement, PassesItsPropertiesToThePictureAndSavesNoSize)
     note->setCurrencyLabelType(CurrencyLabelType::Cents);
     EXPECT_EQ(note->valueInCents(), 500U);
     EXPECT_EQ(note->currencyLabelled()->currencyLabelText(), "500¢");
+    {
+        TraceLog log;
+        note->setProps({{"currencyLabelType", "pennies"}, {"languageQuickSet", "X"}}, false);
+        EXPECT_EQ(note->currencyLabelType(), CurrencyLabelType::Cents);
+        EXPECT_EQ(note->languageQuickSet(), LanguageQuickSet::C);
+        EXPECT_THAT(log.lines, testing::ElementsAre(testing::StartsWith("Warning bad language value:X ignored")));
+        note->setProps({{"languageQuickSet", "F"}}, false);
+        EXPECT_EQ(note->currencyLabelled()->currencyLabelText(), "500 ¢");
+    }
     EXPECT_DOUBLE_EQ(note->actualWidth(), 150);
     EXPECT_EQ(note->numChildren(), 1);
 

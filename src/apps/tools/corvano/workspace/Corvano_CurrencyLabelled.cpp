@@ -6,10 +6,15 @@ DESCRIBE(Corvano_CurrencyLabelled)
 {
     using Self = Corvano_CurrencyLabelled;
     info.property("valueInCents", &Self::valueInCents, &Self::setValueInCents);
-    info.property("currencyLabelType", &Self::currencyLabelType, &Self::setCurrencyLabelType);
+    // The picture takes or ignores these two by its own rules, and says why where it should.
+    info.computed(
+        "currencyLabelType", [](const Self& self) { return Value(self.currencyLabelType()); },
+        [](Self& self, const Value& type) { return self.currencyLabelled_->trySet("currencyLabelType", type); });
     info.property("showCurrencyLabel", &Self::showCurrencyLabel, &Self::setShowCurrencyLabel);
     info.property("billWidth", &Self::billWidth, &Self::setBillWidth);
-    info.property("languageQuickSet", &Self::languageQuickSet, &Self::setLanguageQuickSet);
+    info.computed(
+        "languageQuickSet", [](const Self& self) { return Value(self.languageQuickSet()); },
+        [](Self& self, const Value& code) { return self.currencyLabelled_->trySet("languageQuickSet", code); });
     info.property("useEffectiveScaleFactor", &Self::useEffectiveScaleFactor, &Self::setUseEffectiveScaleFactor);
     info.property("actualWidth", &Self::actualWidth);
     info.property("actualHeight", &Self::actualHeight);
