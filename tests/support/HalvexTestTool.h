@@ -8,7 +8,7 @@
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
-#include "tests/support/StageTest.h"
+#include "platform/testing/TestStage.h"
 
 namespace velmora {
 
@@ -127,21 +127,6 @@ protected:
         if (listeningForDrawerClose() && selectionPanel() && !selectionPanel()->isOpen())
             openPanelFirstTime();
     }
-};
-
-/// A fixture whose test stage runs a started `HalvexTestTool` in `tool`.
-class HalvexTest : public StageTest {
-protected:
-    void SetUp() override { startTool(); }
-
-    void startTool(const TestStageOptions& options = {})
-    {
-        restart(options);
-        tool = make<HalvexTestTool>();
-        ASSERT_TRUE(HalvexTestTool::startUp(*this));
-    }
-
-    Weak<HalvexTestTool> tool;
 };
 
 } // namespace velmora

@@ -4,8 +4,8 @@
 #include "core/ui/lists/DropDown1.h"
 #include "core/ui/lists/DropDownList1.h"
 #include "core/ui/lists/List1.h"
+#include "platform/time/Scheduler.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
-#include <chrono>
 
 namespace velmora {
 namespace {
@@ -25,13 +25,15 @@ TEST_F(CorvanoStartUp, OpensTheCashDrawerWithEveryValueButFiftyCents)
 
 TEST_F(CorvanoStartUp, TheTimedRedrawsLeaveOneMultiplierButtonInTheLastBin)
 {
-    // Each redraw must not schedule more of them: ten idle seconds stay cheap.
-    const auto startedAt = std::chrono::steady_clock::now();
     advance(10s);
-    EXPECT_LT(std::chrono::steady_clock::now() - startedAt, 5s);
     const auto pickers = findAll<DropDown1>();
     ASSERT_EQ(pickers.size(), 1U);
     EXPECT_EQ(pickers[0]->parent(), cashDrawer()->lastCoinSlot());
+
+    // Each redraw builds a new multiplier button, and must not schedule another redraw: an idle drawer keeps its own.
+    advance(10s);
+    EXPECT_EQ(findAll<DropDown1>(), pickers) << "the drawer went on redrawing itself";
+    EXPECT_FALSE(Scheduler::instance().nextDue().has_value()) << "calls still pending once the start-up has settled";
 }
 
 TEST_F(CorvanoStartUp, OnceSettledTheDrawerStaysStillAndAnOpenedMultiplierListStaysOpen)

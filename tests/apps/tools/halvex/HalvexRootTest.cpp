@@ -19,7 +19,7 @@
 #include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
 
-#include "tests/support/HalvexTestTool.h"
+#include "tests/support/HalvexTest.h"
 #include <fstream>
 
 namespace velmora {

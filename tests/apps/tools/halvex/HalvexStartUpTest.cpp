@@ -12,6 +12,7 @@
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "tests/support/HalvexTestTool.h"
+#include "tests/support/StageTest.h"
 
 namespace velmora {
 namespace {

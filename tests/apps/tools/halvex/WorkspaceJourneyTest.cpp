@@ -128,8 +128,8 @@ TEST_F(WorkspaceJourneyTest, DropUndoRedoRecycleAndShrinkTheWindow)
 namespace velmora {
 namespace {
 
-/// Undo and redo with many elements on a large screen, measured on the wall clock.
-class WorkspaceSpeedTest : public WorkspaceJourneyTest {
+/// Many elements on a large screen. Their speed is measured in the workspace benchmarks.
+class WorkspaceCrowdTest : public WorkspaceJourneyTest {
 protected:
     void SetUp() override
     {
@@ -155,52 +155,34 @@ protected:
         space().addNewToHistory(placed);
         return placed;
     }
-
-    /// Wall-clock milliseconds of one undo or redo, the busy indicator's own waits left out.
-    double timed(bool undo)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        step(undo);
-        const auto spent = std::chrono::steady_clock::now() - start;
-        return std::chrono::duration<double, std::milli>(spent).count();
-    }
 };
 
-TEST_F(WorkspaceSpeedTest, UndoAndRedoOfTwoThousandElementsStayQuick)
+TEST_F(WorkspaceCrowdTest, UndoAndRedoOfTwoThousandElementsRestoreEachStep)
 {
     constexpr int COUNT = 2000;
     const auto placed = fill(COUNT);
     tool->multiSelector()->selectAll();
     ASSERT_EQ(tool->descriptions().back(), "selectAll");
-    const double selection = timed(true);
+    step(true);
     EXPECT_EQ(tool->multiSelector()->multiSelectObjectsArray()->size(), 0u);
-    const double addition = timed(true);
+    step(true);
     EXPECT_TRUE(elements().empty());
-    const double readdition = timed(false);
+    step(false);
     EXPECT_EQ(elements().size(), static_cast<std::size_t>(COUNT));
 
     for (const auto& element : placed)
         space().ssGrid()->placeObjectByGridCoordinates(element, element->gridX() + 1, element->gridY());
     tool->addToHistory("move", std::vector<Ref<App_Element>>(placed.begin(), placed.end()),
                        List{"x", "y", "multiSelected"});
-    const double move = timed(true);
+    step(true);
     EXPECT_EQ(placed.back()->x(),
               space().ssGrid()->getClosestX(((COUNT - 1) / 2) % toInt(space().ssGrid()->maxGridX())));
 
     tool->recycleAll();
     advance(1500ms);
     ASSERT_EQ(tool->descriptions().back(), "recycle");
-    const double recycle = timed(true);
+    step(true);
     EXPECT_EQ(elements().size(), static_cast<std::size_t>(COUNT));
-    std::cout << "[ figures  ] undo selectAll " << selection << " ms, undo addNew " << addition << " ms, redo addNew "
-              << readdition << " ms, undo move " << move << " ms, undo recycle " << recycle << " ms (" << COUNT
-              << " elements, busy waits included)\n";
-    EXPECT_LT(move, 1500);
-    EXPECT_LT(recycle, 1500);
-    // Generous bounds: a step that grows with the square of the elements would pass them by far.
-    EXPECT_LT(selection, 1500);
-    EXPECT_LT(addition, 1500);
-    EXPECT_LT(readdition, 1500);
 }
 
 } // namespace
@@ -387,16 +369,12 @@ TEST_F(WorkspaceSizeTest, ASmallerSizeKeepsEveryElementOnItsCellAndALargerOneFol
     EXPECT_FALSE(space().bumpedOnUpdateArray().empty());
 }
 
-TEST_F(WorkspaceSpeedTest, ASizeStepOfTwoThousandElementsStaysQuick)
+TEST_F(WorkspaceCrowdTest, ASizeStepOfTwoThousandElementsKeepsThemOnTheGrid)
 {
     fill(2000);
     Halvex_Settings& settings = *tool->toolSettings();
-    const auto start = std::chrono::steady_clock::now();
     settings.setObjectZoomFactor(settings.objectZoomFactor() - settings.objectZoomFactorValue()->stepSize());
-    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "[ figures  ] one size step down of 2000 elements " << spent << " ms\n";
     EXPECT_TRUE(allOnTheGrid());
-    EXPECT_LT(spent, 1500);
 }
 
 } // namespace
@@ -405,22 +383,16 @@ TEST_F(WorkspaceSpeedTest, ASizeStepOfTwoThousandElementsStaysQuick)
 namespace velmora {
 namespace {
 
-TEST_F(WorkspaceSpeedTest, AFrameOfTwoThousandElementsFlyingToTheBinStaysQuick)
+TEST_F(WorkspaceCrowdTest, TwoThousandElementsFlyingToTheBinAreAllRecycled)
 {
     fill(2000);
     paint();
     tool->recycleAll();
     advance(300ms);
-    double slowest = 0;
     for (int frame = 0; frame < 10; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
         advanceFrames(1);
         paint();
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::cout << "[ figures  ] slowest painted frame of 2000 elements in flight " << slowest << " ms\n";
-    EXPECT_LT(slowest, 500);
     advance(1500ms);
     EXPECT_TRUE(elements().empty());
 }
@@ -493,7 +465,7 @@ TEST_F(WorkspaceSizeTest, UndoingALargerSizeLeavesEveryElementOnItsOwnCell)
 namespace velmora {
 namespace {
 
-TEST_F(WorkspaceSpeedTest, BumpingABlockOfTwoThousandTouchingElementsStaysQuick)
+TEST_F(WorkspaceCrowdTest, BumpingABlockOfTwoThousandTouchingElementsMovesItWhole)
 {
     // One cell per element, so that neighbours touch.
     tool->toolSettings()->setGridDivisionsPerElementSize(1);
@@ -514,13 +486,9 @@ TEST_F(WorkspaceSpeedTest, BumpingABlockOfTwoThousandTouchingElementsStaysQuick)
         tool->multiSelector()->registerObject(element, false, false, false);
         block.push_back(element);
     }
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(space().placeObjectsProportionally());
     EXPECT_GT(space().bumpedOnUpdateArray().size(), 1000u) << "the whole block moved together";
-    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "[ figures  ] placement that bumps a block of 2000 touching elements " << spent << " ms\n";
     EXPECT_TRUE(allOnTheGrid());
-    EXPECT_LT(spent, 3000);
 }
 
 } // namespace
