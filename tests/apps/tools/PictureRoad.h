@@ -5,6 +5,7 @@
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
@@ -15,6 +16,7 @@
 #include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/pictures/ImageContainer1.h"
 #include "core/ui/sizing/RotationWheel1.h"
@@ -26,7 +28,9 @@
 #include "platform/display/BitmapData.h"
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
+#include "platform/testing/AsyncWork.h"
 #include "platform/testing/TestStage.h"
+#include "tests/support/HttpTestServer.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -270,6 +274,78 @@ protected:
             [this] { return !ImageCatalog::instance().currentlyReverting() && !this->isShown(root()->statusArea()); },
             30s));
         this->advance(1s);
+    }
+
+    /// Waits for a picture to arrive by a road other than the picture button.
+    Ref<ImageContainer1> arrived(std::size_t before)
+    {
+        EXPECT_TRUE(this->advanceUntil(
+            [&] { return ImageCatalog::instance().catalog().size() > before && !root()->loadInProgress(); }, 20s));
+        this->advance(1s);
+        return selected();
+    }
+
+    /// The open dialog, a typed web address and a drop on the window each bring a picture; a file that is no
+    /// picture gives the warning and changes nothing.
+    void comeInEveryOtherWay()
+    {
+        const auto count = [] { return ImageCatalog::instance().catalog().size(); };
+        const File folder = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(folder.createDirectory());
+        ASSERT_TRUE(folder.resolvePath("drawing.png").writeBytes(PictureCodec::encodePng(*halves(300, 200, true))));
+        this->key(KeyCode::O, {.ctrl = true});
+        this->advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << "no open dialog";
+        ASSERT_TRUE(this->template findNamed("drawing.png", dialog)) << "the open dialog lists no pictures";
+        this->click(this->template findNamed("drawing.png", dialog));
+        const Ref<ImageContainer1> opened = arrived(0);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->bitmap()->width(), 300);
+
+        HttpTestServer server;
+        const Bytes gif = PictureCodec::encodePng(*halves(64, 48, true));
+        const std::string address =
+            server.serve("/from-the-web.png", std::string_view(reinterpret_cast<const char*>(gif.data()), gif.size()));
+        this->key(KeyCode::O, {.shift = true, .ctrl = true});
+        this->advance(500ms);
+        const auto addressDialog = this->template findShown<InputDialogBox1>();
+        ASSERT_TRUE(addressDialog) << "no address dialog";
+        this->advance(1s);
+        addressDialog->setInputText(address);
+        this->key(KeyCode::ENTER);
+        this->advance(500ms);
+        waitForAsyncWork();
+        const Ref<ImageContainer1> fromTheWeb = arrived(1);
+        ASSERT_TRUE(fromTheWeb);
+        EXPECT_NE(fromTheWeb, opened);
+        EXPECT_EQ(fromTheWeb->bitmap()->width(), 64);
+
+        ASSERT_TRUE(this->dropFiles({700, 400}, {smallGif().nativePath()}));
+        const Ref<ImageContainer1> dropped = arrived(2);
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->bitmap()->width(), 24);
+        EXPECT_EQ(count(), 3u);
+
+        const Scene before = scene();
+        const std::vector<std::string> recorded = entries();
+        const std::string text = "no picture at all";
+        const File notes = writeFile("notes.png", Bytes(text.begin(), text.end()));
+        ASSERT_TRUE(this->dropFiles({700, 400}, {notes.nativePath()}));
+        this->advance(3s);
+        const auto warning = this->template findShown<App_WarningDialog>();
+        ASSERT_TRUE(warning) << "no warning";
+        EXPECT_THAT(warning->labelArray(), testing::ElementsAre("Got it!"));
+        EXPECT_EQ(count(), 3u);
+        expectScene(before, "after a file that is no picture");
+        EXPECT_FALSE(this->isShown(root()->statusArea()));
+        EXPECT_FALSE(root()->loadInProgress());
+        // At most the deselection of the picture that was selected is recorded.
+        EXPECT_LE(entries().size(), recorded.size() + 1);
+        this->click(warning->buttonArray().at(0));
+        this->advance(500ms);
+        EXPECT_FALSE(this->isShown(warning));
+        EXPECT_TRUE(root()->allowInteraction());
     }
 
     std::vector<std::string> entries() const

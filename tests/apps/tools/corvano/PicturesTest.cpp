@@ -33,5 +33,10 @@ TEST_F(CorvanoPictures, PicturesGoTheWholeRoadAmongCurrencies)
     saveShot("corvano-pictures");
 }
 
+TEST_F(CorvanoPictures, PicturesComeInByEveryOtherWay)
+{
+    comeInEveryOtherWay();
+}
+
 } // namespace
 } // namespace velmora

@@ -45,5 +45,10 @@ TEST_F(PavitoPictures, PicturesGoTheWholeRoadAmongTiles)
     }
 }
 
+TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
+{
+    comeInEveryOtherWay();
+}
+
 } // namespace
 } // namespace velmora
