@@ -348,6 +348,43 @@ protected:
         EXPECT_TRUE(root()->allowInteraction());
     }
 
+    /// Presses Escape and the workspace in the moment between the decoding of a chosen picture and its selecting
+    /// itself, while the input shields are up: the picture is still recorded, and undone and redone.
+    void actAtOnceAfterALoad()
+    {
+        this->click(root()->annotationButtonPanel()->imageButton());
+        this->advance(300ms);
+        ASSERT_TRUE(this->services().pictureChooser->isOpen());
+        this->services().pictureChooser->choose({transparentPng()});
+        const auto decoded = [this] {
+            for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
+                if (picture->bitmap())
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(this->advanceUntil(decoded, 10s));
+        this->key(KeyCode::ESCAPE);
+        this->click(Point{40, this->stage()->stageHeight() - 120.0});
+        this->advance(1s);
+        ASSERT_EQ(ImageCatalog::instance().catalog().size(), 1u);
+        const Ref<ImageContainer1> picture = ImageCatalog::instance().pictureOf(0);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->parent(), layer());
+        EXPECT_TRUE(picture->visible());
+        EXPECT_FALSE(root()->loadInProgress());
+        EXPECT_FALSE(this->isShown(root()->statusArea()));
+        EXPECT_THAT(entries(), testing::Contains(testing::EndsWith(" add")));
+
+        const Scene placed = scene();
+        while (root()->appHistory()->currentHistoryIndex() > 0)
+            pressUndo();
+        EXPECT_TRUE(looks().empty());
+        while (root()->undoRedoPanel()->redoButton()->buttonEnabled())
+            pressRedo();
+        expectScene(placed, "redone");
+    }
+
     std::vector<std::string> entries() const
     {
         std::vector<std::string> texts;

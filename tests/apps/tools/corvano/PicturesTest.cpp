@@ -38,5 +38,10 @@ TEST_F(CorvanoPictures, PicturesComeInByEveryOtherWay)
     comeInEveryOtherWay();
 }
 
+TEST_F(CorvanoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
+{
+    actAtOnceAfterALoad();
+}
+
 } // namespace
 } // namespace velmora

@@ -50,5 +50,10 @@ TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
     comeInEveryOtherWay();
 }
 
+TEST_F(PavitoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
+{
+    actAtOnceAfterALoad();
+}
+
 } // namespace
 } // namespace velmora
