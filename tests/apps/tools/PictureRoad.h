@@ -7,6 +7,7 @@
 #include "apps/appKit/history/HistoryEntry.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
@@ -15,6 +16,7 @@
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
+#include "core/ui/buttons/Button1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
@@ -67,6 +69,8 @@ protected:
     virtual int toolObjectCount() const = 0;
     /// Starts the tool again, as after closing it, on the same files.
     virtual void startAgain() = 0;
+    /// Answers what the tool asks after a reset.
+    virtual void afterReset() {}
 
     Ref<App_ImageLayer> layer() const { return root()->imageLayer(); }
     Ref<App_ImageControlContainer> overlay() const
@@ -383,6 +387,37 @@ protected:
         while (root()->undoRedoPanel()->redoButton()->buttonEnabled())
             pressRedo();
         expectScene(placed, "redone");
+    }
+
+    /// The reset button, answered with OK, takes the pictures and their copy button away; pictures come in afresh.
+    void resetWithAPictureSelected()
+    {
+        const Ref<ImageContainer1> first = insert(transparentPng());
+        ASSERT_TRUE(first);
+        const Ref<Button1> copyButton = layer()->copyButton();
+        ASSERT_TRUE(copyButton && this->isShown(copyButton));
+        const Point whereTheCopyButtonWas = Spot(copyButton).point;
+        this->click(root()->buttonBarPanel()->resetButton());
+        this->advance(300ms);
+        const auto question = this->template findShown<App_WarningDialog>();
+        ASSERT_TRUE(question);
+        this->click(question->buttonArray().at(0));
+        this->advance(1s);
+        EXPECT_TRUE(looks().empty());
+        EXPECT_TRUE(ImageCatalog::instance().catalog().empty());
+        EXPECT_FALSE(selected());
+        EXPECT_FALSE(this->isShown(layer()->copyButton()));
+
+        this->click(whereTheCopyButtonWas);
+        this->advance(500ms);
+        EXPECT_TRUE(looks().empty());
+        afterReset();
+        const Ref<ImageContainer1> again = insert(smallGif());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->ID(), 0);
+        EXPECT_EQ(looks().size(), 1u);
+        pressUndo();
+        EXPECT_TRUE(looks().empty());
     }
 
     std::vector<std::string> entries() const

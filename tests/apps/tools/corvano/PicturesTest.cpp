@@ -43,5 +43,10 @@ TEST_F(CorvanoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
     actAtOnceAfterALoad();
 }
 
+TEST_F(CorvanoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
+{
+    resetWithAPictureSelected();
+}
+
 } // namespace
 } // namespace velmora

@@ -17,6 +17,11 @@ protected:
     Ref<App> root() const override { return app.lock(); }
     void addToolObject(int index) override { dragOut(index, 2 + 2 * index, 2); }
     int toolObjectCount() const override { return static_cast<int>(tiles().size()); }
+    void afterReset() override
+    {
+        if (app->isOpeningDialogVisible())
+            choose(0);
+    }
     void startAgain() override
     {
         startPavito();
@@ -53,6 +58,11 @@ TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
 TEST_F(PavitoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
 {
     actAtOnceAfterALoad();
+}
+
+TEST_F(PavitoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
+{
+    resetWithAPictureSelected();
 }
 
 } // namespace
