@@ -14,6 +14,7 @@
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
+#include "apps/appKit/settings/App_Settings.h"
 #include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/ui/buttons/Button1.h"
@@ -418,6 +419,27 @@ protected:
         EXPECT_EQ(looks().size(), 1u);
         pressUndo();
         EXPECT_TRUE(looks().empty());
+    }
+
+    /// With scaling off a size step leaves the pictures where they are, and they reopen where they were saved.
+    void sizeStepWithScalingOff(const std::function<void()>& scaleUp)
+    {
+        ASSERT_TRUE(insert(transparentPng()));
+        moveBy({-60, 40});
+        ASSERT_TRUE(insert(smallGif()));
+        root()->appSettings()->setScaleAnnotation(false);
+        this->advance(300ms);
+        const std::vector<PictureLook> before = looks();
+        scaleUp();
+        this->advance(500ms);
+        const Scene after = scene();
+        for (std::size_t index = 0; index < before.size(); ++index)
+            EXPECT_TRUE(near(after.pictures.at(index), before[index]))
+                << after.pictures.at(index) << " " << before[index];
+        saveAs("unscaled.xml");
+        startAgain();
+        openOrImport("unscaled.xml", false);
+        expectScene(after, "reopened");
     }
 
     std::vector<std::string> entries() const

@@ -48,5 +48,13 @@ TEST_F(CorvanoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
     resetWithAPictureSelected();
 }
 
+TEST_F(CorvanoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
+{
+    sizeStepWithScalingOff([this] {
+        click(tool()->currencySizingPanel()->increaseButton());
+        advance(1s);
+    });
+}
+
 } // namespace
 } // namespace velmora

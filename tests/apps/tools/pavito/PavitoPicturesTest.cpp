@@ -65,5 +65,13 @@ TEST_F(PavitoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
     resetWithAPictureSelected();
 }
 
+TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
+{
+    sizeStepWithScalingOff([this] {
+        click(app->sizingPanel()->increaseButton());
+        advance(1s);
+    });
+}
+
 } // namespace
 } // namespace velmora
