@@ -4,7 +4,9 @@
 #include "platform/system/qt/QtApplication.h"
 #include "platform/time/Scheduler.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -44,6 +46,7 @@ public:
         dialog_ = std::make_unique<QFileDialog>(nullptr, QString(), startFolder(), nameFilter(request.filter));
         dialog_->setFileMode(request.several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         QObject::connect(dialog_.get(), &QDialog::finished, [this, onAnswer = request.onAnswer](int result) {
+            hideCompletions();
             const auto files = result == QDialog::Accepted ? chosenFiles() : std::vector<File>();
             delayedCall(0ms, wholeRun(), [onAnswer, files] { onAnswer(files); });
         });
@@ -58,6 +61,16 @@ private:
         dialog_->winId(); // Makes the window handle.
         dialog_->windowHandle()->setTransientParent(QApplication::focusWindow());
         dialog_->show();
+    }
+
+    /// A path typed and confirmed with Enter leaves the list of completions open over the window, where it would
+    /// take the next click.
+    void hideCompletions() const
+    {
+        for (const QCompleter* completer : dialog_->findChildren<QCompleter*>()) {
+            if (completer->popup())
+                completer->popup()->hide();
+        }
     }
 
     std::vector<File> chosenFiles() const

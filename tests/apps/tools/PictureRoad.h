@@ -1,0 +1,581 @@
+#pragma once
+
+#include "apps/appKit/App.h"
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
+#include "apps/appKit/panels/App_RecycleArea.h"
+#include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/appKit/pictures/App_ImageControlContainer.h"
+#include "apps/appKit/pictures/App_ImageLayer.h"
+#include "apps/appKit/pictures/App_ImageResizingControl1.h"
+#include "apps/appKit/settings/App_Settings.h"
+#include "core/display/icons/RecycleBin1.h"
+#include "core/display/icons/SaveFileIcon1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
+#include "core/ui/pictures/ImageCatalog.h"
+#include "core/ui/pictures/ImageContainer1.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbResizing1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/SystemUtil.h"
+#include "platform/codec/PictureCodec.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/events/KeyCode.h"
+#include "platform/files/File.h"
+#include "platform/testing/AsyncWork.h"
+#include "platform/testing/TestStage.h"
+#include "tests/support/HttpTestServer.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <map>
+
+namespace velmora {
+
+/// What a user sees of one placed picture: its place, size, turn, pixels and place in the stack.
+struct PictureLook {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double rotationAngle = 0;
+    int fileID = -1;
+
+    friend bool operator==(const PictureLook&, const PictureLook&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const PictureLook& look)
+    {
+        return out << "{" << look.x << ", " << look.y << ", " << look.width << " x " << look.height << ", turned "
+                   << look.rotationAngle << ", file " << look.fileID << "}";
+    }
+};
+
+/// The pictures of a whole tool, as the user handles them: through the picture button and the chooser, the
+/// overlay's frame, its copy button, the recycle bin, the undo and redo buttons and the in-app file dialogs.
+/// `ToolTest` starts the tool; the tool's test says how its root is reached and how it adds one of its own objects.
+template <class ToolTest>
+class PictureRoad : public ToolTest {
+protected:
+    virtual Ref<App> root() const = 0;
+    /// One step of the tool's own, recorded in its history.
+    virtual void addToolObject(int index) = 0;
+    virtual int toolObjectCount() const = 0;
+    /// Starts the tool again, as after closing it, on the same files.
+    virtual void startAgain() = 0;
+    /// Answers what the tool asks after a reset.
+    virtual void afterReset() {}
+
+    Ref<App_ImageLayer> layer() const { return root()->imageLayer(); }
+    Ref<App_ImageControlContainer> overlay() const
+    {
+        return as<App_ImageControlContainer>(layer()->imageControlContainer());
+    }
+    Ref<App_ImageResizingControl1> frame() const { return as<App_ImageResizingControl1>(overlay()->frame()); }
+    Ref<ImageContainer1> selected() const { return layer()->currentlySelectedImage(); }
+
+    /// The pictures on the layer from the bottom up.
+    std::vector<PictureLook> looks() const
+    {
+        std::vector<PictureLook> found;
+        for (int index = 0; index < layer()->numChildren(); ++index) {
+            const auto picture = as<ImageContainer1>(layer()->getChildAt(index));
+            if (!picture || !picture->visible() || picture->ID() < 0)
+                continue;
+            found.push_back({round(picture->x() * 10) / 10, round(picture->y() * 10) / 10,
+                             round(picture->drawWidth() * 10) / 10, round(picture->drawHeight() * 10) / 10,
+                             picture->rotationAngle(), picture->imageFileID()});
+        }
+        return found;
+    }
+
+    /// The pictures and the tool's objects together, as the user sees them.
+    struct Scene {
+        std::vector<PictureLook> pictures;
+        int toolObjects = 0;
+        friend bool operator==(const Scene&, const Scene&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Scene& scene)
+        {
+            out << scene.toolObjects << " objects, pictures";
+            for (const PictureLook& look : scene.pictures)
+                out << " " << look;
+            return out;
+        }
+    };
+    Scene scene() const { return {looks(), toolObjectCount()}; }
+
+    /// Grid values are kept to a thousandth of a cell, so a picture comes back within a few hundredths of a pixel.
+    static bool near(const PictureLook& seen, const PictureLook& expected)
+    {
+        constexpr double TOLERANCE = 0.25;
+        return std::abs(seen.x - expected.x) <= TOLERANCE && std::abs(seen.y - expected.y) <= TOLERANCE &&
+               std::abs(seen.width - expected.width) <= TOLERANCE &&
+               std::abs(seen.height - expected.height) <= TOLERANCE && seen.rotationAngle == expected.rotationAngle &&
+               seen.fileID == expected.fileID;
+    }
+
+    static bool near(const Scene& seen, const Scene& expected)
+    {
+        if (seen.toolObjects != expected.toolObjects || seen.pictures.size() != expected.pictures.size())
+            return false;
+        for (std::size_t index = 0; index < seen.pictures.size(); ++index) {
+            if (!near(seen.pictures[index], expected.pictures[index]))
+                return false;
+        }
+        return true;
+    }
+
+    void expectScene(const Scene& expected, const std::string& when) const
+    {
+        const Scene seen = scene();
+        EXPECT_TRUE(near(seen, expected)) << when << "\n   seen: " << seen << "\n wanted: " << expected;
+    }
+
+    File writeFile(const std::string& name, const Bytes& bytes)
+    {
+        const File folder = File::documentsDirectory();
+        EXPECT_TRUE(folder.createDirectory());
+        const File file = folder.resolvePath(name);
+        EXPECT_TRUE(file.writeBytes(bytes));
+        return file;
+    }
+
+    /// Red and blue halves, the lower quarter half-transparent green.
+    static Ref<BitmapData> halves(int width, int height, bool transparent)
+    {
+        const auto pixels = make<BitmapData>(width, height, transparent, 0xFFFF0000);
+        pixels->fillRect({width / 2.0, 0, width / 2.0, static_cast<double>(height)}, 0xFF0000FF);
+        if (transparent)
+            pixels->fillRect({0, height * 0.75, static_cast<double>(width), height * 0.25}, 0x8000FF00);
+        return pixels;
+    }
+
+    File transparentPng() { return writeFile("drawing.png", PictureCodec::encodePng(*halves(300, 200, true))); }
+    /// Twelve megapixels, as a phone takes them.
+    File phoneJpeg() { return writeFile("phone.jpg", PictureCodec::encodeJpeg(*halves(4000, 3000, false))); }
+    /// 24 by 16, blue and yellow halves.
+    File smallGif()
+    {
+        static const Bytes gif{0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x18, 0x00, 0x10, 0x00, 0xf1, 0x00, 0x00, 0xf0, 0xc0,
+                               0x20, 0x20, 0x60, 0xe0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00,
+                               0x00, 0x02, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x18, 0x00, 0x10, 0x00, 0x00, 0x02, 0x26,
+                               0x54, 0x8e, 0x19, 0xc0, 0xed, 0xac, 0xe2, 0x7a, 0x54, 0x2a, 0x5a, 0x2d, 0xc2, 0x4f, 0x6f,
+                               0xde, 0x78, 0x07, 0x18, 0x8a, 0x24, 0x64, 0x9e, 0xe2, 0x44, 0xae, 0x27, 0xe0, 0xaa, 0x69,
+                               0x3b, 0x83, 0x31, 0xed, 0xbd, 0x37, 0x58, 0x00, 0x00, 0x3b};
+        return writeFile("small.gif", gif);
+    }
+
+    /// Through the picture button and the chooser; answers the picture now selected.
+    Ref<ImageContainer1> insert(const File& file)
+    {
+        this->click(root()->annotationButtonPanel()->imageButton());
+        this->advance(300ms);
+        EXPECT_TRUE(this->services().pictureChooser->isOpen());
+        if (!this->services().pictureChooser->isOpen())
+            return nullptr;
+        this->services().pictureChooser->choose({file});
+        EXPECT_TRUE(this->advanceUntil([this] { return !root()->loadInProgress() && selected(); }, 20s));
+        this->advance(500ms);
+        return selected();
+    }
+
+    /// A point on the frame's body, away from its thumbs and its wheel.
+    Point onFrameBody() const
+    {
+        const Rectangle box = frame()->getBounds(this->stage());
+        return {box.x + 0.5 * box.width,
+                box.y + SystemUtil::imageOffset() + 0.5 * SystemUtil::actualVisibleThumbRadius()};
+    }
+
+    void moveBy(Point shift)
+    {
+        const Point from = onFrameBody();
+        this->drag(from, Point{from.x + shift.x, from.y + shift.y}, {}, 6);
+        this->advance(200ms);
+    }
+
+    void growBy(double shift)
+    {
+        const Rectangle box = frame()->getBounds(this->stage());
+        this->drag(frame()->RB_Thumb(), Point{box.right() + shift, box.bottom() + shift}, {}, 6);
+        this->advance(200ms);
+    }
+
+    /// A quarter turn clockwise on the wheel.
+    void turnOnTheWheel()
+    {
+        const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
+        const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
+        ASSERT_TRUE(this->isShown(knob));
+        const Point start = Spot(knob).point;
+        const double radius = Point::distance(start, centre);
+        const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(80);
+        this->drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
+        this->advance(200ms);
+    }
+
+    void dropOnTheBin()
+    {
+        const Point from = onFrameBody();
+        this->press(from);
+        this->move(Point{from.x + 30, from.y});
+        this->move(Spot(root()->recycleArea()->recycle_btn()));
+        this->release(Spot(root()->recycleArea()->recycle_btn()));
+        this->advance(300ms);
+        this->move(Point{40, 400});
+    }
+
+    void pressUndo()
+    {
+        this->click(root()->undoRedoPanel()->undoButton());
+        this->advance(800ms);
+    }
+
+    void pressRedo()
+    {
+        this->click(root()->undoRedoPanel()->redoButton());
+        this->advance(800ms);
+    }
+
+    Ref<FileDialogBox1> shownFileDialog() const { return this->template findShown<FileDialogBox1>(); }
+
+    /// Through the keyboard and the save dialog.
+    void saveAs(const std::string& name)
+    {
+        this->key(KeyCode::S, {.ctrl = true});
+        this->advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << "no save dialog";
+        dialog->setInputText(name);
+        this->click(this->template find<SaveFileIcon1>(dialog));
+        this->advance(1s);
+    }
+
+    /// Through the keyboard and the open dialog, answering the questions on the way.
+    void openOrImport(const std::string& name, bool doImport)
+    {
+        this->key(doImport ? KeyCode::I : KeyCode::O, {.ctrl = true});
+        this->advance(500ms);
+        const auto confirm = [this] {
+            const auto warning = this->template findShown<App_WarningDialog>();
+            if (warning && !warning->buttonArray().empty())
+                this->click(warning->buttonArray().at(0));
+            this->advance(500ms);
+        };
+        confirm();
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << "no open dialog";
+        this->click(this->template findNamed(name, dialog));
+        this->advance(1s);
+        confirm();
+        ASSERT_TRUE(this->advanceUntil(
+            [this] { return !ImageCatalog::instance().currentlyReverting() && !this->isShown(root()->statusArea()); },
+            30s));
+        this->advance(1s);
+    }
+
+    /// Waits for a picture to arrive by a road other than the picture button.
+    Ref<ImageContainer1> arrived(std::size_t before)
+    {
+        EXPECT_TRUE(this->advanceUntil(
+            [&] { return ImageCatalog::instance().catalog().size() > before && !root()->loadInProgress(); }, 20s));
+        this->advance(1s);
+        return selected();
+    }
+
+    /// The open dialog, a typed web address and a drop on the window each bring a picture; a file that is no
+    /// picture gives the warning and changes nothing.
+    void comeInEveryOtherWay()
+    {
+        const auto count = [] { return ImageCatalog::instance().catalog().size(); };
+        const File folder = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(folder.createDirectory());
+        ASSERT_TRUE(folder.resolvePath("drawing.png").writeBytes(PictureCodec::encodePng(*halves(300, 200, true))));
+        this->key(KeyCode::O, {.ctrl = true});
+        this->advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << "no open dialog";
+        ASSERT_TRUE(this->template findNamed("drawing.png", dialog)) << "the open dialog lists no pictures";
+        this->click(this->template findNamed("drawing.png", dialog));
+        const Ref<ImageContainer1> opened = arrived(0);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->bitmap()->width(), 300);
+
+        HttpTestServer server;
+        const Bytes gif = PictureCodec::encodePng(*halves(64, 48, true));
+        const std::string address =
+            server.serve("/from-the-web.png", std::string_view(reinterpret_cast<const char*>(gif.data()), gif.size()));
+        this->key(KeyCode::O, {.shift = true, .ctrl = true});
+        this->advance(500ms);
+        const auto addressDialog = this->template findShown<InputDialogBox1>();
+        ASSERT_TRUE(addressDialog) << "no address dialog";
+        this->advance(1s);
+        addressDialog->setInputText(address);
+        this->key(KeyCode::ENTER);
+        this->advance(500ms);
+        waitForAsyncWork();
+        const Ref<ImageContainer1> fromTheWeb = arrived(1);
+        ASSERT_TRUE(fromTheWeb);
+        EXPECT_NE(fromTheWeb, opened);
+        EXPECT_EQ(fromTheWeb->bitmap()->width(), 64);
+
+        ASSERT_TRUE(this->dropFiles({700, 400}, {smallGif().nativePath()}));
+        const Ref<ImageContainer1> dropped = arrived(2);
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->bitmap()->width(), 24);
+        EXPECT_EQ(count(), 3u);
+
+        const Scene before = scene();
+        const std::vector<std::string> recorded = entries();
+        const std::string text = "no picture at all";
+        const File notes = writeFile("notes.png", Bytes(text.begin(), text.end()));
+        ASSERT_TRUE(this->dropFiles({700, 400}, {notes.nativePath()}));
+        this->advance(3s);
+        const auto warning = this->template findShown<App_WarningDialog>();
+        ASSERT_TRUE(warning) << "no warning";
+        EXPECT_THAT(warning->labelArray(), testing::ElementsAre("Got it!"));
+        EXPECT_EQ(count(), 3u);
+        expectScene(before, "after a file that is no picture");
+        EXPECT_FALSE(this->isShown(root()->statusArea()));
+        EXPECT_FALSE(root()->loadInProgress());
+        // At most the deselection of the picture that was selected is recorded.
+        EXPECT_LE(entries().size(), recorded.size() + 1);
+        this->click(warning->buttonArray().at(0));
+        this->advance(500ms);
+        EXPECT_FALSE(this->isShown(warning));
+        EXPECT_TRUE(root()->allowInteraction());
+    }
+
+    /// Presses Escape and the workspace in the moment between the decoding of a chosen picture and its selecting
+    /// itself, while the input shields are up: the picture is still recorded, and undone and redone.
+    void actAtOnceAfterALoad()
+    {
+        this->click(root()->annotationButtonPanel()->imageButton());
+        this->advance(300ms);
+        ASSERT_TRUE(this->services().pictureChooser->isOpen());
+        this->services().pictureChooser->choose({transparentPng()});
+        const auto decoded = [this] {
+            for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
+                if (picture->bitmap())
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(this->advanceUntil(decoded, 10s));
+        this->key(KeyCode::ESCAPE);
+        this->click(Point{40, this->stage()->stageHeight() - 120.0});
+        this->advance(1s);
+        ASSERT_EQ(ImageCatalog::instance().catalog().size(), 1u);
+        const Ref<ImageContainer1> picture = ImageCatalog::instance().pictureOf(0);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->parent(), layer());
+        EXPECT_TRUE(picture->visible());
+        EXPECT_FALSE(root()->loadInProgress());
+        EXPECT_FALSE(this->isShown(root()->statusArea()));
+        EXPECT_THAT(entries(), testing::Contains(testing::EndsWith(" add")));
+
+        const Scene placed = scene();
+        while (root()->appHistory()->currentHistoryIndex() > 0)
+            pressUndo();
+        EXPECT_TRUE(looks().empty());
+        while (root()->undoRedoPanel()->redoButton()->buttonEnabled())
+            pressRedo();
+        expectScene(placed, "redone");
+    }
+
+    /// The reset button, answered with OK, takes the pictures and their copy button away; pictures come in afresh.
+    void resetWithAPictureSelected()
+    {
+        const Ref<ImageContainer1> first = insert(transparentPng());
+        ASSERT_TRUE(first);
+        const Ref<Button1> copyButton = layer()->copyButton();
+        ASSERT_TRUE(copyButton && this->isShown(copyButton));
+        const Point whereTheCopyButtonWas = Spot(copyButton).point;
+        this->click(root()->buttonBarPanel()->resetButton());
+        this->advance(300ms);
+        const auto question = this->template findShown<App_WarningDialog>();
+        ASSERT_TRUE(question);
+        this->click(question->buttonArray().at(0));
+        this->advance(1s);
+        EXPECT_TRUE(looks().empty());
+        EXPECT_TRUE(ImageCatalog::instance().catalog().empty());
+        EXPECT_FALSE(selected());
+        EXPECT_FALSE(this->isShown(layer()->copyButton()));
+
+        this->click(whereTheCopyButtonWas);
+        this->advance(500ms);
+        EXPECT_TRUE(looks().empty());
+        afterReset();
+        const Ref<ImageContainer1> again = insert(smallGif());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->ID(), 0);
+        EXPECT_EQ(looks().size(), 1u);
+        pressUndo();
+        EXPECT_TRUE(looks().empty());
+    }
+
+    /// With scaling off a size step leaves the pictures where they are, and they reopen where they were saved.
+    void sizeStepWithScalingOff(const std::function<void()>& scaleUp)
+    {
+        ASSERT_TRUE(insert(transparentPng()));
+        moveBy({-60, 40});
+        ASSERT_TRUE(insert(smallGif()));
+        root()->appSettings()->setScaleAnnotation(false);
+        this->advance(300ms);
+        const std::vector<PictureLook> before = looks();
+        scaleUp();
+        this->advance(500ms);
+        const Scene after = scene();
+        for (std::size_t index = 0; index < before.size(); ++index)
+            EXPECT_TRUE(near(after.pictures.at(index), before[index]))
+                << after.pictures.at(index) << " " << before[index];
+        saveAs("unscaled.xml");
+        startAgain();
+        openOrImport("unscaled.xml", false);
+        expectScene(after, "reopened");
+    }
+
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& entry : root()->appHistory()->historyArray())
+            texts.push_back(entry->description);
+        return texts;
+    }
+
+    /// The whole road; `scaleUp` takes one size step with the tool's size button.
+    void runTheRoad(const std::function<void()>& scaleUp)
+    {
+        struct Stop {
+            int index;
+            Scene seen;
+        };
+        std::vector<Stop> stops;
+        const auto stop = [&] {
+            this->advance(300ms);
+            stops.push_back({root()->appHistory()->currentHistoryIndex(), scene()});
+        };
+        stop();
+
+        const Ref<ImageContainer1> drawing = insert(transparentPng());
+        ASSERT_TRUE(drawing);
+        EXPECT_EQ(drawing->bitmap()->width(), 300);
+        EXPECT_TRUE(drawing->bitmap()->transparent());
+        stop();
+        addToolObject(0);
+        EXPECT_EQ(toolObjectCount(), 1);
+        stop();
+        const Ref<ImageContainer1> photo = insert(phoneJpeg());
+        ASSERT_TRUE(photo);
+        ASSERT_NE(photo, drawing);
+        // A phone photo is shown at a size that fits the window.
+        EXPECT_LT(photo->drawWidth(), this->stage()->stageWidth());
+        EXPECT_LT(photo->drawHeight(), this->stage()->stageHeight());
+        stop();
+        const Ref<ImageContainer1> gif = insert(smallGif());
+        ASSERT_TRUE(gif);
+        EXPECT_EQ(gif->bitmap()->width(), 24);
+        stop();
+
+        const PictureBox before = gif->box();
+        moveBy({-80, 50});
+        EXPECT_NEAR(gif->x(), before.x - 80, 0.01);
+        EXPECT_NEAR(gif->y(), before.y + 50, 0.01);
+        stop();
+        growBy(60);
+        EXPECT_GT(gif->drawWidth(), before.drawWidth + 30);
+        stop();
+        turnOnTheWheel();
+        EXPECT_EQ(gif->rotationAngle(), 1.571);
+        stop();
+        addToolObject(1);
+        EXPECT_EQ(toolObjectCount(), 2);
+        stop();
+
+        this->click(photo);
+        this->advance(300ms);
+        ASSERT_EQ(selected(), photo);
+        // Choosing it raised it over the others.
+        EXPECT_EQ(layer()->getChildIndex(photo), layer()->numChildren() - 1);
+        stop();
+        this->click(layer()->copyButton());
+        this->advance(300ms);
+        const Ref<ImageContainer1> copy = selected();
+        ASSERT_TRUE(copy);
+        ASSERT_NE(copy, photo);
+        EXPECT_EQ(copy->bitmap()->pixels(), photo->bitmap()->pixels());
+        stop();
+
+        const std::vector<PictureLook> unscaled = looks();
+        scaleUp();
+        const std::vector<PictureLook> scaled = looks();
+        ASSERT_EQ(scaled.size(), unscaled.size());
+        for (std::size_t index = 0; index < scaled.size(); ++index)
+            EXPECT_GT(scaled[index].width, unscaled[index].width) << index;
+        stop();
+
+        dropOnTheBin();
+        EXPECT_EQ(copy->parent(), nullptr);
+        EXPECT_FALSE(selected());
+        EXPECT_THAT(ImageCatalog::instance().imageStepArray().back().description, "remove");
+        stop();
+
+        const std::vector<std::string> recorded = entries();
+        const Scene end = scene();
+        for (auto back = stops.rbegin() + 1; back != stops.rend(); ++back) {
+            while (root()->appHistory()->currentHistoryIndex() > back->index)
+                pressUndo();
+            expectScene(back->seen, "undone to " + std::to_string(back->index));
+        }
+        for (auto ahead = stops.begin() + 1; ahead != stops.end(); ++ahead) {
+            while (root()->appHistory()->currentHistoryIndex() < ahead->index)
+                pressRedo();
+            expectScene(ahead->seen, "redone to " + std::to_string(ahead->index));
+        }
+        EXPECT_EQ(entries(), recorded);
+        expectScene(end, "redone");
+
+        saveAs("pictures.xml");
+        startAgain();
+        EXPECT_TRUE(looks().empty());
+        openOrImport("pictures.xml", false);
+        expectScene(end, "opened");
+        // Copies and pictures of one file share their pixels after opening too.
+        pressUndo();
+        expectScene(stops[stops.size() - 2].seen, "undone after opening");
+        pressRedo();
+        expectScene(end, "redone after opening");
+
+        openOrImport("pictures.xml", true);
+        const std::vector<PictureLook> both = looks();
+        ASSERT_EQ(both.size(), 2 * end.pictures.size());
+        // The imported pictures lie over the present ones, in their own order.
+        for (std::size_t index = 0; index < end.pictures.size(); ++index)
+            EXPECT_TRUE(near(both[index], end.pictures[index])) << both[index] << " " << end.pictures[index];
+        for (std::size_t index = 0; index < end.pictures.size(); ++index) {
+            EXPECT_EQ(both[end.pictures.size() + index].rotationAngle, end.pictures[index].rotationAngle) << index;
+            EXPECT_EQ(both[end.pictures.size() + index].width, end.pictures[index].width) << index;
+        }
+        EXPECT_THAT(entries().back(), testing::EndsWith(" import"));
+        // An imported picture of a file already open shares its pixels.
+        std::map<int, std::shared_ptr<const Pixels>> pixelsOfFile;
+        for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
+            if (picture->parent() != layer() || picture->ID() < 0)
+                continue;
+            const auto [first, isNew] = pixelsOfFile.emplace(picture->imageFileID(), picture->bitmap()->pixels());
+            EXPECT_TRUE(isNew || first->second == picture->bitmap()->pixels()) << "file " << picture->imageFileID();
+        }
+        EXPECT_EQ(pixelsOfFile.size(), 3u);
+        pressUndo();
+        expectScene(end, "import undone");
+    }
+};
+
+} // namespace velmora
