@@ -14,7 +14,7 @@
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
-#include "tests/support/StageTest.h"
+#include "platform/testing/TestStage.h"
 
 namespace velmora {
 
@@ -151,24 +151,5 @@ private:
         addStatusArea(classOf<App_StatusArea>());
     }
 };
-
-/// A fixture with a started `Root` in `app`.
-template <class Root = KitTestApp>
-class KitTestOf : public StageTest {
-protected:
-    void SetUp() override { startApp(); }
-
-    /// Begins a new run.
-    void startApp(const TestStageOptions& options = {}, const std::function<void(App_Settings&)>& configure = nullptr)
-    {
-        restart(options);
-        app = make<Root>();
-        app->start(*this, configure);
-    }
-
-    Weak<Root> app;
-};
-
-using KitTest = KitTestOf<>;
 
 } // namespace velmora

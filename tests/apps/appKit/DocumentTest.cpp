@@ -13,7 +13,7 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/text/TextField.h"
-#include "tests/apps/appKit/ElementKitApp.h"
+#include "tests/apps/appKit/ElementKitTest.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <filesystem>

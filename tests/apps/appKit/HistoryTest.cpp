@@ -1,4 +1,4 @@
-#include "tests/apps/appKit/ElementKitApp.h"
+#include "tests/apps/appKit/ElementKitTest.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/testing/TemporaryFolder.h"
 #include "platform/xml/XML.h"
-#include "tests/support/KitTestApp.h"
+#include "tests/support/KitTest.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "platform/display/Stage.h"
-#include "tests/apps/appKit/ElementKitApp.h"
+#include "tests/apps/appKit/ElementKitTest.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
-#include "tests/apps/appKit/ElementKitApp.h"
+#include "tests/apps/appKit/ElementKitTest.h"
 #include "tests/support/ContactSheet.h"
 
 namespace velmora {

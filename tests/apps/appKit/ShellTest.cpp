@@ -8,7 +8,7 @@
 #include "core/ui/buttons/Button1.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "tests/apps/appKit/ElementKitApp.h"
+#include "tests/apps/appKit/ElementKitTest.h"
 
 namespace velmora {
 namespace {

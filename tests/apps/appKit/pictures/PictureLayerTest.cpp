@@ -18,7 +18,7 @@
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/MouseEvent.h"
-#include "tests/support/KitTestApp.h"
+#include "tests/support/KitTest.h"
 
 namespace velmora {
 namespace {

@@ -2,6 +2,7 @@
 #include "core/display/icons/CurrencyOverlapIcon.h"
 #include "core/text/TextField1.h"
 #include "tests/support/KitTestApp.h"
+#include "tests/support/StageTest.h"
 
 namespace velmora {
 namespace {
