@@ -1,6 +1,8 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/tools/corvano/dialogs/Corvano_DepositSlipDialog.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "core/text/TextField1.h"
+#include "core/ui/buttons/CloseButton1.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
 namespace velmora {
@@ -87,6 +89,10 @@ TEST_F(CorvanoDepositSlip, HeadingsKeepTheStandardSizeAndFitTheirRowInBothLangua
             EXPECT_LE(heading->textWidth(), 80) << heading->text();
         }
         EXPECT_EQ(shown[1]->numLines(), language == FRENCH ? 2 : 1);
+
+        // The title, "Comptage de Monnaie" in French, stays clear of the close button.
+        const auto& bar = *slip->titleBar();
+        EXPECT_LE(bar.label()->x() + bar.label()->width(), bar.closeButton()->x()) << bar.label()->text();
     }
 }
 
