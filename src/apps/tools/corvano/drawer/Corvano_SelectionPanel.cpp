@@ -112,6 +112,7 @@ void Corvano_SelectionPanel::updateCurrencyZoomFactor()
     enforceLabels();
     resize();
     placeToggle();
+    toggleHeightDrawn_ = toggleHeight();
 }
 
 void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidth*/)
@@ -164,12 +165,6 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
     }
 }
 
-void Corvano_SelectionPanel::scheduleRedraw(double delayMs)
-{
-    redrawTimer_.cancel();
-    redrawTimer_ = delayedCall(Milliseconds(toInt(delayMs)), this, &Corvano_SelectionPanel::updateCurrencyZoomFactor);
-}
-
 void Corvano_SelectionPanel::updateObjectZoomFactor(double, double)
 {
     updateCurrencyZoomFactor();
@@ -180,7 +175,17 @@ void Corvano_SelectionPanel::setToggleHeight(double length)
     if (length == toggleHeight())
         return;
     Super::setToggleHeight(length);
-    scheduleRedraw(REDRAW_DELAY_MS);
+    // The sliding area passes through other lengths while it lays the tab out, each redraw included; only the length
+    // it settles on calls for a redraw, or the drawer would rebuild itself, and its open picker, every second.
+    redrawTimer_.cancel();
+    redrawTimer_ =
+        delayedCall(Milliseconds(toInt(REDRAW_DELAY_MS)), this, &Corvano_SelectionPanel::redrawForNewToggleHeight);
+}
+
+void Corvano_SelectionPanel::redrawForNewToggleHeight()
+{
+    if (toggleHeight() != toggleHeightDrawn_)
+        updateCurrencyZoomFactor();
 }
 
 void Corvano_SelectionPanel::displayValues(const std::vector<int>& values)
