@@ -3,6 +3,7 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectObjects.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
 #include "apps/tools/corvano/drawer/Corvano_Display.h"
@@ -259,7 +260,11 @@ void Corvano_SelectionPanel::startObjectDrag(CloneEvent* event)
     }
     const Ref<Corvano_Workspace> area = root->currencyWorkspace();
     area->makeMultipleCopies(copy);
-    setDraggerHighlight(make<Sprite>());
+    const auto highlight = make<Sprite>();
+    highlight->setAlpha(0);
+    setDraggerHighlight(highlight);
+    if (root->multiSelector())
+        root->multiSelector()->appMultiSelectObjects()->addToSelection(copy);
 
     // Pulled inside the grid's right and bottom edges.
     if (const auto* cells = dynamic_cast<const GridRectangular1*>(area->grid().get())) {
