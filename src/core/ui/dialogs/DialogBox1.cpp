@@ -95,7 +95,11 @@ std::string DialogBox1::title() const
 
 void DialogBox1::setTitle(const std::string& title)
 {
+    if (title == titleBar_->label()->text())
+        return;
     titleBar_->label()->setText(title);
+    // A new title is laid out again, so that a longer one shrinks clear of the close button.
+    titleBar_->drawLabel();
 }
 
 void DialogBox1::setAllowTitleMove(bool allow)

@@ -13,6 +13,7 @@ constexpr double DEFAULT_HEIGHT = 24;
 // Shares of the bar's height.
 constexpr double CLOSE_BUTTON_SHARE = 0.8;
 constexpr double FONT_SHARE = 0.6;
+constexpr double SMALLEST_FONT = 8;
 
 } // namespace
 
@@ -66,14 +67,25 @@ void TitleBar1::drawCloseButton()
 
 void TitleBar1::drawLabel()
 {
-    label_->setAutoSize(AutoSize::None);
-    label_->setTextFormatInit({{"color", kyColour::WHITE},
-                               {"bold", true},
-                               {"align", TextAlign::Center},
-                               {"size", FONT_SHARE * drawHeight()}});
-    label_->setX(margin_);
-    label_->setBoxSize(drawWidth() - 2 * margin_, drawHeight());
-    label_->setAutoSize(AutoSize::Center);
+    const auto layOut = [this](double size) {
+        label_->setAutoSize(AutoSize::None);
+        label_->setTextFormatInit(
+            {{"color", kyColour::WHITE}, {"bold", true}, {"align", TextAlign::Center}, {"size", size}});
+        label_->setX(margin_);
+        label_->setBoxSize(drawWidth() - 2 * margin_, drawHeight());
+        label_->setAutoSize(AutoSize::Center);
+    };
+    double size = FONT_SHARE * drawHeight();
+    layOut(size);
+    // A centred title longer than the room between the close button and its mirror is made smaller, not overlapped.
+    const double closeButtonRoom = closeButton_->visible() ? margin_ + CLOSE_BUTTON_SHARE * drawHeight() : 0;
+    const double room = drawWidth() - 2 * (margin_ + closeButtonRoom);
+    if (room > 0 && label_->width() > room) {
+        size = std::floor(size * room / label_->width());
+        layOut(size);
+        for (; label_->width() > room && size > SMALLEST_FONT; --size)
+            layOut(size - 1);
+    }
     label_->setY((drawHeight() - label_->height()) / 2);
 }
 

@@ -1,6 +1,8 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/tools/corvano/dialogs/Corvano_DepositSlipDialog.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "core/text/TextField1.h"
+#include "core/ui/buttons/CloseButton1.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
 namespace velmora {
@@ -21,6 +23,18 @@ protected:
         for (const auto& row : slip.rows())
             shown.push_back(row.count + " × " + row.currency);
         return shown;
+    }
+
+    static std::vector<Ref<TextField>> headings(const Corvano_DepositSlipDialog& slip)
+    {
+        std::vector<Ref<TextField>> found;
+        const auto layer = as<DisplayObjectContainer>(slip.contentArea()->getChildByName("depositSlip"));
+        for (int i = 0; layer && i < layer->numChildren(); ++i) {
+            if (const auto text = as<TextField>(layer->getChildAt(i));
+                text && text->name() == Corvano_DepositSlipDialog::HEADING_NAME)
+                found.push_back(text);
+        }
+        return found;
     }
 };
 
@@ -55,6 +69,31 @@ TEST_F(CorvanoDepositSlip, ZeroRowsAreOnlyForTheOfferedValuesAndFrenchHasTwoHead
     advance(1s);
     EXPECT_EQ(slip->rows().front().currency, "100\u2009$");
     saveShot("corvano-slip-french");
+}
+
+TEST_F(CorvanoDepositSlip, HeadingsKeepTheStandardSizeAndFitTheirRowInBothLanguages)
+{
+    const auto slip = openSlip();
+    double standard = NaN;
+    for (const int language : {ENGLISH, FRENCH}) {
+        settings()->setLocalizationIndex(language);
+        advance(1s);
+        const auto shown = headings(*slip);
+        ASSERT_EQ(shown.size(), 2U) << language;
+        const double rowHeight = language == FRENCH ? 40 : 20;
+        for (const auto& heading : shown) {
+            if (isnan(standard))
+                standard = heading->defaultTextFormat()->size();
+            EXPECT_EQ(heading->defaultTextFormat()->size(), standard) << heading->text();
+            EXPECT_LE(heading->textHeight(), rowHeight + 4) << heading->text();
+            EXPECT_LE(heading->textWidth(), 80) << heading->text();
+        }
+        EXPECT_EQ(shown[1]->numLines(), language == FRENCH ? 2 : 1);
+
+        // The title, "Comptage de Monnaie" in French, stays clear of the close button.
+        const auto& bar = *slip->titleBar();
+        EXPECT_LE(bar.label()->x() + bar.label()->width(), bar.closeButton()->x()) << bar.label()->text();
+    }
 }
 
 } // namespace

@@ -90,6 +90,27 @@ TEST_F(CorvanoDocuments, OnlyTheSavedElementKeysAreTakenFromADocument)
     EXPECT_NE(loaded[0]->name(), "renamed");
 }
 
+TEST_F(CorvanoDocuments, ADocumentSavedWithAnEmptyDrawerOpensWithAnEmptyDrawer)
+{
+    dragOut(25, {700, 500});
+    for (const int value : std::vector<int>(settings()->currencyValuesToDisplay()))
+        settings()->changeValueDisplay(value, false);
+    ASSERT_TRUE(settings()->currencyValuesToDisplay().empty());
+    const XML document = tool()->appHistory()->buildDocument();
+
+    startTool();
+    ASSERT_FALSE(cashDrawer()->currencyReferenceArray().empty());
+    load(document);
+    EXPECT_TRUE(settings()->currencyValuesToDisplay().empty());
+    EXPECT_TRUE(cashDrawer()->currencyReferenceArray().empty());
+    EXPECT_EQ(values(workspace()->currencies()), (std::vector<unsigned>{25}));
+
+    // Undo walks back through the saved entries to a drawer that offers the last denomination again.
+    tool()->appHistory()->undo();
+    advance(1s);
+    EXPECT_EQ(settings()->currencyValuesToDisplay(), (std::vector<int>{10000}));
+}
+
 TEST_F(CorvanoDocuments, ADocumentWithAnOverlapRuleRelaxesItWhenTheRuleIsBroken)
 {
     dragOut(25, {600, 500});

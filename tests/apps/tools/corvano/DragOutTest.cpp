@@ -2,6 +2,10 @@
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "core/ui/buttons/ButtonInteractiveObject.h"
+#include "core/ui/lists/CustomImageRenderer.h"
+#include "core/ui/lists/DropDownList1.h"
+#include "core/ui/lists/List1.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 #include <set>
 
@@ -29,6 +33,29 @@ TEST_F(CorvanoDragOut, ACoinDraggedOntoTheGridStaysThereAndUndoTakesItBack)
     advance(1s);
     EXPECT_EQ(workspace()->currencies().size(), 1U);
     saveShot("corvano-one-coin");
+}
+
+TEST_F(CorvanoDragOut, TheDrawersPickerChoosesTenCopiesAndADragBringsTen)
+{
+    advance(3s);
+    const Ref<DropDownList1> picker = drawer()->multiplierDropDown();
+    ASSERT_TRUE(picker);
+    // Once the timed redraws of the start are over, an idle drawer keeps its picker.
+    advance(5s);
+    ASSERT_EQ(drawer()->multiplierDropDown(), picker);
+    click(picker->dropDownButton());
+    advance(1s);
+    ASSERT_EQ(drawer()->multiplierDropDown(), picker);
+    ASSERT_TRUE(picker->ddlist()->visible());
+    const auto& rows = picker->ddlist()->itemList();
+    ASSERT_EQ(rows.size(), 4U);
+    click(rows[3]);
+    advance(1s);
+    EXPECT_EQ(settings()->multiplier(), 10);
+    EXPECT_FALSE(picker->ddlist()->visible());
+
+    dragOut(25, {600, 400});
+    EXPECT_EQ(workspace()->currencies().size(), 10U);
 }
 
 TEST_F(CorvanoDragOut, ANoteLiesAcrossAndTenCopiesComeInTwoRowsOfFive)

@@ -99,5 +99,34 @@ TEST_F(CorvanoHandling, TheInformationAndSettingsDialogsShowInBothLanguages)
     saveShot("corvano-settings-french");
 }
 
+TEST_F(CorvanoHandling, RestoreDefaultsBringsBackTheStartingSizeLabelsAndDrawer)
+{
+    const double startingStep = settings()->currencyZoomFactor();
+    dragOut(25, {700, 400});
+    settings()->setShowCurrencyLabels(true);
+    settings()->setCurrencyLabelType(CurrencyLabelType::Cents);
+    settings()->changeValueDisplay(50);
+    settings()->setCurrencyZoomFactor(startingStep + 2);
+    advance(1s);
+
+    click(tool()->buttonBarPanel()->settingsButton());
+    advance(1s);
+    const auto dialog = as<Corvano_SettingsDialog>(tool()->settingsDialog());
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->restoreDefaultsButton());
+    click(dialog->restoreDefaultsButton());
+    advance(2s);
+
+    EXPECT_EQ(settings()->currencyZoomFactor(), startingStep);
+    EXPECT_FALSE(settings()->showCurrencyLabels());
+    EXPECT_FALSE(tool()->selectionConfigPanel()->showLabelsButton()->showHighlight());
+    EXPECT_EQ(settings()->currencyLabelType(), CurrencyLabelType::Mixed);
+    EXPECT_EQ(settings()->currencyValuesToDisplay(), Corvano_Settings::standardValues());
+    EXPECT_FALSE(inDrawer(50)) << "the drawer offers the standard choice again";
+    const auto quarter = workspace()->currencies().at(0);
+    EXPECT_DOUBLE_EQ(quarter->billWidth(), settings()->billWidth());
+    EXPECT_FALSE(quarter->showCurrencyLabel());
+}
+
 } // namespace
 } // namespace velmora

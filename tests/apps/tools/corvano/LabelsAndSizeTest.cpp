@@ -155,5 +155,30 @@ TEST_F(CorvanoPanels, TheSizeButtonsStepEveryCurrencyAndGreyOutAtTheEnds)
     saveShot("corvano-largest");
 }
 
+TEST_F(CorvanoPanels, HoldingTheIncreaseButtonRepeatsUntilTheLargestStepGreysIt)
+{
+    settings()->setCurrencyZoomFactor(settings()->sizeStepperMin());
+    advance(1s);
+    const double lowest = settings()->currencyZoomFactor();
+    const double highest = settings()->sizeStepperMax();
+    ASSERT_GT(highest - lowest, 4);
+    const std::size_t entries = descriptions().size();
+
+    press(lower()->increaseButton());
+    EXPECT_EQ(settings()->currencyZoomFactor(), lowest + 1) << "a step at the press";
+    advance(490ms);
+    EXPECT_EQ(settings()->currencyZoomFactor(), lowest + 1);
+    advance(20ms);
+    EXPECT_EQ(settings()->currencyZoomFactor(), lowest + 2) << "again 500 ms later";
+    advance(80ms);
+    EXPECT_EQ(settings()->currencyZoomFactor(), lowest + 3) << "then every 80 ms";
+    advance(5s);
+    EXPECT_EQ(settings()->currencyZoomFactor(), highest);
+    EXPECT_EQ(lower()->increaseButton()->alpha(), 0.4);
+    release(lower()->increaseButton());
+    advance(1s);
+    EXPECT_EQ(descriptions().size(), entries + static_cast<std::size_t>(highest - lowest)) << "one entry a step";
+}
+
 } // namespace
 } // namespace velmora

@@ -1,5 +1,7 @@
+#include "apps/appKit/areas/App_AreaSlidingToggle.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
@@ -24,6 +26,25 @@ TEST_F(CorvanoSelection, CoinsHaveRoundHighlightsAndNotesSquareOnesOnePixelFurth
         const double inset = currency->isNote() ? half + 1 : half;
         EXPECT_EQ(highlight->x(), -inset) << currency->valueInCents();
         EXPECT_EQ(highlight->y(), -inset) << currency->valueInCents();
+    }
+}
+
+TEST_F(CorvanoSelection, TheCopyButtonKeepsClearOfTheDrawerAndItsTab)
+{
+    startTool({.width = 900, .height = 640});
+    const Rectangle tab = drawer()->toggle()->getBounds(stage());
+    const Rectangle box = drawer()->backgroundLayer()->getBounds(stage());
+    // Coins dropped just right of the tab, from the drawer's top down to the tab.
+    for (double y = box.y; y <= tab.bottom(); y += 20) {
+        dragOut(25, {tab.right() + 25, y});
+        const Ref<App_MultiSelectCopyButton1> button = tool()->multiSelector()->copyButton();
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->visible());
+        const Rectangle placed = button->getBounds(stage());
+        EXPECT_FALSE(placed.intersects(box)) << y;
+        EXPECT_FALSE(placed.intersects(tab)) << y << ": the copy button lies over the drawer's tab";
+        click(Point{800, 600});
+        advance(1s);
     }
 }
 

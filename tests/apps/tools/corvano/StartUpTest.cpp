@@ -23,6 +23,27 @@ TEST_F(CorvanoStartUp, OpensTheCashDrawerWithEveryValueButFiftyCents)
     saveShot("corvano-start");
 }
 
+TEST_F(CorvanoStartUp, TheTabClosesAndOpensTheDrawerWithoutHistoryInEitherLanguage)
+{
+    dragOut(25, {700, 400});
+    const std::size_t entries = descriptions().size();
+    EXPECT_EQ(drawer()->closeToggleText(), "Hide Cash Drawer");
+    click(drawer()->toggle());
+    advance(2s);
+    EXPECT_FALSE(drawer()->isOpen());
+    EXPECT_EQ(drawer()->openToggleText(), "Show Cash Drawer");
+    settings()->setLocalizationIndex(FRENCH);
+    advance(1s);
+    EXPECT_EQ(drawer()->openToggleText(), "Montrer le tiroir-caisse");
+    click(drawer()->toggle());
+    advance(2s);
+    EXPECT_TRUE(drawer()->isOpen());
+    EXPECT_EQ(drawer()->closeToggleText(), "Cacher le tiroir-caisse");
+    EXPECT_EQ(descriptions().size(), entries) << "opening and closing the drawer record nothing";
+    dragOut(100, {800, 400});
+    EXPECT_EQ(workspace()->currencies().size(), 2U) << "the drawer still gives copies";
+}
+
 TEST_F(CorvanoStartUp, TheTimedRedrawsLeaveOneMultiplierButtonInTheLastBin)
 {
     advance(10s);

@@ -6,7 +6,9 @@
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/text/TextField1.h"
 #include "core/text/TextFieldFitted1.h"
+#include "core/text/TextFormat1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/utils/NumberFormatter1.h"
 
@@ -95,24 +97,34 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
         previous->removeFromParent();
     const auto layer = DisplayObject1::create<Sprite>(contentArea(), {{"name", std::string(SLIP_NAME)}});
 
-    const auto cell = [&](double x, double y, double height, const std::string& text, bool bold, Colour background,
-                          bool filled) {
-        if (filled)
-            DisplayObject1::create<Rectangle1>(layer, {{"x", x},
-                                                       {"y", y},
-                                                       {"drawWidth", COLUMN_WIDTH},
-                                                       {"drawHeight", height},
-                                                       {"fillColour", background},
-                                                       {"outlineAlpha", 0}});
-        DisplayObject1::create<TextFieldFitted1>(
-            layer, {{"x", x},
-                    {"y", y},
-                    {"width", COLUMN_WIDTH},
-                    {"height", height},
-                    {"multiline", true},
-                    {"resetDimensionsOnFit", false},
-                    {"textFormatInit", {{"size", FONT_SIZE}, {"bold", bold}, {"align", "right"}}},
-                    {"text", text}});
+    const auto cell = [&](double x, double y, const std::string& text, Colour background) {
+        DisplayObject1::create<Rectangle1>(layer, {{"x", x},
+                                                   {"y", y},
+                                                   {"drawWidth", COLUMN_WIDTH},
+                                                   {"drawHeight", ROW_HEIGHT},
+                                                   {"fillColour", background},
+                                                   {"outlineAlpha", 0}});
+        DisplayObject1::create<TextFieldFitted1>(layer, {{"x", x},
+                                                         {"y", y},
+                                                         {"width", COLUMN_WIDTH},
+                                                         {"height", ROW_HEIGHT},
+                                                         {"multiline", true},
+                                                         {"resetDimensionsOnFit", false},
+                                                         {"textFormatInit", {{"size", FONT_SIZE}, {"align", "right"}}},
+                                                         {"text", text}});
+    };
+    // The headings keep the standard size: a two-line heading is not shrunk, nor a one-line one blown up beside it.
+    const auto heading = [&](double x, double y, double height, const std::string& text) {
+        DisplayObject1::create<TextField1>(layer, {{"name", std::string(HEADING_NAME)},
+                                                   {"x", x},
+                                                   {"y", y},
+                                                   {"width", COLUMN_WIDTH},
+                                                   {"height", height},
+                                                   {"multiline", true},
+                                                   {"selectable", false},
+                                                   {"mouseEnabled", false},
+                                                   {"defaultTextFormat", textFormatLabelBold()},
+                                                   {"text", text}});
     };
 
     const std::string countHeader = root->localized(texts.total.count);
@@ -121,8 +133,8 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
                                     ? 2 * ROW_HEIGHT
                                     : ROW_HEIGHT;
     double y = PADDING;
-    cell(COUNT_X, y, headerHeight, countHeader, true, 0, false);
-    cell(CURRENCY_X, y, headerHeight, currencyHeader, true, 0, false);
+    heading(COUNT_X, y, headerHeight, countHeader);
+    heading(CURRENCY_X, y, headerHeight, currencyHeader);
     y += headerHeight;
 
     NumberFormatter1 numbers(settings->languageQuickSet());
@@ -135,8 +147,8 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
             continue;
         const Colour background = ROW_COLOURS[rows_.size() % 2];
         rows_.push_back({numbers.formatNumber(count), formatter_.formatCurrency(value), background});
-        cell(COUNT_X, y, ROW_HEIGHT, rows_.back().count, false, background, true);
-        cell(CURRENCY_X, y, ROW_HEIGHT, rows_.back().currency, false, background, true);
+        cell(COUNT_X, y, rows_.back().count, background);
+        cell(CURRENCY_X, y, rows_.back().currency, background);
         y += ROW_HEIGHT;
     }
 }

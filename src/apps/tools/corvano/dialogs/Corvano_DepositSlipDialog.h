@@ -15,6 +15,8 @@ class Corvano_DepositSlipDialog : public Halvex_CountDialog {
 public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 370;
+    /// The name of the two column headings on the slip.
+    static constexpr std::string_view HEADING_NAME = "slipHeading";
     static constexpr std::array<unsigned, 12> ROW_VALUES{10000, 5000, 2000, 1000, 500, 200, 100, 50, 25, 10, 5, 1};
 
     void construct() override;

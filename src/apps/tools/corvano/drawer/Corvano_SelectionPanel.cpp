@@ -3,6 +3,7 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectObjects.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
 #include "apps/tools/corvano/drawer/Corvano_Display.h"
@@ -112,6 +113,7 @@ void Corvano_SelectionPanel::updateCurrencyZoomFactor()
     enforceLabels();
     resize();
     placeToggle();
+    toggleHeightDrawn_ = toggleHeight();
 }
 
 void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidth*/)
@@ -164,12 +166,6 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
     }
 }
 
-void Corvano_SelectionPanel::scheduleRedraw(double delayMs)
-{
-    redrawTimer_.cancel();
-    redrawTimer_ = delayedCall(Milliseconds(toInt(delayMs)), this, &Corvano_SelectionPanel::updateCurrencyZoomFactor);
-}
-
 void Corvano_SelectionPanel::updateObjectZoomFactor(double, double)
 {
     updateCurrencyZoomFactor();
@@ -180,7 +176,17 @@ void Corvano_SelectionPanel::setToggleHeight(double length)
     if (length == toggleHeight())
         return;
     Super::setToggleHeight(length);
-    scheduleRedraw(REDRAW_DELAY_MS);
+    // The sliding area passes through other lengths while it lays the tab out, each redraw included; only the length
+    // it settles on calls for a redraw, or the drawer would rebuild itself, and its open picker, every second.
+    redrawTimer_.cancel();
+    redrawTimer_ =
+        delayedCall(Milliseconds(toInt(REDRAW_DELAY_MS)), this, &Corvano_SelectionPanel::redrawForNewToggleHeight);
+}
+
+void Corvano_SelectionPanel::redrawForNewToggleHeight()
+{
+    if (toggleHeight() != toggleHeightDrawn_)
+        updateCurrencyZoomFactor();
 }
 
 void Corvano_SelectionPanel::displayValues(const std::vector<int>& values)
@@ -254,7 +260,11 @@ void Corvano_SelectionPanel::startObjectDrag(CloneEvent* event)
     }
     const Ref<Corvano_Workspace> area = root->currencyWorkspace();
     area->makeMultipleCopies(copy);
-    setDraggerHighlight(make<Sprite>());
+    const auto highlight = make<Sprite>();
+    highlight->setAlpha(0);
+    setDraggerHighlight(highlight);
+    if (root->multiSelector())
+        root->multiSelector()->appMultiSelectObjects()->addToSelection(copy);
 
     // Pulled inside the grid's right and bottom edges.
     if (const auto* cells = dynamic_cast<const GridRectangular1*>(area->grid().get())) {

@@ -51,13 +51,15 @@ private:
     Ref<Corvano> currencyRoot() const;
     void configureDisplay();
     void enforceLabels();
-    void scheduleRedraw(double delayMs);
+    /// Redraws only when the tab's length has settled on another value than the last redraw left.
+    void redrawForNewToggleHeight();
 
     Ref<Corvano_Settings> toolSettings_;
     Ref<DropDown1> multiplierPicker_;
     DelayedCall redrawTimer_;
     DelayedCall firstPickerTimer_;
     bool built_ = false;
+    double toggleHeightDrawn_ = NaN;
 };
 
 } // namespace velmora

@@ -95,7 +95,10 @@ std::optional<SelectionExtents> Corvano_MultiSelect::showCopyButtonIfNeeded()
     const auto drawer = root ? root->selectionPanel() : nullptr;
     if (!button || !button->visible() || !drawer || !drawer->toggle() || !button->parent())
         return extents;
-    if (!button->getBounds(root->stage()).intersects(drawer->backgroundLayer()->getBounds(root->stage())))
+    // The tab stands out beside the drawer's box, so it is kept clear as well as the box.
+    const Rectangle placed = button->getBounds(root->stage());
+    if (!placed.intersects(drawer->backgroundLayer()->getBounds(root->stage())) &&
+        !placed.intersects(drawer->toggle()->getBounds(root->stage())))
         return extents;
     const Rectangle tab = drawer->toggle()->getBounds(button->parent());
     const Rectangle own = button->getBounds(button.get());
