@@ -54,11 +54,16 @@ void TitleBar1::draw()
     drawLabel();
 }
 
+double TitleBar1::closeButtonOverhang() const
+{
+    const double outline = closeButton_->outlineThickness();
+    return isnan(outline) ? 0 : outline / 2;
+}
+
 void TitleBar1::drawCloseButton()
 {
     const double side = CLOSE_BUTTON_SHARE * drawHeight();
-    const double outline = closeButton_->outlineThickness();
-    const double overhang = isnan(outline) ? 0 : outline / 2;
+    const double overhang = closeButtonOverhang();
     closeButton_->setSide(side);
     closeButton_->draw();
     closeButton_->setX(drawWidth() - margin_ - side - overhang);
@@ -78,7 +83,8 @@ void TitleBar1::drawLabel()
     double size = FONT_SHARE * drawHeight();
     layOut(size);
     // A centred title longer than the room between the close button and its mirror is made smaller, not overlapped.
-    const double closeButtonRoom = closeButton_->visible() ? margin_ + CLOSE_BUTTON_SHARE * drawHeight() : 0;
+    const double closeButtonRoom =
+        closeButton_->visible() ? margin_ + CLOSE_BUTTON_SHARE * drawHeight() + closeButtonOverhang() : 0;
     const double room = drawWidth() - 2 * (margin_ + closeButtonRoom);
     if (room > 0 && label_->width() > room) {
         size = std::floor(size * room / label_->width());

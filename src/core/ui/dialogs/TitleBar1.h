@@ -34,6 +34,8 @@ public:
 
 private:
     void drawCloseButton();
+    /// Half the close button's outline, which stands out beyond its side.
+    double closeButtonOverhang() const;
     void beginDrag(MouseEvent& press);
     void endDrag();
 

@@ -21,7 +21,6 @@ constexpr double ROW_INSET = 10;
 constexpr double TITLE_ROOM = 32;
 /// The label starts after the check box.
 constexpr double TEXT_MARGIN = 0.2;
-constexpr double SMALLEST_TITLE_FONT = 9;
 
 } // namespace
 
@@ -55,21 +54,8 @@ void Corvano_CurrencySettingsDialog::showTitle()
         return;
     setTitle(root->localized(
         static_cast<const Corvano_Localization&>(*root->localization()).currencySettingsDialog.chooseCurrency));
+    // The dialog keeps its width, so the title bar shrinks a long title clear of the close button.
     titleBar()->drawLabel();
-    fitTitle();
-}
-
-void Corvano_CurrencySettingsDialog::fitTitle()
-{
-    // The dialog keeps its width, so a long title takes a smaller font to stay centred clear of the close button.
-    const Ref<TextField1>& label = titleBar()->label();
-    const double room = titleBar()->drawWidth() - 2 * (closeButton()->width() + titleBar()->margin());
-    double size = label->textFormatInit()["size"].toNumber();
-    while (label->textWidth() > room && size > SMALLEST_TITLE_FONT) {
-        size -= 1;
-        label->setTextFormatInit({{"size", size}});
-    }
-    label->setY((titleBar()->drawHeight() - label->height()) / 2);
 }
 
 void Corvano_CurrencySettingsDialog::buildList()

@@ -31,7 +31,6 @@ private:
     void buildList();
     /// The title in the present language, in a font small enough to keep clear of the close button.
     void showTitle();
-    void fitTitle();
 
     Ref<List1> currencyList_;
     CurrencyFormatter1 formatter_;
