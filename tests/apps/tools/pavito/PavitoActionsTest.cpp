@@ -22,6 +22,7 @@
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "platform/xml/XML.h"
 
@@ -512,6 +513,33 @@ TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelectio
     advance(700ms);
     EXPECT_DOUBLE_EQ(dialog->x(), where.x);
     EXPECT_DOUBLE_EQ(dialog->y(), where.y);
+}
+
+TEST_F(PavitoActionsTest, EveryTabOfTheChangeSelectedDialogShowsItsShapesWhole)
+{
+    choose(0);
+    click(app->sizingPanel()->paletteButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SelectedColourSettingDialogTabbed>(app->sizingPanel()->selectedColourSettingDialog());
+    ASSERT_TRUE(dialog);
+    for (const int language : {0, 1}) {
+        app->toolSettings()->setLocalizationIndex(language);
+        advance(300ms);
+        const double width = dialog->tabContainer()->drawWidth();
+        for (std::size_t tab = 0; tab < dialog->shapePickers().size(); ++tab) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", tab " + std::to_string(tab));
+            const Ref<Pavito_ShapeButtonArray1>& picker = dialog->shapePickers().at(tab);
+            const Ref<Pavito_ColourButtonArraySkinny1>& swatches = dialog->swatches().at(tab);
+            const Ref<DisplayObjectContainer> layer = picker->parent();
+            for (const Ref<Button1>& cell : picker->table().at(0))
+                EXPECT_LE(cell->displayLayer()->getBounds(layer).right(), width);
+            for (const auto& row : swatches->table()) {
+                for (const Ref<Button1>& cell : row)
+                    EXPECT_LE(cell->displayLayer()->getBounds(layer).right(), width);
+            }
+            EXPECT_DOUBLE_EQ(picker->x(), swatches->x());
+        }
+    }
 }
 
 TEST_F(PavitoActionsTest, ASizeStepGrowsEveryTileAndUndoShrinksThemBack)

@@ -112,7 +112,8 @@ void Pavito_SelectedColourSettingDialogTabbed::fillTab(std::size_t index)
     picker->setClickHandler({this, &Pavito_SelectedColourSettingDialogTabbed::chooseShape});
     picker->draw();
     picker->setY(tabContainer_->drawHeight() - TAB_MARGIN - picker->drawHeight());
-    picker->setX(min(grid->x(), width - picker->drawWidth()));
+    // The shapes keep the swatches' margin from the right edge, where the content area would cut their outline.
+    picker->setX(min(grid->x(), width - TAB_MARGIN - picker->drawWidth()));
     grid->setX(min(grid->x(), picker->x()));
     shapeText_ = DisplayObject1::create<TextField1>(
         layer,
