@@ -19,6 +19,7 @@
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
 #include "apps/tools/pavito/history/Pavito_History.h"
 #include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
+#include "core/text/TextField1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
@@ -376,6 +377,35 @@ TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEver
     EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::FILE);
     EXPECT_TRUE(isShown(dialog->restoreDefaultsButton3()));
     savePng(::testing::TempDir() + "/pavito-settings-file.png");
+}
+
+TEST_F(PavitoActionsTest, TheColoursLabelStaysClearOfTheColourSetChoiceInBothLanguages)
+{
+    choose(0);
+    for (const int language : {0, 1, 0}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        app->toolSettings()->setLocalizationIndex(language);
+        advance(300ms);
+        click(app->halvexButtonBarPanel()->settingsButton());
+        advance(300ms);
+        const auto dialog = as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(isShown(dialog->colourOptionPicker()));
+        const Ref<TextField1>& label = dialog->colourOptionLabel();
+        const Ref<DisplayObjectContainer> layer = label->parent();
+        EXPECT_LT(label->x() + label->textWidth(), dialog->colourOptionPicker()->getBounds(layer).x);
+        // The French label is the one that needs a smaller size; the English one keeps that of its neighbours.
+        const double size = label->defaultTextFormat()->size();
+        const double neighbours = dialog->shapeText()->defaultTextFormat()->size();
+        if (language == 0)
+            EXPECT_DOUBLE_EQ(size, neighbours);
+        else
+            EXPECT_LT(size, neighbours);
+        savePng(::testing::TempDir() + "/pavito-settings-" + std::to_string(language) + ".png");
+        key(KeyCode::ESCAPE);
+        advance(300ms);
+        ASSERT_FALSE(isShown(dialog));
+    }
 }
 
 } // namespace
