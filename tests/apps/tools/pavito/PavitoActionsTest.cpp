@@ -376,6 +376,12 @@ TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEver
     advance(100ms);
     EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::FILE);
     EXPECT_TRUE(isShown(dialog->restoreDefaultsButton3()));
+    for (const auto* row : {&dialog->openRow(), &dialog->importRow(), &dialog->saveRow()}) {
+        const Ref<Stage> stage = row->label->stage();
+        const double labelMiddle = row->label->localToGlobal({0, row->label->textHeight() / 2}).y;
+        const Rectangle face = row->button->displayLayer()->getBounds(stage);
+        EXPECT_NEAR(labelMiddle, face.y + face.height / 2, 3) << row->label->text();
+    }
     savePng(::testing::TempDir() + "/pavito-settings-file.png");
 }
 
