@@ -19,7 +19,9 @@
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
 #include "apps/tools/pavito/history/Pavito_History.h"
 #include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
+#include "core/display/icons/TabFolderIcon1.h"
 #include "core/text/TextField1.h"
+#include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
@@ -551,7 +553,7 @@ TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelectio
     EXPECT_DOUBLE_EQ(dialog->y(), where.y);
 }
 
-TEST_F(PavitoActionsTest, EveryTabOfTheChangeSelectedDialogShowsItsShapesWhole)
+TEST_F(PavitoActionsTest, EveryTabOfTheChangeSelectedDialogShowsItsCaptionAndShapesWhole)
 {
     choose(0);
     click(app->sizingPanel()->paletteButton());
@@ -561,7 +563,19 @@ TEST_F(PavitoActionsTest, EveryTabOfTheChangeSelectedDialogShowsItsShapesWhole)
     for (const int language : {0, 1}) {
         app->toolSettings()->setLocalizationIndex(language);
         advance(300ms);
-        const double width = dialog->tabContainer()->drawWidth();
+        const Ref<TabContainer1>& tabs = dialog->tabContainer();
+        const double width = tabs->drawWidth();
+        // Each caption stands clear inside the tab drawn under it, which leaves a little room at the folder's right
+        // end and rounds the tab's left foot; the glyphs of a bold caption reach a pixel or so past its measure.
+        constexpr double clearance = 2;
+        const double tabWidth = (width - 4) / static_cast<double>(tabs->buttonArray().size());
+        for (std::size_t tab = 0; tab < tabs->buttonArray().size(); ++tab) {
+            const Ref<TextFieldFitted1> caption = tabs->buttonArray()[tab]->label();
+            const double left = tabs->globalToLocal(caption->localToGlobal({0, 0})).x;
+            SCOPED_TRACE(caption->text());
+            EXPECT_GE(left, static_cast<double>(tab) * tabWidth + tabs->folderArray().front()->rounding() + clearance);
+            EXPECT_LE(left + caption->textWidth(), static_cast<double>(tab + 1) * tabWidth - clearance);
+        }
         for (std::size_t tab = 0; tab < dialog->shapePickers().size(); ++tab) {
             SCOPED_TRACE("language " + std::to_string(language) + ", tab " + std::to_string(tab));
             const Ref<Pavito_ShapeButtonArray1>& picker = dialog->shapePickers().at(tab);
