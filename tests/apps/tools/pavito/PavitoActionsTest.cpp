@@ -20,9 +20,13 @@
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
 #include "apps/tools/pavito/history/Pavito_History.h"
 #include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
+#include "core/display/icons/TabFolderIcon1.h"
+#include "core/text/TextField1.h"
+#include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "platform/xml/XML.h"
 
@@ -375,6 +379,12 @@ TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEver
     advance(100ms);
     EXPECT_EQ(folders->selectedFolder(), Pavito_SettingsDisplayFolder::FILE);
     EXPECT_TRUE(isShown(dialog->restoreDefaultsButton3()));
+    for (const auto* row : {&dialog->openRow(), &dialog->importRow(), &dialog->saveRow()}) {
+        const Ref<Stage> stage = row->label->stage();
+        const double labelMiddle = row->label->localToGlobal({0, row->label->textHeight() / 2}).y;
+        const Rectangle face = row->button->displayLayer()->getBounds(stage);
+        EXPECT_NEAR(labelMiddle, face.y + face.height / 2, 3) << row->label->text();
+    }
     savePng(::testing::TempDir() + "/pavito-settings-file.png");
 }
 
@@ -415,6 +425,35 @@ TEST_F(PavitoActionsTest, TheBackgroundSwatchesOpenBelowTheirPickerInTheGridFold
     advance(300ms);
     EXPECT_EQ(app->tileSettings()->workspacesBackgroundColour(), colours.front());
     EXPECT_FALSE(isShown(picker->swatchPanel()));
+}
+
+TEST_F(PavitoActionsTest, TheColoursLabelStaysClearOfTheColourSetChoiceInBothLanguages)
+{
+    choose(0);
+    for (const int language : {0, 1, 0}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        app->toolSettings()->setLocalizationIndex(language);
+        advance(300ms);
+        click(app->halvexButtonBarPanel()->settingsButton());
+        advance(300ms);
+        const auto dialog = as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(isShown(dialog->colourOptionPicker()));
+        const Ref<TextField1>& label = dialog->colourOptionLabel();
+        const Ref<DisplayObjectContainer> layer = label->parent();
+        EXPECT_LT(label->x() + label->textWidth(), dialog->colourOptionPicker()->getBounds(layer).x);
+        // The French label is the one that needs a smaller size; the English one keeps that of its neighbours.
+        const double size = label->defaultTextFormat()->size();
+        const double neighbours = dialog->shapeText()->defaultTextFormat()->size();
+        if (language == 0)
+            EXPECT_DOUBLE_EQ(size, neighbours);
+        else
+            EXPECT_LT(size, neighbours);
+        savePng(::testing::TempDir() + "/pavito-settings-" + std::to_string(language) + ".png");
+        key(KeyCode::ESCAPE);
+        advance(300ms);
+        ASSERT_FALSE(isShown(dialog));
+    }
 }
 
 } // namespace
@@ -552,6 +591,45 @@ TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelectio
     advance(700ms);
     EXPECT_DOUBLE_EQ(dialog->x(), where.x);
     EXPECT_DOUBLE_EQ(dialog->y(), where.y);
+}
+
+TEST_F(PavitoActionsTest, EveryTabOfTheChangeSelectedDialogShowsItsCaptionAndShapesWhole)
+{
+    choose(0);
+    click(app->sizingPanel()->paletteButton());
+    advance(300ms);
+    const auto dialog = as<Pavito_SelectedColourSettingDialogTabbed>(app->sizingPanel()->selectedColourSettingDialog());
+    ASSERT_TRUE(dialog);
+    for (const int language : {0, 1}) {
+        app->toolSettings()->setLocalizationIndex(language);
+        advance(300ms);
+        const Ref<TabContainer1>& tabs = dialog->tabContainer();
+        const double width = tabs->drawWidth();
+        // Each caption stands clear inside the tab drawn under it, which leaves a little room at the folder's right
+        // end and rounds the tab's left foot; the glyphs of a bold caption reach a pixel or so past its measure.
+        constexpr double clearance = 2;
+        const double tabWidth = (width - 4) / static_cast<double>(tabs->buttonArray().size());
+        for (std::size_t tab = 0; tab < tabs->buttonArray().size(); ++tab) {
+            const Ref<TextFieldFitted1> caption = tabs->buttonArray()[tab]->label();
+            const double left = tabs->globalToLocal(caption->localToGlobal({0, 0})).x;
+            SCOPED_TRACE(caption->text());
+            EXPECT_GE(left, static_cast<double>(tab) * tabWidth + tabs->folderArray().front()->rounding() + clearance);
+            EXPECT_LE(left + caption->textWidth(), static_cast<double>(tab + 1) * tabWidth - clearance);
+        }
+        for (std::size_t tab = 0; tab < dialog->shapePickers().size(); ++tab) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", tab " + std::to_string(tab));
+            const Ref<Pavito_ShapeButtonArray1>& picker = dialog->shapePickers().at(tab);
+            const Ref<Pavito_ColourButtonArraySkinny1>& swatches = dialog->swatches().at(tab);
+            const Ref<DisplayObjectContainer> layer = picker->parent();
+            for (const Ref<Button1>& cell : picker->table().at(0))
+                EXPECT_LE(cell->displayLayer()->getBounds(layer).right(), width);
+            for (const auto& row : swatches->table()) {
+                for (const Ref<Button1>& cell : row)
+                    EXPECT_LE(cell->displayLayer()->getBounds(layer).right(), width);
+            }
+            EXPECT_DOUBLE_EQ(picker->x(), swatches->x());
+        }
+    }
 }
 
 TEST_F(PavitoActionsTest, ASizeStepGrowsEveryTileAndUndoShrinksThemBack)

@@ -3,9 +3,12 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/pavito/drawer/Pavito_ColourButtonArrayPanel1.h"
+#include "core/display/shapes/Rectangle1.h"
 #include "core/text/TextField1.h"
+#include "core/ui/dialogs/TitleBar1.h"
 
 namespace velmora {
 namespace {
@@ -19,6 +22,44 @@ TEST_F(PavitoTest, StartsWithTheOpeningDialogAndNoShortcuts)
     EXPECT_FALSE(app->selectionPanel()->isOpen());
     EXPECT_FALSE(app->buildingForFirstTime());
     savePng(::testing::TempDir() + "/pavito-opening.png");
+}
+
+/// The opening dialog's frame and title bar, in stage coordinates.
+struct OpeningFrame {
+    Rectangle frame;
+    Rectangle title;
+};
+
+OpeningFrame openingFrame(const Ref<Pavito_OpeningDialog>& dialog)
+{
+    const Ref<Stage> stage = dialog->stage();
+    return {dialog->backgroundRectangle()->getBounds(stage), dialog->titleBar()->getBounds(stage)};
+}
+
+void expectCoversTheStage(const Ref<Pavito_OpeningDialog>& dialog, const std::string& when)
+{
+    SCOPED_TRACE(when);
+    const OpeningFrame seen = openingFrame(dialog);
+    const Ref<Stage> stage = dialog->stage();
+    EXPECT_NEAR(seen.frame.x, 0, 1);
+    EXPECT_NEAR(seen.frame.y, 0, 1);
+    EXPECT_NEAR(seen.frame.width, stage->stageWidth(), 1);
+    EXPECT_NEAR(seen.frame.height, stage->stageHeight(), 1);
+    EXPECT_GE(seen.title.y, 0);
+    EXPECT_GT(seen.title.height, 0);
+}
+
+TEST_F(PavitoTest, TheOpeningDialogCoversTheWholeStageWithItsTitleInSight)
+{
+    expectCoversTheStage(app->pavitoOpeningDialog(), "at the start");
+    resize(900, 640);
+    advance(3s);
+    expectCoversTheStage(app->pavitoOpeningDialog(), "after a resize");
+    choose(2);
+    app->halvexButtonBarPanel()->resetConfirmed();
+    advance(1500ms);
+    ASSERT_TRUE(isShown(app->pavitoOpeningDialog()));
+    expectCoversTheStage(app->pavitoOpeningDialog(), "after a reset");
 }
 
 TEST_F(PavitoTest, AChoiceOpensTheDrawerAndLeavesOneInitialState)

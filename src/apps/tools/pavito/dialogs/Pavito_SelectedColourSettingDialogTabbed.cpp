@@ -6,8 +6,11 @@
 #include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
 #include "apps/tools/pavito/settings/Pavito_Localization.h"
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
+#include "core/display/icons/TabFolderIcon1.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/text/TextField1.h"
+#include "core/text/TextFieldFitted1.h"
+#include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/dialogs/TitleBar1.h"
@@ -25,6 +28,9 @@ constexpr double CAPTION_GAP = 10;
 constexpr double BELOW_CAPTION = 3;
 constexpr Colour CONTENT_FILL = 0xA9A9A9;
 constexpr double SMALLEST_TITLE_FONT = 9;
+/// What the tab folders leave free of tabs at their right end.
+constexpr double TAB_FLARE = 4;
+constexpr double CAPTION_PADDING = 2;
 
 } // namespace
 
@@ -83,8 +89,35 @@ void Pavito_SelectedColourSettingDialogTabbed::buildContentArea()
                         {"activeTabIndex", static_cast<int>(colourPaletteIndex())},
                         {"nameArray", std::vector<std::string>{root->localized(texts.few), root->localized(texts.many),
                                                                root->localized(texts.bead)}}});
+    fitTabCaptions();
     for (std::size_t index = 0; index < nameArray.size(); ++index)
         fillTab(index);
+}
+
+/// The tabs draw narrower than the buttons on them, so a caption that fills its button (as "Beaucoup" does) would
+/// be cut at the tab's edges: the three captions share the size at which the widest fits inside its tab.
+void Pavito_SelectedColourSettingDialogTabbed::fitTabCaptions() const
+{
+    const std::vector<Ref<Button1>>& buttons = tabContainer_->buttonArray();
+    if (buttons.empty() || tabContainer_->folderArray().empty())
+        return;
+    const double tabs = static_cast<double>(buttons.size());
+    const double room = (tabContainer_->drawWidth() - TAB_FLARE) / tabs -
+                        tabContainer_->folderArray().front()->rounding() - 2 * CAPTION_PADDING;
+    const auto widest = [&] {
+        double width = 0;
+        for (const Ref<Button1>& button : buttons)
+            width = max(width, button->label()->textWidth());
+        return width;
+    };
+    double size = buttons.front()->label()->textFormatInit()["size"].toNumber();
+    if (!isfinite(size) || widest() <= room)
+        return;
+    while (widest() > room && size > SMALLEST_TITLE_FONT) {
+        size -= 1;
+        for (const Ref<Button1>& button : buttons)
+            Button1::adjustFontSize(button, size);
+    }
 }
 
 void Pavito_SelectedColourSettingDialogTabbed::fillTab(std::size_t index)
@@ -112,7 +145,8 @@ void Pavito_SelectedColourSettingDialogTabbed::fillTab(std::size_t index)
     picker->setClickHandler({this, &Pavito_SelectedColourSettingDialogTabbed::chooseShape});
     picker->draw();
     picker->setY(tabContainer_->drawHeight() - TAB_MARGIN - picker->drawHeight());
-    picker->setX(min(grid->x(), width - picker->drawWidth()));
+    // The shapes keep the swatches' margin from the right edge, where the content area would cut their outline.
+    picker->setX(min(grid->x(), width - TAB_MARGIN - picker->drawWidth()));
     grid->setX(min(grid->x(), picker->x()));
     shapeText_ = DisplayObject1::create<TextField1>(
         layer,

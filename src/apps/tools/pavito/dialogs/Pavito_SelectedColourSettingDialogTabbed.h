@@ -36,6 +36,7 @@ protected:
 private:
     Ref<Pavito> tileRoot() const;
     void fillTab(std::size_t index);
+    void fitTabCaptions() const;
     /// The title in the present language, in a font small enough to keep clear of the close button.
     void setFittedTitle();
     void chooseColour(Colour colour);

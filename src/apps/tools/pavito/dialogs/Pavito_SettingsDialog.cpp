@@ -32,6 +32,8 @@ constexpr double DIMMED_ALPHA = 0.3;
 constexpr double HIGHLIGHT_ALPHA = 0.5;
 constexpr int ROUNDEDNESS_STEPS = 9;
 constexpr double LEAST_ROUNDED = 0.001;
+constexpr double LABEL_ROOM_BEFORE_CHOICE = 8;
+constexpr double SMALLEST_LABEL_FONT = 9;
 constexpr double MOST_ROUNDED = 0.999;
 
 } // namespace
@@ -126,7 +128,28 @@ void Pavito_SettingsDialog::buildSpecificSettings()
 
     rowLabel(colourOptionLabel_, root->localized(texts.coloursAvailable));
     buildColourOptionPicker();
+    if (fitColourOptionLabel())
+        buildColourOptionPicker();
     updateDisplay();
+}
+
+/// The colours label takes the size of the other labels, smaller where its text would run under the choice (as
+/// in French); the answer is whether it had to shrink, when the choice is built again with labels to match.
+bool Pavito_SettingsDialog::fitColourOptionLabel()
+{
+    const double size = shapeText_->defaultTextFormat()->size();
+    if (!isfinite(size))
+        return false;
+    // The folders set the choice by its whole extent, highlight and shadow included, against the right margin.
+    const double choiceX = contentArea()->drawWidth() - ROW_MARGIN - colourOptionPicker_->width();
+    const double room = choiceX - LABEL_ROOM_BEFORE_CHOICE - colourOptionLabel_->x();
+    double fitted = size;
+    colourOptionLabel_->setTextFormatInit({{"size", fitted}});
+    while (colourOptionLabel_->textWidth() > room && fitted > SMALLEST_LABEL_FONT) {
+        fitted -= 1;
+        colourOptionLabel_->setTextFormatInit({{"size", fitted}});
+    }
+    return fitted < size;
 }
 
 void Pavito_SettingsDialog::buildColourOptionPicker()

@@ -41,6 +41,8 @@ public:
     const Ref<CheckBox1>& applyWorkspaceCheckBox() const { return applyWorkspaceCheckBox_; }
     const Ref<Slider1>& roundednessSlider() const { return roundednessSlider_; }
     const Ref<ButtonArray1>& colourOptionPicker() const { return colourOptionPicker_; }
+    const Ref<TextField1>& shapeText() const { return shapeText_; }
+    const Ref<TextField1>& colourOptionLabel() const { return colourOptionLabel_; }
     double beadLabelWidth() const { return beadLabelWidth_; }
     void setBeadLabelWidth(double width) { beadLabelWidth_ = width; }
 
@@ -50,10 +52,8 @@ protected:
     bool restoreDefaults() override;
 
     Ref<Pavito> tileRoot() const;
-    const Ref<TextField1>& shapeText() const { return shapeText_; }
     const Ref<TextField1>& applyWorkspaceText() const { return applyWorkspaceText_; }
     const Ref<TextField1>& roundednessLabel() const { return roundednessLabel_; }
-    const Ref<TextField1>& colourOptionLabel() const { return colourOptionLabel_; }
     const Ref<LineSegment1>& settingsDividerLine1() const { return settingsDividerLine1_; }
 
 private:
@@ -65,6 +65,7 @@ private:
     void closeChangeSelectedUnlessShowing();
     Ref<TextField1> rowLabel(Ref<TextField1>& label, const std::string& text);
     void buildColourOptionPicker();
+    bool fitColourOptionLabel();
 
     Ref<Pavito_ShapeButtonArray1> shapePicker_;
     Ref<TextField1> shapeText_;

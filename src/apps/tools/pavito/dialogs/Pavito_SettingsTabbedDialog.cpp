@@ -166,6 +166,8 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
         if (!row->label)
             continue;
         fileY = moveRow(FILE, fileY, row->label, row->button, ROW_PITCH + 10);
+        // The file buttons stand taller than a text line: their labels sit level with their middles.
+        row->label->setY(row->button->y() + (row->button->displayLayer()->height() - row->label->textHeight()) / 2);
         if (row->wwwButton) {
             displayFolder_->contentLayer(Pavito_SettingsDisplayFolder::FILE)->addChild(row->wwwButton);
             row->wwwButton->setY(row->button->y());

@@ -59,8 +59,11 @@ void Pavito::openingDialogShown()
 {
     orderLayersForOpeningDialogs();
     annotationButtonLayer()->setVisible(false);
-    if (dialogArea())
-        pavitoOpeningDialog_->setY(-dialogArea()->y());
+    if (!dialogArea())
+        return;
+    pavitoOpeningDialog_->setY(-dialogArea()->y());
+    // The kit placed the frame for the dialog where it stood before this move; place it again from the stage's top.
+    adjustDialogAccordingToCollection(pavitoOpeningDialog_, DialogAlign::Centre, DialogVAlign::Middle);
 }
 
 void Pavito::closeOpeningDialogHandler()
