@@ -397,5 +397,32 @@ TEST_F(PictureDocumentsTest, OpensAHandWrittenDocumentAndWritesItBackInTheSameFo
     EXPECT_EQ(catalog().currentStepIndex(), 0);
 }
 
+TEST_F(PictureDocumentsTest, OpensADocumentWhosePictureFilesCannotBeReadWithOneWarningAndRecordingOn)
+{
+    // Not base-36 text, and base-36 text that does not inflate: both fail before any decoding begins.
+    for (const std::string fileText : {"zz!", "0011"}) {
+        const std::optional<XML> document = XML::parse(handWrittenDocument(fileText, SystemUtil::imageOffset()));
+        ASSERT_TRUE(document);
+        app->appHistory()->checkWindowSize(*document);
+        ASSERT_TRUE(
+            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
+        advance(1s);
+
+        EXPECT_EQ(catalog().catalog().size(), 2u);
+        EXPECT_FALSE(catalog().pictureOf(1));
+        ASSERT_TRUE(app->warningDialog()) << fileText;
+        EXPECT_TRUE(app->warningDialog()->visible()) << fileText;
+        app->warningDialog()->close();
+
+        // The records are kept and saved again, and what follows is recorded.
+        const Record saved = XMLMapping::xml2obj(app->appHistory()->buildDocument())->record();
+        EXPECT_EQ(saved["imageCatalog"].list().size(), 2u);
+        EXPECT_EQ(saved["imageFileCatalog"].list()[0].record()["encodedByteArray"].text(), fileText);
+        insert(pngFile("red.png", 0x80FF0000));
+        EXPECT_EQ(catalog().catalog().size(), 3u);
+        EXPECT_EQ(catalog().pictureOf(2)->parent(), layer());
+    }
+}
+
 } // namespace
 } // namespace velmora
