@@ -2,6 +2,7 @@
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/root/PictureCalls.h"
 #include "core/ui/pictures/ImageCatalog.h"
+#include "core/ui/pictures/ImageContainer1.h"
 #include "core/ui/pictures/ImageFileCatalog.h"
 #include "core/utils/SystemUtil.h"
 #include "core/utils/XMLMapping.h"
@@ -422,6 +423,39 @@ TEST_F(PictureDocumentsTest, OpensADocumentWhosePictureFilesCannotBeReadWithOneW
         EXPECT_EQ(catalog().catalog().size(), 3u);
         EXPECT_EQ(catalog().pictureOf(2)->parent(), layer());
     }
+}
+
+TEST_F(PictureDocumentsTest, APictureSelectedWhileAnotherWaitsToBeAddedLeavesThatAddRecorded)
+{
+    insert(pngFile("red.png", 0x80FF0000));
+    const auto first = catalog().pictureOf(0);
+    app->appHistory()->imageHandler(pngFile("green.png", 0xFF00FF00));
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            for (int i = 0; i < layer()->numChildren(); ++i) {
+                if (catalog().waitsToAdd(as<ImageContainer1>(layer()->getChildAt(i))))
+                    return true;
+            }
+            return false;
+        },
+        10s));
+
+    // The user picks the first picture in the moments before the new one selects itself.
+    layer()->setCurrentlySelectedImage(first);
+    advance(20ms);
+    PictureCalls::deselectAll(*app);
+    advance(2s);
+
+    ASSERT_EQ(catalog().catalog().size(), 2u);
+    const auto second = catalog().pictureOf(1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->parent(), layer());
+    const Record saved = XMLMapping::xml2obj(app->appHistory()->buildDocument())->record();
+    EXPECT_EQ(saved["imageCatalog"].list().size(), 2u);
+    while (second->parent() && app->appHistory()->undoEnabled())
+        ASSERT_TRUE(undo());
+    EXPECT_FALSE(second->parent());
+    EXPECT_EQ(first->parent(), layer());
 }
 
 } // namespace
