@@ -458,5 +458,22 @@ TEST_F(PictureDocumentsTest, APictureSelectedWhileAnotherWaitsToBeAddedLeavesTha
     EXPECT_EQ(first->parent(), layer());
 }
 
+TEST_F(PictureDocumentsTest, AnAddressOrFileThatCannotBeReadGivesTheWarningAndLeavesNothingUp)
+{
+    const std::string missing = (std::filesystem::path(folder.path()) / "gone.png").string();
+    for (const std::string& address : {missing, "file://" + missing}) {
+        app->setLoadInProgress(true);
+        app->appHistory()->imageHandler(address);
+        advance(2s);
+        EXPECT_TRUE(catalog().catalog().empty()) << address;
+        EXPECT_EQ(layer()->numChildren(), 0) << address;
+        EXPECT_FALSE(app->statusArea()->visible()) << address;
+        EXPECT_FALSE(app->loadInProgress()) << address;
+        ASSERT_TRUE(app->warningDialog()) << address;
+        EXPECT_TRUE(app->warningDialog()->visible()) << address;
+        app->warningDialog()->close();
+    }
+}
+
 } // namespace
 } // namespace velmora
