@@ -475,5 +475,35 @@ TEST_F(PictureDocumentsTest, AnAddressOrFileThatCannotBeReadGivesTheWarningAndLe
     }
 }
 
+TEST_F(PictureDocumentsTest, ImportsAHandWrittenDocumentTwiceUnderNewIDsSharingItsFile)
+{
+    insert(pngFile("red.png", 0x80FF0000));
+    const Bytes png = PictureCodec::encodePng(BitmapData(4, 2, true, 0x8000FF00));
+    const std::optional<XML> document = XML::parse(handWrittenDocument(storedFileText(png), SystemUtil::imageOffset()));
+    ASSERT_TRUE(document);
+    for (int round = 0; round < 2; ++round) {
+        app->appHistory()->setDoImport(true);
+        app->appHistory()->checkWindowSize(*document);
+        ASSERT_TRUE(
+            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
+        advance(1s);
+    }
+
+    // The deleted record is skipped; the placed one comes twice, each time as one import step.
+    ASSERT_EQ(catalog().catalog().size(), 3u);
+    EXPECT_EQ(ImageFileCatalog::instance().catalog().size(), 2u);
+    for (const int ID : {1, 2}) {
+        const auto imported = catalog().pictureOf(ID);
+        ASSERT_TRUE(imported);
+        EXPECT_EQ(imported->ID(), ID);
+        EXPECT_EQ(imported->parent(), layer());
+        EXPECT_EQ(imported->imageFileID(), 1);
+        EXPECT_DOUBLE_EQ(imported->box().x, 300.25);
+    }
+    EXPECT_EQ(catalog().pictureOf(1)->bitmap(), catalog().pictureOf(2)->bitmap());
+    EXPECT_THAT(catalog().imageStepArray().back().description, testing::Eq("import"));
+    EXPECT_THAT(app->descriptions().back(), testing::EndsWith(" import"));
+}
+
 } // namespace
 } // namespace velmora
