@@ -98,5 +98,32 @@ TEST_F(PavitoPicturesTest, WithScalingOnAPictureFollowsTheGridAndReopensWhereThe
     EXPECT_NEAR(picture->box().drawWidth, grown.drawWidth, 0.05);
 }
 
+TEST_F(PavitoPicturesTest, WithScalingOffUndoingASizeStepAndAMoveAfterReopeningPutsThePictureBackAsItWas)
+{
+    choose(0);
+    insert(pngFile("red.png"));
+    const auto picture = catalog().pictureOf(0);
+    const PictureBox start = picture->box();
+    picture->setBox(start.movedBy({64, 32}));
+    catalog().reposition(picture, {.box = start, .childIndex = 0});
+    advance(800ms);
+    app->appSettings()->setScaleAnnotation(false);
+    sizeUp();
+
+    // Scaling is the user's choice for the run, not the document's.
+    reopen();
+    app->appSettings()->setScaleAnnotation(false);
+    const auto reopened = catalog().pictureOf(0);
+    ASSERT_TRUE(reopened);
+    EXPECT_NEAR(reopened->box().x, start.x + 64, 0.05);
+    undo();
+    EXPECT_NEAR(reopened->box().x, start.x + 64, 0.05);
+    EXPECT_NEAR(reopened->box().drawWidth, start.drawWidth, 0.05);
+    undo();
+    EXPECT_NEAR(reopened->box().x, start.x, 0.05);
+    EXPECT_NEAR(reopened->box().y, start.y, 0.05);
+    EXPECT_NEAR(reopened->box().drawWidth, start.drawWidth, 0.05);
+}
+
 } // namespace
 } // namespace velmora
