@@ -8,8 +8,10 @@
 #include "core/utils/XMLMapping.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
+#include "platform/testing/AsyncWork.h"
 #include "platform/testing/TemporaryFolder.h"
 #include "platform/xml/XML.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/KitTestApp.h"
 
 #include <filesystem>
@@ -503,6 +505,37 @@ TEST_F(PictureDocumentsTest, ImportsAHandWrittenDocumentTwiceUnderNewIDsSharingI
     EXPECT_EQ(catalog().pictureOf(1)->bitmap(), catalog().pictureOf(2)->bitmap());
     EXPECT_THAT(catalog().imageStepArray().back().description, testing::Eq("import"));
     EXPECT_THAT(app->descriptions().back(), testing::EndsWith(" import"));
+}
+
+TEST_F(PictureDocumentsTest, InsertsAPictureFromAWebAddressAndWarnsForOneThatIsNotThere)
+{
+    HttpTestServer server;
+    const Bytes png = PictureCodec::encodePng(BitmapData(30, 20, true, 0x80FF0000));
+    const std::string address = server.serve("/photos/web.png", std::string(png.begin(), png.end()));
+    // The download runs in real time, the picture's own timers on the test clock.
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        for (int round = 0; round < 100 && !done(); ++round) {
+            waitForAsyncWork();
+            advance(100ms);
+        }
+        return done();
+    };
+    app->appHistory()->imageHandler(address);
+    ASSERT_TRUE(waitFor([&] { return !catalog().catalog().empty(); }));
+    advance(500ms);
+    ASSERT_EQ(catalog().catalog().size(), 1u);
+    EXPECT_EQ(catalog().pictureOf(0)->parent(), layer());
+    EXPECT_EQ(ImageFileCatalog::instance().catalog()[0].filename, "web.png");
+    EXPECT_FALSE(app->statusArea()->visible());
+
+    for (const std::string& missing : {server.url("/photos/gone.png"), HttpTestServer::deadUrl() + "x.png"}) {
+        app->appHistory()->imageHandler(missing);
+        ASSERT_TRUE(waitFor([&] { return app->warningDialog() && app->warningDialog()->visible(); })) << missing;
+        advance(500ms);
+        EXPECT_EQ(catalog().catalog().size(), 1u) << missing;
+        EXPECT_FALSE(app->statusArea()->visible()) << missing;
+        app->warningDialog()->close();
+    }
 }
 
 } // namespace
