@@ -203,6 +203,7 @@ TEST_F(PictureDocumentsTest, EveryEndOfAPhotoLibraryInsertionTakesTheBusyIndicat
             services().pictureChooser->choose(files);
         advance(2s);
         EXPECT_FALSE(app->statusArea()->visible());
+        EXPECT_FALSE(!app->allowInteraction());
         EXPECT_FALSE(app->loadInProgress());
     };
 
@@ -471,6 +472,7 @@ TEST_F(PictureDocumentsTest, AnAddressOrFileThatCannotBeReadGivesTheWarningAndLe
         EXPECT_EQ(layer()->numChildren(), 0) << address;
         EXPECT_FALSE(app->statusArea()->visible()) << address;
         EXPECT_FALSE(app->loadInProgress()) << address;
+        EXPECT_FALSE(!app->allowInteraction()) << address;
         ASSERT_TRUE(app->warningDialog()) << address;
         EXPECT_TRUE(app->warningDialog()->visible()) << address;
         app->warningDialog()->close();
