@@ -427,6 +427,31 @@ TEST_F(HalvexHistoryTest, DocumentsCarryTheLoadSettingsAndReopenTheDrawerAsSaved
     EXPECT_FALSE(tool->appHistory()->undoEnabled());
 }
 
+TEST_F(HalvexHistoryTest, HoldsTheGridCoordinatesOfADocumentWithinReach)
+{
+    tool->addElement(2, 3);
+    tool->addElement(4, 5);
+    tool->addToHistory("add");
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    const List records = saved["elementsArray"].list();
+    ASSERT_EQ(records.size(), 2u);
+    records[0].record().set("gridX", 1e300);
+    records[0].record().set("gridY", -1e300);
+    records[1].record().set("gridX", NaN);
+
+    tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+    advance(2s);
+    const auto& layer = *tool->workspace()->objectLayer();
+    ASSERT_EQ(layer.numChildren(), 2);
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        const auto element = as<Halvex_Element>(layer.getChildAt(i));
+        ASSERT_TRUE(element);
+        EXPECT_LE(std::abs(element->gridX()), Halvex_Workspace::MAX_GRID_COORDINATE);
+        EXPECT_LE(std::abs(element->gridY()), Halvex_Workspace::MAX_GRID_COORDINATE);
+        EXPECT_TRUE(std::isfinite(element->x()) && std::isfinite(element->y()));
+    }
+}
+
 TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
 {
     resize(900, 700);
