@@ -452,6 +452,28 @@ TEST_F(HalvexHistoryTest, HoldsTheGridCoordinatesOfADocumentWithinReach)
     }
 }
 
+TEST_F(HalvexHistoryTest, TakesFromADocumentOnlyTheSettingsThatSavingWrites)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const double highest = settings->sizeStepperMax();
+    const double lowest = settings->sizeStepperMin();
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    Record loadSettings = saved["workspaceLoadSettings"].record();
+    loadSettings.set("sizeStepperMax", 1e9);
+    loadSettings.set("sizeStepperMin", -1e9);
+    loadSettings.set("maximumHistoryObjectZoomFactor", -3);
+    loadSettings.set("gridDivisionsPerElementSize", 1e6);
+    loadSettings.set("objectZoomFactor", 1e9);
+
+    tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+    advance(2s);
+    EXPECT_EQ(settings->sizeStepperMax(), highest);
+    EXPECT_EQ(settings->sizeStepperMin(), lowest);
+    EXPECT_TRUE(isnan(settings->maximumHistoryObjectZoomFactor()));
+    EXPECT_EQ(settings->gridDivisionsPerElementSize(), 4u);
+    EXPECT_LE(settings->objectZoomFactor(), highest);
+}
+
 TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
 {
     resize(900, 700);
