@@ -474,6 +474,32 @@ TEST_F(HalvexHistoryTest, TakesFromADocumentOnlyTheSettingsThatSavingWrites)
     EXPECT_LE(settings->objectZoomFactor(), highest);
 }
 
+TEST_F(HalvexHistoryTest, AnImportThatDoesNotFitRecordsItsSizeStepBeforeItsOwnEntry)
+{
+    tool->addElement(2, 3);
+    tool->addToHistory("add");
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    Record loadSettings = saved["workspaceLoadSettings"].record();
+    loadSettings.set("objectZoomFactor", 13);
+    loadSettings.set("cellWidthAtSave", 10);
+    loadSettings.set("toolMinimumStageWidth", 1e6);
+    loadSettings.set("minimumStageWidth", 1);
+    loadSettings.set("minimumStageHeight", 1);
+    // Without the extents of its elements, the document's minimum stands as saved.
+    loadSettings.erase("toolCurrentRightMost");
+
+    tool->appHistory()->setDoImport(true);
+    tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+    advance(2s);
+    const double lowest = tool->toolSettings()->sizeStepperMin();
+    EXPECT_EQ(tool->toolSettings()->objectZoomFactor(), lowest);
+    const std::vector<std::string> descriptions = tool->descriptions();
+    ASSERT_GE(descriptions.size(), 2u);
+    EXPECT_EQ(descriptions.back(), "addFromImportedFile");
+    EXPECT_THAT(descriptions[descriptions.size() - 2], testing::StartsWith("setting change objectZoomFactor"));
+    EXPECT_EQ(tool->workspace()->objectLayer()->numChildren(), 2);
+}
+
 TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
 {
     resize(900, 700);
