@@ -427,6 +427,79 @@ TEST_F(HalvexHistoryTest, DocumentsCarryTheLoadSettingsAndReopenTheDrawerAsSaved
     EXPECT_FALSE(tool->appHistory()->undoEnabled());
 }
 
+TEST_F(HalvexHistoryTest, HoldsTheGridCoordinatesOfADocumentWithinReach)
+{
+    tool->addElement(2, 3);
+    tool->addElement(4, 5);
+    tool->addToHistory("add");
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    const List records = saved["elementsArray"].list();
+    ASSERT_EQ(records.size(), 2u);
+    records[0].record().set("gridX", 1e300);
+    records[0].record().set("gridY", -1e300);
+    records[1].record().set("gridX", NaN);
+
+    tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+    advance(2s);
+    const auto& layer = *tool->workspace()->objectLayer();
+    ASSERT_EQ(layer.numChildren(), 2);
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        const auto element = as<Halvex_Element>(layer.getChildAt(i));
+        ASSERT_TRUE(element);
+        EXPECT_LE(std::abs(element->gridX()), Halvex_Workspace::MAX_GRID_COORDINATE);
+        EXPECT_LE(std::abs(element->gridY()), Halvex_Workspace::MAX_GRID_COORDINATE);
+        EXPECT_TRUE(std::isfinite(element->x()) && std::isfinite(element->y()));
+    }
+}
+
+TEST_F(HalvexHistoryTest, TakesFromADocumentOnlyTheSettingsThatSavingWrites)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const double highest = settings->sizeStepperMax();
+    const double lowest = settings->sizeStepperMin();
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    Record loadSettings = saved["workspaceLoadSettings"].record();
+    loadSettings.set("sizeStepperMax", 1e9);
+    loadSettings.set("sizeStepperMin", -1e9);
+    loadSettings.set("maximumHistoryObjectZoomFactor", -3);
+    loadSettings.set("gridDivisionsPerElementSize", 1e6);
+    loadSettings.set("objectZoomFactor", 1e9);
+
+    tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+    advance(2s);
+    EXPECT_EQ(settings->sizeStepperMax(), highest);
+    EXPECT_EQ(settings->sizeStepperMin(), lowest);
+    EXPECT_TRUE(isnan(settings->maximumHistoryObjectZoomFactor()));
+    EXPECT_EQ(settings->gridDivisionsPerElementSize(), 4u);
+    EXPECT_LE(settings->objectZoomFactor(), highest);
+}
+
+TEST_F(HalvexHistoryTest, AnImportThatDoesNotFitRecordsItsSizeStepBeforeItsOwnEntry)
+{
+    tool->addElement(2, 3);
+    tool->addToHistory("add");
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    Record loadSettings = saved["workspaceLoadSettings"].record();
+    loadSettings.set("objectZoomFactor", 13);
+    loadSettings.set("cellWidthAtSave", 10);
+    loadSettings.set("toolMinimumStageWidth", 1e6);
+    loadSettings.set("minimumStageWidth", 1);
+    loadSettings.set("minimumStageHeight", 1);
+    // Without the extents of its elements, the document's minimum stands as saved.
+    loadSettings.erase("toolCurrentRightMost");
+
+    tool->appHistory()->setDoImport(true);
+    tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+    advance(2s);
+    const double lowest = tool->toolSettings()->sizeStepperMin();
+    EXPECT_EQ(tool->toolSettings()->objectZoomFactor(), lowest);
+    const std::vector<std::string> descriptions = tool->descriptions();
+    ASSERT_GE(descriptions.size(), 2u);
+    EXPECT_EQ(descriptions.back(), "addFromImportedFile");
+    EXPECT_THAT(descriptions[descriptions.size() - 2], testing::StartsWith("setting change objectZoomFactor"));
+    EXPECT_EQ(tool->workspace()->objectLayer()->numChildren(), 2);
+}
+
 TEST_F(HalvexHistoryTest, RaisesTheWindowADocumentNeedsWhenItsCellsWereSmaller)
 {
     resize(900, 700);

@@ -100,6 +100,23 @@ TEST_F(HalvexStartUpTest, ClosesTheDrawerAtTheFirstExpiryAndRecordsTheStartWhenI
     EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
 }
 
+TEST_F(HalvexStartUpTest, AResizeBeforeTheBuildLeavesTheStartInItsOrder)
+{
+    advance(300ms);
+    resize(1100, 760);
+    advance(650ms);
+    EXPECT_FALSE(tool->selectionPanel());
+    EXPECT_EQ(tool->resizeTimerTries(), 911);
+
+    advance(100ms);
+    ASSERT_TRUE(tool->selectionPanel());
+    EXPECT_EQ(tool->resizeTimerTries(), 0);
+    ASSERT_TRUE(HalvexTestTool::startUp(*this));
+    EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE));
+    EXPECT_TRUE(tool->selectionPanel()->isOpen());
+    EXPECT_TRUE(tool->allowInteraction());
+}
+
 TEST_F(HalvexStartUpTest, ShowsTheScreenThroughTheFrontDoorOnceStarted)
 {
     ASSERT_TRUE(HalvexTestTool::startUp(*this));

@@ -30,6 +30,14 @@ double positiveOrNaN(const Value& value)
     return number > 0 ? number : NaN;
 }
 
+/// A document's grid coordinate, held within reach of any screen; a value that is no number starts at the edge.
+double heldGridCoordinate(double stored)
+{
+    if (isnan(stored))
+        return 0;
+    return clamp(stored, -Halvex_Workspace::MAX_GRID_COORDINATE, Halvex_Workspace::MAX_GRID_COORDINATE);
+}
+
 double cellWidthOf(const Ref<Halvex_Workspace>& workspace)
 {
     const auto grid = workspace ? as<GridRectangular1>(workspace->grid()) : nullptr;
@@ -256,7 +264,8 @@ Ref<App_Element> Halvex_History::buildElementFromObject(const Class* elementClas
     const Ref<App_Element> element = DisplayObject1::create<App_Element>(elementClass, objectLayer, record);
     const Ref<Halvex_Workspace> workspace = root->workspace();
     if (element && workspace && workspace->ssGrid())
-        workspace->ssGrid()->placeObjectByGridCoordinates(element, element->gridX(), element->gridY());
+        workspace->ssGrid()->placeObjectByGridCoordinates(element, heldGridCoordinate(element->gridX()),
+                                                          heldGridCoordinate(element->gridY()));
     return element;
 }
 
