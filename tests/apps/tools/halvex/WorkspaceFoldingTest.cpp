@@ -85,6 +85,42 @@ TEST_F(WorkspaceFoldingTest, FoldsColumnsThenRows)
     EXPECT_EQ(bumped().size(), 3u);
 }
 
+TEST_F(WorkspaceFoldingTest, BumpsTheTouchingGroupInDepthFirstOrderOfTheStack)
+{
+    // Each case stacks elements, bottom first, at (column, row); the grid is full in row 0, so nothing folds and the
+    // elements in column 8 are bumped. The order lists the stack positions as the bump must meet them: from the
+    // element that sticks out, to the first element in the stack that touches it, on from there, and back.
+    struct Case {
+        std::vector<std::pair<double, double>> stack;
+        std::vector<std::size_t> order;
+        std::vector<double> columnsAfter;
+    };
+    const std::vector<Case> cases{
+        // A corner below the row comes first in the stack and leads the search away from the element beside.
+        Case{{{7, 1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}},
+             {9, 0, 7, 6, 5, 4, 3, 2, 1, 8},
+             {6, 0, 0, 1, 2, 3, 4, 5, 6, 7}},
+        // Two piles of two, each moved once, the second element sticking out found through the first pile.
+        Case{{{7, 0}, {8, 0}, {7, 0}, {8, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}},
+             {1, 0, 2, 3, 10, 9, 8, 7, 6, 5, 4},
+             {6, 7, 6, 7, 0, 0, 1, 2, 3, 4, 5}},
+    };
+    useCells(8, 8);
+    for (const Case& example : cases) {
+        std::vector<Ref<Halvex_Element>> stack;
+        for (const auto& [column, row] : example.stack)
+            stack.push_back(tool->place(column, row));
+        EXPECT_TRUE(space().placeObjectsProportionally());
+        std::vector<std::size_t> order;
+        for (const auto& element : space().bumpedOnUpdateArray())
+            order.push_back(static_cast<std::size_t>(std::ranges::find(stack, element) - stack.begin()));
+        EXPECT_EQ(order, example.order);
+        EXPECT_EQ(columnsOf(stack), example.columnsAfter);
+        for (const auto& element : stack)
+            element->removeFromParent();
+    }
+}
+
 TEST_F(WorkspaceFoldingTest, ListsAnElementThatOnlyTheClampMoved)
 {
     useCells(8, 8);

@@ -7,7 +7,11 @@
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
+#include "apps/tools/halvex/workspace/Halvex_TouchIndex.h"
+#include "platform/display/Stage.h"
 
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace velmora {
@@ -32,6 +36,7 @@ bool Halvex_WorkspaceFolding::placeObjectsProportionally(bool, double, double, b
         return false;
     placeInProgress_ = true;
     bumpedOnUpdateArray_.clear();
+    bumpedListed_.clear();
     const bool stuckOut = startFolding(allowObjectResize);
     if (!stuckOut) {
         placeInProgress_ = false;
@@ -51,7 +56,7 @@ bool Halvex_WorkspaceFolding::placeObjectsProportionally(bool, double, double, b
 
 void Halvex_WorkspaceFolding::noteBumped(const Ref<Halvex_Element>& element)
 {
-    if (std::ranges::find(bumpedOnUpdateArray_, element) == bumpedOnUpdateArray_.end())
+    if (bumpedListed_.insert(element.get()).second)
         bumpedOnUpdateArray_.push_back(element);
 }
 
@@ -250,7 +255,20 @@ void Halvex_WorkspaceFolding::moveOutOfBoundsObjects(Elements& outOfBounds, Adju
 {
     const bool moveHighlights = settings().multiSelectIndependentHighlight();
     const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
+    Elements adjusted;
+    adjusted.reserve(adjustments.size());
+    for (const ObjectAdjustment& adjustment : adjustments)
+        adjusted.push_back(adjustment.obj);
+    touchIndex_.emplace(adjusted, stage().get());
+    // Entries that come back inside are struck off where they stand and the list closed up at the end, which visits
+    // the same elements as taking each out at once.
+    std::unordered_map<const Halvex_Element*, std::size_t> listPlaces;
+    for (std::size_t place = 0; place < outOfBounds.size(); ++place)
+        listPlaces.emplace(outOfBounds[place].get(), place);
+    std::vector<bool> struckOff(outOfBounds.size(), false);
     for (std::size_t index = 0; index < outOfBounds.size(); ++index) {
+        if (struckOff[index])
+            continue;
         const Ref<Halvex_Element> element = outOfBounds[index];
         const double dx = min(element->gridX(), grid->maxGridX() - getGridWidth(element)) - element->gridX();
         const double dy = min(element->gridY(), grid->maxGridY() - getGridHeight(element)) - element->gridY();
@@ -262,43 +280,80 @@ void Halvex_WorkspaceFolding::moveOutOfBoundsObjects(Elements& outOfBounds, Adju
             noteBumped(neighbour);
             grid->placeObjectByGridCoordinates(neighbour, max(minGridXFor(neighbour), neighbour->gridX() + dx),
                                                max(minGridYFor(neighbour), neighbour->gridY() + dy));
+            if (const std::size_t place = touchIndex_->placeOf(neighbour.get());
+                place != Halvex_TouchIndex::NOT_INDEXED)
+                touchIndex_->update(place);
             if (moveHighlights && selector)
                 selector->positionHighlight(neighbour);
             if (isStillNeeded(neighbour, grid))
                 continue;
-            const auto later =
-                std::find(outOfBounds.begin() + static_cast<std::ptrdiff_t>(index) + 1, outOfBounds.end(), neighbour);
-            if (later != outOfBounds.end())
-                outOfBounds.erase(later);
+            if (const auto listed = listPlaces.find(neighbour.get());
+                listed != listPlaces.end() && listed->second > index)
+                struckOff[listed->second] = true;
         }
     }
+    touchIndex_.reset();
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < outOfBounds.size(); ++place)
+        if (!struckOff[place])
+            outOfBounds[kept++] = outOfBounds[place];
+    outOfBounds.resize(kept);
 }
 
 void Halvex_WorkspaceFolding::collectNeighboringObjects(const Ref<Halvex_Element>& element, Elements& neighbours,
                                                         const Adjustments& adjustments) const
 {
-    // Depth first without recursion: a long chain of touching elements must not exhaust the stack.
+    // Depth first without recursion: a long chain of touching elements must not exhaust the stack. Each element
+    // examined goes through the records in their order, but the index hands it only those near it and not yet
+    // listed, so that a pile of elements on one cell costs no more than a row of them.
+    Elements adjusted;
+    std::optional<Halvex_TouchIndex> ownIndex;
+    if (!touchIndex_) {
+        for (const ObjectAdjustment& adjustment : adjustments)
+            adjusted.push_back(adjustment.obj);
+        ownIndex.emplace(adjusted, stage().get());
+    }
+    Halvex_TouchIndex& index = touchIndex_ ? *touchIndex_ : *ownIndex;
+    const auto placeOf = [&](const Ref<Halvex_Element>& examined) {
+        const std::size_t place = index.placeOf(examined.get());
+        const bool indexed = place < adjustments.size() && adjustments[place].obj == examined;
+        return indexed ? place : Halvex_TouchIndex::NOT_INDEXED;
+    };
     std::unordered_set<Halvex_Element*> listed;
-    for (const Ref<Halvex_Element>& neighbour : neighbours)
+    const auto list = [&](const Ref<Halvex_Element>& neighbour) {
         listed.insert(neighbour.get());
+        if (const std::size_t place = placeOf(neighbour); place != Halvex_TouchIndex::NOT_INDEXED)
+            index.setAside(place);
+    };
+    for (const Ref<Halvex_Element>& neighbour : neighbours)
+        list(neighbour);
     struct Frame {
         Ref<Halvex_Element> examined;
+        std::size_t place;
         std::size_t next;
     };
-    std::vector<Frame> stack{{element, 0}};
+    const auto nextRecord = [&](const Frame& frame) {
+        // An element the index does not know is compared with every record, as the index would have been.
+        if (frame.place == Halvex_TouchIndex::NOT_INDEXED)
+            return frame.next < adjustments.size() ? frame.next : Halvex_TouchIndex::NOT_INDEXED;
+        return index.nextNear(frame.place, frame.next);
+    };
+    std::vector<Frame> stack{{element, placeOf(element), 0}};
     while (!stack.empty()) {
         Frame& frame = stack.back();
-        if (frame.next == adjustments.size()) {
+        const std::size_t record = nextRecord(frame);
+        if (record == Halvex_TouchIndex::NOT_INDEXED) {
             stack.pop_back();
             continue;
         }
-        const Ref<Halvex_Element>& candidate = adjustments[frame.next++].obj;
+        frame.next = record + 1;
+        const Ref<Halvex_Element> candidate = adjustments[record].obj;
         if (candidate == frame.examined || listed.contains(candidate.get()) ||
             !candidate->hitTestObject(frame.examined))
             continue;
-        listed.insert(candidate.get());
+        list(candidate);
         neighbours.push_back(candidate);
-        stack.push_back({candidate, 0});
+        stack.push_back({candidate, placeOf(candidate), 0});
     }
 }
 

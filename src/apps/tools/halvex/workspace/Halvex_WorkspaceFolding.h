@@ -1,6 +1,10 @@
 #pragma once
 
+#include "apps/tools/halvex/workspace/Halvex_TouchIndex.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
+
+#include <optional>
+#include <unordered_set>
 
 namespace velmora {
 
@@ -66,6 +70,11 @@ private:
     void noteBumped(const Ref<Halvex_Element>& element);
 
     bool placeInProgress_ = false;
+    /// The elements of `bumpedOnUpdateArray_`, for the test that lists each once.
+    std::unordered_set<const Halvex_Element*> bumpedListed_;
+    /// The boxes of the measured elements while a bump runs, kept up to date as it moves them. The neighbour search
+    /// sets aside in it what it has listed, which the move then takes back in.
+    mutable std::optional<Halvex_TouchIndex> touchIndex_;
 };
 
 } // namespace velmora
