@@ -232,6 +232,35 @@ TEST_F(DocumentTest, TheSettingsDialogsFileButtonsSaveAndOpen)
     EXPECT_TRUE(findShown<InputDialogBox1>()) << "the web button asks for an address";
 }
 
+TEST_F(DocumentTest, EnterInTheNameFieldTakesALineBreakThatTheSaveButtonDrops)
+{
+    const auto savedFiles = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(documents().nativePath())) {
+            if (entry.is_regular_file())
+                names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+    makeWork();
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    advance(1s);
+    type("les\n");
+    advanceFrames(2);
+    EXPECT_TRUE(isShown(dialog)) << "Enter does not save";
+    EXPECT_THAT(savedFiles(), testing::IsEmpty());
+
+    type("son");
+    click(find<SaveFileIcon1>(dialog));
+    advanceFrames(2);
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_THAT(savedFiles(), testing::ElementsAre(testing::HasSubstr("lesson")))
+        << "saved under the typed name without the break";
+}
+
 TEST_F(DocumentTest, ReplacingAFileAsksFirstAndWritesItWhole)
 {
     makeWork();
