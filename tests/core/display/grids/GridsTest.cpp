@@ -33,6 +33,30 @@ TEST_F(GridsTest, LinesCoverWholeCellsUnlessPartialOnesAreAskedFor)
     EXPECT_TRUE(spans(grid, {5, 40}, {205, 149}));
 }
 
+TEST_F(GridsTest, ThickLinesKeepTheLastLineInside)
+{
+    const auto grid = sampleGrid({{"outlineThickness", 3}});
+    EXPECT_EQ(grid->effectiveWidth(), 182);
+    EXPECT_EQ(grid->effectiveHeight(), 142);
+    EXPECT_EQ(grid->maxGridX(), 7);
+    EXPECT_EQ(grid->maxGridY(), 4);
+    EXPECT_TRUE(spans(grid, {5, 40}, {180, 140}));
+}
+
+TEST_F(GridsTest, AnInvisibleGridSnapsOnlyAfterItsDraw)
+{
+    const auto grid = DisplayObject1::create<GridRectangular1>(
+        nullptr, {{"xOffset", 5}, {"yOffset", 40}, {"drawWidth", 200}, {"drawHeight", 150}}, false);
+    EXPECT_TRUE(std::isnan(grid->getClosestPointTo(30, 65).x));
+    grid->draw();
+    EXPECT_EQ(grid->width(), 0);
+    EXPECT_EQ(grid->getClosestPointTo(30, 65).x, 30);
+
+    const auto copy = grid->clone<GridRectangular1>(nullptr);
+    EXPECT_EQ(copy->xOffset(), 0);
+    EXPECT_EQ(copy->cellWidth(), 25);
+}
+
 TEST_F(GridsTest, PointsSnapToTheCornerOfAWholeCell)
 {
     const auto grid = sampleGrid();
