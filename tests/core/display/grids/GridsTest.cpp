@@ -121,6 +121,21 @@ TEST_F(GridsTest, IsometricGridsSnapToHalfCellsAndShareTheirDots)
     EXPECT_EQ(grid->numChildren(), 0);
 }
 
+TEST_F(GridsTest, HalvesRoundUpwardOnEveryGrid)
+{
+    const auto plain = DisplayObject1::create<Grid1>();
+    const GridPoint pixel = plain->getClosestPointTo(-2.5, 2.5);
+    EXPECT_EQ((Point{pixel.x, pixel.y}), (Point{-2, 3}));
+
+    const auto grid = sampleGrid<GridIsometric1>({{"cellWidth", 20}, {"xOffset", 0}});
+    EXPECT_NEAR(grid->getGridX(7.33), 0.3675, 1e-12);
+    EXPECT_NEAR(grid->getGridY(53.33), 1 - 11.67 / 25, 1e-12);
+    const GridPoint point = grid->getClosestPointTo(-5, 27.5);
+    EXPECT_EQ((Point{point.gridX, point.gridY}), (Point{0, 0}));
+    EXPECT_EQ((Point{point.rawGridX, point.rawGridY}), (Point{0, -0.0}));
+    EXPECT_EQ(point.realRawGridX, -0.25);
+}
+
 TEST_F(GridsTest, DashesRepeatFromTheOffsets)
 {
     const auto grid = sampleGrid<GridDashed1>({{"cellWidth", 30}, {"cellHeight", 30}, {"outlineThickness", 2}});
