@@ -33,6 +33,30 @@ TEST_F(GridsTest, LinesCoverWholeCellsUnlessPartialOnesAreAskedFor)
     EXPECT_TRUE(spans(grid, {5, 40}, {205, 149}));
 }
 
+TEST_F(GridsTest, ThickLinesKeepTheLastLineInside)
+{
+    const auto grid = sampleGrid({{"outlineThickness", 3}});
+    EXPECT_EQ(grid->effectiveWidth(), 182);
+    EXPECT_EQ(grid->effectiveHeight(), 142);
+    EXPECT_EQ(grid->maxGridX(), 7);
+    EXPECT_EQ(grid->maxGridY(), 4);
+    EXPECT_TRUE(spans(grid, {5, 40}, {180, 140}));
+}
+
+TEST_F(GridsTest, AnInvisibleGridSnapsOnlyAfterItsDraw)
+{
+    const auto grid = DisplayObject1::create<GridRectangular1>(
+        nullptr, {{"xOffset", 5}, {"yOffset", 40}, {"drawWidth", 200}, {"drawHeight", 150}}, false);
+    EXPECT_TRUE(std::isnan(grid->getClosestPointTo(30, 65).x));
+    grid->draw();
+    EXPECT_EQ(grid->width(), 0);
+    EXPECT_EQ(grid->getClosestPointTo(30, 65).x, 30);
+
+    const auto copy = grid->clone<GridRectangular1>(nullptr);
+    EXPECT_EQ(copy->xOffset(), 0);
+    EXPECT_EQ(copy->cellWidth(), 25);
+}
+
 TEST_F(GridsTest, PointsSnapToTheCornerOfAWholeCell)
 {
     const auto grid = sampleGrid();
@@ -95,6 +119,21 @@ TEST_F(GridsTest, IsometricGridsSnapToHalfCellsAndShareTheirDots)
     const int dots = grid->numChildren();
     EXPECT_EQ(sampleGrid<GridIsometric1>(bag)->numChildren(), dots);
     EXPECT_EQ(grid->numChildren(), 0);
+}
+
+TEST_F(GridsTest, HalvesRoundUpwardOnEveryGrid)
+{
+    const auto plain = DisplayObject1::create<Grid1>();
+    const GridPoint pixel = plain->getClosestPointTo(-2.5, 2.5);
+    EXPECT_EQ((Point{pixel.x, pixel.y}), (Point{-2, 3}));
+
+    const auto grid = sampleGrid<GridIsometric1>({{"cellWidth", 20}, {"xOffset", 0}});
+    EXPECT_NEAR(grid->getGridX(7.33), 0.3675, 1e-12);
+    EXPECT_NEAR(grid->getGridY(53.33), 1 - 11.67 / 25, 1e-12);
+    const GridPoint point = grid->getClosestPointTo(-5, 27.5);
+    EXPECT_EQ((Point{point.gridX, point.gridY}), (Point{0, 0}));
+    EXPECT_EQ((Point{point.rawGridX, point.rawGridY}), (Point{0, -0.0}));
+    EXPECT_EQ(point.realRawGridX, -0.25);
 }
 
 TEST_F(GridsTest, DashesRepeatFromTheOffsets)
