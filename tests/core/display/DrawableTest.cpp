@@ -1,4 +1,5 @@
 #include "tests/core/display/Block.h"
+#include "tests/support/Literal.h"
 #include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
 
@@ -102,6 +103,28 @@ TEST_F(Drawable, ACloneKeepsItsApparentSizeAtAnyTurn)
         const auto copy = source->clone(workspace, {}, true, Align::None, VAlign::None, true);
         EXPECT_NEAR(copy->scaleX(), -0.25, 1e-9) << rotation;
         EXPECT_NEAR(copy->scaleY(), 0.25, 1e-9) << rotation;
+    }
+}
+
+TEST_F(Drawable, TheEffectiveScaleIsTheLengthOfEachAxisOnTheStage)
+{
+    const auto turned = DisplayObject1::create<Sprite1>(stage(), {{"scaleX", 2}, {"scaleY", 3}, {"rotation", 45}});
+    const struct {
+        Bag bag;
+        EffectiveScale onStage;
+        EffectiveScale inParent;
+    } cases[] = {{{}, {2, 3}, {1, 1}},
+                 {{{"scaleY", -0.5}}, {2, -1.5}, {1, -0.5}},
+                 {{{"scaleX", -1}, {"rotation", 180}}, {-2, 3}, {-1, 1}},
+                 {{{"scaleX", 0}}, {0, 3}, {0, 1}}};
+    for (const auto& [bag, onStage, inParent] : cases) {
+        const auto block = DisplayObject1::create<Block>(turned, bag);
+        const EffectiveScale seen = block->effectiveStageScale();
+        const EffectiveScale relative = Sprite1::getEffectiveScale(block, turned);
+        EXPECT_NEAR(seen.scaleX, onStage.scaleX, 1e-9) << literal(bag);
+        EXPECT_NEAR(seen.scaleY, onStage.scaleY, 1e-9) << literal(bag);
+        EXPECT_NEAR(relative.scaleX, inParent.scaleX, 1e-9) << literal(bag);
+        EXPECT_NEAR(relative.scaleY, inParent.scaleY, 1e-9) << literal(bag);
     }
 }
 

@@ -127,7 +127,15 @@ TEST_F(Placement, AGroupNamesTheMembersAtItsExtremes)
     EXPECT_EQ(group.objectAtTopLeftCorner, members[4]);
     EXPECT_EQ(group.squaredDistanceToTopLeft, 800);
 
-    EXPECT_TRUE(isnan(DisplayObject1::getGroupBoundsExtended(nullptr, {}).width));
+    const GroupBounds none = DisplayObject1::getGroupBoundsExtended(nullptr, {});
+    EXPECT_TRUE(isnan(none.width) && isnan(none.height) && isnan(none.centre) && isnan(none.middle));
+    EXPECT_EQ(none.squaredDistanceToTopLeft, std::numeric_limits<double>::max());
+
+    const GroupBounds one = DisplayObject1::getGroupBoundsExtended(nullptr, {members[4]});
+    EXPECT_EQ(one.squaredDistanceToTopLeft, 0);
+    for (const Ref<DisplayObject>& member : {one.objectAtTopLeftmost, one.objectAtBottom, one.objectAtRight,
+                                             one.objectAtContentTop, one.objectAtTopLeftCorner})
+        EXPECT_EQ(member, members[4]);
 }
 
 } // namespace

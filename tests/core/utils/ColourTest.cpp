@@ -12,6 +12,11 @@ TEST(kyColour, ReadsPercentsAndFractions)
     for (const auto& [percent, colour] : cases)
         EXPECT_EQ(kyColour::brighten(0xAA2157B0, percent), colour) << percent;
     EXPECT_EQ(older::kyColour::darken(kyColour::WHITE, 50), 0x808080U);
+    EXPECT_EQ(kyColour::brighten(kyColour::BLACK, 50), 0x808080U);
+    EXPECT_EQ(kyColour::darken(kyColour::LIME, 15), 0x00D900U);
+    for (const double percent : {1.0, 100.0})
+        EXPECT_EQ(kyColour::darken(0x2157B0, percent), 0U) << percent;
+    EXPECT_EQ(kyColour::returnARGB(0, 0), 0U);
     EXPECT_EQ(kyColour::returnARGB(0x2157B0, 0.5), 0x802157B0U);
     EXPECT_EQ(kyColour::toHexString(255), "0x0000FF");
     EXPECT_EQ(kyColour::toHTMLString(0xFF2157B0), "#2157B0");
@@ -27,7 +32,14 @@ TEST(kyColour, Palettes)
     EXPECT_EQ(kyColour::getNames()[16], "QUORLBLUE");
     EXPECT_EQ(kyColour::getNames("crayola24", true)[3], "Blue Green");
 
-    EXPECT_EQ(kyColour::getClosestRGB(0x00FFFF, "complete"), "AQUA");
+    const std::pair<Colour, const char*> nearest[] = {{0x00FFFF, "AQUA"},      {0x808080, "GRAY"},
+                                                      {0xFF00FF, "FUCHSIA"},   {0x2157B0, "QUORLBLUE"},
+                                                      {0x006600, "DEEPGREEN"}, {0x4D79C0, "STEELBLUE"}};
+    for (const auto& [colour, name] : nearest) {
+        EXPECT_EQ(kyColour::getClosestRGB(colour, "complete"), name);
+        EXPECT_EQ(older::kyColour::getClosestRGB(colour, "complete"), name);
+    }
+    EXPECT_EQ(kyColour::getClosestRGB(0x7F7F7F, "B&W"), "BLACK");
     EXPECT_EQ(kyColour::getClosestRGB(0x808080, "B&W"), "WHITE");
     EXPECT_EQ(kyColour::getClosestRGB(0xFFFFFF, "basicHues"), "AQUA");
     const TraceLog log;
