@@ -1,0 +1,182 @@
+#include "annotation/ui/drawings/CountRange.h"
+#include "annotation/ui/drawings/DrawingLayer.h"
+#include "annotation/ui/drawings/kyCanvas_History.h"
+#include "platform/events/KeyCode.h"
+#include "tests/annotation/ui/AnnotationTest.h"
+
+namespace velmora::older {
+namespace {
+
+class CanvasFaultsTest : public AnnotationTest {
+protected:
+    List save() const { return layer->canvasHistory()->encodeAnnotationArray(); }
+
+    /// Clears the canvas and builds it again from the records.
+    void reload(const List& records)
+    {
+        layer->clearEverything();
+        settle();
+        layer->createAnnotationsFromSave(records);
+        settle();
+    }
+
+    /// The saved record of one drawing of that type.
+    Record recordOf(DrawingType type, Point from = {300, 200}, Point to = {500, 320})
+    {
+        draw(type, from, to);
+        const List records = save();
+        return records[records.size() - 1].record().copy();
+    }
+
+    std::vector<Ref<kyCanvas_Layer>> loaded() const
+    {
+        const auto all = canvas()->allValidLayers();
+        return {all.begin(), all.end()};
+    }
+
+    Ref<kyCanvas_Layer> loadedOf(DrawingType type) const
+    {
+        for (const auto& each : loaded())
+            if (each->drawType() == type)
+                return each;
+        return nullptr;
+    }
+};
+
+TEST_F(CanvasFaultsTest, AKeyDuringAStrokeEndsItAndThePanelHearsAgain)
+{
+    chooseTool(DrawingType::Rectangle);
+    press(Point{300, 200});
+    move(Point{400, 260});
+    move(Point{450, 300});
+    keyDown(KeyCode::A);
+    keyUp(KeyCode::A);
+    settle();
+    release(Point{450, 300});
+    settle();
+    EXPECT_EQ(canvas()->drawMode(), DrawingType::NoCursor);
+    EXPECT_TRUE(layer->mouseChildren());
+
+    chooseTool(DrawingType::Oval);
+    EXPECT_EQ(canvas()->drawMode(), DrawingType::Oval);
+}
+
+TEST_F(CanvasFaultsTest, SwitchingOffDuringAMoveEndsItAsAReleaseWould)
+{
+    const auto line = draw(DrawingType::Line, {300, 200}, {500, 200});
+    press(Point{400, 200});
+    move(Point{420, 260});
+    move(Point{440, 300});
+    layer->toggleCanvas(false);
+    settle();
+    EXPECT_FALSE(canvas()->dragging());
+    const Rectangle dropped = line->globalRect();
+    release(Point{440, 300});
+    move(Point{100, 600});
+    settle();
+    EXPECT_EQ(line->globalRect(), dropped);
+
+    layer->toggleCanvas(true);
+    settle();
+    move(Point{700, 500});
+    EXPECT_EQ(line->globalRect(), dropped);
+    EXPECT_TRUE(layer->mouseChildren());
+}
+
+TEST_F(CanvasFaultsTest, ANumberLineWithHiddenLabelsKeepsTheirColour)
+{
+    constexpr Colour LABEL_COLOUR = 0x3366AA;
+    const auto line = draw(DrawingType::NumberLine, {300, 300}, {700, 300});
+    line->setTextColour(LABEL_COLOUR);
+    line->setShowLabels(false);
+    line->redraw();
+    const List records = save();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0]["textColour"].toUint(), LABEL_COLOUR);
+
+    reload(records);
+    const auto back = loadedOf(DrawingType::NumberLine);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->showLabels());
+    EXPECT_EQ(back->textColour(), LABEL_COLOUR);
+}
+
+TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
+{
+    constexpr double HUGE_COUNT = 1e9;
+    Record polygon = recordOf(DrawingType::RegularPolygon);
+    polygon.set("polygonSides", HUGE_COUNT);
+    Record grid = recordOf(DrawingType::Grid, {300, 200}, {330, 230});
+    grid.set("xDivisions", HUGE_COUNT);
+    grid.set("yDivisions", -5.0);
+    Record numberLine = recordOf(DrawingType::NumberLine, {300, 400}, {700, 400});
+    numberLine.set("numberLinePartitions", 4.0);
+    numberLine.set("labelsVisibleEvery", 1000.0);
+    Record many = numberLine.copy();
+    many.set("numberLinePartitions", HUGE_COUNT);
+    Record ruler = recordOf(DrawingType::Ruler, {300, 500}, {700, 500});
+    Record nanRuler = ruler.copy();
+    ruler.set("rulerSpacing", 0.0);
+    nanRuler.set("rulerSpacing", NaN);
+    Record lost = recordOf(DrawingType::Oval);
+    lost.set("x", NaN);
+
+    List records;
+    for (const Record& each : {polygon, grid, numberLine, many, ruler, nanRuler, lost})
+        records.push(Value::ofRecord(each));
+    reload(records);
+
+    const auto all = loaded();
+    ASSERT_EQ(all.size(), 6U);
+    for (const auto& each : all) {
+        SCOPED_TRACE(toText(each->drawType()));
+        EXPECT_NE(each->drawType(), DrawingType::Oval);
+        EXPECT_TRUE(isfinite(each->drawingLayer()->width()));
+        switch (each->drawType()) {
+        case DrawingType::RegularPolygon:
+            EXPECT_EQ(each->polygonSides(), POLYGON_SIDES.highest);
+            break;
+        case DrawingType::Grid:
+            EXPECT_EQ(each->xDivisions(), GRID_DIVISIONS.highest);
+            EXPECT_EQ(each->yDivisions(), GRID_DIVISIONS.lowest);
+            EXPECT_GT(each->drawingLayer()->width(), 0);
+            break;
+        case DrawingType::NumberLine:
+            EXPECT_GE(each->numberLinePartitions(), NUMBER_LINE_PARTITIONS.lowest);
+            EXPECT_LE(each->numberLinePartitions(), NUMBER_LINE_PARTITIONS.highest);
+            break;
+        case DrawingType::Ruler:
+            EXPECT_EQ(each->rulerSpacing(), 2);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+TEST_F(CanvasFaultsTest, ATextOfUnusableSizeLoadsAtAUsableOne)
+{
+    chooseTool(DrawingType::Textfield);
+    click(Point{300, 300});
+    settle();
+    type("Été");
+    chooseTool(DrawingType::NoCursor);
+    const List saved = save();
+    ASSERT_EQ(saved.size(), 1U);
+    for (const double size : {std::numeric_limits<double>::infinity(), -3.0, NaN, 1e12}) {
+        SCOPED_TRACE(size);
+        Record record = saved[0].record().copy();
+        record.set("textSize", size);
+        List records;
+        records.push(Value::ofRecord(record));
+        reload(records);
+        const auto text = loadedOf(DrawingType::Textfield);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(isfinite(text->txtSize()));
+        EXPECT_GT(text->txtSize(), 0);
+        EXPECT_LE(text->txtSize(), 1000);
+    }
+}
+
+} // namespace
+} // namespace velmora::older
