@@ -61,6 +61,29 @@ TEST_F(CanvasFaultsTest, AKeyDuringAStrokeEndsItAndThePanelHearsAgain)
     EXPECT_EQ(canvas()->drawMode(), DrawingType::Oval);
 }
 
+TEST_F(CanvasFaultsTest, DeletingTheLastObjectDuringItsMoveEndsTheMoveAndThePanelHearsAgain)
+{
+    const auto shield = findNamed("_noTouchRectangle");
+    draw(DrawingType::Rectangle);
+    press(Point{400, 260});
+    move(Point{420, 280});
+    move(Point{440, 300});
+    ASSERT_TRUE(canvas()->dragging());
+    key(KeyCode::DELETE);
+    settle();
+    EXPECT_TRUE(loaded().empty());
+    EXPECT_FALSE(canvas()->dragging());
+    release(Point{440, 300});
+    settle();
+
+    chooseEraser();
+    EXPECT_EQ(stage()->pointerTargetAt(layer->colourPicker()->myPicker()->localToGlobal({10, 10})), shield);
+    chooseTool(DrawingType::Oval);
+    drag(Point{300, 200}, Point{500, 320}, {}, 8);
+    settle();
+    EXPECT_EQ(loaded().size(), 1U);
+}
+
 TEST_F(CanvasFaultsTest, SwitchingOffDuringAMoveEndsItAsAReleaseWould)
 {
     const auto line = draw(DrawingType::Line, {300, 200}, {500, 200});
