@@ -201,5 +201,34 @@ TEST_F(CanvasFaultsTest, ATextOfUnusableSizeLoadsAtAUsableOne)
     }
 }
 
+TEST_F(CanvasFaultsTest, AStoredStrokeInANewStyleStartsAtItsOwnStartAndUnusableEntriesAreSkipped)
+{
+    constexpr Colour FIRST = 0xCC2200;
+    constexpr Colour SECOND = 0x0044CC;
+    chooseTool(DrawingType::FreeDraw);
+    drag(Point{300, 200}, Point{500, 200}, {}, 4);
+    settle();
+    chooseTool(DrawingType::NoCursor);
+    Record record = save()[0].record().copy();
+    const Point origin{record["x"].toNumber(), record["y"].toNumber()};
+    // The second stroke changes colour without asking to move there first.
+    List path;
+    for (const List& entry : {List({0.0, 0.0, 100.0, 0.0, FIRST, true, 8.0, 1.0}),
+                              List({100.0, 150.0, 200.0, 150.0, SECOND, false, 8.0, 1.0}),
+                              List({NaN, 150.0, 250.0, 150.0}), List({200.0, 150.0, 250.0, NaN})})
+        path.push(Value(entry));
+    record.set("pa", Value(path));
+    List records;
+    records.push(Value::ofRecord(record));
+    reload(records);
+    ASSERT_EQ(loaded().size(), 1U);
+    paint();
+
+    EXPECT_EQ(pixel(origin + Point{50, 0}), FIRST);
+    EXPECT_EQ(pixel(origin + Point{150, 150}), SECOND);
+    EXPECT_EQ(pixel(origin + Point{100, 75}), 0xFFFFFF);
+    EXPECT_EQ(pixel(origin + Point{150, 75}), 0xFFFFFF);
+}
+
 } // namespace
 } // namespace velmora::older
