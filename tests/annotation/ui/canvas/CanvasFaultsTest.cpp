@@ -230,5 +230,24 @@ TEST_F(CanvasFaultsTest, AStoredStrokeInANewStyleStartsAtItsOwnStartAndUnusableE
     EXPECT_EQ(pixel(origin + Point{150, 75}), 0xFFFFFF);
 }
 
+TEST_F(CanvasFaultsTest, TheObjectFramedOnReturningToSelectIsTheOneThatKeysActOn)
+{
+    const auto first = draw(DrawingType::Rectangle, {200, 200}, {320, 300});
+    const auto second = draw(DrawingType::Oval, {500, 200}, {620, 300});
+    chooseTool(DrawingType::FreeDraw);
+    chooseTool(DrawingType::NoCursor);
+    ASSERT_TRUE(editor()->visible());
+    EXPECT_EQ(editor()->currentLayer(), second);
+    EXPECT_EQ(canvas()->layer(), second);
+
+    const Rectangle before = second->globalRect();
+    key(KeyCode::RIGHT);
+    settle();
+    EXPECT_GT(second->globalRect().x, before.x);
+    key(KeyCode::DELETE);
+    settle();
+    EXPECT_EQ(loaded(), std::vector<Ref<kyCanvas_Layer>>{first});
+}
+
 } // namespace
 } // namespace velmora::older
