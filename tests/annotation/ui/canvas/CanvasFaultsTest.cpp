@@ -1,6 +1,7 @@
 #include "annotation/ui/drawings/CountRange.h"
 #include "annotation/ui/drawings/DrawingLayer.h"
 #include "annotation/ui/drawings/kyCanvas_History.h"
+#include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "platform/events/KeyCode.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
@@ -247,6 +248,26 @@ TEST_F(CanvasFaultsTest, TheObjectFramedOnReturningToSelectIsTheOneThatKeysActOn
     key(KeyCode::DELETE);
     settle();
     EXPECT_EQ(loaded(), std::vector<Ref<kyCanvas_Layer>>{first});
+}
+
+TEST_F(CanvasFaultsTest, AnEndHandleReleasedOnTheOtherKeepsTheLinesEnds)
+{
+    for (const DrawingType type : {DrawingType::Line, DrawingType::Arrow, DrawingType::NumberLine}) {
+        SCOPED_TRACE(toText(type));
+        const auto line = draw(type, {300, 300}, {600, 300});
+        const auto handles = editor()->resizerLayer();
+        const Point tail = handles->resizerTail()->localToGlobal({});
+        drag(handles->resizerHead()->localToGlobal({}), tail, {}, 8);
+        settle();
+        const Point head = line->drawingLayer()->localToGlobal(line->head());
+        EXPECT_TRUE(isfinite(head.x + head.y));
+        EXPECT_TRUE(isfinite(line->tail().x + line->tail().y));
+        EXPECT_NE(line->head(), line->tail());
+        const Rectangle box = line->globalRect();
+        EXPECT_TRUE(isfinite(box.x + box.y + box.width + box.height));
+        layer->clearEverything();
+        settle();
+    }
 }
 
 } // namespace
