@@ -3,6 +3,7 @@
 #include "annotation/ui/drawings/kyCanvas_History.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "platform/events/KeyCode.h"
+#include "platform/text/TextField.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
 namespace velmora::older {
@@ -267,6 +268,42 @@ TEST_F(CanvasFaultsTest, AnEndHandleReleasedOnTheOtherKeepsTheLinesEnds)
         EXPECT_TRUE(isfinite(box.x + box.y + box.width + box.height));
         layer->clearEverything();
         settle();
+    }
+}
+
+TEST_F(CanvasFaultsTest, ATurnedTextEditedBrieflyStaysTurned)
+{
+    chooseTool(DrawingType::Textfield);
+    click(Point{300, 300});
+    settle();
+    type("Été");
+    chooseTool(DrawingType::NoCursor);
+    const auto text = loadedOf(DrawingType::Textfield);
+    ASSERT_TRUE(text);
+    ASSERT_EQ(editor()->currentLayer(), text);
+    key(KeyCode::R, {.shift = true});
+    settle();
+    const double turned = text->currentRotation();
+    ASSERT_NE(turned, 0);
+
+    // Ended by a key or by choosing a tool, before and after the edit has settled in.
+    const std::function<void()> endings[] = {[&] { key(KeyCode::ESCAPE); }, [&] { click(controls().textButton); }};
+    for (const auto& end : endings) {
+        for (const Milliseconds held : {Milliseconds(30), Milliseconds(400)}) {
+            SCOPED_TRACE(held.count());
+            chooseTool(DrawingType::NoCursor);
+            click(text->globalRect().centre());
+            advance(10ms);
+            if (!canvas()->textEditing())
+                click(text->globalRect().centre());
+            ASSERT_TRUE(canvas()->textEditing());
+            advance(held);
+            end();
+            settle();
+            EXPECT_FALSE(canvas()->textEditing());
+            EXPECT_EQ(text->currentRotation(), turned);
+            EXPECT_EQ(text->drawingLayer()->myTextField()->text(), "Été");
+        }
     }
 }
 
