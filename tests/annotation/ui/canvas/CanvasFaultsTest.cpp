@@ -129,11 +129,18 @@ TEST_F(CanvasFaultsTest, ANumberLineWithHiddenLabelsKeepsTheirColour)
 TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
 {
     constexpr double HUGE_COUNT = 1e9;
+    constexpr double NARROW = 40;
     Record polygon = recordOf(DrawingType::RegularPolygon);
     polygon.set("polygonSides", HUGE_COUNT);
     Record grid = recordOf(DrawingType::Grid, {300, 200}, {330, 230});
     grid.set("xDivisions", HUGE_COUNT);
     grid.set("yDivisions", -5.0);
+    // Narrower than one pixel a column.
+    Record narrow = grid.copy();
+    for (const auto* key : {"xDivisions", "yDivisions"})
+        narrow.set(key, 100.0);
+    for (const auto* key : {"_width", "_height"})
+        narrow.set(key, NARROW);
     Record numberLine = recordOf(DrawingType::NumberLine, {300, 400}, {700, 400});
     numberLine.set("numberLinePartitions", 4.0);
     numberLine.set("labelsVisibleEvery", 1000.0);
@@ -147,12 +154,14 @@ TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
     lost.set("x", NaN);
 
     List records;
-    for (const Record& each : {polygon, grid, numberLine, many, ruler, nanRuler, lost})
+    for (const Record& each : {polygon, grid, narrow, numberLine, many, ruler, nanRuler, lost})
         records.push(Value::ofRecord(each));
     reload(records);
 
     const auto all = loaded();
-    ASSERT_EQ(all.size(), 6U);
+    ASSERT_EQ(all.size(), 7U);
+    ASSERT_EQ(all[1]->drawType(), DrawingType::Grid);
+    EXPECT_EQ(all[1]->yDivisions(), GRID_DIVISIONS.lowest);
     for (const auto& each : all) {
         SCOPED_TRACE(toText(each->drawType()));
         EXPECT_NE(each->drawType(), DrawingType::Oval);
@@ -163,8 +172,8 @@ TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
             break;
         case DrawingType::Grid:
             EXPECT_EQ(each->xDivisions(), GRID_DIVISIONS.highest);
-            EXPECT_EQ(each->yDivisions(), GRID_DIVISIONS.lowest);
-            EXPECT_GT(each->drawingLayer()->width(), 0);
+            EXPECT_GE(each->drawingLayer()->width(), NARROW);
+            EXPECT_GE(each->drawingLayer()->height(), NARROW);
             break;
         case DrawingType::NumberLine:
             EXPECT_GE(each->numberLinePartitions(), NUMBER_LINE_PARTITIONS.lowest);
