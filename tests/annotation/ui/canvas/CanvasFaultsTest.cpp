@@ -178,6 +178,10 @@ TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
         case DrawingType::NumberLine:
             EXPECT_GE(each->numberLinePartitions(), NUMBER_LINE_PARTITIONS.lowest);
             EXPECT_LE(each->numberLinePartitions(), NUMBER_LINE_PARTITIONS.highest);
+            for (const auto& label : findAll<TextField>(each)) {
+                EXPECT_TRUE(isfinite(label->width()));
+                EXPECT_LT(label->width(), stage()->stageWidth());
+            }
             break;
         case DrawingType::Ruler:
             EXPECT_EQ(each->rulerSpacing(), 2);
