@@ -1,13 +1,29 @@
+#include "annotation/ui/canvas/CanvasPictureLayer.h"
 #include "annotation/ui/drawings/CountRange.h"
 #include "annotation/ui/drawings/DrawingLayer.h"
 #include "annotation/ui/drawings/kyCanvas_History.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
+#include "core/events/ImageLayerEvent.h"
 #include "platform/events/KeyCode.h"
 #include "platform/text/TextField.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
 namespace velmora::older {
 namespace {
+
+/// Stands in for the application's pictures, and counts what the canvas deletes of them.
+class CountingPictures : public Sprite, public CanvasPictureLayer {
+public:
+    Ref<DisplayObject> selectedPicture() const override { return nullptr; }
+    bool deleteSelected() override
+    {
+        ++deletions;
+        return true;
+    }
+    void deselectAll() override {}
+
+    int deletions = 0;
+};
 
 class CanvasFaultsTest : public AnnotationTest {
 protected:
@@ -318,6 +334,34 @@ TEST_F(CanvasFaultsTest, ATurnedTextEditedBrieflyStaysTurned)
             EXPECT_EQ(text->drawingLayer()->myTextField()->text(), "Été");
         }
     }
+}
+
+TEST_F(CanvasFaultsTest, APictureDroppedOnTheTrashIsDeletedOnlyWhileThePanelShows)
+{
+    const auto pictures = make<CountingPictures>();
+    canvas()->setImportedImageLayer(pictures);
+    const Point trash = layer->trashButton()->localToGlobal({25, 25});
+    const auto dropOnTrash = [&] {
+        move(Point{100, 100});
+        ImageLayerEvent::fire(pictures, ImageLayerEvent::START_DRAG, {});
+        move(trash);
+        ImageLayerEvent::fire(pictures, ImageLayerEvent::STOP_DRAG, {});
+        settle();
+    };
+    dropOnTrash();
+    EXPECT_EQ(pictures->deletions, 1);
+
+    click(layer->panel()->miniPanel());
+    settle();
+    dropOnTrash();
+    EXPECT_EQ(pictures->deletions, 1);
+    click(layer->panel()->miniPanel());
+    settle();
+
+    layer->toggleCanvas(false);
+    settle();
+    dropOnTrash();
+    EXPECT_EQ(pictures->deletions, 1);
 }
 
 } // namespace
