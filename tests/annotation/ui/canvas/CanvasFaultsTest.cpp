@@ -364,5 +364,30 @@ TEST_F(CanvasFaultsTest, APictureDroppedOnTheTrashIsDeletedOnlyWhileThePanelShow
     EXPECT_EQ(pictures->deletions, 1);
 }
 
+TEST_F(CanvasFaultsTest, OlderPathKeysLoadAndTurnsAreKeptInWholeDegrees)
+{
+    chooseTool(DrawingType::FreeDraw);
+    drag(Point{300, 200}, Point{500, 260}, {}, 6);
+    settle();
+    chooseTool(DrawingType::NoCursor);
+    Record record = save()[0].record().copy();
+    const Value path = record["pa"];
+    Record older = record.copy();
+    older.erase("pa");
+    older.set("pathPointsArray", path);
+    older.set("rotation", 30.6);
+    List records;
+    records.push(Value::ofRecord(older));
+    reload(records);
+
+    const auto drawing = loadedOf(DrawingType::FreeDraw);
+    ASSERT_TRUE(drawing);
+    EXPECT_GT(drawing->drawingLayer()->width(), 100);
+    EXPECT_EQ(drawing->currentRotation(), 30);
+    const Record again = save()[0].record();
+    EXPECT_EQ(again["rotation"].toNumber(), 30);
+    EXPECT_EQ(again["pa"].list().size(), path.list().size());
+}
+
 } // namespace
 } // namespace velmora::older
