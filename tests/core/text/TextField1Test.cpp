@@ -172,6 +172,24 @@ TEST_F(TextField1Test, AFitObeysItsSwitches)
     EXPECT_EQ(format->size(), 23) << "a shared format takes the fitted size";
 }
 
+TEST_F(TextField1Test, AFitWaitsForADrawingCallAndFillsTheBoxFromTheField)
+{
+    const auto label =
+        DisplayObject1::create<TextFieldFitted1>(stage(), {{"width", 100}, {"height", 30}, {"text", "8"}}, false);
+    EXPECT_EQ(sizeOf(label), 14) << "a call that does not draw does not fit";
+
+    label->setX(7);
+    label->setY(9);
+    label->setProps({});
+    EXPECT_EQ(sizeOf(label), 23);
+    EXPECT_EQ(label->height(), 30);
+
+    label->setX(50);
+    label->setText("88");
+    EXPECT_EQ(label->x(), 7) << "every fit starts again from the box, completed by the first drawing call";
+    EXPECT_EQ(label->y(), 9);
+}
+
 TEST_F(TextField1Test, AFittedFieldKeepsItsAlignment)
 {
     const auto frame = DisplayObject1::create<DrawPrimitive1>(stage(), {{"drawWidth", 200}, {"drawHeight", 60}});
