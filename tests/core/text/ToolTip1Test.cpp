@@ -109,6 +109,8 @@ TEST_F(ToolTip1Test, StartsHiddenOnPaleYellowAndFormatsItsWholeText)
     EXPECT_EQ(tip->backgroundColor(), 0xFFFACDu);
     EXPECT_FALSE(tip->selectable());
     EXPECT_EQ(tip->getTextFormat()->size(), 10);
+    EXPECT_DOUBLE_EQ(tip->x(), 300 - tip->width() / 2) << "the creation call aligns it in its parent";
+    EXPECT_DOUBLE_EQ(tip->y(), 400 - tip->height());
 
     const auto large = DisplayObject1::create<ToolTip1>(
         stage(), {{"buttonTarget", target}, {"text", "Undo"}, {"fontSize", 16}, {"toolTipTextAlign", "right"}});
