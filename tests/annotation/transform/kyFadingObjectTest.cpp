@@ -36,6 +36,26 @@ TEST_F(FadingObject, LeavesTheScreenOnlyWhenItsFadeEnds)
     EXPECT_EQ(fadesEnded, 1);
 }
 
+TEST_F(FadingObject, ShowingDuringAFadeOutStartsAFullFadeInFromNothing)
+{
+    show(true);
+    advance(400ms);
+    EXPECT_EQ(panel->alpha(), 1);
+    panel->setVisible(false);
+    advance(100ms);
+    EXPECT_LT(panel->alpha(), 1);
+
+    panel->setVisible(true);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->alpha(), 0);
+    advance(280ms);
+    EXPECT_LT(panel->alpha(), 1) << "the fade in takes its whole time";
+    advance(30ms);
+    EXPECT_EQ(panel->alpha(), 1);
+    EXPECT_TRUE(catchesThePointer());
+    EXPECT_EQ(fadesEnded, 2);
+}
+
 TEST_F(FadingObject, ShowingStartsFromNothing)
 {
     show(false);

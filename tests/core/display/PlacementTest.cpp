@@ -97,6 +97,22 @@ TEST(Composite, KeepsItsSizeInItsShapeBag)
     EXPECT_EQ(composite->shapeInit()["drawWidth"], 120);
 }
 
+TEST(Composite, FallsBackOnItsShapeBagAndChangesOnlyWhatDiffers)
+{
+    const auto composite = make<DrawComposite1>();
+    EXPECT_EQ(composite->drawWidth(), 50);
+    composite->setDrawWidth(50);
+    EXPECT_FALSE(composite->shapeInit().has("drawWidth")) << "the kept width was already 50";
+
+    composite->shape()->set("outlineThickness", 0);
+    EXPECT_TRUE(isnan(composite->outlineThickness()));
+    composite->setShapeInit({{"outlineThickness", 2}});
+    EXPECT_EQ(composite->outlineThickness(), 2);
+
+    composite->setOutlineThickness(NaN);
+    EXPECT_TRUE(isnan(composite->shapeInit()["outlineThickness"].toNumber())) << "not a number always differs";
+}
+
 TEST(Composite, IsGreyedOutOnceWhileDisabled)
 {
     const auto composite = make<DrawComposite1>();

@@ -104,5 +104,13 @@ TEST_F(Events, TheOlderEventCarriesWhatAndState)
     EXPECT_EQ(as<kyEvent>(heard[1])->state(), kyState::None);
 }
 
+TEST_F(Events, TheTwoGraphTypesOfTheOlderEventAreOneAndItNamesItsParametersClass)
+{
+    listen(parent, kyEvent::GRAPH_SELECTED);
+    kyEvent::fire(parent, kyEvent::GRAPH_SETTING_CHANGED, {{"what", child}});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]->toString(), "[kyEvent:\n    parameter: Object\n]");
+}
+
 } // namespace
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/display/DisplayObject1.h"
 #include "core/display/DrawPrimitive1.h"
 #include "core/text/TextFieldFitted1.h"
+#include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -170,6 +171,51 @@ TEST_F(TextField1Test, AFitObeysItsSwitches)
     const auto format = TextFormat1::create();
     fitted({{"defaultTextFormat", format}});
     EXPECT_EQ(format->size(), 23) << "a shared format takes the fitted size";
+}
+
+TEST_F(TextField1Test, AFitWaitsForADrawingCallAndFillsTheBoxFromTheField)
+{
+    const auto label =
+        DisplayObject1::create<TextFieldFitted1>(stage(), {{"width", 100}, {"height", 30}, {"text", "8"}}, false);
+    EXPECT_EQ(sizeOf(label), 14) << "a call that does not draw does not fit";
+
+    label->setX(7);
+    label->setY(9);
+    label->setProps({});
+    EXPECT_EQ(sizeOf(label), 23);
+    EXPECT_EQ(label->height(), 30);
+
+    label->setX(50);
+    label->setText("88");
+    EXPECT_EQ(label->x(), 7) << "every fit starts again from the box, completed by the first drawing call";
+    EXPECT_EQ(label->y(), 9);
+}
+
+TEST_F(TextField1Test, AFittedFieldWarnsOfWhatItDoesNotExpect)
+{
+    const auto said = [](const TraceLog& log, std::string_view words) {
+        return std::ranges::count_if(log.lines,
+                                     [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    const auto label = fitted({});
+    {
+        const TraceLog log;
+        label->setProps({{"doFit", true}});
+        EXPECT_EQ(said(log, "again"), 0);
+        label->setProps({{"text", "9"}});
+        EXPECT_EQ(said(log, "again"), 1);
+        EXPECT_EQ(label->text(), "9");
+    }
+
+    const Bag box{{"width", 100}, {"height", 30}, {"text", "8"}};
+    const TraceLog log;
+    older::DisplayObject1::create<older::TextFieldFitted1>(stage(), box);
+    EXPECT_TRUE(log.lines.empty());
+    const auto old = older::DisplayObject1::create<older::TextFieldFitted1>(stage(), box.with({{"autoSize", "left"}}));
+    EXPECT_EQ(said(log, "size itself"), 1);
+    EXPECT_EQ(old->autoSize(), AutoSize::Left);
+    older::DisplayObject1::create<older::TextFieldFitted1>(stage(), box.with({{"text", std::string(60, '0')}}));
+    EXPECT_EQ(said(log, "size limit"), 1);
 }
 
 TEST_F(TextField1Test, AFittedFieldKeepsItsAlignment)

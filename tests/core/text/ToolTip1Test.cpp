@@ -102,6 +102,32 @@ TEST_F(ToolTip1Test, AlignsToItsTargetAndStaysOnTheStage)
              {30, 40});
 }
 
+TEST_F(ToolTip1Test, StartsHiddenOnPaleYellowAndFormatsItsWholeText)
+{
+    EXPECT_FALSE(tip->visible());
+    EXPECT_TRUE(tip->border());
+    EXPECT_EQ(tip->backgroundColor(), 0xFFFACDu);
+    EXPECT_FALSE(tip->selectable());
+    EXPECT_EQ(tip->getTextFormat()->size(), 10);
+    EXPECT_DOUBLE_EQ(tip->x(), 300 - tip->width() / 2) << "the creation call aligns it in its parent";
+    EXPECT_DOUBLE_EQ(tip->y(), 400 - tip->height());
+
+    const auto large = DisplayObject1::create<ToolTip1>(
+        stage(), {{"buttonTarget", target}, {"text", "Undo"}, {"fontSize", 16}, {"toolTipTextAlign", "right"}});
+    EXPECT_EQ(large->getTextFormat()->size(), 16);
+    EXPECT_EQ(large->getTextFormat()->align(), TextAlign::Right);
+}
+
+TEST_F(ToolTip1Test, KeepsTheDelayItWasMadeWith)
+{
+    tip->setProps({{"timeDelay", 100}});
+    tip->callRollOn();
+    advance(749ms);
+    EXPECT_FALSE(tip->visible());
+    advance(1ms);
+    EXPECT_TRUE(tip->visible());
+}
+
 TEST_F(ToolTip1Test, ACloneHasNoTargetAndStaysWhereItIs)
 {
     const auto copy = tip->clone(stage());

@@ -65,6 +65,30 @@ TEST(ColourScheme1, DerivedSchemes)
               (Colours{0xAFC2E3, 0xE4EBF6, 0x7A9AD0, 0x2157B0, 0x00FF00, 0x00D900}));
 }
 
+TEST(ColourScheme1, DerivedSchemesRoundEachStepAtTheEndsOfTheRange)
+{
+    struct Case {
+        Colour base;
+        bool useDarkText;
+        Colour top;
+        Colour text;
+    };
+    for (const Case& c : {Case{0x000000, false, 0x666666, 0xA3A3A3}, Case{0xFFFFFF, false, 0xFFFFFF, 0xFFFFFF},
+                          Case{0xFFFFFF, true, 0xFFFFFF, 0x7D7D7D}, Case{0xFF0000, false, 0xFF6666, 0xFFA3A3}}) {
+        const auto scheme = ColourScheme1::createScheme(c.base, c.useDarkText);
+        EXPECT_EQ(scheme->fillColourBottom(), c.base);
+        EXPECT_EQ(scheme->fillColourTop(), c.top) << std::hex << c.base;
+        EXPECT_EQ(scheme->outlineColour(), c.text) << std::hex << c.base;
+        EXPECT_EQ(scheme->textColour(), c.text) << std::hex << c.base;
+    }
+}
+
+TEST(ColourScheme1, ABagNamingOneColourKeepsTheOtherDefaults)
+{
+    const auto scheme = make<ColourScheme1>(Bag{{"fillColourBottom", 0x123456}});
+    EXPECT_EQ(coloursOf(scheme), (Colours{0x123456, 0xBEFCFC, 0x2157B0, 0x2157B0, 0x00FF00, 0x00D900}));
+}
+
 TEST(ColourScheme1, ACopyIsIndependent)
 {
     const auto copy = make<ColourScheme1>(ColourScheme1::DARK());
