@@ -4,6 +4,7 @@
 #include "core/ui/pictures/ImageLayer1.h"
 #include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Bitmap.h"
 
@@ -108,8 +109,10 @@ bool ImageControlContainer::positionImageLoader(Anchor anchor, bool doMetricsCal
         if (fitFrame())
             moved = fitPictureToFrame(anchor);
         setImagePosition();
-        if (!wasAtMin && resizeStartAtMin_ && (rectangle->atMinWidth() || rectangle->atMinHeight()))
+        if (!wasAtMin && resizeStartAtMin_ && (rectangle->atMinWidth() || rectangle->atMinHeight())) {
             backToStart();
+            resizeOnFromPointer(*rectangle);
+        }
     }
     if (positionSlaveToo)
         synchSlave();
@@ -118,6 +121,16 @@ bool ImageControlContainer::positionImageLoader(Anchor anchor, bool doMetricsCal
     if (const Ref<ImageLayer1> layer = imageLayer())
         layer->positionCopyButton();
     return moved;
+}
+
+/// The frame stopped short of the pointer at its smallest size: the resize goes on from where the pointer is, so
+/// that the frame does not leap to catch up with it on the way back out.
+void ImageControlContainer::resizeOnFromPointer(ResizingRectangle1& rectangle)
+{
+    const Ref<ThumbResizing1> thumb = rectangle.activeThumb();
+    if (!thumb)
+        return;
+    rectangle.setStartDragMouseLocal({thumb->mouseX(), thumb->mouseY()});
 }
 
 void ImageControlContainer::positionImageLoaderFromHistory(Point position)

@@ -7,6 +7,7 @@ namespace velmora {
 class ImageContainer1;
 class ImageLayer1;
 class ImageResizingRectangle1;
+class ResizingRectangle1;
 
 /// The overlay of the selected picture. The user moves, resizes and turns it, and after every step it copies its
 /// geometry onto the placed picture.
@@ -49,6 +50,7 @@ private:
     void setAvailableDimensions();
     void keepAspect();
     bool isSmallChange() const;
+    void resizeOnFromPointer(ResizingRectangle1& rectangle);
     bool fitPictureToFrame(Anchor anchor);
     void fillFrame();
     void settleRotation(double angle);

@@ -57,6 +57,8 @@ public:
     /// Where the active thumb was pressed, in its own coordinates.
     double startDragMouseLocalX() const { return thumbPress_.x; }
     double startDragMouseLocalY() const { return thumbPress_.y; }
+    /// Moves that point, so that the rest of the resize is measured from there.
+    void setStartDragMouseLocal(Point press) { thumbPress_ = press; }
     /// The last resize step; positive grows the frame.
     double dx() const { return step_.x; }
     double dy() const { return step_.y; }

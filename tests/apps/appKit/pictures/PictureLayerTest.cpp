@@ -690,5 +690,41 @@ TEST_F(PictureLayer, AMarqueeThatTakesInAnElementRecordsThePicturesDeselectionWi
     EXPECT_THAT(lastEntry(), testing::HasSubstr("changeSelection marqueeSelect deferred"));
 }
 
+TEST_F(PictureLayer, AThumbDraggedBackOutFromTheSmallestPictureResizesWithoutAJump)
+{
+    struct Case {
+        Ref<ThumbResizing1> (ResizingRectangle1::*thumb)() const;
+        Point inward;
+    };
+    constexpr double step = 10;
+    for (const Case& shape :
+         {Case{&ResizingRectangle1::RB_Thumb, {-step, -step}}, Case{&ResizingRectangle1::LT_Thumb, {step, step}}}) {
+        const Ref<ImageContainer1> picture = insert(200, 100);
+        Point pointer = Spot::pointOn(((*frame()).*shape.thumb)());
+        press(pointer);
+        // Well past the smallest size, then back out by more than that.
+        for (int i = 0; i < 10; ++i)
+            move(pointer = pointer + shape.inward);
+        ASSERT_TRUE(frame()->atMinWidth() || frame()->atMinHeight());
+        std::vector<double> widths{frame()->drawWidth()};
+        for (int i = 0; i < 12; ++i) {
+            move(pointer = pointer - shape.inward);
+            widths.push_back(frame()->drawWidth());
+        }
+        release(pointer);
+        advance(100ms);
+        // The frame follows the pointer from where it was held at the smallest size: it grows at once, and never
+        // by more than the pointer moved.
+        EXPECT_GT(widths[2], widths[0]);
+        for (std::size_t i = 1; i < widths.size(); ++i) {
+            EXPECT_GE(widths[i], widths[i - 1]) << i;
+            EXPECT_LE(widths[i] - widths[i - 1], step + 0.5) << i;
+        }
+        EXPECT_DOUBLE_EQ(picture->imageContent()->height() / picture->imageContent()->width(), 0.5);
+        expectInStep(*picture, *overlay());
+        EXPECT_TRUE(layer->deleteSelected());
+    }
+}
+
 } // namespace
 } // namespace velmora
