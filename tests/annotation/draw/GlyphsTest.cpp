@@ -11,6 +11,7 @@
 #include "annotation/draw/glyphs/kyStarburstSimple.h"
 #include "annotation/draw/glyphs/kyTrapezoidSimple.h"
 #include "annotation/draw/glyphs/kyTriangleEquilateralSimple.h"
+#include "annotation/draw/glyphs/kyTriangleIsoscelesSimple.h"
 #include "annotation/draw/shapes/Magnet1.h"
 #include "annotation/draw/shapes/Rectangle1.h"
 #include "annotation/draw/shapes/Triangle1.h"
@@ -38,6 +39,7 @@ TEST_F(Glyphs, EachFillsItsBoxAndShowsOnTheSheet)
     } cases[] = {
         {"rectangle", kyRectangleSimple::pair({}, {5, 5, 60, 40}, OUTLINED), {5, 5, 60, 40}},
         {"equilateral", kyTriangleEquilateralSimple::pair({}, {0, 0, 60}, OUTLINED), {0, 0, 60, 52}},
+        {"isosceles", kyTriangleIsoscelesSimple::pair({}, {5, 0, 40, 60}, OUTLINED), {5, 0, 40, 60}},
         {"trapezoid", kyTrapezoidSimple::pair({}, {0, 0, 60, 30, 50}, OUTLINED), {0, 0, 60, 50}},
         {"arrow", kyArrowSimple::pair({}, {0, 0, 50, 20, 70, 30}, shaded), {0, 0, 50, 70}},
         {"stubby arrow", kyArrowSimple::pair({}, {0, 0, 50, 80, 20, 30}, OUTLINED), {0, 0, 50, 20}},
