@@ -266,5 +266,20 @@ TEST_F(IconsTest, AReflectedTriangleTakesItsOwnOutline)
     EXPECT_EQ(inkAt(reflect, 24, 20), 0xFFFF0000);
 }
 
+TEST_F(IconsTest, AnUndrawnLockOnlyFadesAndASmallDialogKeepsItsShare)
+{
+    const auto lock = DisplayObject1::create<Lock1>(nullptr, {{"drawWidth", 36}, {"drawHeight", 60}}, false);
+    lock->setIsOpen(false);
+    EXPECT_TRUE(isnan(lock->openDisplacement()));
+    EXPECT_TRUE(findAll<Arc1>(lock).empty());
+    EXPECT_EQ(lock->alpha(), 1);
+    lock->draw();
+    EXPECT_NEAR(lock->openDisplacement(), 12.9, 1e-9);
+    EXPECT_TRUE(spans(find<Arc1>(lock), {6.3, 15.6}, {29.7, 27.3}, lock));
+
+    const auto dialog = icon<DialogIcon1>(20, 20, {{"titleHeightPercent", 0.33}});
+    EXPECT_TRUE(spans(findAll<Rectangle1>(dialog).back(), {0, 0}, {20, 6.6}, dialog));
+}
+
 } // namespace
 } // namespace velmora
