@@ -11,11 +11,13 @@
 #include "annotation/draw/glyphs/kyStarburstSimple.h"
 #include "annotation/draw/glyphs/kyTrapezoidSimple.h"
 #include "annotation/draw/glyphs/kyTriangleEquilateralSimple.h"
+#include "annotation/draw/glyphs/kyTriangleIsoscelesSimple.h"
 #include "annotation/draw/shapes/Magnet1.h"
 #include "annotation/draw/shapes/Rectangle1.h"
 #include "annotation/draw/shapes/Triangle1.h"
 #include "annotation/text/kyTextFieldSimple.h"
 #include "tests/support/ContactSheet.h"
+#include "tests/support/Figures.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora::older {
@@ -37,6 +39,7 @@ TEST_F(Glyphs, EachFillsItsBoxAndShowsOnTheSheet)
     } cases[] = {
         {"rectangle", kyRectangleSimple::pair({}, {5, 5, 60, 40}, OUTLINED), {5, 5, 60, 40}},
         {"equilateral", kyTriangleEquilateralSimple::pair({}, {0, 0, 60}, OUTLINED), {0, 0, 60, 52}},
+        {"isosceles", kyTriangleIsoscelesSimple::pair({}, {5, 0, 40, 60}, OUTLINED), {5, 0, 40, 60}},
         {"trapezoid", kyTrapezoidSimple::pair({}, {0, 0, 60, 30, 50}, OUTLINED), {0, 0, 60, 50}},
         {"arrow", kyArrowSimple::pair({}, {0, 0, 50, 20, 70, 30}, shaded), {0, 0, 50, 70}},
         {"stubby arrow", kyArrowSimple::pair({}, {0, 0, 50, 80, 20, 30}, OUTLINED), {0, 0, 50, 20}},
@@ -96,6 +99,53 @@ TEST_F(Glyphs, ALabelShrinksToTheLargestSizeThatFitsAndNeverBelowOne)
     };
     EXPECT_NEAR(label(100)->textHeight(), 15.25, 0.75);
     EXPECT_EQ(label(3)->getTextFormat()->size(), 1);
+}
+
+/// Whether two layers paint the same pixels over a square of their own space.
+bool paintAlike(const Ref<DisplayObject>& one, const Ref<DisplayObject>& other, int size)
+{
+    for (int y = 0; y < size; y += 2)
+        for (int x = 0; x < size; x += 2)
+            if (covers(one, x, y) != covers(other, x, y))
+                return false;
+    return true;
+}
+
+TEST_F(Glyphs, ShapesFollowTheirCorrectionsAndKeepTheirDesign)
+{
+    const auto narrow = kyRoundedRectangleSimple::create(stage(), {}, {20, 20, 20, 60, 25}, {{}, SolidFill{BLUE}});
+    EXPECT_FALSE(covers(narrow, 21, 21));
+    EXPECT_TRUE(covers(narrow, 29, 20.5) && covers(narrow, 20.5, 30) && covers(narrow, 20.5, 70));
+
+    EXPECT_TRUE(paintAlike(kyTrapezoidSimple::create(stage(), {}, {0, 0, 22.4, 28, 30}, OUTLINED),
+                           kyTrapezoidSimple::create(stage(), {}, {0, 0, 28, 22.4, 30}, OUTLINED), 32));
+
+    const auto star = kyStarburstSimple::create(stage(), {}, {0, 0, 40}, OUTLINED);
+    EXPECT_TRUE(spans(star, {-19.3, -18.1}, {18.2, 17.3}));
+    EXPECT_TRUE(spans(kyStarburstSimple::create(stage(), {}, {0, 0, 40}, OUTLINED), {-19.3, -18.1}, {18.2, 17.3}));
+
+    const auto sideways = DisplayObject1::create<Triangle1>(stage(), {{"triangleDirection", ""}});
+    EXPECT_TRUE(paintAlike(sideways, DisplayObject1::create<Triangle1>(stage()), 50));
+    EXPECT_FALSE(covers(sideways, 2, 45));
+}
+
+TEST_F(Glyphs, AHiddenSideWithoutAFillLeavesAGap)
+{
+    const auto frame = kyRoundedRectangleSimple::create(stage(), {}, {20, 20, 100, 60, 10, {false, true, true, true}},
+                                                        {{6, 0xFF0000}});
+    EXPECT_FALSE(covers(frame, 70, 20));
+    EXPECT_EQ(inkAt(frame, 120, 50), 0xFFFF0000);
+    EXPECT_EQ(inkAt(frame, 70, 80), 0xFFFF0000);
+}
+
+TEST_F(Glyphs, AMagnetRisesAboveItsOriginAndCopiesWithItsOwnTips)
+{
+    const auto magnet = DisplayObject1::create<Magnet1>(
+        stage(), {{"drawWidth", 35}, {"drawHeight", 35}, {"fillType", "gradient"}, {"_leftTipColour", 0x00FF00}});
+    EXPECT_NEAR(magnet->getRect(magnet).y, -11.025, 0.01);
+    EXPECT_EQ(inkAt(magnet, -8, 8), 0xFF00FF00);
+    EXPECT_EQ(inkAt(magnet, 7.5, 8), 0xFFFFFFFF);
+    EXPECT_EQ(magnet->clone<Magnet1>(stage())->get("_leftTipColour").toNumber(), 0xFF0000);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "core/display/icons/RedoIcon1.h"
 #include "core/display/icons/ReflectIcon1.h"
 #include "core/display/icons/ResetIcon1.h"
+#include "core/display/icons/ResizeHorizontalIcon1.h"
 #include "core/display/icons/RotateIcon2.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/display/icons/SliderThumb1.h"
@@ -22,7 +23,9 @@
 #include "core/display/icons/UndoIcon1.h"
 #include "core/display/icons/wwwIcon1.h"
 #include "core/display/shapes/Arc1.h"
+#include "core/display/shapes/Circle1.h"
 #include "core/display/shapes/LineSegment1.h"
+#include "core/display/shapes/Triangle1.h"
 #include "core/text/TextField1.h"
 #include "tests/support/Figures.h"
 #include "tests/support/StageTest.h"
@@ -198,6 +201,84 @@ TEST_F(IconsTest, SizingAndSliderIconsLieWhereTheirUsersExpect)
     EXPECT_TRUE(spans(thumb, {-7.5, 0}, {7.5, 15}));
     thumb->setProps({{"triangleDirection", "up"}});
     EXPECT_TRUE(spans(thumb, {-7.5, -10.365}, {7.5, 4.635}));
+}
+
+TEST_F(IconsTest, ThickRulingKeepsItsSpacingAndMargin)
+{
+    const auto page = icon<PageIcon1>(60, 60, {{"fillType", "none"}, {"outlineThickness", 3}});
+    for (const int y : {12, 24, 36, 48})
+        EXPECT_TRUE(covers(page, 30, y) && !covers(page, 30, y + 6)) << y;
+    EXPECT_TRUE(covers(page, 6, 24));
+    EXPECT_FALSE(covers(page, 3, 24));
+}
+
+TEST_F(IconsTest, TheGlobesStubsAndATransparentTabFolder)
+{
+    const auto globe = icon<wwwIcon1>(35, 30);
+    EXPECT_TRUE(spans(globe->middleLineTop(), {17.5, 2}, {17.5, 9.8}, globe));
+    EXPECT_TRUE(spans(globe->circle(), {4.5, 2}, {30.5, 28}, globe));
+
+    const auto folder = icon<TabFolderIcon1>(200, 120, {{"solidFillAlpha", 0}});
+    EXPECT_FALSE(covers(folder, 100, 80));
+    EXPECT_TRUE(covers(folder, 100, 119));
+}
+
+TEST_F(IconsTest, TheWarningSignAndTheTurningArrowMeetTheirDesignPoints)
+{
+    const auto warning = icon<OverlapIcon1>(40, 40);
+    EXPECT_EQ(warning->triangle()->outlineThickness(), 4);
+    EXPECT_EQ(warning->triangle()->outlineColour(), 0xFF0000U);
+    const auto mark = warning->exclamationTextField();
+    EXPECT_EQ(mark->y(), 8);
+    EXPECT_EQ(mark->defaultTextFormat()->size(), 24);
+    EXPECT_EQ(mark->defaultTextFormat()->bold(), true);
+    EXPECT_EQ(mark->text(), "!");
+
+    const auto resize = icon<ResizeHorizontalIcon1>(40, 10, {{"arrowWidth", 5}});
+    EXPECT_EQ(resize->arrowHeight(), 5);
+    EXPECT_TRUE(spans(resize, {0, 0}, {40, 10}));
+}
+
+TEST_F(IconsTest, UnturnedExtendSelectionAndAFlatPaletteKeepTheirDesign)
+{
+    const auto extend = icon<ExtendSelectionIcon1>(100, 110, {{"iconRotation", 0}});
+    EXPECT_TRUE(spans(extend->topRectangle1(), {100, 100}, {135, 135}, extend));
+    EXPECT_EQ(extend->topRectangle1()->alpha(), 0.8);
+    EXPECT_EQ(extend->topRectangle1()->outlineThickness(), 6);
+
+    const auto palette = icon<PaintersPalette1>(100, 50);
+    EXPECT_TRUE(spans(palette->getChildAt(1), {37.5, 5}, {57.5, 25}, palette));
+}
+
+TEST_F(IconsTest, ACircleThumbIsADiscWhicheverWayItPoints)
+{
+    for (const char* direction : {"down", "left"}) {
+        const auto disc = icon<SliderThumb1>(15, 15, {{"circleThumb", true}, {"triangleDirection", direction}});
+        EXPECT_TRUE(spans(disc, {-7.5, -7.5}, {7.5, 7.5})) << direction;
+    }
+}
+
+TEST_F(IconsTest, AReflectedTriangleTakesItsOwnOutline)
+{
+    const auto reflect = icon<ReflectIcon1>(
+        40, 40, {{"preferredTriangle", "isosceles"}, {"outlineThickness", 3}, {"afterOutline", 0xFF0000}});
+    EXPECT_TRUE(is<Triangle1>(reflect->triangleAfter()));
+    EXPECT_EQ(inkAt(reflect, 24, 20), 0xFFFF0000);
+}
+
+TEST_F(IconsTest, AnUndrawnLockOnlyFadesAndASmallDialogKeepsItsShare)
+{
+    const auto lock = DisplayObject1::create<Lock1>(nullptr, {{"drawWidth", 36}, {"drawHeight", 60}}, false);
+    lock->setIsOpen(false);
+    EXPECT_TRUE(isnan(lock->openDisplacement()));
+    EXPECT_TRUE(findAll<Arc1>(lock).empty());
+    EXPECT_EQ(lock->alpha(), 1);
+    lock->draw();
+    EXPECT_NEAR(lock->openDisplacement(), 12.9, 1e-9);
+    EXPECT_TRUE(spans(find<Arc1>(lock), {6.3, 15.6}, {29.7, 27.3}, lock));
+
+    const auto dialog = icon<DialogIcon1>(20, 20, {{"titleHeightPercent", 0.33}});
+    EXPECT_TRUE(spans(findAll<Rectangle1>(dialog).back(), {0, 0}, {20, 6.6}, dialog));
 }
 
 } // namespace
