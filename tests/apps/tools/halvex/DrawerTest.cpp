@@ -201,6 +201,25 @@ TEST_F(DrawerTest, TheTooltipsFollowTheLanguage)
     EXPECT_EQ(drawer->closeToggleText(), "Cacher les blocs");
 }
 
+TEST_F(DrawerTest, TheMultiplierTooltipSaysTheSameInEitherLanguageWhenAHundredIsOffered)
+{
+    startTool([](Halvex_Settings& settings) { settings.setIncludeMultiplier100(true); });
+    const Ref<Drawer> drawer = tool->drawer();
+    ASSERT_TRUE(drawer->multiplierToolTip());
+    EXPECT_EQ(drawer->multiplierToolTip()->text(), "Number of Copies to Drag\n(1, 2, 5, 0 for 10)");
+
+    tool->toolSettings()->setLocalizationIndex(FRENCH);
+    drawer->switchLanguage();
+    EXPECT_EQ(drawer->multiplierToolTip()->text(), "Nombre de copies à glisser\n(1, 2, 5, 0 pour 10)");
+    tool->toolSettings()->setLocalizationIndex(ENGLISH);
+    drawer->switchLanguage();
+    EXPECT_EQ(drawer->multiplierToolTip()->text(), "Number of Copies to Drag\n(1, 2, 5, 0 for 10)");
+
+    drawer->draw();
+    EXPECT_EQ(drawer->multiplierToolTip()->text(), "Number of Copies to Drag\n(1, 2, 5, 0 for 10)")
+        << "a drawing and a language switch give the tooltip one text";
+}
+
 TEST_F(DrawerTest, TheWidthCountsTheFrameAndTheToggle)
 {
     const Ref<Drawer> drawer = tool->drawer();

@@ -168,19 +168,17 @@ void Halvex_SelectionPanel::addMultiplierToolTip()
     multiplierToolTip_ = nullptr;
     if (!toolTarget()->showToolTips())
         return;
-    const auto& texts = as<Halvex_Localization>(toolTarget()->localization())->selectionPanel.tooltips;
     multiplierToolTip_ = App_ToolTip1::createToolTip(toolTarget(),
                                                      {{"buttonTarget", multiplierDropDown_->dropDownButton()},
-                                                      {"text", toolTarget()->localized(texts.multiplier)},
+                                                      {"text", multiplierToolTipText()},
                                                       {"offsetY", TOOL_TIP_DROP * multiplierDropDown_->width()}},
                                                      Align::Left, VAlign::Bottom);
 }
 
 std::string Halvex_SelectionPanel::multiplierToolTipText() const
 {
-    const auto& texts = as<Halvex_Localization>(toolTarget()->localization())->selectionPanel.tooltips;
-    const bool with100 = multiplierArray_.size() == MULTIPLIERS_WITH_100.size();
-    return toolTarget()->localized(with100 ? texts.multiplierWith100 : texts.multiplier);
+    return toolTarget()->localized(
+        as<Halvex_Localization>(toolTarget()->localization())->selectionPanel.tooltips.multiplier);
 }
 
 void Halvex_SelectionPanel::placeDropDownInFrame()

@@ -107,6 +107,7 @@ private:
     void takeDisplayOut();
     void placeDropDownInFrame();
     void addMultiplierToolTip();
+    /// The same key whatever the multipliers: a tool that offers a hundred builds its own picker and text.
     std::string multiplierToolTipText() const;
     void handleCloneLanding(CloneEvent& event);
     void handleCloneEnd(CloneEvent& event);
