@@ -249,6 +249,24 @@ TEST_F(SizingTest, AThresholdOfZeroAlwaysWaitsBehindTheBusyIndicator)
     EXPECT_FALSE(tool->statusArea()->visible());
 }
 
+TEST_F(SizingTest, AStepUpRaisesTheCapOnRestoredSizesSoThatUndoReachesIt)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    const double start = zoom();
+    const double raised = start + zoomValue().stepSize();
+    settings.setMaximumHistoryObjectZoomFactor(start);
+    click(panel()->increaseButton());
+    EXPECT_DOUBLE_EQ(zoom(), raised);
+    EXPECT_DOUBLE_EQ(settings.maximumHistoryObjectZoomFactor(), raised) << "the cap follows a step above it";
+    click(panel()->decreaseButton());
+    EXPECT_DOUBLE_EQ(zoom(), start);
+    EXPECT_DOUBLE_EQ(settings.maximumHistoryObjectZoomFactor(), raised) << "a step down leaves the cap";
+
+    ASSERT_TRUE(tool->appHistory()->undo());
+    advance(1s);
+    EXPECT_DOUBLE_EQ(zoom(), raised) << "the undone step down restores the size the cap now allows";
+}
+
 TEST_F(SizingTest, TheRowHoldsTheSizeButtonsThePaletteAndTheExtension)
 {
     EXPECT_EQ(panel()->objectLayer()->numChildren(), 4);
