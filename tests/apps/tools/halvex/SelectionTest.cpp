@@ -267,6 +267,39 @@ TEST_F(SizingTest, AStepUpRaisesTheCapOnRestoredSizesSoThatUndoReachesIt)
     EXPECT_DOUBLE_EQ(zoom(), raised) << "the undone step down restores the size the cap now allows";
 }
 
+/// A second row of size buttons that a tool may add, counting the steps handed to it.
+class LowerPanel : public Halvex_SizingPanel {
+public:
+    DRAWER_TEST_CLASS(LowerPanel, Halvex_SizingPanel)
+
+    void increaseSizeAfterWait() override
+    {
+        ++steps;
+        Super::increaseSizeAfterWait();
+    }
+    void decreaseSizeAfterWait() override
+    {
+        ++steps;
+        Super::decreaseSizeAfterWait();
+    }
+
+    int steps = 0;
+};
+
+TEST_F(SizingTest, WithALowerPanelTheStepIsTheLowerPanelsOwn)
+{
+    const auto lower = DisplayObject1::create<LowerPanel>(nullptr, {{"appTarget", tool}, {"toolTarget", tool}});
+    tool->setLowerSizingPanel(lower);
+    const double start = zoom();
+    click(panel()->increaseButton());
+    EXPECT_EQ(lower->steps, 1);
+    EXPECT_DOUBLE_EQ(zoom(), start + zoomValue().stepSize()) << "exactly one step, not one here and one there";
+    click(panel()->decreaseButton());
+    EXPECT_EQ(lower->steps, 2);
+    EXPECT_DOUBLE_EQ(zoom(), start);
+    EXPECT_FALSE(tool->statusArea()->visible());
+}
+
 TEST_F(SizingTest, TheRowHoldsTheSizeButtonsThePaletteAndTheExtension)
 {
     EXPECT_EQ(panel()->objectLayer()->numChildren(), 4);
