@@ -191,6 +191,29 @@ TEST_F(CountTest, TheDialogIsAsLargeAsTheLimitsAllowAtTheBottomLeft)
     EXPECT_LT(frame.bottom(), countButton.y) << "the dialog stands above the count button";
 }
 
+TEST_F(CountTest, ADialogDraggedByItsTitleIsShownAgainWhereItWasLeft)
+{
+    click(tool->totalTallyButtonPanel()->totalTallyButton());
+    advance(100ms);
+    ASSERT_TRUE(tally()->allowTitleMove());
+    const Rectangle before = tally()->backgroundRectangle()->getBounds(stage());
+    const Point title{before.x + before.width / 2, before.y + 8};
+    const Point offset{300, -120};
+    press(title);
+    for (int step = 1; step <= 4; ++step)
+        move(title + Point{offset.x * step / 4, offset.y * step / 4});
+    release(title + offset);
+    const Rectangle dragged = tally()->backgroundRectangle()->getBounds(stage());
+    ASSERT_NEAR(dragged.x, before.x + offset.x, 1);
+
+    tally()->close();
+    click(tool->totalTallyButtonPanel()->totalTallyButton());
+    advance(100ms);
+    const Rectangle shown = tally()->backgroundRectangle()->getBounds(stage());
+    EXPECT_NEAR(shown.x, dragged.x, 1);
+    EXPECT_NEAR(shown.y, dragged.y, 1);
+}
+
 // The sizing panel
 
 class SizingTest : public SelectionTest {
