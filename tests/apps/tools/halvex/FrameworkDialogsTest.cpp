@@ -129,6 +129,27 @@ TEST_F(FrameworkDialogsTest, ShowingReadsTheSettingsAndANewLanguageRetextsTheRow
     EXPECT_EQ(Point(dialog->gridSlider()->x(), dialog->gridSlider()->y()), sliderPlace);
 }
 
+TEST_F(FrameworkDialogsTest, RestoringTheDefaultsShowsThemInEveryRow)
+{
+    const Ref<FourRowSettings> dialog = openSettings();
+    const double objectAlpha = tool->toolSettings()->objectAlpha();
+    const double gridAlpha = tool->toolSettings()->gridAlpha();
+    const bool outline = dialog->outlineBox()->isSelected();
+    const bool labels = dialog->labelsBox()->isSelected();
+    click(onTrack(dialog->objectSlider(), 0.1));
+    click(onTrack(dialog->gridSlider(), 0.9));
+    click(dialog->outlineBox());
+    click(dialog->labelsBox());
+    ASSERT_NE(dialog->labelsBox()->isSelected(), labels);
+
+    click(dialog->restoreDefaultsButton());
+    EXPECT_NEAR(tool->toolSettings()->objectAlpha(), objectAlpha, 1e-9);
+    EXPECT_NEAR(dialog->objectSlider()->value(), objectAlpha, 1e-9);
+    EXPECT_NEAR(dialog->gridSlider()->value(), gridAlpha, 1e-9);
+    EXPECT_EQ(dialog->outlineBox()->isSelected(), outline);
+    EXPECT_EQ(dialog->labelsBox()->isSelected(), labels);
+}
+
 TEST_F(FrameworkDialogsTest, LooksFinished)
 {
     dropBlocks(5, workspacePoint());

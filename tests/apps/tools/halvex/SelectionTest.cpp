@@ -191,6 +191,29 @@ TEST_F(CountTest, TheDialogIsAsLargeAsTheLimitsAllowAtTheBottomLeft)
     EXPECT_LT(frame.bottom(), countButton.y) << "the dialog stands above the count button";
 }
 
+TEST_F(CountTest, ADialogDraggedByItsTitleIsShownAgainWhereItWasLeft)
+{
+    click(tool->totalTallyButtonPanel()->totalTallyButton());
+    advance(100ms);
+    ASSERT_TRUE(tally()->allowTitleMove());
+    const Rectangle before = tally()->backgroundRectangle()->getBounds(stage());
+    const Point title{before.x + before.width / 2, before.y + 8};
+    const Point offset{300, -120};
+    press(title);
+    for (int step = 1; step <= 4; ++step)
+        move(title + Point{offset.x * step / 4, offset.y * step / 4});
+    release(title + offset);
+    const Rectangle dragged = tally()->backgroundRectangle()->getBounds(stage());
+    ASSERT_NEAR(dragged.x, before.x + offset.x, 1);
+
+    tally()->close();
+    click(tool->totalTallyButtonPanel()->totalTallyButton());
+    advance(100ms);
+    const Rectangle shown = tally()->backgroundRectangle()->getBounds(stage());
+    EXPECT_NEAR(shown.x, dragged.x, 1);
+    EXPECT_NEAR(shown.y, dragged.y, 1);
+}
+
 // The sizing panel
 
 class SizingTest : public SelectionTest {
@@ -246,6 +269,57 @@ TEST_F(SizingTest, AThresholdOfZeroAlwaysWaitsBehindTheBusyIndicator)
     EXPECT_DOUBLE_EQ(zoom(), start);
     advance(1s);
     EXPECT_DOUBLE_EQ(zoom(), start + zoomValue().stepSize());
+    EXPECT_FALSE(tool->statusArea()->visible());
+}
+
+TEST_F(SizingTest, AStepUpRaisesTheCapOnRestoredSizesSoThatUndoReachesIt)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    const double start = zoom();
+    const double raised = start + zoomValue().stepSize();
+    settings.setMaximumHistoryObjectZoomFactor(start);
+    click(panel()->increaseButton());
+    EXPECT_DOUBLE_EQ(zoom(), raised);
+    EXPECT_DOUBLE_EQ(settings.maximumHistoryObjectZoomFactor(), raised) << "the cap follows a step above it";
+    click(panel()->decreaseButton());
+    EXPECT_DOUBLE_EQ(zoom(), start);
+    EXPECT_DOUBLE_EQ(settings.maximumHistoryObjectZoomFactor(), raised) << "a step down leaves the cap";
+
+    ASSERT_TRUE(tool->appHistory()->undo());
+    advance(1s);
+    EXPECT_DOUBLE_EQ(zoom(), raised) << "the undone step down restores the size the cap now allows";
+}
+
+/// A second row of size buttons that a tool may add, counting the steps handed to it.
+class LowerPanel : public Halvex_SizingPanel {
+public:
+    DRAWER_TEST_CLASS(LowerPanel, Halvex_SizingPanel)
+
+    void increaseSizeAfterWait() override
+    {
+        ++steps;
+        Super::increaseSizeAfterWait();
+    }
+    void decreaseSizeAfterWait() override
+    {
+        ++steps;
+        Super::decreaseSizeAfterWait();
+    }
+
+    int steps = 0;
+};
+
+TEST_F(SizingTest, WithALowerPanelTheStepIsTheLowerPanelsOwn)
+{
+    const auto lower = DisplayObject1::create<LowerPanel>(nullptr, {{"appTarget", tool}, {"toolTarget", tool}});
+    tool->setLowerSizingPanel(lower);
+    const double start = zoom();
+    click(panel()->increaseButton());
+    EXPECT_EQ(lower->steps, 1);
+    EXPECT_DOUBLE_EQ(zoom(), start + zoomValue().stepSize()) << "exactly one step, not one here and one there";
+    click(panel()->decreaseButton());
+    EXPECT_EQ(lower->steps, 2);
+    EXPECT_DOUBLE_EQ(zoom(), start);
     EXPECT_FALSE(tool->statusArea()->visible());
 }
 
