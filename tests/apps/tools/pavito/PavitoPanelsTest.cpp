@@ -1,0 +1,86 @@
+#include "tests/apps/tools/pavito/PavitoFixture.h"
+
+#include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/dialogs/App_InfoDialog.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
+#include "apps/appKit/panels/App_LanguageButtonPanel.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoTest, SwitchingToFrenchRetextsTheTilePanelsAndTheHiddenCountDialog)
+{
+    choose(0);
+    ASSERT_TRUE(app->isDesktop());
+    click(app->langPanel()->langButton());
+    advance(300ms);
+    ASSERT_EQ(app->localizationIndex(), FRENCH);
+
+    const Ref<Halvex_SizingPanel>& sizing = app->sizingPanel();
+    EXPECT_EQ(sizing->decreaseButtonToolTip()->text(), "Diminuer la taille de la tuile\n(-)");
+    EXPECT_EQ(sizing->increaseButtonToolTip()->text(), "Augmenter la taille de la tuile\n(+)");
+    EXPECT_EQ(sizing->changeColourButtonToolTip()->text(), "Modifier les tuiles sélectionnées");
+    EXPECT_EQ(sizing->extendSelectionButtonToolTip()->text(), "Augmenter la sélection selon les couleurs\n(ESPACE+E)");
+
+    // The count dialog is hidden, yet its next showing is in French.
+    const Ref<Halvex_CountDialog>& count = app->totalTallyButtonPanel()->countDialog();
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(count->visible());
+    EXPECT_EQ(count->title(), "Nombre de tuiles");
+
+    click(app->buttonBarPanel()->infoButton());
+    advance(300ms);
+    ASSERT_TRUE(app->infoDialog());
+    EXPECT_EQ(app->infoDialog()->title(), "Informations           Pavito Version 2.1.0");
+    EXPECT_EQ(app->infoDialog()->drawWidth(), 440);
+    EXPECT_EQ(app->infoDialog()->drawHeight(), 385);
+}
+
+TEST_F(PavitoTest, TheTileShortcutsReadShiftBeforeAltAndTakeThePresentRoundedness)
+{
+    choose(0);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    ASSERT_EQ(tiles().size(), 1u);
+    const Ref<Pavito_Tile> tile = tiles().front();
+
+    app->tileSettings()->setRoundedEllipsePercent(0.3);
+    key(KeyCode::NUMBER_3, {.ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 0.3);
+
+    // Alt with the fifth cloner has no shape to give; nothing is recorded.
+    std::size_t entries = descriptions().size();
+    key(KeyCode::NUMBER_5, {.ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().size(), entries);
+    EXPECT_EQ(tiles().size(), 1u);
+
+    // Shift and Alt together recolour.
+    key(KeyCode::NUMBER_2, {.shift = true, .ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_EQ(tile->elementColour(), cloner(1)->elementColour());
+    EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 0.3);
+    EXPECT_EQ(descriptions().back(), "changeSelectedColour");
+
+    app->deselectAll(true);
+    entries = descriptions().size();
+    key(KeyCode::NUMBER_2, {.shift = true, .ctrl = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().size(), entries);
+
+    const bool compact = app->multiSelector()->useCompactCopyControlsDialog();
+    key(KeyCode::C);
+    advance(50ms);
+    EXPECT_NE(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+    key(KeyCode::C);
+    advance(50ms);
+    EXPECT_EQ(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+}
+
+} // namespace
+} // namespace velmora
