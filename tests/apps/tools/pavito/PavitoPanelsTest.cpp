@@ -5,6 +5,7 @@
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_LanguageButtonPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
@@ -80,6 +81,36 @@ TEST_F(PavitoTest, TheTileShortcutsReadShiftBeforeAltAndTakeThePresentRoundednes
     key(KeyCode::C);
     advance(50ms);
     EXPECT_EQ(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+}
+
+TEST_F(PavitoTest, GridNumbersTakeTheLargerOfButtonAndCopyButtonWithinHalfACell)
+{
+    choose(0);
+    const Ref<App_MultiSelectCopyButton1> copy = app->multiSelector()->copyButton();
+    ASSERT_TRUE(copy);
+    const auto sizeFor = [&](double button, double cell) {
+        app->setButtonSize(button);
+        const auto grid = DisplayObject1::create<Pavito_Grid>(nullptr, {{"toolTarget", app.lock()},
+                                                                        {"cellWidth", cell},
+                                                                        {"cellHeight", cell},
+                                                                        {"drawWidth", 10 * cell},
+                                                                        {"drawHeight", 10 * cell}});
+        return grid->labelFontSize();
+    };
+    copy->setScaleX(1);
+    const double unit = copy->width();
+    ASSERT_GT(unit, 0);
+    // With the copy button half as wide as the root's buttons, the buttons decide.
+    for (const double button : {48.0, 36.0}) {
+        SCOPED_TRACE("button " + std::to_string(button));
+        copy->setScaleX(button / 2 / unit);
+        EXPECT_DOUBLE_EQ(sizeFor(button, 37), button == 48 ? 14 : 11);
+        EXPECT_DOUBLE_EQ(sizeFor(button, 20), 8);
+    }
+    // A wider copy button decides: round(14 / 48 * 60) = 18.
+    copy->setScaleX(60 / unit);
+    EXPECT_DOUBLE_EQ(sizeFor(48, 60), 18);
+    EXPECT_DOUBLE_EQ(sizeFor(48, 30), 13);
 }
 
 } // namespace
