@@ -1,6 +1,7 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
 #include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_LanguageButtonPanel.h"
@@ -111,6 +112,28 @@ TEST_F(PavitoTest, GridNumbersTakeTheLargerOfButtonAndCopyButtonWithinHalfACell)
     copy->setScaleX(60 / unit);
     EXPECT_DOUBLE_EQ(sizeFor(48, 60), 18);
     EXPECT_DOUBLE_EQ(sizeFor(48, 30), 13);
+}
+
+TEST_F(PavitoTest, OnATabletTheCountDialogKeepsItsLimitsInStepWithTheWindow)
+{
+    startPavito({.width = 1024, .height = 768, .screen = Screen::iosTablet()});
+    choose(0);
+    const Ref<Halvex_CountDialog>& count = app->totalTallyButtonPanel()->countDialog();
+    ASSERT_TRUE(count);
+    const auto limits = [&] { return app->dialogArea()->objectOfDialog(count); };
+    ASSERT_TRUE(limits());
+    EXPECT_DOUBLE_EQ(limits()->maxWidthInInches, 3);
+    EXPECT_NEAR(limits()->maxHeightInInches, 0.4 * 768 / 132, 1e-9);
+    click(app->totalTallyButtonPanel()->totalTallyButton());
+    advance(300ms);
+    ASSERT_TRUE(count->visible());
+    EXPECT_NEAR(count->backgroundRectangle()->scaleY(), 0.4 * 768 / 220 - 0.025, 0.01);
+
+    resize(1024, 600);
+    advance(1s);
+    ASSERT_TRUE(limits());
+    EXPECT_NEAR(limits()->maxHeightInInches, 0.4 * 600 / 132, 1e-9);
+    EXPECT_NEAR(count->backgroundRectangle()->scaleY(), 0.4 * 600 / 220 - 0.025, 0.01);
 }
 
 } // namespace
