@@ -136,5 +136,28 @@ TEST_F(PavitoTest, OnATabletTheCountDialogKeepsItsLimitsInStepWithTheWindow)
     EXPECT_NEAR(count->backgroundRectangle()->scaleY(), 0.4 * 600 / 220 - 0.025, 0.01);
 }
 
+TEST_F(PavitoTest, TheClonerTooltipsTellOfRecolouringOnceTheSetOffersIt)
+{
+    choose(0);
+    const auto tipTexts = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<App_ToolTip1>& tip : app->tileSelectionPanel()->tileDisplay()->cloneElementToolTipArray())
+            texts.push_back(tip->text());
+        return texts;
+    };
+    ASSERT_EQ(tipTexts().size(), 6u);
+    EXPECT_THAT(tipTexts(), testing::Each(std::string("Drag to Workspace")));
+
+    app->tileSettings()->setColourPaletteType(std::string(Pavito_Settings::MANY));
+    advance(1500ms);
+    ASSERT_FALSE(tipTexts().empty());
+    EXPECT_THAT(tipTexts(), testing::Each(std::string("Drag to Workspace or\nClick to Change Colour")));
+
+    click(app->langPanel()->langButton());
+    advance(300ms);
+    EXPECT_THAT(tipTexts(),
+                testing::Each(std::string("Glisser vers l'espace de travail ou\ncliquer pour modifier la couleur")));
+}
+
 } // namespace
 } // namespace velmora
