@@ -4,6 +4,7 @@
 #include "apps/tools/halvex/Halvex.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "platform/display/Stage.h"
 
 namespace velmora {
 
@@ -23,8 +24,11 @@ Pavito_TotalTallyButtonPanel::Limits Pavito_TotalTallyButtonPanel::countDialogLi
     const Ref<Halvex> root = toolTarget();
     const double inch = root->inchesToPixels(1);
     const double widest = root->isDesktop() ? WIDEST_INCHES_ON_DESKTOP : WIDEST_INCHES;
-    return {min(STAGE_SHARE * root->appWidth() / inch, widest),
-            min(STAGE_SHARE * root->appHeight() / inch, HEIGHT_PER_WIDTH * widest)};
+    // The limits are taken at the start of a resize, before the root has recorded the new size: read the stage.
+    const Ref<Stage> stage = root->stage();
+    const double width = stage ? stage->stageWidth() : root->appWidth();
+    const double height = stage ? stage->stageHeight() : root->appHeight();
+    return {min(STAGE_SHARE * width / inch, widest), min(STAGE_SHARE * height / inch, HEIGHT_PER_WIDTH * widest)};
 }
 
 Ref<Halvex_CountDialog> Pavito_TotalTallyButtonPanel::addCountDialog()

@@ -1,0 +1,163 @@
+#include "tests/apps/tools/pavito/PavitoFixture.h"
+
+#include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/dialogs/App_DialogArea.h"
+#include "apps/appKit/dialogs/App_InfoDialog.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
+#include "apps/appKit/panels/App_LanguageButtonPanel.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+
+namespace velmora {
+namespace {
+
+TEST_F(PavitoTest, SwitchingToFrenchRetextsTheTilePanelsAndTheHiddenCountDialog)
+{
+    choose(0);
+    ASSERT_TRUE(app->isDesktop());
+    click(app->langPanel()->langButton());
+    advance(300ms);
+    ASSERT_EQ(app->localizationIndex(), FRENCH);
+
+    const Ref<Halvex_SizingPanel>& sizing = app->sizingPanel();
+    EXPECT_EQ(sizing->decreaseButtonToolTip()->text(), "Diminuer la taille de la tuile\n(-)");
+    EXPECT_EQ(sizing->increaseButtonToolTip()->text(), "Augmenter la taille de la tuile\n(+)");
+    EXPECT_EQ(sizing->changeColourButtonToolTip()->text(), "Modifier les tuiles sélectionnées");
+    EXPECT_EQ(sizing->extendSelectionButtonToolTip()->text(), "Augmenter la sélection selon les couleurs\n(ESPACE+E)");
+
+    // The count dialog is hidden, yet its next showing is in French.
+    const Ref<Halvex_CountDialog>& count = app->totalTallyButtonPanel()->countDialog();
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(count->visible());
+    EXPECT_EQ(count->title(), "Nombre de tuiles");
+
+    click(app->buttonBarPanel()->infoButton());
+    advance(300ms);
+    ASSERT_TRUE(app->infoDialog());
+    EXPECT_EQ(app->infoDialog()->title(), "Informations           Pavito Version 2.1.0");
+    EXPECT_EQ(app->infoDialog()->drawWidth(), 440);
+    EXPECT_EQ(app->infoDialog()->drawHeight(), 385);
+}
+
+TEST_F(PavitoTest, TheTileShortcutsReadShiftBeforeAltAndTakeThePresentRoundedness)
+{
+    choose(0);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(200ms);
+    ASSERT_EQ(tiles().size(), 1u);
+    const Ref<Pavito_Tile> tile = tiles().front();
+
+    app->tileSettings()->setRoundedEllipsePercent(0.3);
+    key(KeyCode::NUMBER_3, {.ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 0.3);
+
+    // Alt with the fifth cloner has no shape to give; nothing is recorded.
+    std::size_t entries = descriptions().size();
+    key(KeyCode::NUMBER_5, {.ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().size(), entries);
+    EXPECT_EQ(tiles().size(), 1u);
+
+    // Shift and Alt together recolour.
+    key(KeyCode::NUMBER_2, {.shift = true, .ctrl = true, .alt = true});
+    advance(200ms);
+    EXPECT_EQ(tile->elementColour(), cloner(1)->elementColour());
+    EXPECT_DOUBLE_EQ(tile->rectEllipsePercent(), 0.3);
+    EXPECT_EQ(descriptions().back(), "changeSelectedColour");
+
+    app->deselectAll(true);
+    entries = descriptions().size();
+    key(KeyCode::NUMBER_2, {.shift = true, .ctrl = true});
+    advance(200ms);
+    EXPECT_EQ(descriptions().size(), entries);
+
+    const bool compact = app->multiSelector()->useCompactCopyControlsDialog();
+    key(KeyCode::C);
+    advance(50ms);
+    EXPECT_NE(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+    key(KeyCode::C);
+    advance(50ms);
+    EXPECT_EQ(app->multiSelector()->useCompactCopyControlsDialog(), compact);
+}
+
+TEST_F(PavitoTest, GridNumbersTakeTheLargerOfButtonAndCopyButtonWithinHalfACell)
+{
+    choose(0);
+    const Ref<App_MultiSelectCopyButton1> copy = app->multiSelector()->copyButton();
+    ASSERT_TRUE(copy);
+    const auto sizeFor = [&](double button, double cell) {
+        app->setButtonSize(button);
+        const auto grid = DisplayObject1::create<Pavito_Grid>(nullptr, {{"toolTarget", app.lock()},
+                                                                        {"cellWidth", cell},
+                                                                        {"cellHeight", cell},
+                                                                        {"drawWidth", 10 * cell},
+                                                                        {"drawHeight", 10 * cell}});
+        return grid->labelFontSize();
+    };
+    copy->setScaleX(1);
+    const double unit = copy->width();
+    ASSERT_GT(unit, 0);
+    // With the copy button half as wide as the root's buttons, the buttons decide.
+    for (const double button : {48.0, 36.0}) {
+        SCOPED_TRACE("button " + std::to_string(button));
+        copy->setScaleX(button / 2 / unit);
+        EXPECT_DOUBLE_EQ(sizeFor(button, 37), button == 48 ? 14 : 11);
+        EXPECT_DOUBLE_EQ(sizeFor(button, 20), 8);
+    }
+    // A wider copy button decides: round(14 / 48 * 60) = 18.
+    copy->setScaleX(60 / unit);
+    EXPECT_DOUBLE_EQ(sizeFor(48, 60), 18);
+    EXPECT_DOUBLE_EQ(sizeFor(48, 30), 13);
+}
+
+TEST_F(PavitoTest, OnATabletTheCountDialogKeepsItsLimitsInStepWithTheWindow)
+{
+    startPavito({.width = 1024, .height = 768, .screen = Screen::iosTablet()});
+    choose(0);
+    const Ref<Halvex_CountDialog>& count = app->totalTallyButtonPanel()->countDialog();
+    ASSERT_TRUE(count);
+    const auto limits = [&] { return app->dialogArea()->objectOfDialog(count); };
+    ASSERT_TRUE(limits());
+    EXPECT_DOUBLE_EQ(limits()->maxWidthInInches, 3);
+    EXPECT_NEAR(limits()->maxHeightInInches, 0.4 * 768 / 132, 1e-9);
+    click(app->totalTallyButtonPanel()->totalTallyButton());
+    advance(300ms);
+    ASSERT_TRUE(count->visible());
+    EXPECT_NEAR(count->backgroundRectangle()->scaleY(), 0.4 * 768 / 220 - 0.025, 0.01);
+
+    resize(1024, 600);
+    advance(1s);
+    ASSERT_TRUE(limits());
+    EXPECT_NEAR(limits()->maxHeightInInches, 0.4 * 600 / 132, 1e-9);
+    EXPECT_NEAR(count->backgroundRectangle()->scaleY(), 0.4 * 600 / 220 - 0.025, 0.01);
+}
+
+TEST_F(PavitoTest, TheClonerTooltipsTellOfRecolouringOnceTheSetOffersIt)
+{
+    choose(0);
+    const auto tipTexts = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<App_ToolTip1>& tip : app->tileSelectionPanel()->tileDisplay()->cloneElementToolTipArray())
+            texts.push_back(tip->text());
+        return texts;
+    };
+    ASSERT_EQ(tipTexts().size(), 6u);
+    EXPECT_THAT(tipTexts(), testing::Each(std::string("Drag to Workspace")));
+
+    app->tileSettings()->setColourPaletteType(std::string(Pavito_Settings::MANY));
+    advance(1500ms);
+    ASSERT_FALSE(tipTexts().empty());
+    EXPECT_THAT(tipTexts(), testing::Each(std::string("Drag to Workspace or\nClick to Change Colour")));
+
+    click(app->langPanel()->langButton());
+    advance(300ms);
+    EXPECT_THAT(tipTexts(),
+                testing::Each(std::string("Glisser vers l'espace de travail ou\ncliquer pour modifier la couleur")));
+}
+
+} // namespace
+} // namespace velmora
