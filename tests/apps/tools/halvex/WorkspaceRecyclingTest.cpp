@@ -81,5 +81,19 @@ TEST_F(WorkspaceRecyclingTest, AnEmptyGroupChangesNothing)
     EXPECT_EQ(tool->descriptions().back(), App_History::INITIAL_STATE);
 }
 
+TEST_F(WorkspaceRecyclingTest, AFlightThatRecordsNothingStillPoofsAndGivesInputBack)
+{
+    const auto entries = tool->descriptions().size();
+    tool->setSkipNextAddToHistory(true);
+    space().animatedRemoval(tool->place(1, 1), false);
+    EXPECT_FALSE(tool->allowInteraction());
+    advance(1300ms);
+    EXPECT_EQ(tool->descriptions().size(), entries);
+    EXPECT_EQ(poofs(), std::vector<std::string>{"Poof"});
+    EXPECT_TRUE(tool->allowInteraction());
+    EXPECT_FALSE(tool->skipNextAddToHistory());
+    EXPECT_TRUE(onLayer().empty());
+}
+
 } // namespace
 } // namespace velmora
