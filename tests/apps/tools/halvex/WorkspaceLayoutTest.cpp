@@ -1,3 +1,4 @@
+#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 #include "tests/support/Logs.h"
@@ -85,6 +86,28 @@ TEST_F(WorkspaceLayoutTest, CellsAreTheElementSizeOverTheDivisionsRounded)
         EXPECT_EQ(grid().cellHeight(), example.cell) << example.elementSize;
         EXPECT_EQ(settings.gestureSlop(), min(example.cell / 2, 20)) << example.elementSize;
     }
+}
+
+TEST_F(WorkspaceLayoutTest, AnnotationScalesByEachCellChangeAndRemembersTheWidthItStartedFrom)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    const auto cellsOf = [&](double cell) {
+        tool->setZoomFactorZero(cell - tool->zoomFactorIncrement() * settings.objectZoomFactor());
+        space().drawGrid();
+        return tool->annotationLayer()->scaleMultiplier();
+    };
+    ASSERT_EQ(cellsOf(20), 1);
+    tool->setLoadInProgress(true);
+    EXPECT_DOUBLE_EQ(cellsOf(30), 1.5);
+    EXPECT_EQ(settings.scaleAnnotationInitialWidth(), 20);
+    EXPECT_DOUBLE_EQ(cellsOf(15), 0.75);
+    EXPECT_EQ(settings.scaleAnnotationInitialWidth(), 20) << "only a change from scale 1 notes its width";
+    EXPECT_DOUBLE_EQ(cellsOf(15), 0.75) << "the same cells keep the scale";
+
+    settings.setScaleAnnotation(false);
+    EXPECT_DOUBLE_EQ(cellsOf(30), 0.75);
+    tool->setLoadInProgress(false);
+    EXPECT_EQ(cellsOf(20), 1) << "an empty canvas outside a load goes back to its own size";
 }
 
 } // namespace
