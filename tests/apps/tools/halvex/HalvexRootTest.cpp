@@ -684,5 +684,21 @@ TEST_F(HalvexResetTest, ClosesAnOpenSelectedColourDialog)
     EXPECT_FALSE(isShown(dialog));
 }
 
+TEST_F(HalvexResetTest, CancellingTheWarningChangesNothing)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    settings->setMultiplier(5);
+    const std::size_t entries = tool->descriptions().size();
+    click(tool->halvexButtonBarPanel()->resetButton());
+    const Ref<App_WarningDialog> warning = tool->warningDialog();
+    ASSERT_TRUE(warning);
+    ASSERT_EQ(warning->buttonArray().size(), 2u);
+    click(warning->buttonArray()[1]);
+    advance(1s);
+    EXPECT_FALSE(isShown(warning));
+    EXPECT_EQ(settings->multiplier(), 5);
+    EXPECT_EQ(tool->descriptions().size(), entries);
+}
+
 } // namespace
 } // namespace velmora
