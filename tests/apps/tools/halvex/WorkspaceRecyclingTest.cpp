@@ -1,4 +1,5 @@
 #include "core/display/icons/RecycleBin1.h"
+#include "platform/events/KeyCode.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 
 namespace velmora {
@@ -93,6 +94,24 @@ TEST_F(WorkspaceRecyclingTest, AFlightThatRecordsNothingStillPoofsAndGivesInputB
     EXPECT_TRUE(tool->allowInteraction());
     EXPECT_FALSE(tool->skipNextAddToHistory());
     EXPECT_TRUE(onLayer().empty());
+}
+
+TEST_F(WorkspaceRecyclingTest, KeysDoNothingDuringAFlight)
+{
+    const auto flying = tool->place(1, 1);
+    const auto staying = tool->place(4, 4, true);
+    const double x = staying->x();
+    space().animatedRemoval(flying, true);
+    advance(50ms);
+    key(KeyCode::NUMBER_5);
+    key(KeyCode::DELETE);
+    key(KeyCode::RIGHT);
+    EXPECT_EQ(tool->toolSettings()->multiplier(), 1);
+    advance(1300ms);
+    EXPECT_EQ(onLayer(), std::vector<Ref<Halvex_Element>>{staying});
+    EXPECT_EQ(staying->x(), x) << "the selection was not moved";
+    key(KeyCode::NUMBER_5);
+    EXPECT_EQ(tool->toolSettings()->multiplier(), 5) << "keys work again once the flight is over";
 }
 
 } // namespace
