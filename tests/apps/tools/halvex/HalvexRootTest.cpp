@@ -640,6 +640,54 @@ TEST_F(HalvexKeyboardTest, StepsTheSizeWithTheSizeKeysWithinTheBounds)
     EXPECT_EQ(tool->descriptions().size(), entries);
 }
 
+TEST_F(HalvexKeyboardTest, TheKeypadWorksAndASizeKeyWhileBusyIsDropped)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const double step = settings->objectZoomFactorValue()->stepSize();
+    key(KeyCode::NUMPAD_2);
+    EXPECT_EQ(settings->multiplier(), 2);
+    const double before = settings->objectZoomFactor();
+    key(KeyCode::NUMPAD_SUBTRACT);
+    advance(500ms);
+    EXPECT_EQ(settings->objectZoomFactor(), before - step);
+    tool->statusArea()->show();
+    key(KeyCode::MINUS);
+    advance(500ms);
+    EXPECT_EQ(settings->objectZoomFactor(), before - step) << "a press while the indicator shows is dropped";
+    tool->statusArea()->hide();
+    ASSERT_TRUE(advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s));
+    key(KeyCode::NUMPAD_ADD, {.ctrl = true});
+    ASSERT_TRUE(advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s));
+    EXPECT_EQ(settings->objectZoomFactor(), before);
+}
+
+TEST_F(HalvexKeyboardTest, LeavesTheToolsOwnKeysAndAnIdleEnterAlone)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const double zoomFactor = settings->objectZoomFactor();
+    const std::size_t entries = tool->descriptions().size();
+    key(KeyCode::C);
+    key(KeyCode::E, {.ctrl = true});
+    key(KeyCode::NUMBER_2, {.ctrl = true});
+    key(KeyCode::ENTER);
+    advance(500ms);
+    EXPECT_EQ(settings->multiplier(), 1);
+    EXPECT_EQ(settings->objectZoomFactor(), zoomFactor);
+    EXPECT_EQ(tool->descriptions().size(), entries);
+}
+
+TEST_F(HalvexKeyboardTest, OnATabletNoKeyDoesAnything)
+{
+    startTool({.screen = Screen::androidTablet()});
+    EXPECT_FALSE(tool->toolKeyboard());
+    const double zoomFactor = tool->toolSettings()->objectZoomFactor();
+    key(KeyCode::NUMBER_5);
+    key(KeyCode::EQUAL);
+    advance(500ms);
+    EXPECT_EQ(tool->toolSettings()->multiplier(), 1);
+    EXPECT_EQ(tool->toolSettings()->objectZoomFactor(), zoomFactor);
+}
+
 TEST_F(HalvexKeyboardTest, ForgetsAHeldSpaceBarWhenTheApplicationIsActivatedAgain)
 {
     keyDown(KeyCode::SPACE);
@@ -682,6 +730,22 @@ TEST_F(HalvexResetTest, ClosesAnOpenSelectedColourDialog)
     tool->halvexButtonBarPanel()->resetConfirmed();
     advance(100ms);
     EXPECT_FALSE(isShown(dialog));
+}
+
+TEST_F(HalvexResetTest, CancellingTheWarningChangesNothing)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    settings->setMultiplier(5);
+    const std::size_t entries = tool->descriptions().size();
+    click(tool->halvexButtonBarPanel()->resetButton());
+    const Ref<App_WarningDialog> warning = tool->warningDialog();
+    ASSERT_TRUE(warning);
+    ASSERT_EQ(warning->buttonArray().size(), 2u);
+    click(warning->buttonArray()[1]);
+    advance(1s);
+    EXPECT_FALSE(isShown(warning));
+    EXPECT_EQ(settings->multiplier(), 5);
+    EXPECT_EQ(tool->descriptions().size(), entries);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/display/icons/RecycleBin1.h"
+#include "platform/events/KeyCode.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 
 namespace velmora {
@@ -79,6 +80,38 @@ TEST_F(WorkspaceRecyclingTest, AnEmptyGroupChangesNothing)
     EXPECT_TRUE(tool->allowInteraction());
     advance(1300ms);
     EXPECT_EQ(tool->descriptions().back(), App_History::INITIAL_STATE);
+}
+
+TEST_F(WorkspaceRecyclingTest, AFlightThatRecordsNothingStillPoofsAndGivesInputBack)
+{
+    const auto entries = tool->descriptions().size();
+    tool->setSkipNextAddToHistory(true);
+    space().animatedRemoval(tool->place(1, 1), false);
+    EXPECT_FALSE(tool->allowInteraction());
+    advance(1300ms);
+    EXPECT_EQ(tool->descriptions().size(), entries);
+    EXPECT_EQ(poofs(), std::vector<std::string>{"Poof"});
+    EXPECT_TRUE(tool->allowInteraction());
+    EXPECT_FALSE(tool->skipNextAddToHistory());
+    EXPECT_TRUE(onLayer().empty());
+}
+
+TEST_F(WorkspaceRecyclingTest, KeysDoNothingDuringAFlight)
+{
+    const auto flying = tool->place(1, 1);
+    const auto staying = tool->place(4, 4, true);
+    const double x = staying->x();
+    space().animatedRemoval(flying, true);
+    advance(50ms);
+    key(KeyCode::NUMBER_5);
+    key(KeyCode::DELETE);
+    key(KeyCode::RIGHT);
+    EXPECT_EQ(tool->toolSettings()->multiplier(), 1);
+    advance(1300ms);
+    EXPECT_EQ(onLayer(), std::vector<Ref<Halvex_Element>>{staying});
+    EXPECT_EQ(staying->x(), x) << "the selection was not moved";
+    key(KeyCode::NUMBER_5);
+    EXPECT_EQ(tool->toolSettings()->multiplier(), 5) << "keys work again once the flight is over";
 }
 
 } // namespace
