@@ -1,5 +1,6 @@
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "core/display/icons/RecycleBin1.h"
 
 namespace velmora {
@@ -165,6 +166,38 @@ TEST_F(WorkspaceDropTest, SplitCopiesTakeTheTransparencyOfTheDroppedElement)
     ASSERT_EQ(dropped.size(), 3u);
     for (const auto& element : dropped)
         EXPECT_DOUBLE_EQ(element->alpha(), 0.8);
+}
+
+TEST_F(WorkspaceDropTest, ReleaseWithThePointerOnTheBinRecyclesACloneLyingInsideTheWorkspace)
+{
+    const Ref<RecycleBin1> bin = tool->recycleArea()->recycle_btn();
+    move(bin->localToGlobal({bin->drawWidth() / 2, bin->drawHeight() / 2}));
+    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(3)}, 0);
+    ASSERT_EQ(space().testValidLocation(clone, true), "success - complete");
+    const std::size_t entries = tool->appHistory()->historyArray().size();
+    space().addSelectionToWorkspace(clone);
+    EXPECT_TRUE(clone->beingDeleted());
+    advance(1300ms);
+    EXPECT_FALSE(clone->parent());
+    EXPECT_EQ(tool->appHistory()->historyArray().size(), entries);
+}
+
+TEST_F(WorkspaceDropTest, CloneReleasedOverTheSizingPanelIsStillDroppedOnTheGridAndRecorded)
+{
+    const auto panel = tool->sizingPanel();
+    ASSERT_TRUE(panel && panel->visible());
+    const Point corner = space().objectLayer()->globalToLocal(panel->localToGlobal({0, 0}));
+    const auto clone = cloneWithCopies(corner, 0);
+    ASSERT_EQ(space().testValidLocation(clone, true), "positionAdjustButtonBarPanel");
+    space().addSelectionToWorkspace(clone);
+    EXPECT_FALSE(clone->beingDeleted());
+    EXPECT_EQ(clone->parent(), space().objectLayer());
+    EXPECT_TRUE(clone->multiSelected());
+    EXPECT_LE(clone->gridX(), grid().maxGridX());
+    EXPECT_LE(clone->gridY(), grid().maxGridY());
+    EXPECT_EQ(clone->x(), grid().getClosestX(clone->gridX()));
+    EXPECT_EQ(clone->y(), grid().getClosestY(clone->gridY()));
+    EXPECT_EQ(tool->descriptions().back(), "addNew");
 }
 
 } // namespace
