@@ -1,7 +1,9 @@
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 
+#include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "core/display/icons/RecycleBin1.h"
+#include "core/ui/dragging/DraggableInteractiveObject.h"
 
 namespace velmora {
 namespace {
@@ -198,6 +200,29 @@ TEST_F(WorkspaceDropTest, CloneReleasedOverTheSizingPanelIsStillDroppedOnTheGrid
     EXPECT_EQ(clone->x(), grid().getClosestX(clone->gridX()));
     EXPECT_EQ(clone->y(), grid().getClosestY(clone->gridY()));
     EXPECT_EQ(tool->descriptions().back(), "addNew");
+}
+
+TEST_F(WorkspaceDropTest, DragLimitsOfACloneKeepItsBoxWithItsCopiesInsideTheMargins)
+{
+    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(3)}, 2);
+    const auto controller = DraggableInteractiveObject::create({{"dragger", clone}, {"floatToTop", false}});
+    space().setDragGlobalExtrema(controller, true);
+    const App_MultiSelect& selector = *tool->multiSelector();
+    const double offset = tool->margin();
+    const auto boxAt = [&](double x, double y) {
+        clone->setX(x);
+        clone->setY(y);
+        return clone->getBounds(clone->parent());
+    };
+    const Rectangle lowest = boxAt(controller->restrictDragGlobalMinX(), controller->restrictDragGlobalMinY());
+    EXPECT_NEAR(lowest.left(), selector.moveLeftMargin() + offset, 1);
+    EXPECT_NEAR(lowest.top(), selector.moveTopMargin() + offset, 1);
+    EXPECT_GE(lowest.left(), selector.moveLeftMargin() + offset);
+    const Rectangle highest = boxAt(controller->restrictDragGlobalMaxX(), controller->restrictDragGlobalMaxY());
+    EXPECT_NEAR(highest.right(), stage()->stageWidth() - selector.moveRightMargin() + offset, 1);
+    EXPECT_NEAR(highest.bottom(), stage()->stageHeight() - selector.moveBottomMargin() + offset, 1);
+    EXPECT_LE(highest.right(), stage()->stageWidth() - selector.moveRightMargin() + offset);
+    EXPECT_GT(highest.width, 3 * tool->toolSettings()->elementSize() - 1);
 }
 
 } // namespace
