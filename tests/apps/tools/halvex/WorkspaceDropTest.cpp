@@ -225,5 +225,23 @@ TEST_F(WorkspaceDropTest, DragLimitsOfACloneKeepItsBoxWithItsCopiesInsideTheMarg
     EXPECT_GT(highest.width, 3 * tool->toolSettings()->elementSize() - 1);
 }
 
+TEST_F(WorkspaceDropTest, EnforcingSizeAndPositionPutsEveryElementBackOnItsCellAtTheSettingSize)
+{
+    const double size = tool->toolSettings()->elementSize();
+    const auto resized = tool->place(1, 2);
+    const auto shifted = tool->place(3, 4);
+    resized->setElementSize(size * 2);
+    shifted->setX(shifted->x() + 11);
+    shifted->setY(shifted->y() - 7);
+    space().enforceSizeAndPosition();
+    for (const auto& element : {resized, shifted}) {
+        EXPECT_EQ(element->elementSize(), size);
+        EXPECT_EQ(element->x(), grid().getClosestX(element->gridX()));
+        EXPECT_EQ(element->y(), grid().getClosestY(element->gridY()));
+    }
+    EXPECT_EQ(shifted->gridX(), 3);
+    EXPECT_EQ(shifted->gridY(), 4);
+}
+
 } // namespace
 } // namespace velmora
