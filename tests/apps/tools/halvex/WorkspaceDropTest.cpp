@@ -1,6 +1,9 @@
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "core/display/icons/RecycleBin1.h"
+#include "core/ui/dragging/DraggableInteractiveObject.h"
 
 namespace velmora {
 namespace {
@@ -165,6 +168,79 @@ TEST_F(WorkspaceDropTest, SplitCopiesTakeTheTransparencyOfTheDroppedElement)
     ASSERT_EQ(dropped.size(), 3u);
     for (const auto& element : dropped)
         EXPECT_DOUBLE_EQ(element->alpha(), 0.8);
+}
+
+TEST_F(WorkspaceDropTest, ReleaseWithThePointerOnTheBinRecyclesACloneLyingInsideTheWorkspace)
+{
+    const Ref<RecycleBin1> bin = tool->recycleArea()->recycle_btn();
+    move(bin->localToGlobal({bin->drawWidth() / 2, bin->drawHeight() / 2}));
+    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(3)}, 0);
+    ASSERT_EQ(space().testValidLocation(clone, true), "success - complete");
+    const std::size_t entries = tool->appHistory()->historyArray().size();
+    space().addSelectionToWorkspace(clone);
+    EXPECT_TRUE(clone->beingDeleted());
+    advance(1300ms);
+    EXPECT_FALSE(clone->parent());
+    EXPECT_EQ(tool->appHistory()->historyArray().size(), entries);
+}
+
+TEST_F(WorkspaceDropTest, CloneReleasedOverTheSizingPanelIsStillDroppedOnTheGridAndRecorded)
+{
+    const auto panel = tool->sizingPanel();
+    ASSERT_TRUE(panel && panel->visible());
+    const Point corner = space().objectLayer()->globalToLocal(panel->localToGlobal({0, 0}));
+    const auto clone = cloneWithCopies(corner, 0);
+    ASSERT_EQ(space().testValidLocation(clone, true), "positionAdjustButtonBarPanel");
+    space().addSelectionToWorkspace(clone);
+    EXPECT_FALSE(clone->beingDeleted());
+    EXPECT_EQ(clone->parent(), space().objectLayer());
+    EXPECT_TRUE(clone->multiSelected());
+    EXPECT_LE(clone->gridX(), grid().maxGridX());
+    EXPECT_LE(clone->gridY(), grid().maxGridY());
+    EXPECT_EQ(clone->x(), grid().getClosestX(clone->gridX()));
+    EXPECT_EQ(clone->y(), grid().getClosestY(clone->gridY()));
+    EXPECT_EQ(tool->descriptions().back(), "addNew");
+}
+
+TEST_F(WorkspaceDropTest, DragLimitsOfACloneKeepItsBoxWithItsCopiesInsideTheMargins)
+{
+    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(3)}, 2);
+    const auto controller = DraggableInteractiveObject::create({{"dragger", clone}, {"floatToTop", false}});
+    space().setDragGlobalExtrema(controller, true);
+    const App_MultiSelect& selector = *tool->multiSelector();
+    const double offset = tool->margin();
+    const auto boxAt = [&](double x, double y) {
+        clone->setX(x);
+        clone->setY(y);
+        return clone->getBounds(clone->parent());
+    };
+    const Rectangle lowest = boxAt(controller->restrictDragGlobalMinX(), controller->restrictDragGlobalMinY());
+    EXPECT_NEAR(lowest.left(), selector.moveLeftMargin() + offset, 1);
+    EXPECT_NEAR(lowest.top(), selector.moveTopMargin() + offset, 1);
+    EXPECT_GE(lowest.left(), selector.moveLeftMargin() + offset);
+    const Rectangle highest = boxAt(controller->restrictDragGlobalMaxX(), controller->restrictDragGlobalMaxY());
+    EXPECT_NEAR(highest.right(), stage()->stageWidth() - selector.moveRightMargin() + offset, 1);
+    EXPECT_NEAR(highest.bottom(), stage()->stageHeight() - selector.moveBottomMargin() + offset, 1);
+    EXPECT_LE(highest.right(), stage()->stageWidth() - selector.moveRightMargin() + offset);
+    EXPECT_GT(highest.width, 3 * tool->toolSettings()->elementSize() - 1);
+}
+
+TEST_F(WorkspaceDropTest, EnforcingSizeAndPositionPutsEveryElementBackOnItsCellAtTheSettingSize)
+{
+    const double size = tool->toolSettings()->elementSize();
+    const auto resized = tool->place(1, 2);
+    const auto shifted = tool->place(3, 4);
+    resized->setElementSize(size * 2);
+    shifted->setX(shifted->x() + 11);
+    shifted->setY(shifted->y() - 7);
+    space().enforceSizeAndPosition();
+    for (const auto& element : {resized, shifted}) {
+        EXPECT_EQ(element->elementSize(), size);
+        EXPECT_EQ(element->x(), grid().getClosestX(element->gridX()));
+        EXPECT_EQ(element->y(), grid().getClosestY(element->gridY()));
+    }
+    EXPECT_EQ(shifted->gridX(), 3);
+    EXPECT_EQ(shifted->gridY(), 4);
 }
 
 } // namespace
