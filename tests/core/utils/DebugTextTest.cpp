@@ -63,6 +63,29 @@ TEST(Dump, WhatHoldsItselfEnds)
     EXPECT_THAT(first->toString(), HasSubstr("already traced object '[object Partnered]'"));
 }
 
+TEST(Dump, DrawablesInARingEachWriteOnce)
+{
+    const auto plain = make<Sprite1>();
+    EXPECT_THAT(plain->toString(), testing::StartsWith("Sprite1.create({parent, \n{\n\tlineStyleArrayInit: {"));
+    EXPECT_THAT(plain->toString(), testing::EndsWith("\n}, true)"));
+
+    const auto alone = make<Partnered>();
+    alone->partner = alone;
+    EXPECT_THAT(alone->toString(), HasSubstr("partner: /*!!!-Recursion - call to already traced object"));
+
+    std::vector<Ref<Partnered>> ring{make<Partnered>(), make<Partnered>(), make<Partnered>()};
+    for (std::size_t index = 0; index < ring.size(); ++index)
+        ring[index]->partner = ring[(index + 1) % ring.size()];
+    for (const Ref<Partnered>& start : ring) {
+        const std::string text = start->toString();
+        std::size_t calls = 0;
+        for (std::size_t at = text.find(".create("); at != std::string::npos; at = text.find(".create(", at + 1))
+            ++calls;
+        EXPECT_EQ(calls, ring.size() + 1) << text;
+        EXPECT_THAT(text, HasSubstr("already traced object '[object Partnered]'"));
+    }
+}
+
 TEST(Dump, SmallOperations)
 {
     EXPECT_TRUE(kyObject::isEmpty(nullptr));
