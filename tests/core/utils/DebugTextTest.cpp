@@ -43,6 +43,19 @@ TEST(Dump, WritesIndentedLiterals)
               "\n{\n\ta: 1,\n\tb: [\n\t\t/*0*/\"q\\\"\\\",\n\t\t/*1*/null\n\t],\n\tc: {\n\t}\n}");
     EXPECT_EQ(kyTracer::lev({{"a", {{"b", 1}}}}, 2),
               "\n{\n\ta: {\n\t\t/*!!!-The maximum limit of 2 levels to trace has been reached-!!!*/\n\t}\n}");
+    List deepest;
+    for (int level = 0; level < 300; ++level)
+        deepest = List{deepest};
+    const std::string deep = kyTracer::toString(deepest);
+    EXPECT_THAT(deep, HasSubstr("\n" + std::string(255, '\t') +
+                                "/*!!!-The maximum limit of 255 levels to trace has been reached-!!!*/"));
+    EXPECT_THAT(deep, testing::Not(HasSubstr(std::string(256, '\t'))));
+    EXPECT_EQ(kyTracer::lev(deepest, "a title"), deep);
+    EXPECT_EQ(kyObject::toString(deepest, true, true), deep);
+    const Value shared = Record{{"k", 1}};
+    EXPECT_EQ(kyObject::toString({{"a", shared}, {"b", shared}}),
+              "\n{\n\ta: {\n\t\tk: 1\n\t},\n\tb: {\n\t\t/*!!!-Recursion - call to already traced object '[object "
+              "Object]' !!!*/\n\t}\n}");
     EXPECT_EQ(older::DumpText::format("{1}{0}{1}", {"a", 2}), "2a2");
 }
 
@@ -61,6 +74,29 @@ TEST(Dump, WhatHoldsItselfEnds)
     second->partner = first;
     EXPECT_THAT(first->toString(), HasSubstr("[class Partnered].create({parent, "));
     EXPECT_THAT(first->toString(), HasSubstr("already traced object '[object Partnered]'"));
+}
+
+TEST(Dump, DrawablesInARingEachWriteOnce)
+{
+    const auto plain = make<Sprite1>();
+    EXPECT_THAT(plain->toString(), testing::StartsWith("Sprite1.create({parent, \n{\n\tlineStyleArrayInit: {"));
+    EXPECT_THAT(plain->toString(), testing::EndsWith("\n}, true)"));
+
+    const auto alone = make<Partnered>();
+    alone->partner = alone;
+    EXPECT_THAT(alone->toString(), HasSubstr("partner: /*!!!-Recursion - call to already traced object"));
+
+    std::vector<Ref<Partnered>> ring{make<Partnered>(), make<Partnered>(), make<Partnered>()};
+    for (std::size_t index = 0; index < ring.size(); ++index)
+        ring[index]->partner = ring[(index + 1) % ring.size()];
+    for (const Ref<Partnered>& start : ring) {
+        const std::string text = start->toString();
+        std::size_t calls = 0;
+        for (std::size_t at = text.find(".create("); at != std::string::npos; at = text.find(".create(", at + 1))
+            ++calls;
+        EXPECT_EQ(calls, ring.size() + 1) << text;
+        EXPECT_THAT(text, HasSubstr("already traced object '[object Partnered]'"));
+    }
 }
 
 TEST(Dump, SmallOperations)
