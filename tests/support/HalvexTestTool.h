@@ -96,20 +96,24 @@ protected:
         toolSettings()->setUseFileButtons(true);
     }
 
-    void createWorkspace() override
+    void createWorkspace() override { addTestWorkspace<Halvex_WorkspaceFolding>(); }
+
+    /// A workspace of the given class filling the stage but for the margin, as the tools lay theirs out.
+    template <class Workspace>
+    void addTestWorkspace()
     {
         const double gap = margin();
-        const auto workspace = DisplayObject1::create<Halvex_WorkspaceFolding>(this,
-                                                                               {{"appTarget", this},
-                                                                                {"name", "workspace"},
-                                                                                {"vPadding", gap},
-                                                                                {"hPadding", gap},
-                                                                                {"orientation", "horizontal"},
-                                                                                {"align", "left"},
-                                                                                {"vAlign", "top"},
-                                                                                {"scaleable", "N"},
-                                                                                {"autoResize", false}},
-                                                                               false);
+        const auto workspace = DisplayObject1::create<Workspace>(this,
+                                                                 {{"appTarget", this},
+                                                                  {"name", "workspace"},
+                                                                  {"vPadding", gap},
+                                                                  {"hPadding", gap},
+                                                                  {"orientation", "horizontal"},
+                                                                  {"align", "left"},
+                                                                  {"vAlign", "top"},
+                                                                  {"scaleable", "N"},
+                                                                  {"autoResize", false}},
+                                                                 false);
         workspace->setToolTarget(this);
         setWorkspace(workspace);
         addWorkspace(workspace, {.align = Align::Left,

@@ -17,34 +17,8 @@
 
 namespace velmora {
 
-/// A square as large as the element size, with copies beside it when dragged as a group.
-class SquareElement : public Halvex_Element {
-public:
-    // By hand, because `DESCRIBE` cannot stand in a header.
-    using ReflectedClass = SquareElement;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(SquareElement), classOf<Halvex_Element>(), detail::factoryOf<SquareElement>(),
-                                [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
-
-    void draw() override
-    {
-        if (elementSize() == elementSize()) {
-            setDrawWidth(elementSize());
-            setDrawHeight(elementSize());
-        }
-        setSeparationWidth(drawWidth());
-        setSeparationHeight(drawHeight());
-        startDraw();
-        graphics().beginFill(kyColour::ORANGE);
-        graphics().drawRect(0, 0, drawWidth(), drawHeight());
-        graphics().endFill();
-        endDraw();
-    }
-};
+/// A square as large as the element size.
+using SquareElement = HalvexTestElement;
 
 /// The folding workspace, which can also clamp as the tile tool does: one cell further in.
 class TestWorkspace : public Halvex_WorkspaceFolding {
@@ -108,27 +82,7 @@ protected:
         toolSettings()->setGridDivisionsPerElementSize(1);
     }
 
-    void createWorkspace() override
-    {
-        const double gap = margin();
-        const auto workspace = DisplayObject1::create<TestWorkspace>(this,
-                                                                     {{"appTarget", this},
-                                                                      {"name", "workspace"},
-                                                                      {"vPadding", gap},
-                                                                      {"hPadding", gap},
-                                                                      {"align", "left"},
-                                                                      {"vAlign", "top"},
-                                                                      {"scaleable", "N"},
-                                                                      {"autoResize", false}},
-                                                                     false);
-        setWorkspace(workspace);
-        addWorkspace(workspace, {.align = Align::Left,
-                                 .vAlign = VAlign::Top,
-                                 .xOffset = gap,
-                                 .yOffset = gap,
-                                 .spaceWidth = -2 * gap,
-                                 .spaceHeight = -2 * gap});
-    }
+    void createWorkspace() override { addTestWorkspace<TestWorkspace>(); }
 };
 
 /// A stage with a started `WorkspaceTool` in `tool`.

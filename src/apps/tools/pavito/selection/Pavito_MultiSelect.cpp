@@ -257,24 +257,17 @@ void Pavito_MultiSelect::changeSelectedColourTo(Colour colour)
 void Pavito_MultiSelect::changeSelectedColourToAfterWait()
 {
     const Ref<Pavito> root = tileRoot();
-    const std::vector<Ref<Pavito_Tile>> tiles = selectedTiles();
-    if (tiles.empty()) {
-        boing_.play();
-    } else {
-        Elements changed;
-        for (const Ref<Pavito_Tile>& tile : tiles) {
-            if (tile->elementColour() == pendingColour_)
-                continue;
-            tile->setElementColour(pendingColour_);
-            tile->draw();
-            changed.push_back(tile);
-        }
-        if (!changed.empty()) {
-            const Ref<Halvex_TotalTallyButtonPanel>& countPanel = root->totalTallyButtonPanel();
-            if (countPanel && countPanel->countDialog())
-                countPanel->countDialog()->createCount(root->toolSettings()->showZeroAmounts());
-            root->addToHistory("changeSelectedColour", changed, List{"elementColour"});
-        }
+    const Elements changed = changeSelectedTiles([this](Pavito_Tile& tile) {
+        if (tile.elementColour() == pendingColour_)
+            return false;
+        tile.setElementColour(pendingColour_);
+        return true;
+    });
+    if (!changed.empty()) {
+        const Ref<Halvex_TotalTallyButtonPanel>& countPanel = root->totalTallyButtonPanel();
+        if (countPanel && countPanel->countDialog())
+            countPanel->countDialog()->createCount(root->toolSettings()->showZeroAmounts());
+        root->addToHistory("changeSelectedColour", changed, List{"elementColour"});
     }
     root->statusArea()->hide();
 }
@@ -288,22 +281,30 @@ void Pavito_MultiSelect::changeSelectedShape(double share)
 void Pavito_MultiSelect::changeSelectedShapeAfterWait()
 {
     const Ref<Pavito> root = tileRoot();
-    const std::vector<Ref<Pavito_Tile>> tiles = selectedTiles();
-    if (tiles.empty()) {
-        boing_.play();
-    } else {
-        Elements changed;
-        for (const Ref<Pavito_Tile>& tile : tiles) {
-            if (tile->rectEllipsePercent() == pendingShape_)
-                continue;
-            tile->setRectEllipsePercent(pendingShape_);
-            tile->draw();
-            changed.push_back(tile);
-        }
-        if (!changed.empty())
-            root->addToHistory("changeSelectedShape", changed, List{"rectEllipsePercent"});
-    }
+    const Elements changed = changeSelectedTiles([this](Pavito_Tile& tile) {
+        if (tile.rectEllipsePercent() == pendingShape_)
+            return false;
+        tile.setRectEllipsePercent(pendingShape_);
+        return true;
+    });
+    if (!changed.empty())
+        root->addToHistory("changeSelectedShape", changed, List{"rectEllipsePercent"});
     root->statusArea()->hide();
+}
+
+Pavito_MultiSelect::Elements Pavito_MultiSelect::changeSelectedTiles(const std::function<bool(Pavito_Tile&)>& change)
+{
+    const std::vector<Ref<Pavito_Tile>> tiles = selectedTiles();
+    if (tiles.empty())
+        boing_.play();
+    Elements changed;
+    for (const Ref<Pavito_Tile>& tile : tiles) {
+        if (!change(*tile))
+            continue;
+        tile->draw();
+        changed.push_back(tile);
+    }
+    return changed;
 }
 
 } // namespace velmora

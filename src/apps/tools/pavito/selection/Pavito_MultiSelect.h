@@ -48,6 +48,9 @@ private:
     Ref<Pavito> tileRoot() const;
     std::vector<Ref<Pavito_Tile>> selectedTiles() const;
     void runSelectively(void (Pavito_MultiSelect::*work)());
+    /// Applies `change` to each selected tile and redraws those it changed, which it gives back; a boing when none
+    /// is selected.
+    Elements changeSelectedTiles(const std::function<bool(Pavito_Tile&)>& change);
     void keepCopyButtonClear();
     static double innerOutline(const Pavito_Tile& tile);
     void placeHighlightContainer(const Pavito_Tile& tile, const Ref<Sprite>& container) const;
