@@ -7,6 +7,8 @@
 #include "platform/display/BitmapData.h"
 #include "tests/support/KitTestApp.h"
 
+#include "benchmarks/support/Photos.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -14,20 +16,10 @@
 namespace velmora {
 namespace {
 
-constexpr int PHOTO_WIDTH = 4000;
-constexpr int PHOTO_HEIGHT = 3000;
-constexpr int PHOTOS = 5;
-
-/// The resident memory of the process, in megabytes.
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
+using bench::PHOTO_HEIGHT;
+using bench::PHOTO_WIDTH;
+using bench::PHOTOS;
+using bench::residentMegabytes;
 
 /// A kit tool with five twelve-megapixel photos on its picture layer, the last one selected.
 struct FivePhotos : TestStage {

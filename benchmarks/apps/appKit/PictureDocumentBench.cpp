@@ -6,6 +6,8 @@
 #include "platform/xml/XML.h"
 #include "tests/support/KitTestApp.h"
 
+#include "benchmarks/support/Photos.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -13,19 +15,10 @@
 namespace velmora {
 namespace {
 
-constexpr int PHOTO_WIDTH = 4000;
-constexpr int PHOTO_HEIGHT = 3000;
-constexpr int PHOTOS = 5;
-
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
+using bench::PHOTO_HEIGHT;
+using bench::PHOTO_WIDTH;
+using bench::PHOTOS;
+using bench::residentMegabytes;
 
 /// A photo of noise, which compresses least.
 Ref<BitmapData> noise(std::uint32_t seed)

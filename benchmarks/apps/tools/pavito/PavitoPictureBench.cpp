@@ -7,6 +7,8 @@
 #include "platform/files/File.h"
 #include "platform/testing/TestStage.h"
 
+#include "benchmarks/support/Photos.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -14,19 +16,10 @@
 namespace velmora {
 namespace {
 
-constexpr int PHOTO_WIDTH = 4000;
-constexpr int PHOTO_HEIGHT = 3000;
-constexpr int PHOTOS = 5;
-
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
+using bench::PHOTO_HEIGHT;
+using bench::PHOTO_WIDTH;
+using bench::PHOTOS;
+using bench::residentMegabytes;
 
 /// The tile tool on a 1920 by 1080 stage with five twelve-megapixel photos, which scale with its grid.
 struct Photos : TestStage {
