@@ -195,6 +195,7 @@ public:
     /// Blocks all input and, the first time, hides the application behind the splash.
     void shieldsUp();
     virtual void shieldsDown();
+    bool areShieldsUp() const;
     const Ref<Rectangle1>& splashScreen() const { return splashScreen_; }
     const Ref<DisplayObject>& blueVelmoraLogo() const { return blueVelmoraLogo_; }
     void bringSplashToTop();
@@ -324,7 +325,6 @@ private:
     void createSplashScreen();
     void placeLogo();
     void raiseCover();
-    bool areShieldsUp() const;
     /// False when it had the stage's size already.
     bool fitToStage(Rectangle1& rectangle) const;
     void blockTouch(MouseEvent& event);
