@@ -2,6 +2,7 @@
 #include "apps/appKit/areas/App_AreaSliding.h"
 #include "apps/appKit/areas/AreaScaleFitting.h"
 #include "core/display/shapes/Arrow1.h"
+#include "core/display/shapes/Rectangle1.h"
 #include "tests/support/KitTest.h"
 
 namespace velmora {
@@ -116,6 +117,58 @@ TEST_F(AreaTest, WorkspacesTakeTheirSpaceOrTheFreeRoom)
     EXPECT_EQ(at(filling), (Point{2, 53}));
     EXPECT_EQ(filling->drawWidth(), app->appWidth() - 60);
     EXPECT_EQ(filling->drawHeight(), app->appHeight() - 50);
+}
+
+TEST_F(AreaTest, ObjectsLineUpAwayFromTheAlignedEdge)
+{
+    const auto box = [](double width) {
+        return DisplayObject1::create<Rectangle1>(nullptr, {{"drawWidth", width}, {"drawHeight", 20}});
+    };
+    const auto centred = area(200, 50, {{"align", "centre"}});
+    const auto first = box(30);
+    const auto second = box(40);
+    centred->addChildObject(first);
+    EXPECT_EQ(first->x(), 0);
+    EXPECT_EQ(centred->objectLayer()->x(), 85);
+    centred->addChildObject(second);
+    EXPECT_EQ(second->x(), 35);
+    EXPECT_EQ(centred->objectLayer()->x(), 85 - 22.5);
+
+    const auto right = area(200, 50, {{"align", "right"}, {"autoResize", true}});
+    const auto older = box(30);
+    const auto newer = box(40);
+    right->addChildObject(older);
+    right->addChildObject(newer);
+    EXPECT_EQ(newer->x(), older->x() - 5 - 40);
+    EXPECT_EQ(right->drawWidth(), 85);
+    EXPECT_EQ(right->objectLayer()->getBounds(right).right(), 80);
+
+    const auto empty = area(1, 1);
+    empty->resize();
+    EXPECT_EQ(empty->drawWidth(), 10);
+    EXPECT_EQ(empty->drawHeight(), 10);
+}
+
+TEST_F(AreaTest, HowFarAnObjectLiesWithinTheBackground)
+{
+    const auto bin = area(100, 100);
+    const auto object = [&](double x, double y, double side) {
+        return DisplayObject1::create<Rectangle1>(holder,
+                                                  {{"drawWidth", side}, {"drawHeight", side}, {"x", x}, {"y", y}});
+    };
+    // Corners and centre count a fifth each, and the border is inside.
+    EXPECT_DOUBLE_EQ(bin->isWithin(object(80, 80, 40)), 0.4);
+    EXPECT_DOUBLE_EQ(bin->isWithin(object(70, 30, 40)), 0.6);
+    EXPECT_DOUBLE_EQ(bin->isWithin(object(10, 10, 40)), 1);
+    EXPECT_DOUBLE_EQ(bin->isWithin(object(500, 10, 40)), 0);
+    // Larger than the area and off its centre, it still covers some of it.
+    const auto cover = object(-250, -100, 300);
+    EXPECT_DOUBLE_EQ(bin->isWithin(cover), 0.5);
+    // With a point of the object given, only that point counts.
+    EXPECT_DOUBLE_EQ(bin->isWithin(object(90, 0, 40), 5, 5), 1);
+    EXPECT_DOUBLE_EQ(bin->isWithin(object(90, 0, 40), 15, 5), 0);
+    bin->backgroundLayer()->setVisible(false);
+    EXPECT_DOUBLE_EQ(bin->isWithin(object(10, 10, 40)), 0);
 }
 
 /// The factor that an area of that size and those bounds is given on a 1000 by 600 stage.
