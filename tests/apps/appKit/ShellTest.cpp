@@ -165,6 +165,54 @@ TEST_F(ShellTest, TheBusyIndicatorGivesUpWhenNobodyHidesIt)
     EXPECT_TRUE(app->keyboardShortcutsEnabled());
 }
 
+TEST_F(ShellTest, TheBusyIndicatorRunsEveryOperationButOnlyTheLastFollowUpOfAHide)
+{
+    const Ref<App_StatusArea> busy = app->statusArea();
+    const auto receiver = make<Object>();
+    std::vector<std::string> done;
+    const auto note = [&](const std::string& what) {
+        return Callback<>{receiver, [&done, what] { done.push_back(what); }};
+    };
+
+    busy->show(note("a"));
+    advance(50ms);
+    busy->show(note("b"));
+    EXPECT_TRUE(isShown(busy));
+    advance(200ms);
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "b"})) << "a show over a shown indicator withdraws nothing";
+
+    // A show within the two frames of a hide takes the hide back, follow-up and all.
+    busy->hide(note("dropped"));
+    busy->show();
+    advanceFrames(3);
+    EXPECT_TRUE(isShown(busy));
+
+    busy->hide(note("replaced"));
+    busy->hide(note("last"));
+    advanceFrames(3);
+    EXPECT_FALSE(isShown(busy));
+    busy->hide(note("at once"));
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "b", "last", "at once"}));
+}
+
+TEST_F(ShellTest, APictureImportStatusHoldsUntilAnotherArrives)
+{
+    const Ref<App_AnnotationButtonPanel> panel = app->annotationButtonPanel();
+    EXPECT_FALSE(panel->enableImageImporter(true, ImageEnableStatus::WaitForTrue));
+    EXPECT_FALSE(panel->enableImageImporter(true)) << "a dialog is shown";
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+
+    EXPECT_TRUE(panel->enableImageImporter(false, ImageEnableStatus::StopWait)) << "no drawing tool is chosen";
+    app->setAnnotationTintLayerVisible(true);
+    EXPECT_FALSE(panel->enableImageImporter(true));
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+
+    EXPECT_TRUE(panel->enableImageImporter(true, ImageEnableStatus::Definitely));
+    EXPECT_FALSE(panel->enableImageImporter(false));
+    EXPECT_TRUE(panel->enableImageImporter(true));
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
 TEST_F(ShellTest, SmallWorkRunsAtOnceWithoutTheBusyIndicator)
 {
     const auto receiver = make<Object>();

@@ -69,6 +69,9 @@ void App_RecycleArea::listenForClick(bool listen)
 
 void App_RecycleArea::handleOver()
 {
+    // A thumb dragged across the bin resizes the picture and never deletes it.
+    if (appTarget()->imageLayer() && PictureCalls::isSelectionResizing(*appTarget()))
+        return;
     showActive();
     if (recycleBtnToolTip_)
         recycleBtnToolTip_->callRollOn();

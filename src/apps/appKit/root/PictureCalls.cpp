@@ -7,6 +7,7 @@
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "platform/display/Stage.h"
 
 namespace velmora {
@@ -69,6 +70,13 @@ void PictureCalls::clearEverything(App& app)
 bool PictureCalls::hasSelection(App& app)
 {
     return app.imageLayer()->currentlySelectedImage() != nullptr;
+}
+
+bool PictureCalls::isSelectionResizing(App& app)
+{
+    const Ref<ImageControlContainer>& overlay = app.imageLayer()->imageControlContainer();
+    const Ref<ImageResizingRectangle1> frame = overlay ? overlay->frame() : nullptr;
+    return hasSelection(app) && frame && frame->amResizing();
 }
 
 void PictureCalls::copySelected(App& app)

@@ -33,6 +33,8 @@ struct PictureCalls {
     static void clearEverything(App& app);
 
     static bool hasSelection(App& app);
+    /// Whether a thumb of the selected picture's frame is being dragged.
+    static bool isSelectionResizing(App& app);
     static void copySelected(App& app);
     /// Answers whether a picture was selected.
     static bool deleteSelected(App& app);

@@ -300,6 +300,31 @@ TEST_F(PictureLayer, ADropOnTheRecycleBinDeletesThePicture)
     EXPECT_EQ(pictures().size(), 1U);
 }
 
+TEST_F(PictureLayer, ResizingThePictureOverTheRecycleBinNeitherLightsItNorDeletes)
+{
+    const Ref<ImageContainer1> picture = insert();
+    const std::size_t entries = app->descriptions().size();
+    const Ref<RecycleBin1> bin = app->recycleArea()->recycle_btn();
+    const Point from = Spot(frame()->RB_Thumb()).point;
+    const Point to = Spot(bin).point;
+    press(from);
+    for (const double share : {0.25, 0.5, 0.75, 1.0})
+        move(from + (to - from) * share);
+    EXPECT_EQ(bin->scaleX(), 1);
+    release(Spot(bin));
+    advance(100ms);
+    EXPECT_EQ(bin->scaleX(), 1);
+    EXPECT_EQ(pictures().size(), 1U);
+    EXPECT_EQ(layer->currentlySelectedImage(), picture);
+    EXPECT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_THAT(lastEntry(), testing::HasSubstr("reposition"));
+
+    // Over the bin without a resize, it lights up as usual.
+    move(Point{40, 400});
+    move(Spot(bin));
+    EXPECT_GT(bin->scaleX(), 1);
+}
+
 TEST_F(PictureLayer, WithNothingSelectedCopyingAndDeletingDoNothing)
 {
     insert();
