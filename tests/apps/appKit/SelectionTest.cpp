@@ -2,6 +2,7 @@
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "core/display/grids/GridRectangular1.h"
 #include "core/display/icons/OverlapIcon1.h"
+#include "core/text/ToolTip1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/sizing/RotationWheel1.h"
@@ -403,6 +404,30 @@ TEST_F(SelectionTest, TheCompactControlsCopyAndTurnTheFloatingOnesOff)
     EXPECT_FALSE(isShown(dialog));
     EXPECT_FALSE(selector->useCompactCopyControlsDialog()) << "its close button leaves compact mode";
     EXPECT_TRUE(isShown(selector->copyButton()));
+}
+
+TEST_F(SelectionTest, TheCompactControlsTakeUpANewLanguageWithTheFloatingOnes)
+{
+    allowReflectAndRotate();
+    click(left);
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    selector->changeUseCompactCopyControlsDialog(true);
+    advance(1s);
+    const Ref<App_CompactCopyControlsDialog> dialog = app->compactCopyControlsDialog();
+    ASSERT_TRUE(isShown(dialog));
+    const auto tipOf = [this](const Ref<DisplayObject>& control) {
+        const std::vector<Ref<ToolTip1>> tips =
+            findAllIf<ToolTip1>([&](const Ref<ToolTip1>& tip) { return tip->buttonTarget() == control; });
+        return tips.size() == 1 ? tips.front()->text() : "one tooltip expected";
+    };
+    EXPECT_EQ(dialog->title(), "Controls");
+    EXPECT_EQ(tipOf(dialog->rotateButton()), "Rotate\n(SPACE+R)");
+
+    app->appSettings()->setLocalizationIndex(FRENCH);
+    EXPECT_EQ(dialog->title(), "Les contrôles");
+    EXPECT_EQ(tipOf(dialog->rotateButton()), "Pivoter\n(ESPACE+R)");
+    EXPECT_EQ(tipOf(dialog->copyButton()), "Copier\n(ESPACE+C)");
+    EXPECT_EQ(tipOf(selector->copyButton()), "Copier\n(ESPACE+C)");
 }
 
 TEST_F(SelectionTest, TheCopyButtonCopiesBesideTheSelectionAndUndoTakesTheCopiesAway)
