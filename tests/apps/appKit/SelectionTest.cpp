@@ -138,6 +138,52 @@ TEST_F(SelectionTest, TheMarqueeTakesWhatItTouchesAndShiftAddsToTheSelection)
     EXPECT_TRUE(app->workspaceTarget()->objectLayer()->mouseChildren()) << "the objects hear the pointer again";
 }
 
+TEST_F(SelectionTest, AMarqueesEntryNamesTheObjectsWhoseSelectionChanged)
+{
+    const auto changedInLastEntry = [this] {
+        std::vector<Ref<App_Element>> changed;
+        if (const auto& altered = app->appHistory()->currentEntry()->objectsAlteredArray)
+            changed = *altered;
+        return changed;
+    };
+    const auto selectBoth = [this] {
+        click(Point{800, 600});
+        click(left);
+        click(right, {.shift = true});
+    };
+    using Elements = std::vector<Ref<App_Element>>;
+    const Point nowhere{700, 500};
+
+    selectBoth();
+    click(nowhere);
+    EXPECT_EQ(lastDescription(), "marqueeSelect") << "a tap on the background";
+    EXPECT_EQ(changedInLastEntry(), (Elements{left, right}));
+
+    selectBoth();
+    std::size_t before = entries();
+    drag(Point{60, 150}, Point{400, 300});
+    EXPECT_EQ(entries(), before) << "the marquee took in just what was selected";
+
+    selectBoth();
+    drag(nowhere, Point{650, 450}, {.shift = true});
+    EXPECT_EQ(lastDescription(), "marqueeDeselect") << "with Shift, the kept ones are not dropped";
+    EXPECT_EQ(changedInLastEntry(), Elements{});
+    EXPECT_EQ(selectedCount(), 2u);
+
+    click(Point{800, 600});
+    click(left);
+    drag(Point{270, 150}, Point{400, 300}, {.shift = true});
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+    EXPECT_EQ(changedInLastEntry(), (Elements{left, right})) << "the kept one, then the one taken in";
+
+    before = entries();
+    click(nowhere, {.shift = true});
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+    EXPECT_EQ(changedInLastEntry(), Elements{}) << "a Shift tap drops nothing at the press";
+    EXPECT_EQ(selectedCount(), 0u);
+}
+
 TEST_F(SelectionTest, StoppingTheSelectionDuringAMarqueeGivesTheObjectsThePointerBack)
 {
     const Ref<DisplayObjectContainer> layer = app->workspaceTarget()->objectLayer();
