@@ -1,10 +1,14 @@
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
+#include "core/display/grids/GridRectangular1.h"
+#include "core/display/icons/OverlapIcon1.h"
+#include "core/text/ToolTip1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
 #include "tests/apps/appKit/ElementKitTest.h"
 
@@ -33,6 +37,49 @@ protected:
     }
 
     std::size_t entries() const { return app->appHistory()->historyArray().size(); }
+
+    /// A panel on the foreground layer, for the selection to keep clear of.
+    Ref<Sprite> addPanel(const Rectangle& box)
+    {
+        const auto panel = make<Sprite>();
+        panel->graphics().beginFill(kyColour::BLACK);
+        panel->graphics().drawRect(0, 0, box.width, box.height);
+        panel->graphics().endFill();
+        panel->setX(box.x);
+        panel->setY(box.y);
+        app->foregroundLayer()->addChild(panel);
+        return panel;
+    }
+
+    /// Snapping on a grid of 50-pixel cells, `columns` wide.
+    Ref<GridRectangular1> snapToGridOfColumns(int columns)
+    {
+        const auto grid = make<GridRectangular1>();
+        grid->setCellWidth(CELL);
+        grid->setCellHeight(CELL);
+        grid->setEffectiveHeight(8 * CELL);
+        grid->setEffectiveWidth(columns * CELL);
+        app->multiSelector()->setMultiSelectGrid(grid);
+        app->multiSelector()->setSnapToGrid(true);
+        return grid;
+    }
+
+    static int pylonsOn(const Ref<App_Element>& element)
+    {
+        int count = 0;
+        for (int index = 0; index < element->numChildren(); ++index)
+            count += is<OverlapIcon1>(element->getChildAt(index)) ? 1 : 0;
+        return count;
+    }
+
+    /// Drags the element by its middle.
+    void dragBy(const Ref<App_Element>& element, Point offset)
+    {
+        const Point middle{element->x() + element->drawWidth() / 2, element->y() + element->drawHeight() / 2};
+        drag(middle, middle + offset);
+    }
+
+    static constexpr double CELL = 50;
 
     Weak<App_Element> left;
     Weak<App_Element> right;
@@ -89,6 +136,52 @@ TEST_F(SelectionTest, TheMarqueeTakesWhatItTouchesAndShiftAddsToTheSelection)
     EXPECT_EQ(selectedCount(), 0u);
     EXPECT_EQ(lastDescription(), "marqueeDeselect");
     EXPECT_TRUE(app->workspaceTarget()->objectLayer()->mouseChildren()) << "the objects hear the pointer again";
+}
+
+TEST_F(SelectionTest, AMarqueesEntryNamesTheObjectsWhoseSelectionChanged)
+{
+    const auto changedInLastEntry = [this] {
+        std::vector<Ref<App_Element>> changed;
+        if (const auto& altered = app->appHistory()->currentEntry()->objectsAlteredArray)
+            changed = *altered;
+        return changed;
+    };
+    const auto selectBoth = [this] {
+        click(Point{800, 600});
+        click(left);
+        click(right, {.shift = true});
+    };
+    using Elements = std::vector<Ref<App_Element>>;
+    const Point nowhere{700, 500};
+
+    selectBoth();
+    click(nowhere);
+    EXPECT_EQ(lastDescription(), "marqueeSelect") << "a tap on the background";
+    EXPECT_EQ(changedInLastEntry(), (Elements{left, right}));
+
+    selectBoth();
+    std::size_t before = entries();
+    drag(Point{60, 150}, Point{400, 300});
+    EXPECT_EQ(entries(), before) << "the marquee took in just what was selected";
+
+    selectBoth();
+    drag(nowhere, Point{650, 450}, {.shift = true});
+    EXPECT_EQ(lastDescription(), "marqueeDeselect") << "with Shift, the kept ones are not dropped";
+    EXPECT_EQ(changedInLastEntry(), Elements{});
+    EXPECT_EQ(selectedCount(), 2u);
+
+    click(Point{800, 600});
+    click(left);
+    drag(Point{270, 150}, Point{400, 300}, {.shift = true});
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+    EXPECT_EQ(changedInLastEntry(), (Elements{left, right})) << "the kept one, then the one taken in";
+
+    before = entries();
+    click(nowhere, {.shift = true});
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(lastDescription(), "marqueeSelect");
+    EXPECT_EQ(changedInLastEntry(), Elements{}) << "a Shift tap drops nothing at the press";
+    EXPECT_EQ(selectedCount(), 0u);
 }
 
 TEST_F(SelectionTest, StoppingTheSelectionDuringAMarqueeGivesTheObjectsThePointerBack)
@@ -153,6 +246,7 @@ TEST_F(SelectionTest, TheSpaceBarServesAsControlAndShiftSelectsTheRest)
     keyDown(KeyCode::SPACE);
     key(KeyCode::C);
     keyUp(KeyCode::SPACE);
+    EXPECT_EQ(app->descriptions().end()[-2], "selectOmitted");
     EXPECT_EQ(lastDescription(), "copy 1 object");
     EXPECT_EQ(elements().size(), 3u);
     keyDown(KeyCode::SPACE);
@@ -207,6 +301,84 @@ TEST_F(SelectionTest, TheSelectionIsDraggedTogetherAndStaysWithinTheMargins)
     EXPECT_DOUBLE_EQ(selector->copyMarqueeMaxY(), stage()->stageHeight() - selector->moveBottomMargin());
     EXPECT_EQ(right->x() - left->x(), 200);
     EXPECT_EQ(lastDescription(), "move");
+}
+
+TEST_F(SelectionTest, AGroupStopsShortOfAnAvoidedPanelAndKeysDoNotStepOntoIt)
+{
+    const Ref<Sprite> wall = addPanel({500, 150, 100, 150});
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    selector->avoidTheseObjectsArray().push_back(wall);
+    selector->avoidCopyingOntoTheseObjectsArray().push_back(wall);
+    key(KeyCode::A, {.ctrl = true});
+
+    dragBy(left, {250, 0});
+    const double gap = wall->x() - right->getBounds(stage()).right();
+    EXPECT_GT(gap, 0) << "clear of the panel";
+    EXPECT_LT(gap, 2) << "the halvings come within a pixel or so";
+    EXPECT_EQ(right->x() - left->x(), 200);
+    EXPECT_EQ(lastDescription(), "move");
+
+    selector->setMoveIncrement(100);
+    const std::vector<Placement> before = placements();
+    const std::size_t entriesBefore = entries();
+    key(KeyCode::RIGHT);
+    EXPECT_EQ(placements(), before) << "a step onto the panel is taken back at once";
+    EXPECT_EQ(entries(), entriesBefore);
+}
+
+TEST_F(SelectionTest, AGroupPastTheGridIsPushedBackByWholeCellsAndWhatCannotFitIsMarked)
+{
+    const Ref<GridRectangular1> grid = snapToGridOfColumns(8);
+    key(KeyCode::A, {.ctrl = true});
+    dragBy(left, {150, 0});
+    EXPECT_EQ(placements(), (std::vector<Placement>{{150, 200, true}, {350, 200, true}}))
+        << "the right one ends on the grid's last line";
+    EXPECT_EQ(pylonsOn(left) + pylonsOn(right), 0) << "both fit";
+
+    // Too wide for a grid of six columns: the left one is held at the first column.
+    grid->setEffectiveWidth(6 * CELL);
+    right->setX(500);
+    dragBy(left, {30, 0});
+    EXPECT_EQ(placements(), (std::vector<Placement>{{0, 200, true}, {250, 200, true}}));
+    EXPECT_EQ(pylonsOn(left), 1);
+    EXPECT_EQ(pylonsOn(right), 0) << "it keeps its place in the pushed group";
+    advance(4s);
+    advanceFrames();
+    EXPECT_EQ(pylonsOn(left), 0) << "the marker fades and goes";
+
+    app->multiSelector()->setIgnoreExtremeIssues(true);
+    dragBy(left, {100, 0});
+    EXPECT_EQ(placements(), (std::vector<Placement>{{100, 200, true}, {350, 200, true}})) << "left sticking out";
+    EXPECT_EQ(pylonsOn(left) + pylonsOn(right), 0);
+}
+
+TEST_F(SelectionTest, TheCopyButtonKeepsOffTheTopTheRightEdgeAndThePanelsAboveAndBelow)
+{
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    const Ref<App_MultiSelectCopyButton1> button = selector->copyButton();
+    const auto selectLeftAt = [&](Point place) {
+        click(Point{800, 600});
+        left->setX(place.x);
+        left->setY(place.y);
+        click(left);
+        ASSERT_TRUE(isShown(button));
+    };
+
+    selectLeftAt({100, 10});
+    EXPECT_EQ(button->y(), 5) << "no higher than the top edge allows";
+
+    selectLeftAt({stage()->stageWidth() - 60, 300});
+    EXPECT_EQ(button->x(), selector->copySandboxCoordinates().maxX - button->drawWidth() - selector->moveRightMargin());
+
+    // A panel above the selection sends the button below it, and one below on the left sends it to its right.
+    const double touchTarget = SystemUtil::getButtonSize();
+    selector->avoidCopyButtonPlacementAtTopArray().push_back(addPanel({150, 200, 200, 80}));
+    selectLeftAt({200, 300});
+    EXPECT_EQ(button->y(), selector->copyMarqueeMaxY() + touchTarget);
+    const Ref<Sprite> below = addPanel({100, 350, 130, 100});
+    selector->avoidCopyButtonPlacementAtBottomArray().push_back(below);
+    selectLeftAt({200, 300});
+    EXPECT_EQ(button->x(), below->x() + below->width() + touchTarget);
 }
 
 TEST_F(SelectionTest, KeysMoveTheSelectionByTheIncrementAndEachStepCanBeUndone)
@@ -278,6 +450,30 @@ TEST_F(SelectionTest, TheCompactControlsCopyAndTurnTheFloatingOnesOff)
     EXPECT_FALSE(isShown(dialog));
     EXPECT_FALSE(selector->useCompactCopyControlsDialog()) << "its close button leaves compact mode";
     EXPECT_TRUE(isShown(selector->copyButton()));
+}
+
+TEST_F(SelectionTest, TheCompactControlsTakeUpANewLanguageWithTheFloatingOnes)
+{
+    allowReflectAndRotate();
+    click(left);
+    const Ref<App_MultiSelect> selector = app->multiSelector();
+    selector->changeUseCompactCopyControlsDialog(true);
+    advance(1s);
+    const Ref<App_CompactCopyControlsDialog> dialog = app->compactCopyControlsDialog();
+    ASSERT_TRUE(isShown(dialog));
+    const auto tipOf = [this](const Ref<DisplayObject>& control) {
+        const std::vector<Ref<ToolTip1>> tips =
+            findAllIf<ToolTip1>([&](const Ref<ToolTip1>& tip) { return tip->buttonTarget() == control; });
+        return tips.size() == 1 ? tips.front()->text() : "one tooltip expected";
+    };
+    EXPECT_EQ(dialog->title(), "Controls");
+    EXPECT_EQ(tipOf(dialog->rotateButton()), "Rotate\n(SPACE+R)");
+
+    app->appSettings()->setLocalizationIndex(FRENCH);
+    EXPECT_EQ(dialog->title(), "Les contrôles");
+    EXPECT_EQ(tipOf(dialog->rotateButton()), "Pivoter\n(ESPACE+R)");
+    EXPECT_EQ(tipOf(dialog->copyButton()), "Copier\n(ESPACE+C)");
+    EXPECT_EQ(tipOf(selector->copyButton()), "Copier\n(ESPACE+C)");
 }
 
 TEST_F(SelectionTest, TheCopyButtonCopiesBesideTheSelectionAndUndoTakesTheCopiesAway)

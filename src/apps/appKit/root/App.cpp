@@ -9,6 +9,7 @@
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
@@ -204,8 +205,8 @@ void App::settingChangeHandler(App_Event& event)
 
 void App::changeLocalization(int language)
 {
-    switchLanguageOf(buttonBarPanel_, undoRedoPanel_, annotationButtonPanel_, recycleArea_, statusArea_,
-                     multiSelector_);
+    switchLanguageOf(buttonBarPanel_, undoRedoPanel_, annotationButtonPanel_, recycleArea_, statusArea_, multiSelector_,
+                     compactCopyControlsDialog_);
     if (appHistory_)
         appHistory_->switchLanguage(language);
 }
