@@ -1,7 +1,9 @@
 #include "annotation/events/kyEvent.h"
 #include "annotation/ui/brushes/LinearBrush.h"
+#include "annotation/ui/canvas/kyCanvas_textField.h"
 #include "annotation/ui/drawings/DrawingLayer.h"
 #include "annotation/ui/drawings/kyCanvas_History.h"
+#include "platform/text/TextField.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
 namespace velmora::older {
@@ -272,6 +274,44 @@ TEST_F(DrawingPipelineTest, BrushesHoldTheirStyleToTheRulesOfTheirType)
     EXPECT_EQ(filled->fillColour(), BrushSettings::SAME_AS_OUTLINE);
     // 0.15 inch at 96 to the inch.
     EXPECT_EQ(brush(DrawingType::Textfield, 1)->txtSize(), 14);
+}
+
+TEST_F(DrawingPipelineTest, TextSizeStepsStopAtTheLimitsAndStepBackToWhereTheyWere)
+{
+    chooseTool(DrawingType::Textfield);
+    click(Point{400, 300});
+    settle();
+    type("Ça va");
+    chooseTool(DrawingType::NoCursor);
+    const Ref<kyCanvas_Layer> text = canvas()->layer();
+    ASSERT_EQ(text->drawType(), DrawingType::Textfield);
+    const double smallest = kyCanvas_textField::MIN_TEXT_SIZE();
+    const double largest = kyCanvas_textField::MAX_TEXT_SIZE();
+    ASSERT_GT(kyCanvas_textField::STEP_TEXT_SIZE(), 1);
+
+    const struct {
+        double from;
+        void (kyCanvas_Layer::*step)();
+        double reached;
+        void (kyCanvas_Layer::*back)();
+    } cases[] = {
+        {largest - 1, &kyCanvas_Layer::increaseTextSize, largest, &kyCanvas_Layer::decreaseTextSize},
+        {smallest + 1, &kyCanvas_Layer::decreaseTextSize, smallest, &kyCanvas_Layer::increaseTextSize},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.reached);
+        text->setTextSize(test.from);
+        text->redraw();
+        (*text.*test.step)();
+        EXPECT_EQ(text->txtSize(), test.reached);
+        const int width = text->_width();
+        (*text.*test.step)();
+        EXPECT_EQ(text->txtSize(), test.reached);
+        EXPECT_EQ(text->_width(), width);
+        (*text.*test.back)();
+        EXPECT_EQ(text->txtSize(), test.from);
+    }
+    EXPECT_EQ(text->drawingLayer()->myTextField()->text(), "Ça va");
 }
 
 } // namespace
