@@ -28,6 +28,8 @@ constexpr double WAVE_HEIGHT = 12;
 /// The pen's own stroke in the measured frames is kept to a length that a hand writes in one go.
 constexpr int LIVE_STROKE_SEGMENTS = 150;
 constexpr double ERASER_STEP = 4;
+/// Where the pen crosses nothing drawn.
+constexpr Point MARGIN_BELOW_PAGE{200, 1010};
 
 /// A point of a stroke that begins at `start`.
 Point alongStroke(Point start, int segment)
@@ -80,10 +82,9 @@ struct Whiteboard : TestStage {
             state.SkipWithError("the page does not hold all its segments");
     }
 
-    /// Frames of the pen, each stroke beginning in the margin below the page so that it crosses nothing drawn.
-    void measurePen(benchmark::State& state)
+    /// Frames of the pen, each stroke beginning again at `start` when it has reached its length.
+    void measurePen(benchmark::State& state, Point start)
     {
-        const Point start{200, 1010};
         int segment = 0;
         press(start);
         advanceFrames();
@@ -114,7 +115,7 @@ void penFrameOnAnEmptyPage(benchmark::State& state)
     Whiteboard board;
     board.layer->toggleDrawMode();
     board.settle();
-    board.measurePen(state);
+    board.measurePen(state, MARGIN_BELOW_PAGE);
 }
 BENCHMARK(penFrameOnAnEmptyPage)->Unit(benchmark::kMillisecond);
 
@@ -122,9 +123,18 @@ void penFrameOnAWrittenPage(benchmark::State& state)
 {
     Whiteboard board;
     board.writePage(state);
-    board.measurePen(state);
+    board.measurePen(state, MARGIN_BELOW_PAGE);
 }
 BENCHMARK(penFrameOnAWrittenPage)->Unit(benchmark::kMillisecond);
+
+/// The pen writes over the middle of the page, on top of a stroke already there.
+void penFrameOverTheWriting(benchmark::State& state)
+{
+    Whiteboard board;
+    board.writePage(state);
+    board.measurePen(state, strokeStart(PAGE_SEGMENTS / SEGMENTS_PER_STROKE / 2));
+}
+BENCHMARK(penFrameOverTheWriting)->Unit(benchmark::kMillisecond);
 
 /// The eraser sweeps along the rows of writing, each frame taking away what lies under it.
 void eraserFrameOnAWrittenPage(benchmark::State& state)
