@@ -198,6 +198,35 @@ TEST_F(DrawingPipelineTest, ALineFollowsThePointerOnlyAfterItsFirstLongStep)
     EXPECT_EQ(line->drawingLayer()->localToGlobal(line->head()), Point(400, 180));
 }
 
+TEST_F(DrawingPipelineTest, AGestureBegunJustBeforeTheSwitchToSelectIsEndedByIt)
+{
+    const Ref<kyCanvas_Layer> first = draw(DrawingType::Line, {300, 200}, {500, 200});
+    chooseTool(DrawingType::Line);
+    drag(Point{300, 400}, Point{500, 400});
+    advance(40ms);
+    press(Point{300, 600});
+    advanceFrames();
+    move(Point{400, 620});
+    advanceFrames();
+    advance(100ms);
+    ASSERT_EQ(canvas()->drawMode(), DrawingType::NoCursor);
+    EXPECT_FALSE(canvas()->isDrawing());
+    const auto drawn = canvas()->drawingLayerArray();
+    move(Point{600, 700});
+    advanceFrames();
+    release(Point{600, 700});
+    settle();
+    EXPECT_EQ(canvas()->drawingLayerArray(), drawn);
+    EXPECT_EQ(canvas()->drawMode(), DrawingType::NoCursor);
+
+    // The objects can be picked up again.
+    const Rectangle before = first->globalRect();
+    drag(Point{400, 200}, Point{450, 260}, {}, 6);
+    settle();
+    EXPECT_EQ(editor()->currentLayer(), first);
+    EXPECT_NEAR(first->globalRect().x - before.x, 50, 1);
+}
+
 TEST_F(DrawingPipelineTest, ATapThatOnlyDismissesTheEditorLeavesNothingBehind)
 {
     draw(DrawingType::Rectangle);
