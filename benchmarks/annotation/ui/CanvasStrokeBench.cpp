@@ -38,6 +38,15 @@ Point alongStroke(Point start, int segment)
            Point{SEGMENT_ADVANCE * segment + 4 * std::cos(segment / 2.0), WAVE_HEIGHT * std::sin(segment / 3.0)};
 }
 
+/// A scribble that goes round and round, drifting slowly to the right.
+Point loopingStroke(Point start, int segment)
+{
+    constexpr double RADIUS = 200;
+    constexpr double TURN_PER_SEGMENT = 0.03;
+    const double angle = TURN_PER_SEGMENT * segment;
+    return start + Point{0.3 * segment + RADIUS * std::sin(angle), RADIUS * (1 - std::cos(angle))};
+}
+
 Point strokeStart(int stroke)
 {
     const int row = stroke / STROKES_PER_ROW;
@@ -83,14 +92,17 @@ struct Whiteboard : TestStage {
     }
 
     /// Frames of the pen, each stroke beginning again at `start` when it has reached its length.
-    void measurePen(benchmark::State& state, Point start)
+    using Path = Point (*)(Point start, int segment);
+
+    void measurePen(benchmark::State& state, Point start, int strokeLength = LIVE_STROKE_SEGMENTS,
+                    Path path = alongStroke)
     {
         int segment = 0;
         press(start);
         advanceFrames();
         paint();
         for (auto _ : state) {
-            if (++segment > LIVE_STROKE_SEGMENTS) {
+            if (++segment > strokeLength) {
                 state.PauseTiming();
                 release();
                 advance(100ms);
@@ -100,7 +112,7 @@ struct Whiteboard : TestStage {
                 segment = 1;
                 state.ResumeTiming();
             }
-            move(alongStroke(start, segment));
+            move(path(start, segment));
             advanceFrames();
             paint();
         }
@@ -126,6 +138,19 @@ void penFrameOnAWrittenPage(benchmark::State& state)
     board.measurePen(state, MARGIN_BELOW_PAGE);
 }
 BENCHMARK(penFrameOnAWrittenPage)->Unit(benchmark::kMillisecond);
+
+/// One long stroke across the page, without lifting the pen: each iteration is one of its frames.
+void penFrameInOneLongStroke(benchmark::State& state)
+{
+    Whiteboard board;
+    board.layer->toggleDrawMode();
+    board.settle();
+    const int length = static_cast<int>(state.range(0));
+    board.measurePen(state, {300, 300}, length, loopingStroke);
+}
+// As many iterations as the stroke has segments, so that the figure is the mean over one whole stroke.
+BENCHMARK(penFrameInOneLongStroke)->Unit(benchmark::kMillisecond)->Arg(500)->Iterations(500);
+BENCHMARK(penFrameInOneLongStroke)->Unit(benchmark::kMillisecond)->Arg(2000)->Iterations(2000);
 
 /// The pen writes over the middle of the page, on top of a stroke already there.
 void penFrameOverTheWriting(benchmark::State& state)
