@@ -3,6 +3,7 @@
 #include "tests/annotation/ui/AnnotationTest.h"
 
 #include <cstdio>
+#include <set>
 
 namespace velmora::older {
 namespace {
@@ -30,6 +31,9 @@ std::string shown(const Value& value)
 
 class RecordRoundTripTest : public AnnotationTest {
 protected:
+    static inline const std::set<DrawingType> TURNED{DrawingType::Rectangle, DrawingType::Line, DrawingType::Triangle,
+                                                     DrawingType::FreeDraw};
+
     List save() const { return layer->canvasHistory()->encodeAnnotationArray(); }
 
     void reload(const List& records)
@@ -56,11 +60,13 @@ protected:
                 chooseTool(DrawingType::NoCursor);
                 continue;
             }
-            const Ref<kyCanvas_Layer> drawn = draw(kind, at, at + Point{110, 70});
-            if (kind == DrawingType::Rectangle || kind == DrawingType::Line || kind == DrawingType::Triangle)
-                drawn->rotateFromCopyOrHistory(30);
+            draw(kind, at, at + Point{110, 70});
         }
         chooseTool(DrawingType::NoCursor);
+        for (const Ref<kyCanvas_Layer>& drawn : canvas()->allValidLayers()) {
+            if (TURNED.contains(drawn->drawType()))
+                drawn->rotateFromCopyOrHistory(30);
+        }
     }
 
     static void expectSameRecords(const List& saved, const List& again)
