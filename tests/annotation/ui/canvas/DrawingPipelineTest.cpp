@@ -101,6 +101,47 @@ TEST_F(DrawingPipelineTest, LeavingThePenForAnotherToolLeavesNothingFramed)
     EXPECT_FALSE(editor()->visible());
 }
 
+TEST_F(DrawingPipelineTest, ATurnedDrawingReopenedWithThePencilKeepsItsStrokesWhereTheyAre)
+{
+    const Point from{300, 300};
+    const Point to{420, 360};
+    chooseTool(DrawingType::FreeDraw);
+    drag(from, to, {}, 6);
+    settle();
+    chooseTool(DrawingType::NoCursor);
+    const Ref<kyCanvas_Layer> drawing = canvas()->layer();
+    ASSERT_EQ(editor()->currentLayer(), drawing);
+    // Two places on the stroke, followed through the turn.
+    const Ref<DrawingLayer> strokes = drawing->drawingLayer();
+    const Point onStroke[] = {strokes->globalToLocal(from + (to - from) / 4),
+                              strokes->globalToLocal(from + (to - from) * 3 / 4)};
+    drawing->rotateFromCopyOrHistory(30);
+    editor()->positionEditor();
+    settle();
+    const Point inked[] = {strokes->localToGlobal(onStroke[0]), strokes->localToGlobal(onStroke[1])};
+    ASSERT_GT(Point::distance(inked[0], from + (to - from) / 4), 10);
+    const auto expectFirstStroke = [&] {
+        const Colour paper = pixel(Point{900, 150});
+        for (const Point place : inked)
+            EXPECT_NE(pixel(place), paper) << place.x << ", " << place.y;
+    };
+    expectFirstStroke();
+
+    ASSERT_TRUE(isShown(editor()->pencilButton()));
+    click(editor()->pencilButton());
+    settle();
+    ASSERT_TRUE(canvas()->isDrawing());
+    drag(Point{600, 500}, Point{660, 520});
+    settle();
+    chooseTool(DrawingType::NoCursor);
+    canvas()->hideEditor();
+    settle();
+    expectFirstStroke();
+    EXPECT_NE(pixel(Point{630, 510}), pixel(Point{900, 150}));
+    EXPECT_EQ(drawing->currentRotation(), 30);
+    EXPECT_EQ(canvas()->allDrawingLayers().size(), 1U);
+}
+
 TEST_F(DrawingPipelineTest, APenStepIsCutIntoSegmentsOfAtMostFifteenPixels)
 {
     chooseTool(DrawingType::FreeDraw);
