@@ -221,6 +221,42 @@ TEST_F(DrawingPipelineTest, ATapTakesEachTypesDefaultSize)
     EXPECT_EQ(arrow->lastBrushUsed()->endPoint(), Point(cd, 0));
 }
 
+TEST_F(DrawingPipelineTest, ShapesKeepTheirDefaultSizeUntilTheDragPassesTheirThreshold)
+{
+    const double cd = unit();
+    const Point wide{3 * cd, std::floor(1.5 * cd)};
+    const Point start{400, 300};
+    const struct {
+        DrawingType type;
+        /// The pointer, from the press, at each frame; and the box drawn then.
+        std::vector<std::pair<Point, Point>> frames;
+        Point committed;
+    } cases[] = {
+        // The call that passes 2.25 copy distances and the one after it still show the default.
+        {DrawingType::Oval, {{{40, 10}, wide}, {{60, 10}, wide}, {{70, 30}, wide}, {{80, 40}, {80, 40}}}, {80, 40}},
+        // Only the width is tested, so a tall drag is drawn at its height from the start.
+        {DrawingType::PerfectCircle, {{{10, 80}, {80, 80}}, {{20, 90}, {90, 90}}}, {90, 90}},
+        {DrawingType::PerfectCircle, {{{30, 10}, {2 * cd, 2 * cd}}, {{32, 20}, {32, 32}}}, {32, 32}},
+        // A rectangle passes by its height alone; released on the call that passes, it keeps the default.
+        {DrawingType::Rectangle, {{{10, 2 * cd}, wide}}, wide},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(toText(test.type));
+        chooseTool(test.type);
+        press(start);
+        advanceFrames();
+        const Ref<kyCanvas_Layer> shape = canvas()->layer();
+        for (const auto& [pointer, box] : test.frames) {
+            move(start + pointer);
+            advanceFrames();
+            EXPECT_EQ(Point(shape->_width(), shape->_height()), box) << pointer.x << ", " << pointer.y;
+        }
+        release(start + test.frames.back().first);
+        settle();
+        EXPECT_EQ(Point(shape->_width(), shape->_height()), test.committed);
+    }
+}
+
 TEST_F(DrawingPipelineTest, ALineFollowsThePointerOnlyAfterItsFirstLongStep)
 {
     chooseTool(DrawingType::Line);
