@@ -1,0 +1,108 @@
+#include "annotation/ui/drawings/kyCanvas_History.h"
+#include "platform/text/TextField.h"
+#include "tests/annotation/ui/AnnotationTest.h"
+
+#include <cstdio>
+#include <set>
+
+namespace velmora::older {
+namespace {
+
+/// A stored value as text, in which NaN is equal to itself and numbers are cut to what a record keeps meaningfully.
+std::string shown(const Value& value)
+{
+    if (value.isNumber()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4f", value.toNumber());
+        return text;
+    }
+    if (value.isPoint())
+        return "(" + shown(value.point().x) + ", " + shown(value.point().y) + ")";
+    if (value.isList()) {
+        std::string text = "[";
+        for (const Value& item : value.list())
+            text += shown(item) + " ";
+        return text + "]";
+    }
+    if (value.isBoolean())
+        return value.toBoolean() ? "true" : "false";
+    return value.toText();
+}
+
+class RecordRoundTripTest : public AnnotationTest {
+protected:
+    static inline const std::set<DrawingType> TURNED{DrawingType::Rectangle, DrawingType::Line, DrawingType::Triangle,
+                                                     DrawingType::FreeDraw};
+
+    List save() const { return layer->canvasHistory()->encodeAnnotationArray(); }
+
+    void reload(const List& records)
+    {
+        layer->clearEverything();
+        settle();
+        layer->createAnnotationsFromSave(records);
+        settle();
+    }
+
+    /// Where each drawing is made: a grid of places on the stage.
+    static Point place(int index) { return {120.0 + 200 * (index % 5), 120.0 + 160 * (index / 5)}; }
+
+    void drawEverything()
+    {
+        int index = 0;
+        for (const DrawingType kind : ALL_DRAWING_TYPES) {
+            const Point at = place(index++);
+            if (kind == DrawingType::Textfield) {
+                chooseTool(kind);
+                click(at);
+                settle();
+                type("Élève à côté");
+                chooseTool(DrawingType::NoCursor);
+                continue;
+            }
+            draw(kind, at, at + Point{110, 70});
+        }
+        chooseTool(DrawingType::NoCursor);
+        for (const Ref<kyCanvas_Layer>& drawn : canvas()->allValidLayers()) {
+            if (TURNED.contains(drawn->drawType()))
+                drawn->rotateFromCopyOrHistory(30);
+        }
+    }
+
+    static void expectSameRecords(const List& saved, const List& again)
+    {
+        ASSERT_EQ(again.size(), saved.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            const Record before = saved[i].record();
+            const Record after = again[i].record();
+            SCOPED_TRACE(before["drawingType"].text());
+            EXPECT_EQ(after.size(), before.size());
+            for (const auto& [key, value] : before)
+                EXPECT_EQ(shown(after[key]), shown(value)) << key;
+        }
+    }
+};
+
+TEST_F(RecordRoundTripTest, EveryTypeComesBackWithItsGeometryStyleAndStacking)
+{
+    drawEverything();
+    const List saved = save();
+    ASSERT_EQ(saved.size(), ALL_DRAWING_TYPES.size());
+    const std::size_t bottom = canvas()->bottomContainer()->numChildren();
+    canvas()->hideEditor();
+    settle();
+    saveSheet("round-trip-drawn");
+
+    reload(saved);
+    saveSheet("round-trip-loaded");
+    EXPECT_EQ(canvas()->bottomContainer()->numChildren(), bottom);
+    expectSameRecords(saved, save());
+    const auto text = canvas()->allValidLayers();
+    const auto found = std::find_if(text.begin(), text.end(),
+                                    [](const auto& each) { return each->drawType() == DrawingType::Textfield; });
+    ASSERT_NE(found, text.end());
+    EXPECT_EQ((*found)->drawingLayer()->myTextField()->text(), "Élève à côté");
+}
+
+} // namespace
+} // namespace velmora::older
