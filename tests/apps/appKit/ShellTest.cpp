@@ -355,6 +355,40 @@ TEST_F(ShellTest, RestoringTheDefaultsIsOneStep)
     advance(1s);
 }
 
+TEST_F(ShellTest, ABackgroundFromThePaletteSetsItsButtonSchemeFirstAndOnlyTheBackgroundIsRecorded)
+{
+    App_Settings& settings = *app->appSettings();
+    const Record snapshot = settings.toHistoryObject();
+    EXPECT_EQ(snapshot.size(), 3u) << "the language and the annotation scaling are left out";
+    EXPECT_EQ(snapshot["workspacesBackgroundColour"].toNumber(), 11393254);
+    EXPECT_EQ(snapshot["objectAlpha"].toNumber(), 0.8);
+    EXPECT_EQ(snapshot["imageStep"].toNumber(), -1);
+
+    settings.setWorkspacesBackgroundColour(kyColour::DIMGRAY);
+    ASSERT_EQ(settings.buttonColourSchemeIndex(), 0);
+    const auto receiver = make<Object>();
+    std::vector<std::string> heard;
+    app->addEventListener(App_Event::SETTING_CHANGE, receiver,
+                          [&](App_Event& event) { heard.push_back(event.setting); });
+    const std::size_t entries = app->descriptions().size();
+
+    settings.setWorkspacesBackgroundColour(settings.workspacesBackgroundColourSelections().at(2));
+    EXPECT_EQ(heard, (std::vector<std::string>{"buttonColourSchemeIndex", "workspacesBackgroundColour"}));
+    EXPECT_EQ(settings.buttonColourSchemeIndex(), 1);
+    ASSERT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_EQ(app->descriptions().back(), "setting change workspacesBackgroundColour to 16777062");
+
+    settings.setWorkspacesBackgroundColour(0x123456);
+    EXPECT_EQ(settings.buttonColourSchemeIndex(), 1) << "a colour off the palette keeps the buttons";
+    heard.clear();
+    settings.setLocalizationIndex(2);
+    settings.setButtonColourSchemeIndex(-1);
+    EXPECT_TRUE(heard.empty());
+    settings.setLocalizationIndex(FRENCH);
+    EXPECT_EQ(heard, std::vector<std::string>{"localizationIndex"});
+    EXPECT_EQ(app->descriptions().size(), entries + 2) << "a change of language is no step";
+}
+
 TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKind)
 {
     App_Settings& settings = *app->appSettings();
