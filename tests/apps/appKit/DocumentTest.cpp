@@ -792,5 +792,21 @@ TEST_F(DocumentTest, AHandOverLoadsFourSecondsLaterAndADropTakesOnlyItsFirstFile
     EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}}));
 }
 
+TEST_F(DocumentTest, AHandOverToAWindowThatNeverMaximizesLoadsAfterItsLastCheck)
+{
+    startOnWholeStage({.windowObeys = false});
+    invoke({place("unmaximized.xml", HAND_WRITTEN)});
+    advance(7800ms);
+    waitForAsyncWork();
+    advance(500ms);
+    EXPECT_TRUE(elements().empty()) << "five checks, 1.1 s apart from 2 s on, then 2 s before the load";
+    EXPECT_TRUE(isBusy());
+    advance(200ms);
+    waitForAsyncWork();
+    advance(1s);
+    EXPECT_EQ(elements().size(), 1u) << "8.4 s after the hand-over";
+    EXPECT_FALSE(isBusy());
+}
+
 } // namespace
 } // namespace velmora
