@@ -84,6 +84,32 @@ TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAre
     EXPECT_EQ(app->landscapeWidth(), 1000);
 }
 
+TEST_F(ShellTest, AResizeIsTakenOnlyWhenTheStageHoldsFiveButtonsAcrossAndThreeDownAndIsNotTallerThanWide)
+{
+    // On this screen of 23 inches a button of the size chosen by the diagonal is half an inch, 48 pixels.
+    const auto heard = make<Announcements>();
+    heard->listenTo(app);
+    const struct {
+        int width;
+        int height;
+        bool taken;
+    } cases[] = {{800, 801, false}, {800, 800, true},  {241, 145, true},
+                 {240, 200, false}, {300, 144, false}, {1000, 700, true}};
+    for (const auto& [width, height, taken] : cases) {
+        const int layouts = heard->layouts;
+        resize(width, height);
+        advanceFrames(2);
+        EXPECT_EQ(heard->layouts - layouts, taken ? 1 : 0) << width << " by " << height;
+        if (!taken)
+            continue;
+        EXPECT_EQ(app->appWidth(), width);
+        EXPECT_EQ(app->appHeight(), height);
+        const bool square = width == height;
+        EXPECT_EQ(square ? app->portraitWidth() : app->landscapeWidth(), width) << "recorded as its orientation";
+    }
+    EXPECT_EQ(app->portraitHeight(), 800);
+}
+
 TEST_F(ShellTest, ThePanelsKeepToTheirCornersAsTheWindowChanges)
 {
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 800}, {1000, 640}, {1600, 900}}) {
