@@ -26,6 +26,15 @@ TEST_F(CorvanoStartUp, OpensTheCashDrawerWithEveryValueButFiftyCents)
     saveShot("corvano-start");
 }
 
+TEST_F(CorvanoStartUp, AWindowTallerThanWideStillGetsThroughTheStartUp)
+{
+    startTool({.width = 700, .height = 1000});
+    EXPECT_TRUE(drawer()->isOpen());
+    EXPECT_EQ(descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
+    dragOut(25, {400, 500});
+    EXPECT_EQ(workspace()->currencies().size(), 1U);
+}
+
 TEST_F(CorvanoStartUp, TheStartDocumentOpensOnceTheStartUpIsOverAndLaterResizesLeaveTheWorkAlone)
 {
     dragOut(25, {700, 400});

@@ -93,6 +93,17 @@ TEST_F(PavitoTest, EscapeClosesTheDialogAndRecordsTheStartOnceTheDrawerIsOpen)
     EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Few");
 }
 
+TEST_F(PavitoTest, AWindowTallerThanWideStillGetsThroughTheStartUp)
+{
+    startPavito({.width = 700, .height = 1000});
+    choose(0);
+    EXPECT_TRUE(app->selectionPanel()->isOpen());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
+    dragOut(0, 2, 2);
+    EXPECT_EQ(tiles().size(), 1u);
+}
+
 TEST_F(PavitoTest, TheStartDocumentOpensOverTheOpeningDialogOnceAndLaterResizesLeaveTheWorkAlone)
 {
     choose(0);
