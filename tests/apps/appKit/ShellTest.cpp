@@ -492,6 +492,21 @@ TEST_F(ShellTest, TheWindowSizeWarningIsMadeButNeverShown)
     EXPECT_FALSE(isShown(app->appWindowSizeDialog()));
 }
 
+TEST(KitTexts, NameOnlyTheStandardColoursAndCallEveryOtherOther)
+{
+    const Ref<App_Localization> texts = make<App_Localization>();
+    const struct {
+        Colour colour;
+        TextPair name;
+    } cases[] = {{0x0000FF, {"Blue", "Bleu"}},
+                 {0xFF69B4, {"Pink", "Rose"}},
+                 {0x00FF00, {"Lime", "Vert Citron"}},
+                 {0xFFC0CB, {"Other", "Autre"}},
+                 {0x0000FE, {"Other", "Autre"}}};
+    for (const auto& [colour, name] : cases)
+        EXPECT_EQ(texts->getColourDescription(colour), name) << std::hex << colour;
+}
+
 TEST_F(ShellTest, StartsInFrenchWhenAskedAndSwitchesThePanels)
 {
     TestStageOptions options;
