@@ -396,6 +396,26 @@ TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
     EXPECT_FALSE(isBusy());
 }
 
+TEST_F(DocumentTest, RefusingAHandedOverDocumentGivesTheWindowBackAsItWas)
+{
+    makeWork();
+    const std::vector<Placement> work = placements();
+    const std::vector<std::string> descriptions = app->descriptions();
+    invoke({place("refused.xml", HAND_WRITTEN)});
+    const auto asked = [this] { return static_cast<bool>(findShown<App_OpenFileWarningDialog>()); };
+    ASSERT_TRUE(advanceUntil(asked, 7s));
+    click(findShown<App_OpenFileWarningDialog>()->buttonArray().at(1));
+    advance(1s);
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    EXPECT_EQ(placements(), work);
+    EXPECT_EQ(app->descriptions(), descriptions);
+    ASSERT_EQ(selectedCount(), 1u);
+    click(Point{900, 600});
+    EXPECT_EQ(selectedCount(), 0u) << "the workspace takes presses again";
+}
+
 TEST_F(DocumentTest, TheOpenConfirmationSpeaksFrench)
 {
     app->appSettings()->setLocalizationIndex(FRENCH);
