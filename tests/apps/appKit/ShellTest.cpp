@@ -1,3 +1,4 @@
+#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_DialogBox1.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
@@ -108,6 +109,51 @@ TEST_F(ShellTest, AResizeIsTakenOnlyWhenTheStageHoldsFiveButtonsAcrossAndThreeDo
         EXPECT_EQ(square ? app->portraitWidth() : app->landscapeWidth(), width) << "recorded as its orientation";
     }
     EXPECT_EQ(app->portraitHeight(), 800);
+}
+
+TEST_F(ShellTest, TheLayersStackForTheTintAndForAStroke)
+{
+    const std::vector<std::pair<const char*, Ref<DisplayObject>>> layers{
+        {"foreground", Ref<DisplayObject>(app->foregroundLayer())},
+        {"annotation", Ref<DisplayObject>(app->annotationLayer())},
+        {"editor", Ref<DisplayObject>(app->annotationEditorLayer())},
+        {"buttons", Ref<DisplayObject>(app->annotationButtonLayer())},
+        {"controls", Ref<DisplayObject>(app->controlsLayer())},
+        {"undo", Ref<DisplayObject>(app->undoRedoPanel())},
+        {"dialogs", Ref<DisplayObject>(app->dialogArea())},
+        {"opening", Ref<DisplayObject>(app->openingDialogLayer())},
+        {"tooltips", Ref<DisplayObject>(app->toolTipLayer())}};
+    const auto stacking = [&] {
+        std::vector<std::pair<const char*, Ref<DisplayObject>>> sorted = layers;
+        std::ranges::sort(sorted, {}, [&](const auto& layer) { return app->getChildIndex(layer.second); });
+        std::vector<std::string> names;
+        for (const auto& layer : sorted)
+            names.push_back(layer.first);
+        return names;
+    };
+    const struct {
+        bool tint;
+        bool stroke;
+        std::vector<std::string> order;
+    } cases[] = {
+        {false,
+         false,
+         {"foreground", "annotation", "editor", "buttons", "controls", "undo", "dialogs", "opening", "tooltips"}},
+        {true,
+         false,
+         {"foreground", "undo", "annotation", "editor", "buttons", "controls", "dialogs", "opening", "tooltips"}},
+        {true,
+         true,
+         {"foreground", "buttons", "controls", "undo", "annotation", "editor", "dialogs", "opening", "tooltips"}},
+    };
+    for (const auto& [tint, stroke, order] : cases) {
+        app->setAnnotationTintLayerVisible(tint);
+        app->orderLayers(stroke);
+        EXPECT_EQ(stacking(), order) << "tint " << tint << ", stroke " << stroke;
+        EXPECT_LT(app->getChildIndex(app->workspaceTarget()), app->getChildIndex(app->foregroundLayer()));
+    }
+    app->setAnnotationTintLayerVisible(false);
+    app->orderLayers();
 }
 
 TEST_F(ShellTest, ThePanelsKeepToTheirCornersAsTheWindowChanges)
