@@ -538,6 +538,33 @@ TEST_F(ShellTest, TheWindowSizeWarningIsMadeButNeverShown)
     EXPECT_FALSE(isShown(app->appWindowSizeDialog()));
 }
 
+TEST(ShellMetrics, TheScreenDensityGivesTheInchTheButtonAndThePanelScale)
+{
+    const struct {
+        double dpi;
+        double inch;
+        double scale;
+        double thirdInchButton;
+        double halfInchButton;
+    } cases[] = {{72, 72, 1, 24, 36},
+                 {96, 96, 4.0 / 3, 32, 48},
+                 {132.6, 133, 133.0 / 72, 44, 67},
+                 {326, 326, 326.0 / 72, 109, 163}};
+    for (const auto& [dpi, inch, scale, thirdInchButton, halfInchButton] : cases) {
+        Screen screen;
+        screen.dpi = dpi;
+        TestStage stage({.screen = screen});
+        const Ref<App> app = make<App>();
+        EXPECT_EQ(app->inch(), inch) << dpi;
+        EXPECT_DOUBLE_EQ(app->cm(), inch / 2.54) << dpi;
+        EXPECT_DOUBLE_EQ(app->appAreaScaleFactor(), scale) << dpi;
+        EXPECT_DOUBLE_EQ(app->initialAppAreaScaleFactor(), scale) << dpi;
+        EXPECT_EQ(app->buttonSize(), thirdInchButton) << dpi;
+        app->setStandardButtonInchesWidth(0.5);
+        EXPECT_EQ(app->buttonSize(), halfInchButton) << dpi;
+    }
+}
+
 TEST(KitTexts, NameOnlyTheStandardColoursAndCallEveryOtherOther)
 {
     const Ref<App_Localization> texts = make<App_Localization>();
