@@ -60,6 +60,33 @@ TEST_F(ShellTest, HidesTheApplicationBehindTheSplashUntilTheShieldsGoDown)
     EXPECT_NE(pixel({3, 3}), Colour(App::VELMORAGREEN));
 }
 
+TEST_F(ShellTest, TheSplashComesOnceWithItsLogoHalfTheWidthAndLaterShieldsOnlyBlockInput)
+{
+    restart({.width = 1001, .height = 700});
+    app = make<KitTestApp>();
+    app->shieldsUp();
+    const Rectangle logo = app->blueVelmoraLogo()->getBounds(stage());
+    EXPECT_NEAR(logo.width, 500, 0.01) << "half the stage, cut to whole pixels";
+    EXPECT_NEAR(logo.x, 250.5, 0.01);
+    EXPECT_NEAR(logo.centre().y, 350, 0.01);
+    app->build();
+    app->addToHistory(App_History::INITIAL_STATE);
+    app->shieldsDown();
+    advance(1s);
+    const auto element = app->addElement(400, 300);
+
+    app->shieldsUp();
+    advanceFrames(2);
+    EXPECT_FALSE(isShown(app->splashScreen()));
+    EXPECT_TRUE(app->visible());
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+    click(element);
+    EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 0u) << "the cover takes the press";
+    app->shieldsDown();
+    click(element);
+    EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 1u);
+}
+
 TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAreIgnored)
 {
     restart({.width = 600, .height = 900});
