@@ -592,6 +592,19 @@ TEST(ShellMetrics, TheScreenDensityGivesTheInchTheButtonAndThePanelScale)
     }
 }
 
+TEST_F(ShellTest, TheSelectionHighlightIsMeasuredFromTheDensityAndThePlatform)
+{
+    for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
+        Screen screen;
+        screen.device = device;
+        startApp({.screen = screen});
+        const Ref<App_MultiSelect> selector = app->multiSelector();
+        EXPECT_DOUBLE_EQ(selector->highlightOffset(), 32.0 / 3);
+        EXPECT_DOUBLE_EQ(selector->highlightThickness(), 8.0 / 3);
+        EXPECT_DOUBLE_EQ(selector->highlightBoundsDifferential(), device == DeviceKind::desktop ? 23.0 / 3 : 7);
+    }
+}
+
 TEST(KitTexts, NameOnlyTheStandardColoursAndCallEveryOtherOther)
 {
     const Ref<App_Localization> texts = make<App_Localization>();
