@@ -605,6 +605,26 @@ TEST_F(ShellTest, TheSelectionHighlightIsMeasuredFromTheDensityAndThePlatform)
     }
 }
 
+TEST_F(ShellTest, ARegisteredAreaTakesTheRootsScaleAsItsModeAsks)
+{
+    Screen screen;
+    screen.dpi = 144;
+    startApp({.screen = screen});
+    ASSERT_DOUBLE_EQ(app->appAreaScaleFactor(), 2);
+    const struct {
+        const char* scaleable;
+        bool capped;
+        double factor;
+    } cases[] = {{"N", false, 1}, {"N", true, 1}, {"Y", false, 2}, {"children", false, 2}, {"children", true, 1}};
+    for (const auto& [scaleable, capped, factor] : cases) {
+        const auto area = DisplayObject1::create<App_Area>(
+            nullptr, {{"appTarget", app}, {"scaleable", scaleable}, {"capScaleFactorOnMobile", capped}});
+        app->addArea(area, {});
+        EXPECT_DOUBLE_EQ(area->appAreaScaleFactor(), factor) << scaleable << (capped ? ", capped" : "");
+        EXPECT_EQ(area->parent(), Ref<DisplayObjectContainer>(app));
+    }
+}
+
 TEST(KitTexts, NameOnlyTheStandardColoursAndCallEveryOtherOther)
 {
     const Ref<App_Localization> texts = make<App_Localization>();
