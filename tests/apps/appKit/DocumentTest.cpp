@@ -396,6 +396,26 @@ TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
     EXPECT_FALSE(isBusy());
 }
 
+TEST_F(DocumentTest, RefusingAHandedOverDocumentGivesTheWindowBackAsItWas)
+{
+    makeWork();
+    const std::vector<Placement> work = placements();
+    const std::vector<std::string> descriptions = app->descriptions();
+    invoke({place("refused.xml", HAND_WRITTEN)});
+    const auto asked = [this] { return static_cast<bool>(findShown<App_OpenFileWarningDialog>()); };
+    ASSERT_TRUE(advanceUntil(asked, 7s));
+    click(findShown<App_OpenFileWarningDialog>()->buttonArray().at(1));
+    advance(1s);
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    EXPECT_EQ(placements(), work);
+    EXPECT_EQ(app->descriptions(), descriptions);
+    ASSERT_EQ(selectedCount(), 1u);
+    click(Point{900, 600});
+    EXPECT_EQ(selectedCount(), 0u) << "the workspace takes presses again";
+}
+
 TEST_F(DocumentTest, TheOpenConfirmationSpeaksFrench)
 {
     app->appSettings()->setLocalizationIndex(FRENCH);
@@ -790,6 +810,22 @@ TEST_F(DocumentTest, AHandOverLoadsFourSecondsLaterAndADropTakesOnlyItsFirstFile
     ASSERT_TRUE(dropFiles({600, 400}, {second, first, first}));
     letItLoad();
     EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}}));
+}
+
+TEST_F(DocumentTest, AHandOverToAWindowThatNeverMaximizesLoadsAfterItsLastCheck)
+{
+    startOnWholeStage({.windowObeys = false});
+    invoke({place("unmaximized.xml", HAND_WRITTEN)});
+    advance(7800ms);
+    waitForAsyncWork();
+    advance(500ms);
+    EXPECT_TRUE(elements().empty()) << "five checks, 1.1 s apart from 2 s on, then 2 s before the load";
+    EXPECT_TRUE(isBusy());
+    advance(200ms);
+    waitForAsyncWork();
+    advance(1s);
+    EXPECT_EQ(elements().size(), 1u) << "8.4 s after the hand-over";
+    EXPECT_FALSE(isBusy());
 }
 
 } // namespace

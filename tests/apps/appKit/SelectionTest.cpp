@@ -81,6 +81,13 @@ protected:
 
     static constexpr double CELL = 50;
 
+    void withSpaceHeld(int keyCode)
+    {
+        keyDown(KeyCode::SPACE);
+        key(keyCode);
+        keyUp(KeyCode::SPACE);
+    }
+
     Weak<App_Element> left;
     Weak<App_Element> right;
 };
@@ -422,6 +429,24 @@ TEST_F(SelectionTest, AKeyboardMoveIsRecordedOnceWhenItEndsAwayFromItsStart)
     click(Point{800, 600});
     EXPECT_EQ(entries(), again + 1) << "a move that ends where it began is not recorded";
     EXPECT_EQ(lastDescription(), "marqueeSelect");
+}
+
+TEST_F(SelectionTest, UndoByKeyRecordsTheMoveUnderWayAndTakesItBack)
+{
+    app->appSettings()->setRecordIndividualKeyboardMovesToHistory(false);
+    app->appSettings()->setRecordRedundantKeyboardMovesToHistory(false);
+    click(left);
+    const std::vector<Placement> start = placements();
+    const std::size_t before = entries();
+    key(KeyCode::LEFT);
+    key(KeyCode::LEFT);
+    withSpaceHeld(KeyCode::Z);
+    EXPECT_EQ(placements(), start);
+    ASSERT_EQ(entries(), before + 1);
+    EXPECT_EQ(app->appHistory()->historyArray()[before]->description, "stopKeyboardMove");
+    EXPECT_FALSE(app->appHistory()->undoInProgress());
+    withSpaceHeld(KeyCode::Y);
+    EXPECT_EQ(placements()[0], (Placement{start[0].x - 20, start[0].y, true}));
 }
 
 TEST_F(SelectionTest, TheCompactControlsCopyAndTurnTheFloatingOnesOff)

@@ -1,3 +1,4 @@
+#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_DialogBox1.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
@@ -59,6 +60,33 @@ TEST_F(ShellTest, HidesTheApplicationBehindTheSplashUntilTheShieldsGoDown)
     EXPECT_NE(pixel({3, 3}), Colour(App::VELMORAGREEN));
 }
 
+TEST_F(ShellTest, TheSplashComesOnceWithItsLogoHalfTheWidthAndLaterShieldsOnlyBlockInput)
+{
+    restart({.width = 1001, .height = 700});
+    app = make<KitTestApp>();
+    app->shieldsUp();
+    const Rectangle logo = app->blueVelmoraLogo()->getBounds(stage());
+    EXPECT_NEAR(logo.width, 500, 0.01) << "half the stage, cut to whole pixels";
+    EXPECT_NEAR(logo.x, 250.5, 0.01);
+    EXPECT_NEAR(logo.centre().y, 350, 0.01);
+    app->build();
+    app->addToHistory(App_History::INITIAL_STATE);
+    app->shieldsDown();
+    advance(1s);
+    const auto element = app->addElement(400, 300);
+
+    app->shieldsUp();
+    advanceFrames(2);
+    EXPECT_FALSE(isShown(app->splashScreen()));
+    EXPECT_TRUE(app->visible());
+    EXPECT_FALSE(app->keyboardShortcutsEnabled());
+    click(element);
+    EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 0u) << "the cover takes the press";
+    app->shieldsDown();
+    click(element);
+    EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 1u);
+}
+
 TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAreIgnored)
 {
     restart({.width = 600, .height = 900});
@@ -82,6 +110,77 @@ TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAre
     EXPECT_EQ(heard->layouts, layouts + 1);
     EXPECT_EQ(heard->settled, 2);
     EXPECT_EQ(app->landscapeWidth(), 1000);
+}
+
+TEST_F(ShellTest, AResizeIsTakenOnlyWhenTheStageHoldsFiveButtonsAcrossAndThreeDownAndIsNotTallerThanWide)
+{
+    // On this screen of 23 inches a button of the size chosen by the diagonal is half an inch, 48 pixels.
+    const auto heard = make<Announcements>();
+    heard->listenTo(app);
+    const struct {
+        int width;
+        int height;
+        bool taken;
+    } cases[] = {{800, 801, false}, {800, 800, true},  {241, 145, true},
+                 {240, 200, false}, {300, 144, false}, {1000, 700, true}};
+    for (const auto& [width, height, taken] : cases) {
+        const int layouts = heard->layouts;
+        resize(width, height);
+        advanceFrames(2);
+        EXPECT_EQ(heard->layouts - layouts, taken ? 1 : 0) << width << " by " << height;
+        if (!taken)
+            continue;
+        EXPECT_EQ(app->appWidth(), width);
+        EXPECT_EQ(app->appHeight(), height);
+        const bool square = width == height;
+        EXPECT_EQ(square ? app->portraitWidth() : app->landscapeWidth(), width) << "recorded as its orientation";
+    }
+    EXPECT_EQ(app->portraitHeight(), 800);
+}
+
+TEST_F(ShellTest, TheLayersStackForTheTintAndForAStroke)
+{
+    const std::vector<std::pair<const char*, Ref<DisplayObject>>> layers{
+        {"foreground", Ref<DisplayObject>(app->foregroundLayer())},
+        {"annotation", Ref<DisplayObject>(app->annotationLayer())},
+        {"editor", Ref<DisplayObject>(app->annotationEditorLayer())},
+        {"buttons", Ref<DisplayObject>(app->annotationButtonLayer())},
+        {"controls", Ref<DisplayObject>(app->controlsLayer())},
+        {"undo", Ref<DisplayObject>(app->undoRedoPanel())},
+        {"dialogs", Ref<DisplayObject>(app->dialogArea())},
+        {"opening", Ref<DisplayObject>(app->openingDialogLayer())},
+        {"tooltips", Ref<DisplayObject>(app->toolTipLayer())}};
+    const auto stacking = [&] {
+        std::vector<std::pair<const char*, Ref<DisplayObject>>> sorted = layers;
+        std::ranges::sort(sorted, {}, [&](const auto& layer) { return app->getChildIndex(layer.second); });
+        std::vector<std::string> names;
+        for (const auto& layer : sorted)
+            names.push_back(layer.first);
+        return names;
+    };
+    const struct {
+        bool tint;
+        bool stroke;
+        std::vector<std::string> order;
+    } cases[] = {
+        {false,
+         false,
+         {"foreground", "annotation", "editor", "buttons", "controls", "undo", "dialogs", "opening", "tooltips"}},
+        {true,
+         false,
+         {"foreground", "undo", "annotation", "editor", "buttons", "controls", "dialogs", "opening", "tooltips"}},
+        {true,
+         true,
+         {"foreground", "buttons", "controls", "undo", "annotation", "editor", "dialogs", "opening", "tooltips"}},
+    };
+    for (const auto& [tint, stroke, order] : cases) {
+        app->setAnnotationTintLayerVisible(tint);
+        app->orderLayers(stroke);
+        EXPECT_EQ(stacking(), order) << "tint " << tint << ", stroke " << stroke;
+        EXPECT_LT(app->getChildIndex(app->workspaceTarget()), app->getChildIndex(app->foregroundLayer()));
+    }
+    app->setAnnotationTintLayerVisible(false);
+    app->orderLayers();
 }
 
 TEST_F(ShellTest, ThePanelsKeepToTheirCornersAsTheWindowChanges)
@@ -403,6 +502,40 @@ TEST_F(ShellTest, RestoringTheDefaultsIsOneStep)
     advance(1s);
 }
 
+TEST_F(ShellTest, ABackgroundFromThePaletteSetsItsButtonSchemeFirstAndOnlyTheBackgroundIsRecorded)
+{
+    App_Settings& settings = *app->appSettings();
+    const Record snapshot = settings.toHistoryObject();
+    EXPECT_EQ(snapshot.size(), 3u) << "the language and the annotation scaling are left out";
+    EXPECT_EQ(snapshot["workspacesBackgroundColour"].toNumber(), 11393254);
+    EXPECT_EQ(snapshot["objectAlpha"].toNumber(), 0.8);
+    EXPECT_EQ(snapshot["imageStep"].toNumber(), -1);
+
+    settings.setWorkspacesBackgroundColour(kyColour::DIMGRAY);
+    ASSERT_EQ(settings.buttonColourSchemeIndex(), 0);
+    const auto receiver = make<Object>();
+    std::vector<std::string> heard;
+    app->addEventListener(App_Event::SETTING_CHANGE, receiver,
+                          [&](App_Event& event) { heard.push_back(event.setting); });
+    const std::size_t entries = app->descriptions().size();
+
+    settings.setWorkspacesBackgroundColour(settings.workspacesBackgroundColourSelections().at(2));
+    EXPECT_EQ(heard, (std::vector<std::string>{"buttonColourSchemeIndex", "workspacesBackgroundColour"}));
+    EXPECT_EQ(settings.buttonColourSchemeIndex(), 1);
+    ASSERT_EQ(app->descriptions().size(), entries + 1);
+    EXPECT_EQ(app->descriptions().back(), "setting change workspacesBackgroundColour to 16777062");
+
+    settings.setWorkspacesBackgroundColour(0x123456);
+    EXPECT_EQ(settings.buttonColourSchemeIndex(), 1) << "a colour off the palette keeps the buttons";
+    heard.clear();
+    settings.setLocalizationIndex(2);
+    settings.setButtonColourSchemeIndex(-1);
+    EXPECT_TRUE(heard.empty());
+    settings.setLocalizationIndex(FRENCH);
+    EXPECT_EQ(heard, std::vector<std::string>{"localizationIndex"});
+    EXPECT_EQ(app->descriptions().size(), entries + 2) << "a change of language is no step";
+}
+
 TEST_F(ShellTest, SettingsFromAnEntryTakeOnlyWhatSavingWritesAndOnlyOfTheRightKind)
 {
     App_Settings& settings = *app->appSettings();
@@ -478,6 +611,81 @@ TEST_F(ShellTest, TheWindowSizeWarningIsMadeButNeverShown)
     advance(2s);
     ASSERT_TRUE(app->appWindowSizeDialog());
     EXPECT_FALSE(isShown(app->appWindowSizeDialog()));
+}
+
+TEST(ShellMetrics, TheScreenDensityGivesTheInchTheButtonAndThePanelScale)
+{
+    const struct {
+        double dpi;
+        double inch;
+        double scale;
+        double thirdInchButton;
+        double halfInchButton;
+    } cases[] = {{72, 72, 1, 24, 36},
+                 {96, 96, 4.0 / 3, 32, 48},
+                 {132.6, 133, 133.0 / 72, 44, 67},
+                 {326, 326, 326.0 / 72, 109, 163}};
+    for (const auto& [dpi, inch, scale, thirdInchButton, halfInchButton] : cases) {
+        Screen screen;
+        screen.dpi = dpi;
+        TestStage stage({.screen = screen});
+        const Ref<App> app = make<App>();
+        EXPECT_EQ(app->inch(), inch) << dpi;
+        EXPECT_DOUBLE_EQ(app->cm(), inch / 2.54) << dpi;
+        EXPECT_DOUBLE_EQ(app->appAreaScaleFactor(), scale) << dpi;
+        EXPECT_DOUBLE_EQ(app->initialAppAreaScaleFactor(), scale) << dpi;
+        EXPECT_EQ(app->buttonSize(), thirdInchButton) << dpi;
+        app->setStandardButtonInchesWidth(0.5);
+        EXPECT_EQ(app->buttonSize(), halfInchButton) << dpi;
+    }
+}
+
+TEST_F(ShellTest, TheSelectionHighlightIsMeasuredFromTheDensityAndThePlatform)
+{
+    for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
+        Screen screen;
+        screen.device = device;
+        startApp({.screen = screen});
+        const Ref<App_MultiSelect> selector = app->multiSelector();
+        EXPECT_DOUBLE_EQ(selector->highlightOffset(), 32.0 / 3);
+        EXPECT_DOUBLE_EQ(selector->highlightThickness(), 8.0 / 3);
+        EXPECT_DOUBLE_EQ(selector->highlightBoundsDifferential(), device == DeviceKind::desktop ? 23.0 / 3 : 7);
+    }
+}
+
+TEST_F(ShellTest, ARegisteredAreaTakesTheRootsScaleAsItsModeAsks)
+{
+    Screen screen;
+    screen.dpi = 144;
+    startApp({.screen = screen});
+    ASSERT_DOUBLE_EQ(app->appAreaScaleFactor(), 2);
+    const struct {
+        const char* scaleable;
+        bool capped;
+        double factor;
+    } cases[] = {{"N", false, 1}, {"N", true, 1}, {"Y", false, 2}, {"children", false, 2}, {"children", true, 1}};
+    for (const auto& [scaleable, capped, factor] : cases) {
+        const auto area = DisplayObject1::create<App_Area>(
+            nullptr, {{"appTarget", app}, {"scaleable", scaleable}, {"capScaleFactorOnMobile", capped}});
+        app->addArea(area, {});
+        EXPECT_DOUBLE_EQ(area->appAreaScaleFactor(), factor) << scaleable << (capped ? ", capped" : "");
+        EXPECT_EQ(area->parent(), Ref<DisplayObjectContainer>(app));
+    }
+}
+
+TEST(KitTexts, NameOnlyTheStandardColoursAndCallEveryOtherOther)
+{
+    const Ref<App_Localization> texts = make<App_Localization>();
+    const struct {
+        Colour colour;
+        TextPair name;
+    } cases[] = {{0x0000FF, {"Blue", "Bleu"}},
+                 {0xFF69B4, {"Pink", "Rose"}},
+                 {0x00FF00, {"Lime", "Vert Citron"}},
+                 {0xFFC0CB, {"Other", "Autre"}},
+                 {0x0000FE, {"Other", "Autre"}}};
+    for (const auto& [colour, name] : cases)
+        EXPECT_EQ(texts->getColourDescription(colour), name) << std::hex << colour;
 }
 
 TEST_F(ShellTest, StartsInFrenchWhenAskedAndSwitchesThePanels)

@@ -83,5 +83,34 @@ void sizeStep(benchmark::State& state)
 }
 BENCHMARK(sizeStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
+/// Budget: 16 ms. A window edge dragged for one frame: ten resizes arrive, the next frame lays the tool out once and
+/// paints it. Each resize also gives the test stage a new frame buffer, which takes most of the time measured here.
+void frameOfAResizeBurst(benchmark::State& state)
+{
+    Tiles tiles(static_cast<int>(state.range(0)));
+    int width = 1920;
+    for (auto _ : state) {
+        width = width == 1920 ? 1600 : 1920;
+        for (int step = 9; step >= 0; --step)
+            tiles.resize(width + step, 1080 - step);
+        tiles.advanceFrames(1);
+        tiles.paint();
+    }
+}
+BENCHMARK(frameOfAResizeBurst)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// The layout's share of such a frame: one resize, laid out, not painted.
+void layoutOfAResize(benchmark::State& state)
+{
+    Tiles tiles(static_cast<int>(state.range(0)));
+    int width = 1920;
+    for (auto _ : state) {
+        width = width == 1920 ? 1600 : 1920;
+        tiles.resize(width, 1080);
+        tiles.advanceFrames(1);
+    }
+}
+BENCHMARK(layoutOfAResize)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 } // namespace
 } // namespace velmora

@@ -5,7 +5,10 @@
 #include "core/ui/lists/DropDownList1.h"
 #include "core/ui/lists/List1.h"
 #include "platform/time/Scheduler.h"
+#include "platform/xml/XML.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
+
+#include <fstream>
 
 namespace velmora {
 namespace {
@@ -21,6 +24,39 @@ TEST_F(CorvanoStartUp, OpensTheCashDrawerWithEveryValueButFiftyCents)
     EXPECT_EQ(settings()->billWidth(), 100 + 10 * settings()->currencyZoomFactor());
     EXPECT_EQ(descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
     saveShot("corvano-start");
+}
+
+TEST_F(CorvanoStartUp, AWindowTallerThanWideStillGetsThroughTheStartUp)
+{
+    startTool({.width = 700, .height = 1000});
+    EXPECT_TRUE(drawer()->isOpen());
+    EXPECT_EQ(descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
+    dragOut(25, {400, 500});
+    EXPECT_EQ(workspace()->currencies().size(), 1U);
+}
+
+TEST_F(CorvanoStartUp, TheStartDocumentOpensOnceTheStartUpIsOverAndLaterResizesLeaveTheWorkAlone)
+{
+    dragOut(25, {700, 400});
+    dragOut(100, {800, 400});
+    const std::string path = ::testing::TempDir() + "/corvano-start-document.xml";
+    std::ofstream(path) << tool()->appHistory()->buildDocument().toXMLString();
+
+    startTool({.startParameters = {{"openFilePath", path}}});
+    ASSERT_TRUE(advanceUntil([this] { return workspace()->currencies().size() == 2; }, 20s))
+        << "the document opens at the start";
+    advance(3s);
+    EXPECT_TRUE(tool()->allowInteraction());
+
+    dragOut(5, {600, 500});
+    const std::vector<std::string> history = descriptions();
+    ASSERT_EQ(workspace()->currencies().size(), 3U);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1100, 700}, {1280, 800}}) {
+        resize(width, height);
+        advance(4s);
+    }
+    EXPECT_EQ(descriptions(), history) << "the lesson is not replaced by the start document again";
+    EXPECT_EQ(workspace()->currencies().size(), 3U);
 }
 
 TEST_F(CorvanoStartUp, TheTabClosesAndOpensTheDrawerWithoutHistoryInEitherLanguage)

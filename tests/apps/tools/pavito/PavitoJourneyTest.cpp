@@ -9,6 +9,9 @@
 #include "core/display/shapes/Rectangle1.h"
 #include "core/text/TextField1.h"
 #include "core/ui/dialogs/TitleBar1.h"
+#include "platform/xml/XML.h"
+
+#include <fstream>
 
 namespace velmora {
 namespace {
@@ -88,6 +91,45 @@ TEST_F(PavitoTest, EscapeClosesTheDialogAndRecordsTheStartOnceTheDrawerIsOpen)
     EXPECT_TRUE(app->selectionPanel()->isOpen());
     EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
     EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Few");
+}
+
+TEST_F(PavitoTest, AWindowTallerThanWideStillGetsThroughTheStartUp)
+{
+    startPavito({.width = 700, .height = 1000});
+    choose(0);
+    EXPECT_TRUE(app->selectionPanel()->isOpen());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
+    dragOut(0, 2, 2);
+    EXPECT_EQ(tiles().size(), 1u);
+}
+
+TEST_F(PavitoTest, TheStartDocumentOpensOverTheOpeningDialogOnceAndLaterResizesLeaveTheWorkAlone)
+{
+    choose(0);
+    dragOut(0, 3, 2);
+    dragOut(2, 5, 4);
+    const std::string path = ::testing::TempDir() + "/pavito-start-document.xml";
+    std::ofstream(path) << app->appHistory()->buildDocument().toXMLString();
+
+    restart({.startParameters = {{"openFilePath", path}}});
+    app = make<Pavito>();
+    ASSERT_TRUE(advanceUntil([this] { return app->workspace() && tiles().size() == 2; }, 20s))
+        << "the document opens at the start";
+    advance(3s);
+    EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    EXPECT_FALSE(app->buildingForFirstTime());
+
+    dragOut(1, 8, 2);
+    const std::vector<std::string> history = descriptions();
+    ASSERT_EQ(tiles().size(), 3u);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1100, 700}, {1280, 800}}) {
+        resize(width, height);
+        advance(4s);
+    }
+    EXPECT_EQ(descriptions(), history) << "the lesson is not replaced by the start document again";
+    EXPECT_EQ(tiles().size(), 3u);
 }
 
 TEST_F(PavitoTest, TilesDraggedOutLandOnTheirCellsAndUndoAndRedoTakeThemAway)
