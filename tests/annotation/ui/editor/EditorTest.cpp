@@ -1,0 +1,290 @@
+#include "annotation/ui/controls/FillPickerButton.h"
+#include "annotation/ui/controls/OutlinePickerButton.h"
+#include "annotation/ui/controls/kyPickerSimple.h"
+#include "annotation/ui/drawings/DrawingLayer.h"
+#include "annotation/ui/editor/kyCanvas_EditorResizers.h"
+#include "annotation/ui/editor/kyCanvas_FlyOut.h"
+#include "core/ui/buttons/ButtonFiring1.h"
+#include "core/ui/buttons/ButtonInteractiveObject.h"
+#include "core/ui/lists/CustomImageRenderer.h"
+#include "core/ui/lists/List1.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/ui/values/NumberStepper1.h"
+#include "platform/controls/Slider.h"
+#include "platform/events/KeyCode.h"
+#include "tests/annotation/ui/AnnotationTest.h"
+
+#include <numbers>
+
+namespace velmora::older {
+namespace {
+
+using Handles = kyCanvas_EditorResizers;
+
+class EditorTest : public AnnotationTest {
+protected:
+    Handles& handles() const { return *editor()->resizerLayer(); }
+
+    static Point onStage(const Ref<DisplayObject>& object) { return object->localToGlobal({}); }
+
+    /// Where the object's drawing origin lies on the stage.
+    static Point originOf(const kyCanvas_Layer& drawing) { return drawing.drawingLayer()->localToGlobal({}); }
+
+    void dragBy(const Ref<DisplayObject>& control, Point offset)
+    {
+        const Point from = onStage(control);
+        drag(from, from + offset, {}, 6);
+        settle();
+    }
+
+    /// Zooms the annotation, then turns the selection a quarter turn anticlockwise by keys as often as asked.
+    void zoomAndTurn(double zoom, int quarterTurns)
+    {
+        layer->setScaleMultiplier(zoom);
+        settle();
+        for (int turn = 0; turn < quarterTurns; ++turn) {
+            key(KeyCode::R, {.shift = true});
+            settle();
+        }
+    }
+
+    /// Opens an editor picker and chooses a palette cell from its pop-up.
+    void choose(kyPickerSimple& component, int row, int col)
+    {
+        click(component.picker());
+        settle();
+        ASSERT_TRUE(component.panel()->visible());
+        click(component.panel()->cellLocation(row, col));
+        settle();
+    }
+};
+
+TEST_F(EditorTest, BoxHandlesResizeAlongTheObjectsOwnAxesAtAnyZoomAndTurn)
+{
+    struct Case {
+        Handles::BoxHandle handle;
+        double zoom;
+        int quarterTurns;
+        /// Along the object's own axes, in stage pixels.
+        Point pull;
+        Point growth;
+    };
+    const Case cases[] = {
+        {Handles::BR, 1, 0, {40, 10}, {40, 10}},   {Handles::BR, 2, 0, {40, 10}, {20, 5}},
+        {Handles::TL, 1, 0, {30, 0}, {-30, 0}},    {Handles::MR, 1, 1, {30, 0}, {30, 0}},
+        {Handles::MR, 2, 1, {30, 0}, {15, 0}},     {Handles::BM, 1.5, 3, {0, 30}, {0, 20}},
+        {Handles::TL, 2, 2, {-20, -40}, {10, 20}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "handle " << test.handle << " zoom " << test.zoom << " turns "
+                                        << test.quarterTurns);
+        layer->setScaleMultiplier(1);
+        const auto box = draw(DrawingType::Rectangle, {300, 200}, {500, 320});
+        zoomAndTurn(test.zoom, test.quarterTurns);
+        ASSERT_TRUE(editor()->visible());
+        const Point size{double(box->_width()), double(box->_height())};
+        const Point centre = box->rotationLayer()->localToGlobal({});
+        const Ref<Sprite> handle = handles().boxResizer(test.handle);
+        ASSERT_TRUE(handle->visible());
+        const auto clip = editor()->rotationLayer();
+        const Point from = onStage(handle);
+        const Point to = clip->localToGlobal(clip->globalToLocal(from) + test.pull);
+
+        drag(from, to, {}, 6);
+        settle();
+        EXPECT_NEAR(box->_width(), size.x + test.growth.x, 1);
+        EXPECT_NEAR(box->_height(), size.y + test.growth.y, 1);
+        EXPECT_EQ(box->lastKnownRotation(), -90 * test.quarterTurns);
+        // The object grows on the dragged side only: its centre follows half the pull.
+        const Point moved = box->rotationLayer()->localToGlobal({}) - centre;
+        const Point expected = (to - from) / 2;
+        EXPECT_NEAR(moved.x, expected.x, 1.5);
+        EXPECT_NEAR(moved.y, expected.y, 1.5);
+        // The handles are laid out round the new box.
+        EXPECT_TRUE(editor()->visible());
+        EXPECT_NEAR(Point::distance(onStage(handle), to), 0, 2 + box->thickness());
+        layer->clearEverything();
+        settle();
+    }
+}
+
+TEST_F(EditorTest, TheCornerHandleResizesEveryBoxShape)
+{
+    const DrawingType shapes[] = {DrawingType::Rectangle,     DrawingType::Oval,          DrawingType::Star,
+                                  DrawingType::Grid,          DrawingType::PerfectSquare, DrawingType::PerfectCircle,
+                                  DrawingType::RegularPolygon};
+    for (const DrawingType type : shapes) {
+        SCOPED_TRACE(toText(type));
+        const auto shape = draw(type, {300, 200}, {450, 350});
+        ASSERT_EQ(editor()->currentLayer(), shape);
+        const int width = shape->_width();
+        dragBy(handles().boxResizer(Handles::BR), {40, 40});
+        EXPECT_NEAR(shape->_width(), width + 40, 1);
+        layer->clearEverything();
+        settle();
+    }
+}
+
+TEST_F(EditorTest, EndHandlesMoveTheirEndAndStraightenANearlyLevelLineAtAnyZoom)
+{
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        layer->setScaleMultiplier(zoom);
+        settle();
+        const auto line = draw(DrawingType::Line, {300, 300}, {600, 300});
+        const auto headOnStage = [&] { return line->drawingLayer()->localToGlobal(line->head()); };
+        const auto tailOnStage = [&] { return line->drawingLayer()->localToGlobal(line->tail()); };
+        const Point head = headOnStage();
+        const Point tail = tailOnStage();
+
+        dragBy(handles().resizerHead(), {60, 4});
+        EXPECT_NEAR(headOnStage().x, head.x + 60, 2 * zoom);
+        EXPECT_EQ(line->head().y, line->tail().y);
+        EXPECT_EQ(tailOnStage(), tail);
+
+        dragBy(handles().resizerTail(), {-40, -3});
+        EXPECT_NEAR(tailOnStage().x, tail.x - 40, 2 * zoom);
+        EXPECT_EQ(line->head().y, line->tail().y);
+        layer->clearEverything();
+        settle();
+    }
+}
+
+TEST_F(EditorTest, ATrianglesMiddleHandleMovesThatCornerWithoutSnapping)
+{
+    layer->setScaleMultiplier(2);
+    settle();
+    const auto triangle = draw(DrawingType::Triangle, {300, 200}, {500, 360});
+    ASSERT_TRUE(handles().resizerMiddle()->visible());
+    const Point middle = triangle->drawingLayer()->localToGlobal(triangle->middle());
+    dragBy(handles().resizerMiddle(), {30, 3});
+    const Point now = triangle->drawingLayer()->localToGlobal(triangle->middle());
+    EXPECT_NEAR(now.x, middle.x + 30, 1);
+    EXPECT_NEAR(now.y, middle.y + 3, 1);
+}
+
+TEST_F(EditorTest, TheWheelTurnsTheObjectToTheNearestSnapAngle)
+{
+    struct Case {
+        DrawingType type;
+        double zoom;
+        double endAngle;
+        double turned;
+    };
+    const Case cases[] = {{DrawingType::Rectangle, 1, 52, 45},
+                          {DrawingType::Oval, 2, 97, 90},
+                          {DrawingType::Star, 1, 52, 52},
+                          {DrawingType::RegularPolygon, 1.5, 52, 52.5}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(toText(test.type));
+        layer->setScaleMultiplier(test.zoom);
+        settle();
+        const auto shape = draw(test.type, {300, 200}, {500, 400});
+        const auto wheel = editor()->rotationRectangle();
+        ASSERT_TRUE(wheel->visible());
+        const Point knob = wheel->thumb()->getBounds(stage().get()).centre();
+        const Point centre = wheel->insideCircle()->getBounds(stage().get()).centre();
+        const double reach = Point::distance(knob, centre);
+        const double angle = (test.endAngle * std::numbers::pi / 180) + wheel->angleOffset();
+        drag(knob, centre + Point{std::cos(angle), std::sin(angle)} * reach, {}, 8);
+        settle();
+        EXPECT_NEAR(shape->lastKnownRotation(), test.turned, 1e-9);
+        EXPECT_TRUE(editor()->visible());
+        layer->setScaleMultiplier(1);
+        layer->clearEverything();
+        settle();
+    }
+}
+
+TEST_F(EditorTest, SteppersChangeTheirObjectsSetting)
+{
+    const auto grid = draw(DrawingType::Grid, {300, 200}, {500, 360});
+    const int columns = grid->xDivisions();
+    const int rows = grid->yDivisions();
+    click(handles().xStepper()->increaseArrow());
+    settle();
+    click(handles().yStepper()->decreaseArrow());
+    settle();
+    EXPECT_EQ(grid->xDivisions(), columns + 1);
+    EXPECT_EQ(grid->yDivisions(), rows - 1);
+    EXPECT_TRUE(editor()->visible());
+
+    zoomAndTurn(2, 1);
+    const auto polygon = draw(DrawingType::RegularPolygon, {300, 200}, {450, 350});
+    zoomAndTurn(2, 1);
+    const int sides = polygon->polygonSides();
+    ASSERT_TRUE(handles().polygonStepper()->visible());
+    click(handles().polygonStepper()->increaseArrow());
+    settle();
+    EXPECT_EQ(polygon->polygonSides(), sides + 1);
+
+    const auto numberLine = draw(DrawingType::NumberLine, {250, 300}, {650, 300});
+    const int partitions = numberLine->numberLinePartitions();
+    ASSERT_TRUE(handles().numberLineStepper()->visible());
+    click(handles().numberLineStepper()->decreaseArrow());
+    settle();
+    EXPECT_EQ(numberLine->numberLinePartitions(), partitions - 1);
+    EXPECT_EQ(editor()->currentLayer(), numberLine);
+}
+
+TEST_F(EditorTest, TheFlyOutSetsTheNumberLinesLabelStyle)
+{
+    const auto numberLine = draw(DrawingType::NumberLine, {250, 300}, {650, 300});
+    const auto flyOut = handles().labelsFlyOut();
+    struct Case {
+        int row;
+        bool labels;
+        bool line;
+    };
+    for (const Case test : {Case{2, true, false}, Case{1, false, true}, Case{0, true, true}}) {
+        SCOPED_TRACE(test.row);
+        ASSERT_TRUE(flyOut->stage());
+        click(flyOut->dropDownButton());
+        settle();
+        click(flyOut->labelsList()->itemList()[test.row]);
+        settle();
+        EXPECT_EQ(numberLine->showLabels(), test.labels);
+        EXPECT_EQ(numberLine->showNumberLine(), test.line);
+        EXPECT_EQ(editor()->currentLayer(), numberLine);
+    }
+}
+
+TEST_F(EditorTest, RulerAndHopHandlesSetTheirSpacing)
+{
+    const auto ruler = draw(DrawingType::Ruler, {250, 300}, {650, 300});
+    const double spacing = ruler->rulerSpacing();
+    dragBy(handles().unitResizer(), {40, 0});
+    EXPECT_GT(ruler->rulerSpacing(), spacing + 30);
+
+    const auto hop = draw(DrawingType::Hop, {250, 300}, {650, 300});
+    dragBy(handles().hopResizer(), {0, -30});
+    ASSERT_FALSE(isnan(hop->hopSpacing()));
+    const double high = hop->hopSpacing();
+    dragBy(handles().hopResizer(), {0, 20});
+    EXPECT_LT(hop->hopSpacing(), high);
+}
+
+TEST_F(EditorTest, TheEditorsPickersRestyleTheObjectAloneAlsoWhenTurnedAndZoomed)
+{
+    const auto box = draw(DrawingType::Rectangle, {300, 200}, {500, 320});
+    zoomAndTurn(2, 1);
+    const Colour brushColour = canvas()->brush()->color();
+    choose(*editor()->picker()->myPicker(), 2, 2);
+    EXPECT_EQ(box->colour(), 0xFF0000u);
+    choose(*editor()->fillPicker()->myPicker(), 1, 0);
+    EXPECT_EQ(box->fillColour(), 0x0000FFu);
+    EXPECT_EQ(canvas()->brush()->color(), brushColour);
+
+    click(editor()->picker()->myPicker()->picker());
+    settle();
+    const double thickness = box->thickness();
+    dragBy(editor()->picker()->myThicknessSlider()->thumb(), {0, -15});
+    EXPECT_NE(box->thickness(), thickness);
+    dragBy(editor()->picker()->myAlphaSlider()->thumb(), {-25, 0});
+    EXPECT_LT(box->outlineAlpha(), 1);
+    EXPECT_EQ(editor()->currentLayer(), box);
+}
+
+} // namespace
+} // namespace velmora::older
