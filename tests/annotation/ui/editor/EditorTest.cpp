@@ -286,5 +286,85 @@ TEST_F(EditorTest, TheEditorsPickersRestyleTheObjectAloneAlsoWhenTurnedAndZoomed
     EXPECT_EQ(editor()->currentLayer(), box);
 }
 
+TEST_F(EditorTest, EachDrawingTypeGetsItsOwnHandlesAndRowOnTheStage)
+{
+    struct Case {
+        DrawingType type;
+        int boxHandles;
+        bool ends;
+        bool middle;
+        bool wheel;
+        bool fill;
+        bool pencil;
+        bool textButtons;
+    };
+    using T = DrawingType;
+    const Case cases[] = {
+        {T::FreeDraw, 0, false, false, true, false, true, false},
+        {T::Rectangle, 8, false, false, true, true, false, false},
+        {T::Oval, 8, false, false, true, true, false, false},
+        {T::Star, 8, false, false, true, true, false, false},
+        {T::Grid, 8, false, false, true, true, false, false},
+        {T::PerfectSquare, 4, false, false, true, true, false, false},
+        {T::PerfectCircle, 4, false, false, false, true, false, false},
+        {T::RegularPolygon, 4, false, false, true, true, false, false},
+        {T::Textfield, 8, false, false, true, true, false, true},
+        {T::Triangle, 0, true, true, true, true, false, false},
+        {T::Line, 0, true, false, false, false, false, false},
+        {T::Arrow, 0, true, false, false, false, false, false},
+        {T::NumberLine, 0, true, false, false, false, false, false},
+        {T::Ruler, 0, true, false, false, false, false, false},
+        {T::Hop, 0, true, false, false, false, false, false},
+        {T::Point, 0, false, false, false, false, false, false},
+        {T::Square, 0, false, false, false, false, false, false},
+    };
+    const auto shows = [](const Ref<DisplayObject>& control) { return control->visible() && control->stage(); };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(toText(test.type));
+        if (test.type == T::FreeDraw) {
+            chooseTool(T::FreeDraw);
+            drag(Point{300, 200}, Point{500, 320}, {}, 8);
+            settle();
+            chooseTool(T::NoCursor);
+        } else if (test.type == T::Textfield) {
+            draw(T::Textfield, {300, 200}, {500, 320});
+            type("Abc");
+            chooseTool(T::NoCursor);
+        } else {
+            draw(test.type, {300, 200}, {500, 320});
+        }
+        ASSERT_TRUE(editor()->visible());
+        saveSheet("editor-" + std::string(toText(test.type)));
+
+        int boxHandles = 0;
+        for (const auto& handle : handles().allBoxResizers())
+            boxHandles += shows(handle) ? 1 : 0;
+        EXPECT_EQ(boxHandles, test.boxHandles);
+        EXPECT_EQ(shows(handles().resizerHead()), test.ends);
+        EXPECT_EQ(shows(handles().resizerTail()), test.ends);
+        EXPECT_EQ(shows(handles().resizerMiddle()), test.middle);
+        EXPECT_EQ(shows(editor()->rotationRectangle()), test.wheel);
+        EXPECT_EQ(shows(editor()->fillPicker()), test.fill);
+        EXPECT_EQ(shows(editor()->pencilButton()), test.pencil);
+        EXPECT_EQ(shows(editor()->increaseTextSizeButton()), test.textButtons);
+        EXPECT_EQ(shows(editor()->fontColourPicker()), test.textButtons);
+        EXPECT_EQ(shows(handles().unitResizer()), test.type == T::Ruler);
+        EXPECT_EQ(shows(handles().hopResizer()), test.type == T::Hop);
+        EXPECT_EQ(shows(handles().numberLineStepper()), test.type == T::NumberLine);
+        EXPECT_EQ(shows(handles().polygonStepper()), test.type == T::RegularPolygon);
+        EXPECT_EQ(shows(handles().xStepper()), test.type == T::Grid);
+
+        // The copy button stands 1.1 steps left of the outline picker, and the row lies on the stage.
+        const Rectangle copy = editor()->copyButton()->getBounds(stage().get());
+        const Point row = onStage(editor()->picker());
+        EXPECT_TRUE(shows(editor()->copyButton()));
+        EXPECT_LT(copy.right(), row.x);
+        EXPECT_GE(copy.x, 0);
+        EXPECT_LE(copy.bottom(), stage()->stageHeight());
+        layer->clearEverything();
+        settle();
+    }
+}
+
 } // namespace
 } // namespace velmora::older
