@@ -197,35 +197,44 @@ TEST_F(EditorTest, TheWheelTurnsTheObjectToTheNearestSnapAngle)
     }
 }
 
-TEST_F(EditorTest, SteppersChangeTheirObjectsSetting)
+TEST_F(EditorTest, SteppersChangeTheirObjectsSettingAlsoTurnedAndZoomed)
 {
-    const auto grid = draw(DrawingType::Grid, {300, 200}, {500, 360});
-    const int columns = grid->xDivisions();
-    const int rows = grid->yDivisions();
-    click(handles().xStepper()->increaseArrow());
-    settle();
-    click(handles().yStepper()->decreaseArrow());
-    settle();
-    EXPECT_EQ(grid->xDivisions(), columns + 1);
-    EXPECT_EQ(grid->yDivisions(), rows - 1);
-    EXPECT_TRUE(editor()->visible());
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        layer->setScaleMultiplier(zoom);
+        settle();
+        const int turns = zoom == 1 ? 0 : 1;
+        const auto grid = draw(DrawingType::Grid, {300, 200}, {500, 360});
+        zoomAndTurn(zoom, turns);
+        const int columns = grid->xDivisions();
+        const int rows = grid->yDivisions();
+        ASSERT_TRUE(handles().xStepper()->visible());
+        click(handles().xStepper()->increaseArrow());
+        settle();
+        click(handles().yStepper()->decreaseArrow());
+        settle();
+        EXPECT_EQ(grid->xDivisions(), columns + 1);
+        EXPECT_EQ(grid->yDivisions(), rows - 1);
+        EXPECT_EQ(editor()->currentLayer(), grid);
 
-    zoomAndTurn(2, 1);
-    const auto polygon = draw(DrawingType::RegularPolygon, {300, 200}, {450, 350});
-    zoomAndTurn(2, 1);
-    const int sides = polygon->polygonSides();
-    ASSERT_TRUE(handles().polygonStepper()->visible());
-    click(handles().polygonStepper()->increaseArrow());
-    settle();
-    EXPECT_EQ(polygon->polygonSides(), sides + 1);
+        const auto polygon = draw(DrawingType::RegularPolygon, {300, 200}, {450, 350});
+        zoomAndTurn(zoom, turns);
+        const int sides = polygon->polygonSides();
+        ASSERT_TRUE(handles().polygonStepper()->visible());
+        click(handles().polygonStepper()->increaseArrow());
+        settle();
+        EXPECT_EQ(polygon->polygonSides(), sides + 1);
 
-    const auto numberLine = draw(DrawingType::NumberLine, {250, 300}, {650, 300});
-    const int partitions = numberLine->numberLinePartitions();
-    ASSERT_TRUE(handles().numberLineStepper()->visible());
-    click(handles().numberLineStepper()->decreaseArrow());
-    settle();
-    EXPECT_EQ(numberLine->numberLinePartitions(), partitions - 1);
-    EXPECT_EQ(editor()->currentLayer(), numberLine);
+        const auto numberLine = draw(DrawingType::NumberLine, {250, 300}, {650, 300});
+        const int partitions = numberLine->numberLinePartitions();
+        ASSERT_TRUE(handles().numberLineStepper()->visible());
+        click(handles().numberLineStepper()->decreaseArrow());
+        settle();
+        EXPECT_EQ(numberLine->numberLinePartitions(), partitions - 1);
+        EXPECT_EQ(editor()->currentLayer(), numberLine);
+        layer->clearEverything();
+        settle();
+    }
 }
 
 TEST_F(EditorTest, TheFlyOutSetsTheNumberLinesLabelStyle)
