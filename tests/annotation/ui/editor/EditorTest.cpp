@@ -375,5 +375,41 @@ TEST_F(EditorTest, EachDrawingTypeGetsItsOwnHandlesAndRowOnTheStage)
     }
 }
 
+TEST_F(EditorTest, TheRowStandsBelowTheObjectOrAboveItWhenTheStageEndsAndItsPopUpsThenOpenUpward)
+{
+    const double h = handles().boxResizer(Handles::TL)->width();
+    const auto rowPlace = [&] { return onStage(editor()->picker()); };
+    const auto opensUpward = [&] {
+        int upward = 0;
+        for (const auto& picker : editor()->rowPickers()) {
+            const PopUpHome home = picker.component->panelHome();
+            upward += home.startY == home.startHighY ? 1 : 0;
+        }
+        return upward;
+    };
+
+    draw(DrawingType::Rectangle, {300, 200}, {500, 320});
+    Point handle = onStage(handles().boxResizer(Handles::BL));
+    EXPECT_NEAR(rowPlace().x, handle.x, 1e-6);
+    EXPECT_NEAR(rowPlace().y, handle.y + h, 1e-6);
+    EXPECT_EQ(opensUpward(), 0);
+
+    const double bottom = stage()->stageHeight() - canvas()->dockMargins().bottom;
+    draw(DrawingType::Rectangle, {300, bottom - 110}, {500, bottom - 40});
+    handle = onStage(handles().boxResizer(Handles::TL));
+    EXPECT_NEAR(rowPlace().x, handle.x, 1e-6);
+    EXPECT_NEAR(rowPlace().y, handle.y - 2.5 * h, 1e-6);
+    EXPECT_EQ(opensUpward(), 4);
+
+    for (const auto& [type, gap] : {std::pair{DrawingType::Line, 1.0}, std::pair{DrawingType::NumberLine, 4.0}}) {
+        SCOPED_TRACE(toText(type));
+        draw(type, {300, 300}, {700, 300});
+        handle = onStage(handles().resizerTail());
+        EXPECT_NEAR(rowPlace().x, handle.x, 1e-6);
+        EXPECT_NEAR(rowPlace().y, handle.y + gap * h, 1e-6);
+        EXPECT_EQ(opensUpward(), 0);
+    }
+}
+
 } // namespace
 } // namespace velmora::older
