@@ -4,6 +4,7 @@
 #include "annotation/ui/drawings/DrawingLayer.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "annotation/ui/editor/kyCanvas_FlyOut.h"
+#include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
 #include "core/ui/lists/CustomImageRenderer.h"
@@ -408,6 +409,86 @@ TEST_F(EditorTest, TheRowStandsBelowTheObjectOrAboveItWhenTheStageEndsAndItsPopU
         EXPECT_NEAR(rowPlace().x, handle.x, 1e-6);
         EXPECT_NEAR(rowPlace().y, handle.y + gap * h, 1e-6);
         EXPECT_EQ(opensUpward(), 0);
+    }
+}
+
+TEST_F(EditorTest, TheRowsButtonsActOnTheSelectedObject)
+{
+    // Text size steps keep the row where it was.
+    draw(DrawingType::Textfield, {300, 200}, {500, 320});
+    type("Abc");
+    chooseTool(DrawingType::NoCursor);
+    const auto text = editor()->currentLayer();
+    ASSERT_EQ(text->drawType(), DrawingType::Textfield);
+    const double size = text->txtSize();
+    const Point row = onStage(editor()->picker());
+    click(editor()->increaseTextSizeButton());
+    settle();
+    EXPECT_GT(text->txtSize(), size);
+    EXPECT_EQ(onStage(editor()->picker()), row);
+    click(editor()->decreaseTextSizeButton());
+    settle();
+    EXPECT_EQ(text->txtSize(), size);
+
+    // Either text colour picker recolours the text and both colour bars.
+    choose(*editor()->fontColourPicker(), 1, 0);
+    EXPECT_EQ(text->textColour(), 0x0000FFu);
+    for (const auto& picker : {editor()->fontColourPicker(), editor()->numberLineFontColourPicker()}) {
+        const auto bar = as<velmora::Rectangle1>(picker->getChildByName("colourRectangle"));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->fillColour(), 0x0000FFu);
+    }
+
+    // The copy button selects a copy of the object.
+    click(editor()->copyButton());
+    settle();
+    EXPECT_EQ(canvas()->allValidLayers().size(), 2u);
+    EXPECT_NE(editor()->currentLayer(), text);
+    EXPECT_EQ(editor()->currentLayer()->drawType(), DrawingType::Textfield);
+
+    // A freehand object in two colours shows both on the outline swatch; its pencil draws on in it.
+    layer->clearEverything();
+    settle();
+    chooseTool(DrawingType::FreeDraw);
+    drag(Point{300, 200}, Point{500, 260}, {}, 6);
+    settle();
+    chooseTool(DrawingType::NoCursor);
+    choose(*editor()->picker()->myPicker(), 2, 2);
+    click(editor()->pencilButton());
+    settle();
+    EXPECT_EQ(canvas()->drawMode(), DrawingType::FreeDraw);
+    EXPECT_FALSE(editor()->visible());
+    choose(*layer->colourPicker()->myPicker(), 1, 0);
+    drag(Point{300, 300}, Point{500, 360}, {}, 6);
+    settle();
+    chooseTool(DrawingType::NoCursor);
+    ASSERT_EQ(canvas()->allValidLayers().size(), 1u);
+    EXPECT_EQ(editor()->currentLayer()->getDrawingColoursArray(), (std::vector<Colour>{0xFF0000, 0x0000FF}));
+    EXPECT_TRUE(editor()->picker()->myMultiColouredSwatch());
+}
+
+TEST_F(EditorTest, HidingTheEditorLeavesNoControlOfAnyTypeOnTheDisplay)
+{
+    const auto handles = editor()->resizerLayer();
+    const Ref<DisplayObject> perType[] = {handles->unitResizer(),
+                                          handles->hopResizer(),
+                                          handles->numberLineStepper(),
+                                          handles->numberlineStepSizeStepper(),
+                                          handles->numberlineInitialValueStepper(),
+                                          handles->labelsFlyOut(),
+                                          handles->polygonStepper(),
+                                          handles->xStepper(),
+                                          handles->yStepper()};
+    for (const DrawingType type : {DrawingType::Ruler, DrawingType::Hop, DrawingType::NumberLine,
+                                   DrawingType::RegularPolygon, DrawingType::Grid}) {
+        SCOPED_TRACE(toText(type));
+        draw(type, {300, 300}, {600, 420});
+        ASSERT_TRUE(editor()->visible());
+        key(KeyCode::ESCAPE);
+        settle();
+        ASSERT_FALSE(editor()->visible());
+        for (const auto& control : perType)
+            EXPECT_FALSE(control->parent());
     }
 }
 
