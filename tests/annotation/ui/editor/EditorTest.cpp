@@ -260,19 +260,28 @@ TEST_F(EditorTest, TheFlyOutSetsTheNumberLinesLabelStyle)
     }
 }
 
-TEST_F(EditorTest, RulerAndHopHandlesSetTheirSpacing)
+TEST_F(EditorTest, RulerAndHopHandlesSetTheirSpacingAtAnyZoom)
 {
-    const auto ruler = draw(DrawingType::Ruler, {250, 300}, {650, 300});
-    const double spacing = ruler->rulerSpacing();
-    dragBy(handles().unitResizer(), {40, 0});
-    EXPECT_GT(ruler->rulerSpacing(), spacing + 30);
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        layer->setScaleMultiplier(zoom);
+        settle();
+        const auto ruler = draw(DrawingType::Ruler, {250, 300}, {650, 300});
+        const double spacing = ruler->rulerSpacing();
+        dragBy(handles().unitResizer(), {40, 0});
+        EXPECT_NEAR(ruler->rulerSpacing(), spacing + 40 / zoom, 1.5);
+        EXPECT_EQ(editor()->currentLayer(), ruler);
 
-    const auto hop = draw(DrawingType::Hop, {250, 300}, {650, 300});
-    dragBy(handles().hopResizer(), {0, -30});
-    ASSERT_FALSE(isnan(hop->hopSpacing()));
-    const double high = hop->hopSpacing();
-    dragBy(handles().hopResizer(), {0, 20});
-    EXPECT_LT(hop->hopSpacing(), high);
+        const auto hop = draw(DrawingType::Hop, {250, 300}, {650, 300});
+        dragBy(handles().hopResizer(), {0, -30});
+        ASSERT_FALSE(isnan(hop->hopSpacing()));
+        const double high = hop->hopSpacing();
+        dragBy(handles().hopResizer(), {0, 20});
+        EXPECT_LT(hop->hopSpacing(), high);
+        EXPECT_EQ(editor()->currentLayer(), hop);
+        layer->clearEverything();
+        settle();
+    }
 }
 
 TEST_F(EditorTest, TheEditorsPickersRestyleTheObjectAloneAlsoWhenTurnedAndZoomed)
@@ -489,6 +498,28 @@ TEST_F(EditorTest, HidingTheEditorLeavesNoControlOfAnyTypeOnTheDisplay)
         ASSERT_FALSE(editor()->visible());
         for (const auto& control : perType)
             EXPECT_FALSE(control->parent());
+    }
+}
+
+TEST_F(EditorTest, HandleAndControlSizesFollowTheScreenDiagonal)
+{
+    struct Case {
+        /// At 100 dots to the inch, so that the diagonal is a tenth of the hypotenuse.
+        int resolutionX;
+        int resolutionY;
+        int handleRadius;
+        int controlSize;
+    };
+    const Case cases[] = {
+        {240, 320, 7, 25},  {300, 400, 12, 60}, {360, 480, 10, 40},
+        {480, 640, 12, 60}, {540, 720, 12, 45}, {600, 800, 12, 60},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << std::hypot(test.resolutionX, test.resolutionY) / 100 << " inches");
+        restartWith({.screen = {.dpi = 100, .resolutionX = test.resolutionX, .resolutionY = test.resolutionY}});
+        EXPECT_EQ(editor()->resizerLayer()->circleSize(), test.handleRadius);
+        EXPECT_NEAR(editor()->picker()->scaleX(), 1.5 * test.controlSize / 50, 1e-9);
+        EXPECT_NEAR(editor()->pencilButton()->scaleX(), 0.72 * test.controlSize / 60, 1e-9);
     }
 }
 
