@@ -523,5 +523,45 @@ TEST_F(EditorTest, HandleAndControlSizesFollowTheScreenDiagonal)
     }
 }
 
+TEST_F(EditorTest, TheWheelTurnsATriangleAboutItsCentroidAndAgainFromWhereItStopped)
+{
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        layer->setScaleMultiplier(zoom);
+        settle();
+        const auto triangle = draw(DrawingType::Triangle, {300, 200}, {500, 360});
+        const auto corners = [&] {
+            const auto drawn = triangle->drawingLayer();
+            return std::array{drawn->localToGlobal(triangle->head()), drawn->localToGlobal(triangle->tail()),
+                              drawn->localToGlobal(triangle->middle())};
+        };
+        const auto before = corners();
+        const Point centroid = (before[0] + before[1] + before[2]) / 3;
+        const auto turnWheelBy = [&](double degrees) {
+            const auto wheel = editor()->rotationRectangle();
+            ASSERT_TRUE(wheel->visible());
+            const Point knob = wheel->thumb()->getBounds(stage().get()).centre();
+            const Point centre = wheel->insideCircle()->getBounds(stage().get()).centre();
+            const Point arm = knob - centre;
+            const double angle = std::atan2(arm.y, arm.x) + degrees * std::numbers::pi / 180;
+            drag(knob, centre + Point{std::cos(angle), std::sin(angle)} * arm.length(), {}, 8);
+            settle();
+        };
+        turnWheelBy(88);
+        turnWheelBy(91);
+        // Two quarter turns clockwise on the screen: each corner goes to the other side of the centroid.
+        const auto after = corners();
+        for (std::size_t corner = 0; corner < after.size(); ++corner) {
+            const Point expected = centroid * 2 - before[corner];
+            EXPECT_NEAR(after[corner].x, expected.x, 2);
+            EXPECT_NEAR(after[corner].y, expected.y, 2);
+        }
+        EXPECT_TRUE(handles().resizerMiddle()->visible());
+        layer->setScaleMultiplier(1);
+        layer->clearEverything();
+        settle();
+    }
+}
+
 } // namespace
 } // namespace velmora::older
