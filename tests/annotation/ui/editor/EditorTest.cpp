@@ -563,5 +563,27 @@ TEST_F(EditorTest, TheWheelTurnsATriangleAboutItsCentroidAndAgainFromWhereItStop
     }
 }
 
+TEST_F(EditorTest, ATextBoxsSideHandlesKeepTheOtherDimension)
+{
+    draw(DrawingType::Textfield, {300, 200}, {500, 320});
+    type("Abc");
+    chooseTool(DrawingType::NoCursor);
+    const auto text = editor()->currentLayer();
+    ASSERT_EQ(text->drawType(), DrawingType::Textfield);
+    struct Case {
+        Handles::BoxHandle handle;
+        Point pull;
+        Point growth;
+    };
+    for (const Case& test : {Case{Handles::MR, {40, 25}, {40, 0}}, Case{Handles::ML, {-30, -20}, {30, 0}},
+                             Case{Handles::BR, {30, 40}, {30, 40}}}) {
+        SCOPED_TRACE(test.handle);
+        const Point size{double(text->_width()), double(text->_height())};
+        dragBy(handles().boxResizer(test.handle), test.pull);
+        EXPECT_NEAR(text->_width(), size.x + test.growth.x, 1);
+        EXPECT_NEAR(text->_height(), size.y + test.growth.y, 1);
+    }
+}
+
 } // namespace
 } // namespace velmora::older
