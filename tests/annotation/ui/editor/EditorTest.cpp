@@ -303,6 +303,13 @@ TEST_F(EditorTest, TheEditorsPickersRestyleTheObjectAloneAlsoWhenTurnedAndZoomed
     dragBy(editor()->picker()->myAlphaSlider()->thumb(), {-25, 0});
     EXPECT_LT(box->outlineAlpha(), 1);
     EXPECT_EQ(editor()->currentLayer(), box);
+
+    click(editor()->fillPicker()->myPicker()->picker());
+    settle();
+    const double fillAlpha = box->fillAlpha();
+    dragBy(editor()->fillPicker()->mySlider()->thumb(), {30, 0});
+    EXPECT_GT(box->fillAlpha(), fillAlpha);
+    EXPECT_EQ(editor()->currentLayer(), box);
 }
 
 TEST_F(EditorTest, EachDrawingTypeGetsItsOwnHandlesAndRowOnTheStage)
