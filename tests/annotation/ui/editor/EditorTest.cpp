@@ -592,5 +592,33 @@ TEST_F(EditorTest, ATextBoxsSideHandlesKeepTheOtherDimension)
     }
 }
 
+TEST_F(EditorTest, TheToolPanelTakesNoPressWhileAHandleIsDragged)
+{
+    const auto panelTakesPresses = [&] {
+        int taking = 0;
+        for (const auto& button : controls().allButtons)
+            taking += button->mouseEnabled() ? 1 : 0;
+        return taking;
+    };
+    const int buttons = panelTakesPresses();
+    ASSERT_GT(buttons, 0);
+    draw(DrawingType::Rectangle, {300, 200}, {500, 320});
+    draw(DrawingType::Line, {300, 450}, {600, 450});
+    for (const Ref<Sprite>& handle : {handles().resizerHead(), handles().boxResizer(Handles::BR)}) {
+        if (!handle->visible())
+            click(Point{400, 260});
+        settle();
+        ASSERT_TRUE(handle->visible());
+        const Point from = onStage(handle);
+        press(from);
+        move(from + Point{20, 10});
+        move(from + Point{40, 20});
+        EXPECT_EQ(panelTakesPresses(), 0);
+        release(from + Point{40, 20});
+        settle();
+        EXPECT_EQ(panelTakesPresses(), buttons);
+    }
+}
+
 } // namespace
 } // namespace velmora::older
