@@ -297,6 +297,7 @@ TEST_F(EditorTest, TheEditorsPickersRestyleTheObjectAloneAlsoWhenTurnedAndZoomed
 
     click(editor()->picker()->myPicker()->picker());
     settle();
+    saveSheet("editor-outline-pop-up");
     const double thickness = box->thickness();
     dragBy(editor()->picker()->myThicknessSlider()->thumb(), {0, -15});
     EXPECT_NE(box->thickness(), thickness);
@@ -306,6 +307,7 @@ TEST_F(EditorTest, TheEditorsPickersRestyleTheObjectAloneAlsoWhenTurnedAndZoomed
 
     click(editor()->fillPicker()->myPicker()->picker());
     settle();
+    saveSheet("editor-fill-pop-up");
     const double fillAlpha = box->fillAlpha();
     dragBy(editor()->fillPicker()->mySlider()->thumb(), {30, 0});
     EXPECT_GT(box->fillAlpha(), fillAlpha);
