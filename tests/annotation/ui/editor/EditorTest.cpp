@@ -622,5 +622,57 @@ TEST_F(EditorTest, TheToolPanelTakesNoPressWhileAHandleIsDragged)
     }
 }
 
+TEST_F(EditorTest, ADragCutShortByAKeyOrByTheLayerLeavesThePanelAndTheEditorUsable)
+{
+    const std::function<void()> interruptions[] = {
+        [&] { key(KeyCode::ESCAPE); },
+        [&] { key(KeyCode::DELETE); },
+        [&] { layer->toggleCanvas(false); },
+        [&] { layer->setScaleMultiplier(2); },
+    };
+    struct Control {
+        DrawingType type;
+        std::function<Ref<DisplayObject>()> get;
+    };
+    const Control dragged[] = {
+        {DrawingType::Rectangle, [&] { return Ref<DisplayObject>(handles().boxResizer(Handles::BR)); }},
+        {DrawingType::Line, [&] { return Ref<DisplayObject>(handles().resizerHead()); }},
+        {DrawingType::Triangle, [&] { return Ref<DisplayObject>(handles().resizerMiddle()); }},
+        {DrawingType::Ruler, [&] { return Ref<DisplayObject>(handles().unitResizer()); }},
+        {DrawingType::Hop, [&] { return Ref<DisplayObject>(handles().hopResizer()); }},
+        {DrawingType::Rectangle, [&] { return Ref<DisplayObject>(editor()->rotationRectangle()->thumb()); }},
+        {DrawingType::Triangle, [&] { return Ref<DisplayObject>(editor()->rotationRectangle()->thumb()); }},
+    };
+    for (const Control& control : dragged) {
+        for (std::size_t interruption = 0; interruption < std::size(interruptions); ++interruption) {
+            SCOPED_TRACE(testing::Message() << toText(control.type) << ", interruption " << interruption);
+            layer->toggleCanvas(true);
+            layer->setScaleMultiplier(1);
+            layer->clearEverything();
+            settle();
+            draw(control.type, {300, 300}, {600, 380});
+            const Point from = Spot::pointOn(control.get());
+            press(from);
+            move(from + Point{20, -10});
+            interruptions[interruption]();
+            move(from + Point{40, -20});
+            release(from + Point{40, -20});
+            settle();
+
+            for (const auto& button : controls().allButtons)
+                EXPECT_TRUE(button->mouseEnabled());
+            EXPECT_FALSE(canvas()->resizing());
+            layer->toggleCanvas(true);
+            layer->setScaleMultiplier(1);
+            settle();
+            const auto next = draw(DrawingType::Oval, {700, 200}, {900, 320});
+            const int width = next->_width();
+            dragBy(handles().boxResizer(Handles::BR), {30, 0});
+            EXPECT_NEAR(next->_width(), width + 30, 1);
+            EXPECT_TRUE(editor()->visible());
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::older
