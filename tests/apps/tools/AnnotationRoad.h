@@ -198,7 +198,15 @@ protected:
         ASSERT_TRUE(layer()->isAnnotationOn());
         EXPECT_EQ(canvas()->drawMode(), DrawingType::FreeDraw);
         EXPECT_TRUE(isReachable(controls().pencilButton));
+        EXPECT_TRUE(this->root()->annotationButtonPanel()->drawButton()->showHighlight());
         sheet("annotation-panel");
+        // The pencil button closes what it opened, and opens it again.
+        pressPencilButton();
+        EXPECT_FALSE(layer()->isAnnotationOn());
+        EXPECT_FALSE(this->root()->annotationButtonPanel()->drawButton()->showHighlight());
+        pressPencilButton();
+        ASSERT_TRUE(layer()->isAnnotationOn());
+        EXPECT_TRUE(this->root()->annotationButtonPanel()->drawButton()->showHighlight());
 
         drawWithEveryTool();
         for (const older::ToolGroup* group : controls().groups()) {
