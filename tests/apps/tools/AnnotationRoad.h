@@ -100,8 +100,8 @@ protected:
         return {left + 150 * column + 20, 120 + 130 * row};
     }
 
-    /// One drawing of every kind, each with the tool chosen on the panel; the freehand one is a straight stroke
-    /// along the top of the first spot.
+    /// One drawing of every kind in its own spot, each with the tool chosen on the panel; the freehand one is a
+    /// level stroke along the top of its spot.
     void drawWithEveryTool()
     {
         for (std::size_t index = 0; index < older::ALL_DRAWING_TYPES.size(); ++index) {
