@@ -20,19 +20,19 @@ struct OpenPanel : TestStage {
         paint();
     }
 
-    /// Drags the thickness thumb up and down, painting each step.
-    void measureThicknessSteps(benchmark::State& state)
+    /// Drags the thumb of a slider of the outline picker back and forth by `step`, painting each step.
+    void measureSliderSteps(benchmark::State& state, Ref<Slider> (OutlinePickerButton::*slider)() const, Point step)
     {
         advance(1s);
         if (!layer->canvas()->editor()->visible())
             state.SkipWithError("nothing is selected");
         click(layer->colourPicker()->myPicker()->picker());
-        const Point thumb = layer->colourPicker()->myThicknessSlider()->thumb()->localToGlobal({});
+        const Point thumb = ((*layer->colourPicker()).*slider)()->thumb()->localToGlobal({});
         press(thumb);
         paint();
-        int step = 0;
+        int steps = 0;
         for (auto _ : state) {
-            move(thumb - Point{0, 10.0 * (++step % 3)});
+            move(thumb + step * (++steps % 3));
             paint();
         }
     }
@@ -52,20 +52,24 @@ void chooseTool(benchmark::State& state)
 }
 BENCHMARK(chooseTool)->Unit(benchmark::kMillisecond);
 
-void panelThicknessStepOnAShape(benchmark::State& state)
+/// The thickness slider stands at a quarter of its range, the transparency slider lies at its opaque end.
+constexpr auto THICKNESS = &OutlinePickerButton::myThicknessSlider;
+constexpr Point THINNER{0, 10};
+constexpr auto TRANSPARENCY = &OutlinePickerButton::myAlphaSlider;
+constexpr Point CLEARER{-10, 0};
+
+/// A selected star.
+void drawAShape(OpenPanel& scene)
 {
-    OpenPanel scene;
     scene.layer->chooseTool(DrawingType::Star);
     scene.drag({300, 200}, {900, 700});
-    scene.measureThicknessSteps(state);
 }
-BENCHMARK(panelThicknessStepOnAShape)->Unit(benchmark::kMillisecond);
 
-void panelThicknessStepOnHandwriting(benchmark::State& state)
+/// A selected freehand drawing of 5,000 segments.
+void writeByHand(OpenPanel& scene)
 {
     constexpr int SEGMENTS = 5000;
     constexpr int SEGMENTS_PER_LINE = 500;
-    OpenPanel scene;
     for (int line = 0; line < SEGMENTS / SEGMENTS_PER_LINE; ++line) {
         const Point start{200, 150.0 + 60 * line};
         scene.press(start);
@@ -77,9 +81,80 @@ void panelThicknessStepOnHandwriting(benchmark::State& state)
         scene.advance(100ms);
     }
     scene.layer->toggleSelectorMode();
-    scene.measureThicknessSteps(state);
+}
+
+void panelThicknessStepOnAShape(benchmark::State& state)
+{
+    OpenPanel scene;
+    drawAShape(scene);
+    scene.measureSliderSteps(state, THICKNESS, THINNER);
+}
+BENCHMARK(panelThicknessStepOnAShape)->Unit(benchmark::kMillisecond);
+
+void panelTransparencyStepOnAShape(benchmark::State& state)
+{
+    OpenPanel scene;
+    drawAShape(scene);
+    scene.measureSliderSteps(state, TRANSPARENCY, CLEARER);
+}
+BENCHMARK(panelTransparencyStepOnAShape)->Unit(benchmark::kMillisecond);
+
+void panelThicknessStepOnHandwriting(benchmark::State& state)
+{
+    OpenPanel scene;
+    writeByHand(scene);
+    scene.measureSliderSteps(state, THICKNESS, THINNER);
 }
 BENCHMARK(panelThicknessStepOnHandwriting)->Unit(benchmark::kMillisecond);
+
+void panelTransparencyStepOnHandwriting(benchmark::State& state)
+{
+    OpenPanel scene;
+    writeByHand(scene);
+    scene.measureSliderSteps(state, TRANSPARENCY, CLEARER);
+}
+BENCHMARK(panelTransparencyStepOnHandwriting)->Unit(benchmark::kMillisecond);
+
+/// A full screen whose workspace is a sprite that moves at each step; with the argument 1 the annotation layer lies
+/// above it, switched off as a program starts, so its panel, rows, pickers and overlays are all hidden.
+struct Workspace : TestStage {
+    explicit Workspace(bool withAnnotation) : TestStage({.width = 1920, .height = 1080})
+    {
+        workspace->graphics().beginFill(0x3366CC);
+        workspace->graphics().drawRect(0, 0, 1800, 1000);
+        workspace->graphics().endFill();
+        if (withAnnotation) {
+            const auto layer = add<kyCanvas_panel>();
+            add<Sprite>()->addChild(layer->canvas()->editor());
+        }
+        advance(1s);
+        paint();
+    }
+
+    Ref<Sprite> workspace = add<Sprite>();
+};
+
+void paintingBesideHiddenControls(benchmark::State& state)
+{
+    Workspace scene(state.range(0) != 0);
+    int step = 0;
+    for (auto _ : state) {
+        scene.workspace->setX(++step % 2);
+        scene.paint();
+    }
+}
+BENCHMARK(paintingBesideHiddenControls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// Presses where the tool panel and its rows would lie.
+void hitTestsOverHiddenControls(benchmark::State& state)
+{
+    Workspace scene(state.range(0) != 0);
+    const Point places[] = {{960, 1040}, {700, 800}, {1100, 1040}, {20, 20}};
+    int place = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.stage()->pointerTargetAt(places[place++ % 4]));
+}
+BENCHMARK(hitTestsOverHiddenControls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace velmora::older

@@ -155,7 +155,7 @@ void App_AnnotationButtonPanel::handleTint(bool shown)
 void App_AnnotationButtonPanel::drawOnRelease()
 {
     const Ref<older::kyCanvas_panel> layer = appTarget()->annotationLayer();
-    layer->toggleCanvas();
+    layer->toggleCanvas(!layer->isAnnotationOn());
     layer->panelCloseButton()->addEventListener(MouseEvent::CLICK, this, &App_AnnotationButtonPanel::resetDrawButton);
     appTarget()->orderLayers();
     setPencilLit(layer->isAnnotationOn());

@@ -1,11 +1,13 @@
 #include "annotation/events/kyEvent.h"
 #include "annotation/transform/PropertyTransformer.h"
+#include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "platform/events/KeyCode.h"
 #include "platform/text/TextField.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
+#include <functional>
 #include <map>
 
 namespace velmora::older {
@@ -258,15 +260,28 @@ TEST_F(ToolPanelTest, TheShieldCoversDimmedPickersOnlyWhileTheyShow)
     EXPECT_FALSE(shield->visible());
 }
 
-TEST_F(ToolPanelTest, AMoveReleasedOnTheShieldEnds)
+TEST_F(ToolPanelTest, AMoveOrAHandleDragReleasedOnTheShieldEnds)
 {
-    const auto line = draw(DrawingType::Line, {300, 200}, {500, 200});
-    drag({400, 200}, swatchOf(layer->fillColourPicker()));
-    EXPECT_FALSE(canvas()->dragging());
-    const Rectangle dropped = line->globalRect();
-    EXPECT_GT(dropped.y, 600);
-    move({100, 100});
-    EXPECT_EQ(line->globalRect(), dropped);
+    const std::map<std::string, std::function<Point()>> grips{
+        {"move",
+         [] {
+             return Point{400, 200};
+         }},
+        {"head handle", [this] { return editor()->resizerLayer()->resizerHead()->localToGlobal({}); }},
+    };
+    for (const auto& [name, grip] : grips) {
+        SCOPED_TRACE(name);
+        const auto line = draw(DrawingType::Line, {300, 200}, {500, 200});
+        drag(grip(), swatchOf(layer->fillColourPicker()));
+        EXPECT_FALSE(canvas()->dragging());
+        EXPECT_FALSE(canvas()->resizing());
+        const Rectangle dropped = line->globalRect();
+        EXPECT_GT(dropped.bottom(), 600);
+        move({100, 100});
+        EXPECT_EQ(line->globalRect(), dropped);
+        layer->clearEverything();
+        settle();
+    }
 }
 
 TEST_F(ToolPanelTest, TheTrashDeletesTheSelectionAndAsksBeforeDeletingAll)

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "annotation/ui/controls/OutlinePickerButton.h"
+#include "annotation/ui/controls/kyPickerSimple.h"
+#include "annotation/ui/editor/kyCanvas_Editor.h"
+#include "annotation/ui/editor/kyCanvas_EditorResizers.h"
+#include "annotation/ui/editor/kyCanvas_FlyOut.h"
+#include "core/ui/buttons/ButtonFiring1.h"
+#include "core/ui/buttons/ButtonInteractiveObject.h"
+#include "core/ui/lists/CustomImageRenderer.h"
+#include "core/ui/lists/List1.h"
+#include "core/ui/values/NumberStepper1.h"
+#include "tests/apps/tools/AnnotationRoad.h"
+
+namespace velmora {
+
+/// The selection editor of a whole tool, as a teacher works it: drawings made with the tool panel, grown by the
+/// tool's own size step, then turned, resized, recoloured and set through the editor's handles, steppers, pickers
+/// and fly-out, and kept through a save and an open.
+template <class ToolTest>
+class EditorRoad : public AnnotationRoad<ToolTest> {
+protected:
+    using DrawingType = older::DrawingType;
+    using Handles = older::kyCanvas_EditorResizers;
+    using Drawing = Ref<older::kyCanvas_Layer>;
+
+    Ref<older::kyCanvas_Editor> editor() const { return this->canvas()->editor(); }
+    Handles& handles() const { return *editor()->resizerLayer(); }
+
+    Drawing firstOf(DrawingType type) const
+    {
+        for (const Drawing& object : this->canvas()->allValidLayers()) {
+            if (object->drawType() == type)
+                return object;
+        }
+        return nullptr;
+    }
+
+    Drawing drawAt(DrawingType type, std::size_t place)
+    {
+        this->chooseTool(type);
+        const Point from = this->spot(place);
+        this->drag(from, Point{from.x + 100, from.y + 70}, {}, 8);
+        this->advance(700ms);
+        return this->canvas()->layer();
+    }
+
+    /// With the select tool, by a press on the drawing itself, after letting go of what was selected.
+    void select(const Drawing& object)
+    {
+        this->key(KeyCode::ESCAPE);
+        this->advance(700ms);
+        const auto drawn = object->drawingLayer();
+        const bool hasEnds = older::isLineType(object->drawType()) || older::isMarkType(object->drawType());
+        const Point at = hasEnds ? drawn->localToGlobal((object->head() + object->tail()) / 2)
+                                 : object->getBounds(this->stage().get()).centre();
+        this->click(at);
+        this->advance(700ms);
+        ASSERT_EQ(editor()->currentLayer(), object);
+        ASSERT_TRUE(editor()->visible());
+    }
+
+    void dragBy(const Ref<DisplayObject>& control, Point offset)
+    {
+        const Point from = control->localToGlobal({});
+        this->drag(from, from + offset, {}, 6);
+        this->advance(700ms);
+    }
+
+    void chooseColour(older::kyPickerSimple& component, int row, int col)
+    {
+        this->click(component.picker());
+        this->advance(700ms);
+        ASSERT_TRUE(component.panel()->visible());
+        this->click(component.panel()->cellLocation(row, col));
+        this->advance(700ms);
+    }
+
+    void runTheEditorRoad(const std::function<void()>& scaleUp)
+    {
+        this->pressPencilButton();
+        ASSERT_TRUE(this->layer()->isAnnotationOn());
+        const Drawing box = drawAt(DrawingType::Rectangle, 0);
+        const Drawing line = drawAt(DrawingType::Line, 1);
+        const Drawing grid = drawAt(DrawingType::Grid, 2);
+        const Drawing polygon = drawAt(DrawingType::RegularPolygon, 3);
+        const Drawing numberLine = drawAt(DrawingType::NumberLine, 6);
+        this->chooseTool(DrawingType::NoCursor);
+        scaleUp();
+        const double zoom = this->layer()->scaleMultiplier();
+        ASSERT_GT(zoom, 1);
+
+        // A turned box grows along its own axes by its corner handle, and its outline picker recolours it alone.
+        select(box);
+        this->key(KeyCode::R, {.shift = true});
+        this->advance(700ms);
+        ASSERT_EQ(box->lastKnownRotation(), -90);
+        const Point size{double(box->_width()), double(box->_height())};
+        const auto clip = editor()->rotationLayer();
+        const Point from = handles().boxResizer(Handles::BR)->localToGlobal({});
+        this->drag(from, clip->localToGlobal(clip->globalToLocal(from) + Point{30, 20}), {}, 6);
+        this->advance(700ms);
+        EXPECT_NEAR(box->_width(), size.x + 30 / zoom, 1);
+        EXPECT_NEAR(box->_height(), size.y + 20 / zoom, 1);
+        const Colour brushColour = this->canvas()->brush()->color();
+        chooseColour(*editor()->picker()->myPicker(), 2, 2);
+        EXPECT_EQ(box->colour(), 0xFF0000u);
+        EXPECT_EQ(this->canvas()->brush()->color(), brushColour);
+        this->sheet("editor-turned-box");
+
+        // Pulled along its own direction, the head goes as far as the pointer.
+        select(line);
+        const auto headOnStage = [&] { return line->drawingLayer()->localToGlobal(line->head()); };
+        const Point head = headOnStage();
+        const Point along = head - line->drawingLayer()->localToGlobal(line->tail());
+        const Point pull = along * (40 / along.length());
+        dragBy(handles().resizerHead(), pull);
+        EXPECT_NEAR(Point::distance(headOnStage(), head + pull), 0, 2 * zoom);
+
+        select(grid);
+        const int columns = grid->xDivisions();
+        this->click(handles().xStepper()->increaseArrow());
+        this->advance(700ms);
+        EXPECT_EQ(grid->xDivisions(), columns + 1);
+
+        select(polygon);
+        const int sides = polygon->polygonSides();
+        this->click(handles().polygonStepper()->increaseArrow());
+        this->advance(700ms);
+        EXPECT_EQ(polygon->polygonSides(), sides + 1);
+
+        select(numberLine);
+        this->click(handles().labelsFlyOut()->dropDownButton());
+        this->advance(700ms);
+        this->click(handles().labelsFlyOut()->labelsList()->itemList()[1]);
+        this->advance(700ms);
+        EXPECT_FALSE(numberLine->showLabels());
+        EXPECT_TRUE(numberLine->showNumberLine());
+        this->sheet("editor-number-line");
+
+        // What the editor changed is kept in the document.
+        const Point boxSize{double(box->_width()), double(box->_height())};
+        this->saveAs("edited");
+        this->startAgain();
+        this->openOrImport("edited", false);
+        const Drawing openedBox = firstOf(DrawingType::Rectangle);
+        ASSERT_TRUE(openedBox);
+        EXPECT_EQ(openedBox->lastKnownRotation(), -90);
+        EXPECT_EQ(openedBox->colour(), 0xFF0000u);
+        EXPECT_NEAR(openedBox->_width(), boxSize.x, 1);
+        EXPECT_NEAR(openedBox->_height(), boxSize.y, 1);
+        ASSERT_TRUE(firstOf(DrawingType::Grid));
+        EXPECT_EQ(firstOf(DrawingType::Grid)->xDivisions(), columns + 1);
+        ASSERT_TRUE(firstOf(DrawingType::RegularPolygon));
+        EXPECT_EQ(firstOf(DrawingType::RegularPolygon)->polygonSides(), sides + 1);
+        ASSERT_TRUE(firstOf(DrawingType::NumberLine));
+        EXPECT_FALSE(firstOf(DrawingType::NumberLine)->showLabels());
+    }
+};
+
+} // namespace velmora
