@@ -11,11 +11,12 @@ namespace velmora::older {
 namespace {
 
 /// Far from every drawing and from the docked tool panel.
-constexpr Point EMPTY_PLACE{1100, 80};
+constexpr Point EMPTY_PLACE{1150, 630};
 constexpr Point DRAG_FROM{300, 200};
 constexpr Point DRAG_TO{500, 320};
 
-class EveryDrawingTypeTest : public AnnotationTest, public testing::WithParamInterface<DrawingType> {
+/// Drawings made, worked and reopened as a person would.
+class DrawingJourneyTest : public AnnotationTest {
 protected:
     /// The annotation records as a saved document holds them.
     std::string save() const
@@ -105,6 +106,8 @@ protected:
         return object;
     }
 };
+
+class EveryDrawingTypeTest : public DrawingJourneyTest, public testing::WithParamInterface<DrawingType> {};
 
 TEST_P(EveryDrawingTypeTest, IsDrawnByATapAndByADrag)
 {
@@ -200,6 +203,98 @@ INSTANTIATE_TEST_SUITE_P(Types, EveryDrawingTypeTest, testing::ValuesIn(ALL_DRAW
     std::erase(name, '_');
     return name;
 });
+
+TEST_F(DrawingJourneyTest, AFrenchTextIsTypedEditedAndSaved)
+{
+    const std::string PUPIL = "\u00C9l\u00E8ve";
+    chooseTool(DrawingType::Textfield);
+    click(DRAG_FROM);
+    settle();
+    type(PUPIL);
+    deselect();
+    const auto text = shown(DrawingType::Textfield).at(0);
+    const Ref<TextField> field = text->drawingLayer()->myTextField();
+    EXPECT_EQ(field->text(), PUPIL);
+    EXPECT_TRUE(isSelected(text));
+
+    // A tap right of the text puts the caret at its end.
+    deselect();
+    click(text->drawingLayer()->localToGlobal({text->_width() - 4.0, field->textHeight() / 2}));
+    settle();
+    ASSERT_TRUE(canvas()->textEditing());
+    key(KeyCode::BACKSPACE);
+    type("es \u00E0 l'\u00E9cole, \u00E7a!");
+    deselect();
+    const std::string edited = "\u00C9l\u00E8ves \u00E0 l'\u00E9cole, \u00E7a!";
+    EXPECT_FALSE(canvas()->textEditing());
+    EXPECT_EQ(field->text(), edited);
+    EXPECT_GE(text->_width(), field->textWidth()) << "the box holds what was typed";
+
+    reopen(save());
+    EXPECT_EQ(shown(DrawingType::Textfield).at(0)->drawingLayer()->myTextField()->text(), edited);
+}
+
+TEST_F(DrawingJourneyTest, ASheetOfEveryTypeReopensWithTheSameLookAndStacking)
+{
+    constexpr int COLUMNS = 6;
+    constexpr Point CELL{200, 190};
+    for (std::size_t i = 0; i < ALL_DRAWING_TYPES.size(); ++i) {
+        const Point corner{40 + CELL.x * (i % COLUMNS), 30 + CELL.y * (i / COLUMNS)};
+        const DrawingType type = ALL_DRAWING_TYPES[i];
+        draw(type, corner + Point{20, 30}, corner + Point{150, 120});
+    }
+    // A press brings a shape to the top of the shapes, and a quick second press sends a line below them all.
+    chooseTool(DrawingType::NoCursor);
+    const auto oval = shown(DrawingType::Oval).at(0);
+    click(Spot(oval));
+    const auto line = shown(DrawingType::Line).at(0);
+    click(Spot(line));
+    advance(100ms);
+    click(Spot(line));
+    deselect();
+    saveSheet("every-drawing-type");
+
+    const auto stacking = [this] {
+        std::vector<std::pair<DrawingType, Rectangle>> order;
+        for (const auto& each : canvas()->allValidLayers())
+            order.emplace_back(each->drawType(), each->globalRect());
+        return order;
+    };
+    // A text box centred on a half pixel is laid out again from the whole pixel before it, so its box is left out.
+    const Rectangle text = shown(DrawingType::Textfield).at(0)->globalRect().inflated(4, 4);
+    const auto look = [&] {
+        std::vector<Colour> pixels;
+        for (double y = 0; y < 620; y += 3)
+            for (double x = 0; x < stage()->stageWidth(); x += 3)
+                pixels.push_back(text.contains(x, y) ? 0 : pixel(Point{x, y}));
+        return pixels;
+    };
+    const auto order = stacking();
+    ASSERT_EQ(order.size(), ALL_DRAWING_TYPES.size());
+    EXPECT_EQ(order.front().first, DrawingType::Line);
+    const std::vector<Colour> before = look();
+
+    reopen(save());
+    const auto reopened = stacking();
+    ASSERT_EQ(reopened.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(toText(order[i].first));
+        EXPECT_EQ(reopened[i].first, order[i].first);
+        EXPECT_NEAR(reopened[i].second.x, order[i].second.x, 0.5);
+        EXPECT_NEAR(reopened[i].second.y, order[i].second.y, 0.5);
+        EXPECT_NEAR(reopened[i].second.width, order[i].second.width, 0.01);
+        EXPECT_NEAR(reopened[i].second.height, order[i].second.height, 0.01);
+    }
+    const std::vector<Colour> after = look();
+    int differences = 0;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        differences += after[i] != before[i];
+    EXPECT_EQ(differences, 0) << "of " << after.size() << " places differ";
+
+    const std::string saved = save();
+    reopen(saved);
+    EXPECT_EQ(save(), saved) << "a second reopening changes nothing";
+}
 
 } // namespace
 } // namespace velmora::older
