@@ -1,5 +1,6 @@
 #include "platform/events/KeyCode.h"
 #include "tests/annotation/ui/AnnotationTest.h"
+#include "tests/support/Logs.h"
 
 namespace velmora::older {
 namespace {
@@ -161,8 +162,11 @@ TEST_F(CanvasSelectionTest, AReleaseTooSoonAfterTheLastIsABounceAndTheReturnToSe
         move(along);
     }
     advanceFrames(1);
+    const TraceLog log;
     release(Point{400, 450});
     EXPECT_TRUE(canvas()->isDrawing()) << "a release within 100 ms of the last is taken for a bounce";
+    EXPECT_THAT(log.lines, testing::Contains(testing::StartsWith("WARNING - trying to do a tapEnd when a drag end was "
+                                                                 "heard less than 100ms ago. Aborting call.")));
     settle();
     EXPECT_FALSE(canvas()->isDrawing());
     const auto lines = canvas()->allValidLayers();
