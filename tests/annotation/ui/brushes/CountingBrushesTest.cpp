@@ -1,8 +1,11 @@
 #include "annotation/mobile/SystemUtil.h"
+#include "annotation/ui/controls/OutlinePickerButton.h"
+#include "annotation/ui/controls/kyPickerSimple.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "core/display/grids/GridLined1.h"
 #include "core/display/shapes/HopDirected3.h"
 #include "core/text/TextFieldFitted1.h"
+#include "core/ui/values/NumberStepper1.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
 namespace velmora::older {
@@ -103,6 +106,36 @@ TEST_F(CountingBrushesTest, ThinnedLabelsAlwaysKeepTheFirstTick)
     redrawWith(line, 100, 100000, 1000);
     EXPECT_LT(labelsOf(line).size(), 101U);
     EXPECT_EQ(labelsOf(line).front(), "1000");
+}
+
+TEST_F(CountingBrushesTest, ANumberLineShowsItsLabelsOrItsLineAndOnlyTheControlsForThem)
+{
+    const auto line = draw(DrawingType::NumberLine, {200, 300}, {900, 300});
+    const auto controls = editor()->resizerLayer();
+    const auto showing = [&] {
+        line->redraw();
+        settle();
+        return std::array{isShown(editor()->picker()), isShown(editor()->numberLineFontColourPicker()),
+                          isShown(controls->numberlineStepSizeStepper()),
+                          isShown(controls->numberlineInitialValueStepper()), isShown(controls->numberLineStepper())};
+    };
+    ASSERT_EQ(editor()->currentLayer(), line);
+    EXPECT_EQ(showing(), (std::array{true, true, true, true, true}));
+
+    line->setShowLabels(false);
+    EXPECT_EQ(showing(), (std::array{true, false, false, false, true})) << "the line alone";
+    EXPECT_TRUE(labelsOf(line).empty());
+
+    line->setShowLabels(true);
+    line->setShowNumberLine(false);
+    EXPECT_EQ(showing(), (std::array{false, true, true, true, true})) << "the labels alone";
+    EXPECT_EQ(labelsOf(line).size(), 11U);
+    click(Point{1150, 630});
+    settle();
+    click(Point{550, 300});
+    settle();
+    EXPECT_EQ(editor()->currentLayer(), line) << "the bare axis can still be pressed";
+    EXPECT_TRUE(editor()->visible());
 }
 
 TEST_F(CountingBrushesTest, ATappedRulerHasSixTicksAndItsSpacingNeverFallsBelowTwo)
