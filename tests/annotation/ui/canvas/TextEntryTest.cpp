@@ -168,5 +168,21 @@ TEST_F(TextEntryTest, OnAndroidALowTextIsLiftedAboveTheKeyboardWhileItIsEdited)
     EXPECT_NEAR(onField(high, {}).y, stays.y, 0.5);
 }
 
+TEST_F(TextEntryTest, OnIOSEveryEditOfABoxWidensItByTenPixels)
+{
+    restartWith({.width = 1024, .height = 768, .screen = Screen::iosTablet()});
+    const auto text = tapNewBox();
+    type("abc");
+    leave();
+    for (int edit = 1; edit <= 2; ++edit) {
+        SCOPED_TRACE(edit);
+        const int width = text->_width();
+        editByTap(text, {10, 10});
+        ASSERT_TRUE(canvas()->textEditing());
+        leave();
+        EXPECT_EQ(text->_width(), width + 10);
+    }
+}
+
 } // namespace
 } // namespace velmora::older
