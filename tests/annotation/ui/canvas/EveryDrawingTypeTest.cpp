@@ -241,7 +241,16 @@ TEST_F(DrawingJourneyTest, ASheetOfEveryTypeReopensWithTheSameLookAndStacking)
     for (std::size_t i = 0; i < ALL_DRAWING_TYPES.size(); ++i) {
         const Point corner{40 + CELL.x * (i % COLUMNS), 30 + CELL.y * (i / COLUMNS)};
         const DrawingType type = ALL_DRAWING_TYPES[i];
-        draw(type, corner + Point{20, 30}, corner + Point{150, 120});
+        chooseTool(type);
+        // A style of its own for each, none of them the default.
+        const Ref<kyCanvas_Brush> brush = canvas()->brush();
+        brush->setColor(0x204060 + 0x0C0000 * static_cast<Colour>(i));
+        brush->setAlpha(0.9 - 0.02 * static_cast<double>(i));
+        brush->setFillColour(0x602040 + 0x000C00 * static_cast<Colour>(i));
+        brush->setFillAlpha(0.2 + 0.03 * static_cast<double>(i));
+        brush->setOutlineThickness(2 + static_cast<double>(i % 4));
+        drag(corner + Point{20, 30}, corner + Point{150, 120}, {}, 8);
+        settle();
     }
     // A press brings a shape to the top of the shapes, and a quick second press sends a line below them all.
     chooseTool(DrawingType::NoCursor);
