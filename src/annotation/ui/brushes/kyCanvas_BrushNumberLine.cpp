@@ -58,7 +58,9 @@ struct kyCanvas_BrushNumberLine::Labelling {
     void thinTo(double ticksPerLabel)
     {
         every = toInt(clamp(ticksPerLabel, 1, std::numeric_limits<int>::max()));
-        roomAcross = LABEL_SHARE * length / std::max((partitions + 1) / every, 1);
+        // Labelling every tick, as a line saved unthinned asks for, leaves each label the room of one interval.
+        const int rooms = every == 1 ? partitions : std::max((partitions + 1) / every, 1);
+        roomAcross = LABEL_SHARE * length / rooms;
     }
 
     std::vector<int> labelledTicks() const

@@ -127,8 +127,11 @@ void kyCanvas::finalizeInteraction()
     freeDrawing_ = false;
     delayedCall(END_DRAW_DELAY, this, &kyCanvas::dispatchEndDraw);
     eraserCircle_->setVisible(false);
-    for (const auto& freehand : allDrawingLayers())
-        freehand->toggleEraserLayer(false);
+    // Not only those with content: a drawing that the eraser has just emptied must be measured again too.
+    for (const auto& freehand : layers_) {
+        if (freehand->drawType() == DrawingType::FreeDraw)
+            freehand->toggleEraserLayer(false);
+    }
     drawn->toggleEraserLayer(false);
     setHorizontalStepSize();
 }

@@ -63,7 +63,7 @@ void kyCanvas_TouchEventManager::onTouchEnd(MouseEvent& event)
     event.stopPropagation();
     stopFollowing();
     if (getTimer() - lastEndCall_ < RELEASE_DEBOUNCE) {
-        warn("trying to do a tapEnd when a drag end was heard less than 100ms ago. Aborting call.");
+        trace("WARNING - trying to do a tapEnd when a drag end was heard less than 100ms ago. Aborting call.");
         return;
     }
     lastEndCall_ = getTimer();

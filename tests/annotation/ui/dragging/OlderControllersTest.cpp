@@ -42,6 +42,44 @@ TEST_F(OlderControllersTest, ADragReportsWhereTheObjectStartedAndWhereItIsNow)
     EXPECT_EQ(last.endDragObjectGlobalY, 200);
 }
 
+TEST_F(OlderControllersTest, APressOnAPartDragsTheWholeAndADragMayOnlyBeReported)
+{
+    const auto part = DisplayObject1::create<Rectangle1>(
+        item, {{"x", 5}, {"y", 5}, {"drawWidth", 10}, {"drawHeight", 10}, {"outlineThickness", NaN}});
+    item->enforceMouseEnabling();
+    const auto controller = DraggableInteractiveObject::create({{"dragger", item}});
+    drag({110, 110}, {160, 130});
+    EXPECT_EQ(item->x(), 150);
+    EXPECT_EQ(item->y(), 120);
+
+    controller->setMoveObjectWithMouse(false);
+    std::vector<std::string> reports;
+    for (const auto type : {DragEvent::DRAG_START, DragEvent::DRAG_MOVE, DragEvent::DRAG_END})
+        controller->addEventListener(type, stage(),
+                                     [&reports](const DragEvent& event) { reports.push_back(event.type()); });
+    drag({160, 130}, {300, 300}, {}, 2);
+    EXPECT_EQ(item->x(), 150);
+    EXPECT_THAT(reports, testing::ElementsAre("dragStart", "dragMove", "dragMove", "dragEnd"));
+}
+
+TEST_F(OlderControllersTest, ACloningDragReportsInItsOrder)
+{
+    const auto controller = CloneableInteractiveObject::createCloner({{"cloner", item}});
+    controller->addEventListener(CloneEvent::CLONE_DRAG, stage(), [this](const CloneEvent& event) {
+        heard.emplace_back(event.type());
+        for (const auto type : {DragEvent::DRAG_START, DragEvent::DRAG_MOVE, DragEvent::DRAG_END}) {
+            event.draggableInteractiveObject->addEventListener(
+                type, stage(), [this](const DragEvent& drag) { heard.emplace_back(drag.type()); });
+        }
+    });
+    for (const auto type : {CloneEvent::CLONE_LANDING, CloneEvent::CLONE_END})
+        controller->addEventListener(type, stage(),
+                                     [this](const CloneEvent& event) { heard.emplace_back(event.type()); });
+    drag({105, 105}, {300, 300}, {}, 2);
+    EXPECT_THAT(heard, testing::ElementsAre("clone_drag", "dragStart", "dragMove", "dragMove", "dragEnd",
+                                            "clone_landing", "clone_end"));
+}
+
 TEST_F(OlderControllersTest, ACopyLandsCentredOnThePointerAtItsSizeOnTheScreen)
 {
     const auto target = add<Sprite>();
