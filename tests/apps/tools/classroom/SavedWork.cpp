@@ -94,6 +94,19 @@ std::ostream& operator<<(std::ostream& out, const PlacedPicture& picture)
                << " x " << picture.height << ", turned " << picture.rotation;
 }
 
+/// Names the first item that differs: a long list is cut short in the usual failure message.
+void expectSameList(const std::vector<std::string>& seen, const std::vector<std::string>& expected,
+                    const std::string& what)
+{
+    if (seen == expected)
+        return;
+    const auto [first, second] = std::ranges::mismatch(seen, expected);
+    const auto index = static_cast<std::size_t>(first - seen.begin());
+    ADD_FAILURE() << "the " << what << " differ: " << seen.size() << " seen, " << expected.size() << " expected; "
+                  << "first difference at " << index << ":\n  seen: " << (first != seen.end() ? *first : "none")
+                  << "\n  expected: " << (second != expected.end() ? *second : "none");
+}
+
 } // namespace
 
 SavedWork::SavedWork(const XML& document)
@@ -115,9 +128,9 @@ SavedWork::SavedWork(const XML& document)
 
 void expectSameWork(const SavedWork& seen, const SavedWork& expected)
 {
-    EXPECT_EQ(seen.elements, expected.elements) << "the elements differ";
+    expectSameList(seen.elements, expected.elements, "elements");
     EXPECT_EQ(seen.pictureFiles, expected.pictureFiles) << "the picture files differ";
-    EXPECT_EQ(seen.drawings, expected.drawings) << "the drawings differ";
+    expectSameList(seen.drawings, expected.drawings, "drawings");
     const bool samePictures = std::ranges::equal(seen.pictures, expected.pictures, near);
     if (samePictures)
         return;
