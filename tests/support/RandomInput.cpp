@@ -181,14 +181,16 @@ void RandomInput::run(int count)
 void RandomInput::settle()
 {
     note("settle");
-    if (stage_.services().pictureChooser->isOpen())
-        stage_.services().pictureChooser->cancel();
+    cancelChooser();
     stage_.release();
     for (int finger = 0; finger < 3; ++finger)
         stage_.touchEnd(finger);
     stage_.keyUp(KeyCode::SHIFT);
     stage_.keyUp(KeyCode::CONTROL);
     stage_.advance(SETTLING_TIME);
+    // A press just before settling may open the chooser only once the busy indicator has been painted.
+    if (cancelChooser())
+        stage_.advance(SETTLING_TIME);
     stage_.paint();
 }
 
@@ -412,6 +414,15 @@ void RandomInput::answerChooser()
     const File& picture = hooks_.pictures[random_.below(hooks_.pictures.size())];
     note("choose the picture " + picture.name());
     chooser.choose({picture});
+}
+
+bool RandomInput::cancelChooser()
+{
+    ScriptedPictureChooser& chooser = *stage_.services().pictureChooser;
+    if (!chooser.isOpen())
+        return false;
+    chooser.cancel();
+    return true;
 }
 
 void RandomInput::leaveAndReturn()

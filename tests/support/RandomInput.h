@@ -99,6 +99,8 @@ private:
     void leaveAndReturn();
     /// The chooser stands open until the user picks a picture or cancels, now or a few events later.
     void answerChooser();
+    /// Whether the chooser was open and is now cancelled.
+    bool cancelChooser();
 
     /// Objects on the stage that something listens to for pointer input, refreshed every few events.
     const std::vector<Weak<DisplayObject>>& liveControls();

@@ -61,6 +61,33 @@ TEST_F(CorvanoPanels, LabelsShowInEveryUnitStyleOnTheWorkspaceAndInTheDrawer)
     EXPECT_EQ(config()->labelTypeToggleButton()->currentDotIndex(), 2);
 }
 
+TEST_F(CorvanoPanels, ACurrencyInFlightWhenTheLabelsChangeLandsWithTheNewLabels)
+{
+    settings()->setMultiplier(2);
+    click(config()->showLabelsButton());
+    advance(1s);
+    // The labels and units buttons do their work a moment after the press; a child is quicker to grab a note.
+    const std::pair<Ref<App_Button1>, const char*> presses[] = {{config()->labelTypeToggleButton(), "units"},
+                                                                {config()->showLabelsButton(), "labels"}};
+    for (const auto& [button, name] : presses) {
+        SCOPED_TRACE(name);
+        click(button);
+        press(inDrawer(1000));
+        for (int step = 1; step <= 20; ++step) {
+            move(Point{700, 150.0 + 10 * step});
+            advanceFrames();
+        }
+        release(Point{700, 350});
+        advance(1s);
+        for (const auto& currency : workspace()->currencies()) {
+            EXPECT_EQ(currency->showCurrencyLabel(), settings()->showCurrencyLabels());
+            EXPECT_EQ(currency->currencyLabelType(), settings()->currencyLabelType());
+            EXPECT_EQ(!labelOf(currency).empty(), settings()->showCurrencyLabels());
+        }
+    }
+    EXPECT_EQ(workspace()->currencies().size(), 4U);
+}
+
 TEST_F(CorvanoPanels, TheFrenchLabelsUseACommaAndAThinSpace)
 {
     click(config()->showLabelsButton());

@@ -173,10 +173,16 @@ Halvex_Workspace::Elements Corvano_Workspace::disaggregateObject(const Ref<Halve
                                                                    {"scaleY", base->scaleY()},
                                                                    {"alpha", alpha}});
         rider->removeFromParent();
-        placed->adjustLabel();
         dropped.push_back(placed);
     }
-    base->adjustLabel();
+    // The labels may have been switched while the copies were in the air, beyond the reach of `showLabels`.
+    const Ref<Corvano_Settings> settings = currencySettings();
+    for (const Ref<Halvex_Element>& landed : dropped) {
+        const auto currency = as<Corvano_CurrencyLabelled>(landed);
+        currency->setShowCurrencyLabel(settings->showCurrencyLabels());
+        currency->setCurrencyLabelType(settings->currencyLabelType());
+        currency->adjustLabel();
+    }
     return dropped;
 }
 
