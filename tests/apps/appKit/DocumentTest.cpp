@@ -261,6 +261,25 @@ TEST_F(DocumentTest, EnterInTheNameFieldTakesALineBreakThatTheSaveButtonDrops)
         << "saved under the typed name without the break";
 }
 
+TEST_F(DocumentTest, SuggestsTheDateAndTheSecondsSinceMidnightInBaseThirtySix)
+{
+    const std::pair<Date, std::string> cases[] = {
+        {{2026, 12, 20, 19, 8, 54}, "26Dec20_1h6u"}, {{2026, 1, 2, 0, 0, 0}, "26Jan02_0000"},
+        {{2026, 1, 2, 0, 0, 35}, "26Jan02_000z"},    {{2026, 1, 2, 0, 1, 0}, "26Jan02_001o"},
+        {{2009, 5, 31, 23, 59, 59}, "09May31_1unz"},
+    };
+    for (const auto& [date, name] : cases) {
+        services().calendar->date = date;
+        EXPECT_EQ(app->appHistory()->getSaveString(), name);
+    }
+    services().calendar->date = cases[0].first;
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->typedName(), "26Dec20_1h6u") << "the save dialog offers it";
+}
+
 TEST_F(DocumentTest, ReplacingAFileAsksFirstAndWritesItWhole)
 {
     makeWork();
