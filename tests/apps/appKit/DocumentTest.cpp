@@ -681,6 +681,55 @@ TEST_F(DocumentTest, TheExamplesAreFilledAgainAtEveryStart)
     EXPECT_TRUE(findNamed("Examples", opening));
 }
 
+TEST_F(DocumentTest, ARefusedFilePermissionIsExplainedAndNothingIsCopiedSavedOrOpened)
+{
+    const File included = File::applicationDirectory().resolvePath("includedFiles").resolvePath("velmoraApp");
+    ASSERT_TRUE(included.createDirectory());
+    ASSERT_TRUE(included.resolvePath("counting.xml").writeText(HAND_WRITTEN));
+    restart();
+    std::filesystem::remove_all(documents().nativePath());
+    services().permissions->statuses[PermissionKind::fileSystem] = PermissionStatus::unknown;
+    services().permissions->answer = PermissionStatus::denied;
+    app = make<ElementKitApp>();
+    app->startOnWholeStage(*this);
+    const auto deniedText = [this] {
+        const Ref<AlertDialog> alert = shownAlert();
+        const Ref<TextField> message =
+            alert
+                ? findIf<TextField>(
+                      [](const Ref<TextField>& field) { return field->text().starts_with("A setting on your"); }, alert)
+                : nullptr;
+        return message ? message->text() : "";
+    };
+    EXPECT_NE(deniedText().find("opening or saving a file"), std::string::npos) << "asked at the start";
+    EXPECT_FALSE(documents().resolvePath("Examples").exists());
+    click(find<Button1>(shownAlert()));
+    EXPECT_FALSE(shownAlert());
+
+    makeWork();
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(deniedText().empty()) << "asked again, and refused again";
+    click(find<Button1>(shownAlert()));
+    EXPECT_FALSE(documents().exists());
+
+    key(KeyCode::O, {.ctrl = true});
+    advance(500ms);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(deniedText().empty()) << "an open is refused the same way";
+    EXPECT_TRUE(app->allowInteraction()) << "the busy indicator raised no shields";
+    click(find<Button1>(shownAlert()));
+    advance(40s);
+    EXPECT_FALSE(isBusy()) << "it gives up by itself";
+
+    services().permissions->answer = PermissionStatus::granted;
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    EXPECT_TRUE(shownFileDialog()) << "a later grant lets the save go on";
+    EXPECT_FALSE(shownAlert());
+}
+
 TEST_F(DocumentTest, ADismissedImportWarningDropsThatImportAndIsNotShownAgain)
 {
     makeWork();
