@@ -339,6 +339,7 @@ private:
     void animateRemoval(const std::vector<Ref<DisplayObject>>& objects, bool doAddToHistory);
 
     bool isOpeningDialogShown() const;
+    bool isSizeOnLoadDialogShown() const;
     void openStartDocumentWhenReady();
     void listenForDocuments();
     /// Notes it in `fileInvoked`; false when there is none or the application cannot open one yet.

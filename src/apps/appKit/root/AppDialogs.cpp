@@ -12,6 +12,8 @@
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 // Hosting dialogs, and the kit's standard ones.
 
 namespace velmora {
@@ -176,6 +178,15 @@ void App::showWorkspaceSizeOnLoadDialog(bool show, const std::vector<Callback<>>
     if (!sizes.empty())
         setWorkspaceSizeOnLoadParameters(sizes, language);
     dialog->show();
+    // Its keys are its own: Escape, which cancels the load, must not also deselect the work behind it.
+    if (dialog->visible())
+        setKeyboardShortcutsEnabled(false);
+}
+
+bool App::isSizeOnLoadDialogShown() const
+{
+    return std::ranges::any_of(sizeOnLoadDialogs_,
+                               [](const Ref<SizeOnLoadDialogBox1>& dialog) { return dialog && dialog->visible(); });
 }
 
 void App::addWorkspaceSizeOnLoadDialog(int language)

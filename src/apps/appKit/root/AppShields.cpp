@@ -35,7 +35,8 @@ void App::shieldsUp()
 
 void App::shieldsDown()
 {
-    setKeyboardShortcutsEnabled(true);
+    // A busy indicator that gives up, or a resize, lowers the shields under a size-on-load dialog too.
+    setKeyboardShortcutsEnabled(!isSizeOnLoadDialogShown());
     setAllowInteraction(true);
     shieldTimer_.cancel();
     if (shieldsDownSurrenderTimer_)
