@@ -793,6 +793,91 @@ TEST_F(DocumentTest, ADocumentForALargerWindowAsksFirstAndCancellingKeepsTheWork
     EXPECT_TRUE(app->allowInteraction());
 }
 
+/// The hand-written document with its room needs replaced: a saved stage (none when empty) and a minimum.
+std::string needingRoom(const std::string& savedStage, int minimumWidth, int minimumHeight)
+{
+    return handWrittenWith("<stageWidth>1280</stageWidth>\n    <stageHeight>800</stageHeight>",
+                           savedStage + "<minimumStageWidth>" + std::to_string(minimumWidth) +
+                               "</minimumStageWidth><minimumStageHeight>" + std::to_string(minimumHeight) +
+                               "</minimumStageHeight>");
+}
+
+TEST_F(DocumentTest, TheSizeOnLoadDialogNamesTheCauseAndAnswersItsKeys)
+{
+    struct Case {
+        std::string savedStage;
+        int key;
+        bool loads;
+        std::string title;
+    };
+    const std::string otherDevice = "<stageWidth>1800</stageWidth><stageHeight>1150</stageHeight>";
+    const std::string turned = "<stageWidth>800</stageWidth><stageHeight>1280</stageHeight>";
+    const Case cases[] = {
+        {otherDevice, KeyCode::NUMBER_3, false, "File Saved On a Different Device"},
+        {otherDevice, KeyCode::NUMBER_2, false, "File Saved On a Different Device"},
+        {turned, KeyCode::ESCAPE, false, "Device Orientation"},
+        {"", KeyCode::ENTER, true, "Device Orientation"},
+        {otherDevice, KeyCode::NUMPAD_1, true, "File Saved On a Different Device"},
+    };
+    for (const Case& test : cases) {
+        startOnWholeStage();
+        makeWork();
+        const std::vector<Placement> work = placements();
+        const std::vector<std::string> descriptions = app->descriptions();
+        ASSERT_TRUE(dropFiles({600, 400}, {place("large.xml", needingRoom(test.savedStage, 1700, 1100))}));
+        letItLoad();
+        const Ref<SizeOnLoadDialogBox1> dialog = findShown<SizeOnLoadDialogBox1>();
+        ASSERT_TRUE(dialog) << test.title;
+        EXPECT_EQ(dialog->title(), test.title);
+        EXPECT_TRUE(findIf<TextField>(
+            [](const Ref<TextField>& text) {
+                return text->text() == "Your device is too small to load the file as saved.\n\nSome objects may not "
+                                       "appear as intended.\n\nClick Load to proceed anyways.\nObjects will be "
+                                       "scaled to fit.";
+            },
+            dialog));
+        key(test.key);
+        advance(2s);
+        const bool closed = !isShown(dialog);
+        EXPECT_EQ(closed, test.key != KeyCode::NUMBER_3) << test.key;
+        if (!closed)
+            key(KeyCode::ESCAPE);
+        advance(1s);
+        const std::vector<Placement> loaded{{400, 300, false}};
+        EXPECT_EQ(placements(), test.loads ? loaded : work) << test.key;
+        if (!test.loads) {
+            EXPECT_EQ(app->descriptions(), descriptions) << test.key << ": the keys did not reach the work";
+        }
+        EXPECT_FALSE(isBusy()) << test.key;
+        EXPECT_TRUE(app->allowInteraction()) << test.key;
+    }
+}
+
+TEST_F(DocumentTest, TheSizeOnLoadDialogLoadsByItselfOnceTheWindowIsLargeEnoughOrAsSaved)
+{
+    ASSERT_TRUE(dropFiles({600, 400}, {place("large.xml", needingRoom("", 1400, 900))}));
+    letItLoad();
+    const Ref<SizeOnLoadDialogBox1> dialog = findShown<SizeOnLoadDialogBox1>();
+    ASSERT_TRUE(dialog);
+    resize(1400, 850);
+    advance(1s);
+    EXPECT_TRUE(isShown(dialog)) << "still too low";
+    resize(1400, 900);
+    advance(3s);
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_EQ(app->descriptions(), (std::vector<std::string>{App_History::INITIAL_STATE, "move"})) << "loaded once";
+
+    const std::string asSaved = "<stageWidth>1400</stageWidth><stageHeight>900</stageHeight>";
+    startOnWholeStage();
+    resize(1400, 900);
+    advance(2s);
+    ASSERT_TRUE(dropFiles({600, 400}, {place("asSaved.xml", needingRoom(asSaved, 2000, 2000))}));
+    letItLoad();
+    EXPECT_FALSE(findShown<SizeOnLoadDialogBox1>()) << "saved on a window of this very size";
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+}
+
 TEST_F(DocumentTest, OpeningADocumentReplacesThePresentWork)
 {
     makeWork();
