@@ -11,6 +11,8 @@
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -214,10 +216,21 @@ void XMLUtilMobile::loadXML(LoadHandler loadHandler, const std::vector<FileFilte
 
 void XMLUtilMobile::showOpenDialog()
 {
-    if (documentsDir().createDirectory() && documentsDir().getDirectoryListing())
-        showFileDialog(fileDialog(doImport() ? FileDialogMode::Import : FileDialogMode::Open, openFilters_));
-    else
+    if (!documentsDir().createDirectory() || !documentsDir().getDirectoryListing()) {
         fail(FileError::IoError);
+        return;
+    }
+    showFileDialog(fileDialog(doImport() ? FileDialogMode::Import : FileDialogMode::Open, openFilters_));
+    // Keys would otherwise move or deselect the work behind the dialog, and Escape, which dismisses it, would do both.
+    app_->setKeyboardShortcutsEnabled(false);
+}
+
+bool XMLUtilMobile::isChoosingFile() const
+{
+    return std::ranges::any_of(fileDialogs_, [](const auto& kind) {
+        return kind.first != FileDialogMode::Save &&
+               std::ranges::any_of(kind.second, [](const auto& language) { return language.second->visible(); });
+    });
 }
 
 void XMLUtilMobile::handleOpenChoice(Event& event)
