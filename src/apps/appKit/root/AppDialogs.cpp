@@ -4,7 +4,9 @@
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/dialogs/App_WindowSizeDialog.h"
+#include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "apps/appKit/settings/App_Localization.h"
@@ -187,6 +189,12 @@ bool App::isSizeOnLoadDialogShown() const
 {
     return std::ranges::any_of(sizeOnLoadDialogs_,
                                [](const Ref<SizeOnLoadDialogBox1>& dialog) { return dialog && dialog->visible(); });
+}
+
+bool App::isDocumentDialogShown() const
+{
+    const bool choosingFile = appHistory_ && appHistory_->xmlUtil() && appHistory_->xmlUtil()->isChoosingFile();
+    return choosingFile || isSizeOnLoadDialogShown();
 }
 
 void App::addWorkspaceSizeOnLoadDialog(int language)

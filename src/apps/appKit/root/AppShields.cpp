@@ -35,8 +35,8 @@ void App::shieldsUp()
 
 void App::shieldsDown()
 {
-    // A busy indicator that gives up, or a resize, lowers the shields under a size-on-load dialog too.
-    setKeyboardShortcutsEnabled(!isSizeOnLoadDialogShown());
+    // A busy indicator that gives up, or a resize, lowers the shields under such a dialog too.
+    setKeyboardShortcutsEnabled(!isDocumentDialogShown());
     setAllowInteraction(true);
     shieldTimer_.cancel();
     if (shieldsDownSurrenderTimer_)
