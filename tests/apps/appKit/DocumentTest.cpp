@@ -590,6 +590,35 @@ TEST_F(DocumentTest, AnImportOfADocumentWhosePicturesWereDeletedIsRecordedAtOnce
     EXPECT_EQ(elements().size(), 2u);
 }
 
+TEST_F(DocumentTest, KeysDoNotReachTheWorkBehindTheOpenOrImportDialog)
+{
+    for (const bool doImport : {false, true}) {
+        startOnWholeStage();
+        makeWork();
+        const std::vector<Placement> work = placements();
+        const std::vector<std::string> descriptions = app->descriptions();
+        key(doImport ? KeyCode::I : KeyCode::O, {.ctrl = true});
+        advance(500ms);
+        confirmOpen(500ms);
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << doImport;
+        advance(40s);
+        key(KeyCode::RIGHT);
+        key(KeyCode::D);
+        key(KeyCode::ESCAPE);
+        advance(1s);
+        EXPECT_FALSE(isShown(dialog)) << doImport << ": Escape dismisses the dialog";
+        EXPECT_EQ(placements(), work) << doImport << ": and does nothing else";
+        EXPECT_EQ(app->descriptions(), descriptions) << doImport;
+        EXPECT_TRUE(app->keyboardShortcutsEnabled()) << doImport;
+        key(KeyCode::ESCAPE);
+        EXPECT_EQ(selectedCount(), 0u) << doImport << ": the shortcuts work again";
+    }
+}
+
 TEST_F(DocumentTest, ChoosingABrokenFileOrDismissingTheDialogGivesTheWindowBack)
 {
     place("broken.xml", "<velmoraApp><elementsArray>");
