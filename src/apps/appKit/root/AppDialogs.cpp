@@ -193,7 +193,7 @@ bool App::isSizeOnLoadDialogShown() const
 
 bool App::isDocumentDialogShown() const
 {
-    const bool choosingFile = appHistory_ && appHistory_->xmlUtil() && appHistory_->xmlUtil()->isChoosingFile();
+    const bool choosingFile = appHistory_ && appHistory_->xmlUtil() && appHistory_->xmlUtil()->isShowingFileDialog();
     return choosingFile || isSizeOnLoadDialogShown();
 }
 

@@ -117,6 +117,7 @@ Ref<FileDialogBox1> XMLUtilMobile::makeFileDialog(FileDialogMode mode, const std
     app_->addChild(dialog);
     if (saving) {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleSaveChoice);
+        dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] { app_->setKeyboardShortcutsEnabled(true); });
         dialog->addEventListener(FileDialogBox1::FOLDER_FAILED, this, [this] { fail(FileError::IoError); });
     } else {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleOpenChoice);
@@ -135,6 +136,15 @@ void XMLUtilMobile::showFileDialog(const Ref<FileDialogBox1>& dialog)
 {
     dialog->show();
     app_->shieldsDown();
+    // Keys would otherwise move or deselect the work behind the dialog, and Escape, which dismisses it, would do both.
+    app_->setKeyboardShortcutsEnabled(false);
+}
+
+bool XMLUtilMobile::isShowingFileDialog() const
+{
+    return std::ranges::any_of(fileDialogs_, [](const auto& kind) {
+        return std::ranges::any_of(kind.second, [](const auto& language) { return language.second->visible(); });
+    });
 }
 
 void XMLUtilMobile::onResize()
@@ -199,6 +209,8 @@ void XMLUtilMobile::writeChosenFile()
 {
     if (!chosenFile_.writeText(std::exchange(documentText_, {})))
         fail(FileError::IoError);
+    else
+        app_->setKeyboardShortcutsEnabled(true);
 }
 
 // Opening and importing
@@ -221,16 +233,6 @@ void XMLUtilMobile::showOpenDialog()
         return;
     }
     showFileDialog(fileDialog(doImport() ? FileDialogMode::Import : FileDialogMode::Open, openFilters_));
-    // Keys would otherwise move or deselect the work behind the dialog, and Escape, which dismisses it, would do both.
-    app_->setKeyboardShortcutsEnabled(false);
-}
-
-bool XMLUtilMobile::isChoosingFile() const
-{
-    return std::ranges::any_of(fileDialogs_, [](const auto& kind) {
-        return kind.first != FileDialogMode::Save &&
-               std::ranges::any_of(kind.second, [](const auto& language) { return language.second->visible(); });
-    });
 }
 
 void XMLUtilMobile::handleOpenChoice(Event& event)
