@@ -340,7 +340,7 @@ private:
 
     bool isOpeningDialogShown() const;
     bool isSizeOnLoadDialogShown() const;
-    /// A dialog of the document road whose keys must not reach the work behind it.
+    /// A dialog of the document road, whose keys must not reach the work behind it.
     bool isDocumentDialogShown() const;
     void openStartDocumentWhenReady();
     void listenForDocuments();

@@ -35,8 +35,7 @@ void App::shieldsUp()
 
 void App::shieldsDown()
 {
-    // A busy indicator that gives up, or a resize, lowers the shields under such a dialog too.
-    setKeyboardShortcutsEnabled(!isDocumentDialogShown());
+    setKeyboardShortcutsEnabled(true);
     setAllowInteraction(true);
     shieldTimer_.cancel();
     if (shieldsDownSurrenderTimer_)
