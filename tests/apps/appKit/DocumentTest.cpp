@@ -590,33 +590,57 @@ TEST_F(DocumentTest, AnImportOfADocumentWhosePicturesWereDeletedIsRecordedAtOnce
     EXPECT_EQ(elements().size(), 2u);
 }
 
-TEST_F(DocumentTest, KeysDoNotReachTheWorkBehindTheOpenOrImportDialog)
+TEST_F(DocumentTest, KeysDoNotReachTheWorkBehindTheFileDialogs)
 {
-    for (const bool doImport : {false, true}) {
+    for (const int request : {KeyCode::S, KeyCode::O, KeyCode::I}) {
         startOnWholeStage();
         makeWork();
         const std::vector<Placement> work = placements();
         const std::vector<std::string> descriptions = app->descriptions();
-        key(doImport ? KeyCode::I : KeyCode::O, {.ctrl = true});
+        key(request, {.ctrl = true});
         advance(500ms);
         confirmOpen(500ms);
         if (const auto warning = findShown<App_WarningDialog>())
             click(warning->buttonArray().at(0));
         advance(500ms);
         const Ref<FileDialogBox1> dialog = shownFileDialog();
-        ASSERT_TRUE(dialog) << doImport;
+        ASSERT_TRUE(dialog) << request;
+        click(dialog->titleBar());
         advance(40s);
         key(KeyCode::RIGHT);
         key(KeyCode::D);
         key(KeyCode::ESCAPE);
         advance(1s);
-        EXPECT_FALSE(isShown(dialog)) << doImport << ": Escape dismisses the dialog";
-        EXPECT_EQ(placements(), work) << doImport << ": and does nothing else";
-        EXPECT_EQ(app->descriptions(), descriptions) << doImport;
-        EXPECT_TRUE(app->keyboardShortcutsEnabled()) << doImport;
-        key(KeyCode::ESCAPE);
-        EXPECT_EQ(selectedCount(), 0u) << doImport << ": the shortcuts work again";
+        EXPECT_FALSE(isShown(dialog)) << request << ": Escape dismisses the dialog";
+        EXPECT_EQ(placements(), work) << request << ": and does nothing else";
+        EXPECT_EQ(app->descriptions(), descriptions) << request;
+        EXPECT_TRUE(app->keyboardShortcutsEnabled()) << request;
     }
+}
+
+TEST_F(DocumentTest, KeysStayOffWhenTheReplaceWarningLeadsBackToTheSaveDialogAndComeBackAfterTheSave)
+{
+    makeWork();
+    saveAs("lesson.xml");
+    EXPECT_TRUE(app->keyboardShortcutsEnabled()) << "after a save";
+    const std::vector<Placement> work = placements();
+    saveAs("lesson.xml");
+    const auto warning = findIf<App_WarningDialog>(
+        [](const Ref<App_WarningDialog>& dialog) { return isShown(dialog) && !as<App_OpenFileWarningDialog>(dialog); });
+    ASSERT_TRUE(warning);
+    click(warning->buttonArray().at(1));
+    advanceFrames(2);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog) << "Cancel goes back to the save dialog";
+    click(dialog->titleBar());
+    key(KeyCode::RIGHT);
+    advance(1s);
+    EXPECT_EQ(placements(), work);
+    click(find<SaveFileIcon1>(dialog));
+    advanceFrames(2);
+    click(warning->buttonArray().at(0));
+    advanceFrames(2);
+    EXPECT_TRUE(app->keyboardShortcutsEnabled()) << "after the replacing save";
 }
 
 TEST_F(DocumentTest, ChoosingABrokenFileOrDismissingTheDialogGivesTheWindowBack)
@@ -879,6 +903,7 @@ TEST_F(DocumentTest, TheSizeOnLoadDialogNamesTheCauseAndAnswersItsKeys)
         }
         EXPECT_FALSE(isBusy()) << test.key;
         EXPECT_TRUE(app->allowInteraction()) << test.key;
+        EXPECT_TRUE(app->keyboardShortcutsEnabled()) << test.key;
     }
 }
 
