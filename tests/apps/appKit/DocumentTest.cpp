@@ -808,6 +808,43 @@ TEST_F(DocumentTest, ADismissedImportWarningDropsThatImportAndIsNotShownAgain)
     EXPECT_EQ(lastDescription(), "addFromImportedFile");
 }
 
+TEST_F(DocumentTest, EachImportAddsItsElementsSelectedAsOneStepThatUndoTakesBack)
+{
+    makeWork();
+    place("more.xml", HAND_WRITTEN);
+    const std::vector<std::string> before = app->descriptions();
+    const auto import = [this] {
+        key(KeyCode::I, {.ctrl = true});
+        advance(500ms);
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog);
+        click(findNamed("more.xml", dialog));
+        advance(2s);
+    };
+    import();
+    import();
+    ASSERT_EQ(elements().size(), 4u);
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end(), {"addFromImportedFile", "addFromImportedFile"});
+    EXPECT_EQ(app->descriptions(), expected) << "the selection they replaced went without a step";
+    EXPECT_THAT(placements(), testing::ElementsAre(Placement{200, 300, false}, Placement{300, 100, false},
+                                                   Placement{400, 300, false}, Placement{400, 300, true}));
+    std::vector<std::size_t> ids;
+    for (const Ref<App_Element>& element : elements())
+        ids.push_back(element->ID());
+    std::ranges::sort(ids);
+    EXPECT_THAT(ids, testing::ElementsAre(0u, 1u, 2u, 3u)) << "the saved 7 is only a name";
+
+    pressUndo();
+    EXPECT_EQ(placements().size(), 3u);
+    EXPECT_EQ(app->appHistory()->currentEntry()->description, "addFromImportedFile");
+    pressUndo();
+    EXPECT_THAT(placements(), testing::ElementsAre(Placement{200, 300, true}, Placement{300, 100, false}));
+}
+
 TEST_F(DocumentTest, ADocumentForALargerWindowAsksFirstAndCancellingKeepsTheWork)
 {
     makeWork();
