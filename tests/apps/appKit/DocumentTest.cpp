@@ -387,6 +387,29 @@ TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWer
     EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, true}, {300, 100, false}}));
 }
 
+TEST_F(DocumentTest, OnlyAnOpenOverWorkAsksFirst)
+{
+    const auto asks = [this](int request) {
+        key(request, {.ctrl = true});
+        advance(500ms);
+        const bool asked = static_cast<bool>(findShown<App_OpenFileWarningDialog>());
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(600ms);
+        EXPECT_TRUE(shownFileDialog()) << request;
+        if (const Ref<FileDialogBox1> dialog = shownFileDialog())
+            click(dialog->closeButton());
+        advance(500ms);
+        return asked;
+    };
+    EXPECT_FALSE(asks(KeyCode::O)) << "only the initial state to lose";
+    makeWork();
+    EXPECT_TRUE(asks(KeyCode::O));
+    EXPECT_FALSE(asks(KeyCode::I)) << "an import loses nothing";
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
+}
+
 TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
 {
     makeWork();
