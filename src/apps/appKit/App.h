@@ -339,6 +339,9 @@ private:
     void animateRemoval(const std::vector<Ref<DisplayObject>>& objects, bool doAddToHistory);
 
     bool isOpeningDialogShown() const;
+    bool isSizeOnLoadDialogShown() const;
+    /// A dialog of the document road, whose keys must not reach the work behind it.
+    bool isDocumentDialogShown() const;
     void openStartDocumentWhenReady();
     void listenForDocuments();
     /// Notes it in `fileInvoked`; false when there is none or the application cannot open one yet.

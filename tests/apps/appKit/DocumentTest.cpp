@@ -261,6 +261,25 @@ TEST_F(DocumentTest, EnterInTheNameFieldTakesALineBreakThatTheSaveButtonDrops)
         << "saved under the typed name without the break";
 }
 
+TEST_F(DocumentTest, SuggestsTheDateAndTheSecondsSinceMidnightInBaseThirtySix)
+{
+    const std::pair<Date, std::string> cases[] = {
+        {{2026, 12, 20, 19, 8, 54}, "26Dec20_1h6u"}, {{2026, 1, 2, 0, 0, 0}, "26Jan02_0000"},
+        {{2026, 1, 2, 0, 0, 35}, "26Jan02_000z"},    {{2026, 1, 2, 0, 1, 0}, "26Jan02_001o"},
+        {{2009, 5, 31, 23, 59, 59}, "09May31_1unz"},
+    };
+    for (const auto& [date, name] : cases) {
+        services().calendar->date = date;
+        EXPECT_EQ(app->appHistory()->getSaveString(), name);
+    }
+    services().calendar->date = cases[0].first;
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->typedName(), "26Dec20_1h6u") << "the save dialog offers it";
+}
+
 TEST_F(DocumentTest, ReplacingAFileAsksFirstAndWritesItWhole)
 {
     makeWork();
@@ -366,6 +385,29 @@ TEST_F(DocumentTest, ADocumentThatCannotBeOpenedLeavesTheWorkAndItsUndoAsTheyWer
     EXPECT_EQ(app->descriptions(), descriptions);
     pressUndo();
     EXPECT_EQ(placements(), (std::vector<Placement>{{100, 100, true}, {300, 100, false}}));
+}
+
+TEST_F(DocumentTest, OnlyAnOpenOverWorkAsksFirst)
+{
+    const auto asks = [this](int request) {
+        key(request, {.ctrl = true});
+        advance(500ms);
+        const bool asked = static_cast<bool>(findShown<App_OpenFileWarningDialog>());
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(600ms);
+        EXPECT_TRUE(shownFileDialog()) << request;
+        if (const Ref<FileDialogBox1> dialog = shownFileDialog())
+            click(dialog->closeButton());
+        advance(500ms);
+        return asked;
+    };
+    EXPECT_FALSE(asks(KeyCode::O)) << "only the initial state to lose";
+    makeWork();
+    EXPECT_TRUE(asks(KeyCode::O));
+    EXPECT_FALSE(asks(KeyCode::I)) << "an import loses nothing";
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->keyboardShortcutsEnabled());
 }
 
 TEST_F(DocumentTest, EscapeOnTheOpenConfirmationCancelsTheOpen)
@@ -591,6 +633,59 @@ TEST_F(DocumentTest, AnImportOfADocumentWhosePicturesWereDeletedIsRecordedAtOnce
     EXPECT_EQ(elements().size(), 2u);
 }
 
+TEST_F(DocumentTest, KeysDoNotReachTheWorkBehindTheFileDialogs)
+{
+    for (const int request : {KeyCode::S, KeyCode::O, KeyCode::I}) {
+        startOnWholeStage();
+        makeWork();
+        const std::vector<Placement> work = placements();
+        const std::vector<std::string> descriptions = app->descriptions();
+        key(request, {.ctrl = true});
+        advance(500ms);
+        confirmOpen(500ms);
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << request;
+        click(dialog->titleBar());
+        advance(40s);
+        key(KeyCode::RIGHT);
+        key(KeyCode::D);
+        key(KeyCode::ESCAPE);
+        advance(1s);
+        EXPECT_FALSE(isShown(dialog)) << request << ": Escape dismisses the dialog";
+        EXPECT_EQ(placements(), work) << request << ": and does nothing else";
+        EXPECT_EQ(app->descriptions(), descriptions) << request;
+        EXPECT_TRUE(app->keyboardShortcutsEnabled()) << request;
+    }
+}
+
+TEST_F(DocumentTest, KeysStayOffWhenTheReplaceWarningLeadsBackToTheSaveDialogAndComeBackAfterTheSave)
+{
+    makeWork();
+    saveAs("lesson.xml");
+    EXPECT_TRUE(app->keyboardShortcutsEnabled()) << "after a save";
+    const std::vector<Placement> work = placements();
+    saveAs("lesson.xml");
+    const auto warning = findIf<App_WarningDialog>(
+        [](const Ref<App_WarningDialog>& dialog) { return isShown(dialog) && !as<App_OpenFileWarningDialog>(dialog); });
+    ASSERT_TRUE(warning);
+    click(warning->buttonArray().at(1));
+    advanceFrames(2);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog) << "Cancel goes back to the save dialog";
+    click(dialog->titleBar());
+    key(KeyCode::RIGHT);
+    advance(1s);
+    EXPECT_EQ(placements(), work);
+    click(find<SaveFileIcon1>(dialog));
+    advanceFrames(2);
+    click(warning->buttonArray().at(0));
+    advanceFrames(2);
+    EXPECT_TRUE(app->keyboardShortcutsEnabled()) << "after the replacing save";
+}
+
 TEST_F(DocumentTest, ChoosingABrokenFileOrDismissingTheDialogGivesTheWindowBack)
 {
     place("broken.xml", "<velmoraApp><elementsArray>");
@@ -682,6 +777,55 @@ TEST_F(DocumentTest, TheExamplesAreFilledAgainAtEveryStart)
     EXPECT_TRUE(findNamed("Examples", opening));
 }
 
+TEST_F(DocumentTest, ARefusedFilePermissionIsExplainedAndNothingIsCopiedSavedOrOpened)
+{
+    const File included = File::applicationDirectory().resolvePath("includedFiles").resolvePath("velmoraApp");
+    ASSERT_TRUE(included.createDirectory());
+    ASSERT_TRUE(included.resolvePath("counting.xml").writeText(HAND_WRITTEN));
+    restart();
+    std::filesystem::remove_all(documents().nativePath());
+    services().permissions->statuses[PermissionKind::fileSystem] = PermissionStatus::unknown;
+    services().permissions->answer = PermissionStatus::denied;
+    app = make<ElementKitApp>();
+    app->startOnWholeStage(*this);
+    const auto deniedText = [this] {
+        const Ref<AlertDialog> alert = shownAlert();
+        const Ref<TextField> message =
+            alert
+                ? findIf<TextField>(
+                      [](const Ref<TextField>& field) { return field->text().starts_with("A setting on your"); }, alert)
+                : nullptr;
+        return message ? message->text() : "";
+    };
+    EXPECT_NE(deniedText().find("opening or saving a file"), std::string::npos) << "asked at the start";
+    EXPECT_FALSE(documents().resolvePath("Examples").exists());
+    click(find<Button1>(shownAlert()));
+    EXPECT_FALSE(shownAlert());
+
+    makeWork();
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(deniedText().empty()) << "asked again, and refused again";
+    click(find<Button1>(shownAlert()));
+    EXPECT_FALSE(documents().exists());
+
+    key(KeyCode::O, {.ctrl = true});
+    advance(500ms);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(deniedText().empty()) << "an open is refused the same way";
+    EXPECT_TRUE(app->allowInteraction()) << "the busy indicator raised no shields";
+    click(find<Button1>(shownAlert()));
+    advance(40s);
+    EXPECT_FALSE(isBusy()) << "it gives up by itself";
+
+    services().permissions->answer = PermissionStatus::granted;
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    EXPECT_TRUE(shownFileDialog()) << "a later grant lets the save go on";
+    EXPECT_FALSE(shownAlert());
+}
+
 TEST_F(DocumentTest, ADismissedImportWarningDropsThatImportAndIsNotShownAgain)
 {
     makeWork();
@@ -705,6 +849,43 @@ TEST_F(DocumentTest, ADismissedImportWarningDropsThatImportAndIsNotShownAgain)
     advance(2s);
     EXPECT_EQ(elements().size(), 3u);
     EXPECT_EQ(lastDescription(), "addFromImportedFile");
+}
+
+TEST_F(DocumentTest, EachImportAddsItsElementsSelectedAsOneStepThatUndoTakesBack)
+{
+    makeWork();
+    place("more.xml", HAND_WRITTEN);
+    const std::vector<std::string> before = app->descriptions();
+    const auto import = [this] {
+        key(KeyCode::I, {.ctrl = true});
+        advance(500ms);
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog);
+        click(findNamed("more.xml", dialog));
+        advance(2s);
+    };
+    import();
+    import();
+    ASSERT_EQ(elements().size(), 4u);
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end(), {"addFromImportedFile", "addFromImportedFile"});
+    EXPECT_EQ(app->descriptions(), expected) << "the selection they replaced went without a step";
+    EXPECT_THAT(placements(), testing::ElementsAre(Placement{200, 300, false}, Placement{300, 100, false},
+                                                   Placement{400, 300, false}, Placement{400, 300, true}));
+    std::vector<std::size_t> ids;
+    for (const Ref<App_Element>& element : elements())
+        ids.push_back(element->ID());
+    std::ranges::sort(ids);
+    EXPECT_THAT(ids, testing::ElementsAre(0u, 1u, 2u, 3u)) << "the saved 7 is only a name";
+
+    pressUndo();
+    EXPECT_EQ(placements().size(), 3u);
+    EXPECT_EQ(app->appHistory()->currentEntry()->description, "addFromImportedFile");
+    pressUndo();
+    EXPECT_THAT(placements(), testing::ElementsAre(Placement{200, 300, true}, Placement{300, 100, false}));
 }
 
 TEST_F(DocumentTest, ADocumentForALargerWindowAsksFirstAndCancellingKeepsTheWork)
@@ -743,6 +924,92 @@ TEST_F(DocumentTest, ADocumentForALargerWindowAsksFirstAndCancellingKeepsTheWork
     EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
     EXPECT_FALSE(isBusy());
     EXPECT_TRUE(app->allowInteraction());
+}
+
+/// The hand-written document with its room needs replaced: a saved stage (none when empty) and a minimum.
+std::string needingRoom(const std::string& savedStage, int minimumWidth, int minimumHeight)
+{
+    return handWrittenWith("<stageWidth>1280</stageWidth>\n    <stageHeight>800</stageHeight>",
+                           savedStage + "<minimumStageWidth>" + std::to_string(minimumWidth) +
+                               "</minimumStageWidth><minimumStageHeight>" + std::to_string(minimumHeight) +
+                               "</minimumStageHeight>");
+}
+
+TEST_F(DocumentTest, TheSizeOnLoadDialogNamesTheCauseAndAnswersItsKeys)
+{
+    struct Case {
+        std::string savedStage;
+        int key;
+        bool loads;
+        std::string title;
+    };
+    const std::string otherDevice = "<stageWidth>1800</stageWidth><stageHeight>1150</stageHeight>";
+    const std::string turned = "<stageWidth>800</stageWidth><stageHeight>1280</stageHeight>";
+    const Case cases[] = {
+        {otherDevice, KeyCode::NUMBER_3, false, "File Saved On a Different Device"},
+        {otherDevice, KeyCode::NUMBER_2, false, "File Saved On a Different Device"},
+        {turned, KeyCode::ESCAPE, false, "Device Orientation"},
+        {"", KeyCode::ENTER, true, "Device Orientation"},
+        {otherDevice, KeyCode::NUMPAD_1, true, "File Saved On a Different Device"},
+    };
+    for (const Case& test : cases) {
+        startOnWholeStage();
+        makeWork();
+        const std::vector<Placement> work = placements();
+        const std::vector<std::string> descriptions = app->descriptions();
+        ASSERT_TRUE(dropFiles({600, 400}, {place("large.xml", needingRoom(test.savedStage, 1700, 1100))}));
+        letItLoad();
+        const Ref<SizeOnLoadDialogBox1> dialog = findShown<SizeOnLoadDialogBox1>();
+        ASSERT_TRUE(dialog) << test.title;
+        EXPECT_EQ(dialog->title(), test.title);
+        EXPECT_TRUE(findIf<TextField>(
+            [](const Ref<TextField>& text) {
+                return text->text() == "Your device is too small to load the file as saved.\n\nSome objects may not "
+                                       "appear as intended.\n\nClick Load to proceed anyways.\nObjects will be "
+                                       "scaled to fit.";
+            },
+            dialog));
+        key(test.key);
+        advance(2s);
+        const bool closed = !isShown(dialog);
+        EXPECT_EQ(closed, test.key != KeyCode::NUMBER_3) << test.key;
+        if (!closed)
+            key(KeyCode::ESCAPE);
+        advance(1s);
+        const std::vector<Placement> loaded{{400, 300, false}};
+        EXPECT_EQ(placements(), test.loads ? loaded : work) << test.key;
+        if (!test.loads) {
+            EXPECT_EQ(app->descriptions(), descriptions) << test.key << ": the keys did not reach the work";
+        }
+        EXPECT_FALSE(isBusy()) << test.key;
+        EXPECT_TRUE(app->allowInteraction()) << test.key;
+        EXPECT_TRUE(app->keyboardShortcutsEnabled()) << test.key;
+    }
+}
+
+TEST_F(DocumentTest, TheSizeOnLoadDialogLoadsByItselfOnceTheWindowIsLargeEnoughOrAsSaved)
+{
+    ASSERT_TRUE(dropFiles({600, 400}, {place("large.xml", needingRoom("", 1400, 900))}));
+    letItLoad();
+    const Ref<SizeOnLoadDialogBox1> dialog = findShown<SizeOnLoadDialogBox1>();
+    ASSERT_TRUE(dialog);
+    resize(1400, 850);
+    advance(1s);
+    EXPECT_TRUE(isShown(dialog)) << "still too low";
+    resize(1400, 900);
+    advance(3s);
+    EXPECT_FALSE(isShown(dialog));
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
+    EXPECT_EQ(app->descriptions(), (std::vector<std::string>{App_History::INITIAL_STATE, "move"})) << "loaded once";
+
+    const std::string asSaved = "<stageWidth>1400</stageWidth><stageHeight>900</stageHeight>";
+    startOnWholeStage();
+    resize(1400, 900);
+    advance(2s);
+    ASSERT_TRUE(dropFiles({600, 400}, {place("asSaved.xml", needingRoom(asSaved, 2000, 2000))}));
+    letItLoad();
+    EXPECT_FALSE(findShown<SizeOnLoadDialogBox1>()) << "saved on a window of this very size";
+    EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
 }
 
 TEST_F(DocumentTest, OpeningADocumentReplacesThePresentWork)

@@ -1,3 +1,4 @@
+#include "apps/appKit/panels/App_RecycleArea.h"
 #include "tests/apps/appKit/ElementKitTest.h"
 
 namespace velmora {
@@ -151,6 +152,46 @@ TEST_F(HistoryTest, RemovingEverythingIsOneStepAndOnlyWhenThereWasSomething)
     EXPECT_EQ(lastDescription(), "removed all");
     pressUndo();
     EXPECT_EQ(placements(), (std::vector<Placement>{{200, 300, true}, {300, 100, false}}));
+}
+
+TEST_F(HistoryTest, TheLastRecycledElementEmptiesTheWorkspaceOnceUntilSomethingIsAdded)
+{
+    int emptied = 0;
+    app->addEventListener(App_Event::WORKSPACE_EMPTIED, app, [&] { ++emptied; });
+    const Ref<App_RecycleArea> bin = app->recycleArea();
+    ASSERT_TRUE(bin);
+    EXPECT_TRUE(bin->workspaceEmpty()) << "after the initial state";
+
+    const auto square = app->addElement(100, 100);
+    app->addToHistory("add");
+    EXPECT_FALSE(bin->workspaceEmpty());
+    app->addToHistory("recycle");
+    EXPECT_EQ(emptied, 0) << "a square is left";
+    square->removeFromParent();
+    app->addToHistory("recycle");
+    app->addToHistory("recycle");
+    EXPECT_EQ(emptied, 1);
+    EXPECT_TRUE(bin->workspaceEmpty());
+
+    app->addElement(200, 100);
+    app->addToHistory("added and recycled");
+    EXPECT_FALSE(bin->workspaceEmpty()) << "\"add\" wins over \"recycle\"";
+    EXPECT_EQ(emptied, 1);
+}
+
+TEST_F(HistoryTest, ARevertThatSkipsItsActionOnlyMovesTheWorkingEntry)
+{
+    selectAndDrag();
+    const std::vector<Placement> moved = placements();
+    const Ref<App_History> history = app->appHistory();
+    EXPECT_TRUE(history->revertToHistory(1, true));
+    EXPECT_EQ(history->oldDescription(), "move");
+    EXPECT_EQ(history->newDescription(), "add");
+    EXPECT_EQ(history->historyEntry()->description, "add");
+    EXPECT_EQ(placements(), moved);
+    EXPECT_FALSE(app->skipNextAddToHistory());
+    EXPECT_FALSE(history->revertToHistory(9)) << "beyond the last entry";
+    EXPECT_EQ(history->historyEntry()->description, "add");
 }
 
 TEST_F(HistoryTest, WhileSkippingNothingIsRecordedAndTheFlagStays)

@@ -4,13 +4,17 @@
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/dialogs/App_WindowSizeDialog.h"
+#include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
+
+#include <algorithm>
 
 // Hosting dialogs, and the kit's standard ones.
 
@@ -176,6 +180,21 @@ void App::showWorkspaceSizeOnLoadDialog(bool show, const std::vector<Callback<>>
     if (!sizes.empty())
         setWorkspaceSizeOnLoadParameters(sizes, language);
     dialog->show();
+    // Its keys are its own: Escape, which cancels the load, must not also deselect the work behind it.
+    if (dialog->visible())
+        setKeyboardShortcutsEnabled(false);
+}
+
+bool App::isSizeOnLoadDialogShown() const
+{
+    return std::ranges::any_of(sizeOnLoadDialogs_,
+                               [](const Ref<SizeOnLoadDialogBox1>& dialog) { return dialog && dialog->visible(); });
+}
+
+bool App::isDocumentDialogShown() const
+{
+    const bool choosingFile = appHistory_ && appHistory_->xmlUtil() && appHistory_->xmlUtil()->isShowingFileDialog();
+    return choosingFile || isSizeOnLoadDialogShown();
 }
 
 void App::addWorkspaceSizeOnLoadDialog(int language)

@@ -123,9 +123,10 @@ void App::orderLayers(bool swapAnnotation)
 
 void App::setKeyboardShortcutsEnabled(bool enabled)
 {
-    keyboardShortcutsEnabled_ = enabled;
+    // Whatever else switches them on, the keys of a file or size-on-load dialog must not reach the work behind it.
+    keyboardShortcutsEnabled_ = enabled && !isDocumentDialogShown();
     if (annotationLayer_)
-        annotationLayer_->canvas()->setAllowKeyboard(enabled);
+        annotationLayer_->canvas()->setAllowKeyboard(keyboardShortcutsEnabled_);
 }
 
 void App::restickAnnotationPanel(const std::string& side)

@@ -452,6 +452,40 @@ TEST_F(HalvexHistoryTest, HoldsTheGridCoordinatesOfADocumentWithinReach)
     }
 }
 
+TEST_F(HalvexHistoryTest, LoadingIntoASmallerWindowFoldsTheElementsIntoIt)
+{
+    const double width = tool->stage()->stageWidth();
+    const Ref<Halvex_Element> far = tool->addElement(0, 0);
+    const auto grid = tool->workspace()->ssGrid();
+    grid->placeObjectByGridCoordinates(far, std::floor((width - 200) / grid->cellWidth()), 2);
+    tool->addToHistory("add");
+    ASSERT_GT(far->x(), 700);
+    Record saved = XMLMapping::xml2obj(tool->appHistory()->buildDocument())->record();
+    Record settings = saved["workspaceLoadSettings"].record();
+    settings.set("minimumStageWidth", width);
+    settings.set("minimumStageHeight", 600);
+    // Without the extents of its elements, the document's minimum window stands as saved.
+    settings.erase("toolCurrentRightMost");
+    const XML document = XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved);
+
+    resize(800, 600);
+    advance(1500ms);
+    tool->loadHandler(document);
+    ASSERT_TRUE(tool->appWorkspaceSizeOnLoadDialogArray().at(ENGLISH)->visible());
+    key(KeyCode::ENTER);
+    advance(2s);
+    const auto& layer = *tool->workspace()->objectLayer();
+    ASSERT_EQ(layer.numChildren(), 1);
+    const Rectangle bounds = layer.getChildAt(0)->getBounds(tool->stage());
+    EXPECT_LE(bounds.right(), 800) << "folded into the window";
+
+    resize(1280, 800);
+    advance(1500ms);
+    tool->loadHandler(document);
+    advance(2s);
+    EXPECT_GT(tool->workspace()->objectLayer()->getChildAt(0)->x(), 700) << "a window that fits keeps the saved cell";
+}
+
 TEST_F(HalvexHistoryTest, TakesFromADocumentOnlyTheSettingsThatSavingWrites)
 {
     const Ref<Halvex_Settings> settings = tool->toolSettings();

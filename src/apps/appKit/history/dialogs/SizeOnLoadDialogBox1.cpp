@@ -190,8 +190,10 @@ void SizeOnLoadDialogBox1::chooseByButton(Choice choice)
     dispatchDialogEvent(false, DialogReason::WarningButton);
 }
 
+/// Closes first, so that the action finds the window free of the dialog.
 void SizeOnLoadDialogBox1::chooseAtOnce(Choice choice, DialogReason reason)
 {
+    close();
     actionFor(choice)();
     dispatchDialogEvent(false, reason);
 }

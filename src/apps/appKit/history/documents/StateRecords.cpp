@@ -96,7 +96,7 @@ Record StateWriter::write(const HistoryEntry& entry)
 
     atFirst_ = false;
     lastSettings_ = entry.settings;
-    lastSnapshot_ = entry.objectCollectionsArray.value_or(ElementSnapshot());
+    lastSnapshot_ = entry.objectCollectionsArray ? &*entry.objectCollectionsArray : nullptr;
     lastList_ = list;
     return state;
 }
@@ -110,7 +110,7 @@ Value StateWriter::listOf(const HistoryEntry& entry) const
     const List last = lastList_.list();
     List list;
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        const bool same = i < lastSnapshot_.size() && unchanged(lastSnapshot_[i], snapshot[i]);
+        const bool same = lastSnapshot_ && i < lastSnapshot_->size() && unchanged((*lastSnapshot_)[i], snapshot[i]);
         list.push(same ? last[i] : Value(recordOf(snapshot[i])));
     }
     return list;

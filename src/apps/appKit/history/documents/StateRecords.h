@@ -7,7 +7,7 @@ namespace velmora {
 class RebuiltElements;
 
 /// Turns history entries, one after another, into a document's states. Settings and elements are written whole for the
-/// first and as differences for the rest.
+/// first and as differences for the rest. Each entry must outlive the writing of the next one.
 class StateWriter {
 public:
     Record write(const HistoryEntry& entry);
@@ -17,7 +17,8 @@ private:
 
     bool atFirst_ = true;
     Record lastSettings_;
-    ElementSnapshot lastSnapshot_;
+    /// The last entry's, which is read rather than copied: a document of many elements has many states.
+    const ElementSnapshot* lastSnapshot_ = nullptr;
     Value lastList_;
 };
 

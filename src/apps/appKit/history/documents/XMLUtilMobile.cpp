@@ -11,6 +11,8 @@
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -115,6 +117,7 @@ Ref<FileDialogBox1> XMLUtilMobile::makeFileDialog(FileDialogMode mode, const std
     app_->addChild(dialog);
     if (saving) {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleSaveChoice);
+        dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] { app_->setKeyboardShortcutsEnabled(true); });
         dialog->addEventListener(FileDialogBox1::FOLDER_FAILED, this, [this] { fail(FileError::IoError); });
     } else {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleOpenChoice);
@@ -133,6 +136,15 @@ void XMLUtilMobile::showFileDialog(const Ref<FileDialogBox1>& dialog)
 {
     dialog->show();
     app_->shieldsDown();
+    // Keys would otherwise move or deselect the work behind the dialog, and Escape, which dismisses it, would do both.
+    app_->setKeyboardShortcutsEnabled(false);
+}
+
+bool XMLUtilMobile::isShowingFileDialog() const
+{
+    return std::ranges::any_of(fileDialogs_, [](const auto& kind) {
+        return std::ranges::any_of(kind.second, [](const auto& language) { return language.second->visible(); });
+    });
 }
 
 void XMLUtilMobile::onResize()
@@ -197,6 +209,8 @@ void XMLUtilMobile::writeChosenFile()
 {
     if (!chosenFile_.writeText(std::exchange(documentText_, {})))
         fail(FileError::IoError);
+    else
+        app_->setKeyboardShortcutsEnabled(true);
 }
 
 // Opening and importing
@@ -214,10 +228,11 @@ void XMLUtilMobile::loadXML(LoadHandler loadHandler, const std::vector<FileFilte
 
 void XMLUtilMobile::showOpenDialog()
 {
-    if (documentsDir().createDirectory() && documentsDir().getDirectoryListing())
-        showFileDialog(fileDialog(doImport() ? FileDialogMode::Import : FileDialogMode::Open, openFilters_));
-    else
+    if (!documentsDir().createDirectory() || !documentsDir().getDirectoryListing()) {
         fail(FileError::IoError);
+        return;
+    }
+    showFileDialog(fileDialog(doImport() ? FileDialogMode::Import : FileDialogMode::Open, openFilters_));
 }
 
 void XMLUtilMobile::handleOpenChoice(Event& event)

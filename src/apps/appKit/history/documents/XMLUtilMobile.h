@@ -34,6 +34,8 @@ public:
     bool showOneTimeImportWarning(Callback<> proceed);
     /// Fits every dialog to the stage again.
     void onResize();
+    /// Whether a save, open or import dialog is shown, which keeps the keyboard shortcuts off.
+    bool isShowingFileDialog() const;
 
     void setLocalizationIndex(int index) { localizationIndex_ = index; }
     /// Entries that the save dialogs leave out.

@@ -297,6 +297,13 @@ void Halvex_History::createWorkspaceFromXML(const Record& document)
     root->setLoadInProgress(false);
 }
 
+void Halvex_History::placeObjectsInSmallWindow()
+{
+    const Ref<Halvex> root = toolTarget_;
+    if (root && root->workspace())
+        root->workspace()->placeObjectsProportionally(true, NaN, NaN, true);
+}
+
 void Halvex_History::adjustSelectionPanel()
 {
     const Ref<Halvex_SelectionPanel> drawer = Ref<Halvex>(toolTarget_)->selectionPanel();

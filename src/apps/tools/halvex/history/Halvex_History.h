@@ -51,6 +51,8 @@ protected:
     Ref<App_Element> buildElementFromObject(const Class* elementClass, const Ref<DisplayObjectContainer>& objectLayer,
                                             Record record) override;
     void setAnnotationScaleFactorToFitTool(const Record& settings) override;
+    /// Folds the rebuilt elements into the present window, shrinking them where they must.
+    void placeObjectsInSmallWindow() override;
     void finishScaling() override;
 
 private:
