@@ -13,6 +13,9 @@ namespace {
 constexpr double THINNEST_PEN = 1.0001;
 /// Qt drops a line of no length, which should show as a dot.
 constexpr double DOT_LENGTH = 0.01;
+/// Qt strokes a translucent path far more slowly than an opaque one, so within a box of up to this many pixels a
+/// translucent path is stroked opaque aside, tinted there and laid on, which gives the same pixels.
+constexpr std::int64_t LARGEST_AREA_STROKED_ASIDE = 128 * 128;
 
 /// Builds a path on the surface from segments, optionally with their ends moved onto the pixel grid.
 class PathBuilder {
@@ -69,6 +72,12 @@ QPen penFor(const LineStyle& line, const QBrush& brush, double width)
              JOINTS[static_cast<std::size_t>(line.joints)]);
     pen.setMiterLimit(line.miterLimit / 2);
     return pen;
+}
+
+bool isTranslucent(const QPen& pen)
+{
+    const int alpha = pen.brush().color().alpha();
+    return pen.brush().style() == Qt::SolidPattern && alpha > 0 && alpha < 255;
 }
 
 } // namespace
@@ -143,7 +152,36 @@ bool DrawingPainter::stroke(QPainter& painter, const Drawing::Run& run, const Co
     }
     if (builder.path.isEmpty())
         return false;
-    painter.strokePath(builder.path, penFor(line, brushFor(run.ink, view_.matrix, colour), width));
+    const QPen pen = penFor(line, brushFor(run.ink, view_.matrix, colour), width);
+    if (!isTranslucent(pen) || !strokeAside(painter, builder.path, pen, view_.reachOf(line)))
+        painter.strokePath(builder.path, pen);
+    return true;
+}
+
+bool DrawingPainter::strokeAside(QPainter& painter, const QPainterPath& path, QPen pen, double reach) const
+{
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.transform().type() > QTransform::TxTranslate)
+        return false;
+    const QRectF around = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+    const PixelBox box = PixelBox::around({around.x(), around.y(), around.width(), around.height()})
+                             .intersection(PixelBox::around(clip_));
+    if (box.isEmpty() || box.area() > LARGEST_AREA_STROKED_ASIDE)
+        return false;
+    const QColor colour = pen.color();
+    pen.setColor(Qt::black);
+
+    // The opaque stroke leaves its coverage, which the colour then takes on as a translucent one would.
+    QImage aside(box.width(), box.height(), QImage::Format_ARGB32_Premultiplied);
+    aside.fill(0);
+    QPainter layer(&aside);
+    layer.setRenderHints(painter.renderHints());
+    layer.translate(-box.left, -box.top);
+    layer.strokePath(path, pen);
+    layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    layer.fillRect(toQt(box), colour);
+    layer.end();
+    painter.drawImage(QPoint(box.left, box.top), aside);
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
 private:
     bool fill(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const;
     bool stroke(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const;
+    /// Strokes a translucent path opaque into a layer that then takes the pen's colour and is laid on; false when the
+    /// path reaches too far or the painter does more than shift, and nothing was painted.
+    bool strokeAside(QPainter& painter, const QPainterPath& path, QPen pen, double reach) const;
     QPainterPath outline(const Drawing::Run& run) const;
     /// The clip with a margin, in the drawing's space.
     Rectangle window(double margin) const;
