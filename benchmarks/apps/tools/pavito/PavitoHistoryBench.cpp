@@ -61,6 +61,17 @@ struct EmptyTileTool : TestStage {
         advance(200ms);
     }
 
+    /// The tiles on the workspace; the drawer's cloners are elements too, but no step moves them.
+    std::vector<Ref<App_Element>> tiles() const
+    {
+        std::vector<Ref<App_Element>> placed;
+        for (const Ref<DisplayObject>& child : app->workspaceTarget()->objectLayer()->children()) {
+            if (const Ref<App_Element> tile = as<App_Element>(child))
+                placed.push_back(tile);
+        }
+        return placed;
+    }
+
     Weak<Pavito> app;
 };
 
@@ -71,7 +82,7 @@ void recordATileStep(benchmark::State& state)
     const double heapBefore = heapMegabytes();
     tool.fill(TILES);
     const double heapWithTiles = heapMegabytes();
-    const std::vector<Ref<App_Element>> tiles = App_Element::elementsArray();
+    const std::vector<Ref<App_Element>> tiles = tool.tiles();
     std::size_t step = 0;
     for (auto _ : state) {
         const Ref<App_Element>& moved = tiles[step * 7 % tiles.size()];
@@ -82,7 +93,7 @@ void recordATileStep(benchmark::State& state)
     const double heapAfter = heapMegabytes();
     state.counters["MB"] = heapAfter - heapBefore;
     state.counters["stepsMB"] = heapAfter - heapWithTiles;
-    state.counters["tiles"] = static_cast<double>(tool.app->workspaceTarget()->objectLayer()->numChildren());
+    state.counters["tiles"] = static_cast<double>(tiles.size());
     state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
 }
 BENCHMARK(recordATileStep)->Unit(benchmark::kMillisecond)->Iterations(STEPS);
@@ -95,7 +106,7 @@ int tileCount(const benchmark::State& state)
 /// The tiles, each moved a few times over 200 recorded steps.
 void recordSteps(EmptyTileTool& tool)
 {
-    const std::vector<Ref<App_Element>> tiles = App_Element::elementsArray();
+    const std::vector<Ref<App_Element>> tiles = tool.tiles();
     for (std::size_t step = 0; step < SAVED_STEPS; ++step) {
         const Ref<App_Element>& moved = tiles[step * 13 % tiles.size()];
         moved->setY(moved->y() + 25);
