@@ -41,11 +41,13 @@ std::vector<XML> shownRecords(const XML* table)
 }
 
 /// An element on the grid is where its cell is: its place in pixels follows the zoom.
-std::string elementText(XML element)
+std::string elementText(XML element, bool withCells = true)
 {
     const bool onTheGrid = element.child("gridX") && element.child("gridY");
     std::erase_if(element.children, [&](const XML& key) {
-        return isBookkeeping(key.name) || (onTheGrid && (key.name == "x" || key.name == "y"));
+        const bool place = key.name == "x" || key.name == "y";
+        const bool cell = key.name == "gridX" || key.name == "gridY";
+        return isBookkeeping(key.name) || (onTheGrid && place) || (!withCells && cell);
     });
     element.name = "element";
     return element.toXMLString();
@@ -111,8 +113,14 @@ void expectSameList(const std::vector<std::string>& seen, const std::vector<std:
 
 SavedWork::SavedWork(const XML& document)
 {
-    for (const XML& element : shownRecords(document.child("elementsArray")))
+    for (const XML& element : shownRecords(document.child("elementsArray"))) {
         elements.push_back(elementText(element));
+        elementsWithoutCells.push_back(elementText(element, false));
+    }
+    if (const XML* room = document.child("workspaceLoadSettings")) {
+        needsMoreRoomThanItsWindow = numberOf(*room, "minimumStageWidth") > numberOf(*room, "stageWidth") ||
+                                     numberOf(*room, "minimumStageHeight") > numberOf(*room, "stageHeight");
+    }
     for (const XML& picture : shownRecords(document.child("imageCatalog")))
         pictures.push_back(placedPicture(picture));
     if (const XML* files = document.child("imageFileCatalog")) {
@@ -128,7 +136,10 @@ SavedWork::SavedWork(const XML& document)
 
 void expectSameWork(const SavedWork& seen, const SavedWork& expected)
 {
-    expectSameList(seen.elements, expected.elements, "elements");
+    if (expected.needsMoreRoomThanItsWindow)
+        expectSameList(seen.elementsWithoutCells, expected.elementsWithoutCells, "elements");
+    else
+        expectSameList(seen.elements, expected.elements, "elements");
     EXPECT_EQ(seen.pictureFiles, expected.pictureFiles) << "the picture files differ";
     expectSameList(seen.drawings, expected.drawings, "drawings");
     const bool samePictures = std::ranges::equal(seen.pictures, expected.pictures, near);

@@ -25,6 +25,10 @@ struct SavedWork {
     explicit SavedWork(const XML& document);
 
     std::vector<std::string> elements;
+    /// The same elements without their cells. A document that needs more room than the window it was saved in is
+    /// folded into the window on opening, which moves its elements to other cells.
+    std::vector<std::string> elementsWithoutCells;
+    bool needsMoreRoomThanItsWindow = false;
     std::vector<PlacedPicture> pictures;
     std::vector<std::string> pictureFiles;
     /// Kind, style and number of pieces of each drawing, bottom to top. Its place is left out: drawings move with
