@@ -12,7 +12,8 @@ using testing::ElementsAre;
 std::vector<std::string> namesListed(const File& folder, const std::vector<std::string>& extensions)
 {
     std::vector<std::string> names;
-    for (const FileEntry& entry : FileUtil::getFilesArray(folder, extensions).value())
+    const std::optional<std::vector<FileEntry>> listed = FileUtil::getFilesArray(folder, extensions);
+    for (const FileEntry& entry : listed.value())
         names.push_back(entry.fileName + " " + std::to_string(entry.extensionIndex));
     return names;
 }
