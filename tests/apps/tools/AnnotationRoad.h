@@ -7,15 +7,18 @@
 #include "annotation/ui/panel/ToolPanel.h"
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "apps/appKit/settings/App_Settings.h"
 #include "apps/appKit/settings/Localized.h"
-#include "tests/apps/tools/PictureRoad.h"
+#include "tests/apps/tools/DocumentRoad.h"
 
 namespace velmora {
 
 /// The annotation of a whole tool, as a teacher works it: through the tool's pencil button, the tool panel's
 /// buttons, rows, pickers, mini tab and trash, the tool's own size step and the in-app file dialogs.
 template <class ToolTest>
-class AnnotationRoad : public PictureRoad<ToolTest> {
+class AnnotationRoad : public DocumentRoad<ToolTest> {
 protected:
     using DrawingType = older::DrawingType;
 

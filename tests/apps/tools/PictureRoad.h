@@ -33,6 +33,7 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TestStage.h"
+#include "tests/apps/tools/DocumentRoad.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <cmath>
@@ -62,14 +63,17 @@ struct PictureLook {
 /// overlay's frame, its copy button, the recycle bin, the undo and redo buttons and the in-app file dialogs.
 /// `ToolTest` starts the tool; the tool's test says how its root is reached and how it adds one of its own objects.
 template <class ToolTest>
-class PictureRoad : public ToolTest {
+class PictureRoad : public DocumentRoad<ToolTest> {
 protected:
-    virtual Ref<App> root() const = 0;
+    using DocumentRoad<ToolTest>::root;
+    using DocumentRoad<ToolTest>::startAgain;
+    using DocumentRoad<ToolTest>::shownFileDialog;
+    using DocumentRoad<ToolTest>::saveAs;
+    using DocumentRoad<ToolTest>::openOrImport;
+
     /// One step of the tool's own, recorded in its history.
     virtual void addToolObject(int index) = 0;
     virtual int toolObjectCount() const = 0;
-    /// Starts the tool again, as after closing it, on the same files.
-    virtual void startAgain() = 0;
     /// Answers what the tool asks after a reset.
     virtual void afterReset() {}
 
@@ -242,43 +246,6 @@ protected:
     {
         this->click(root()->undoRedoPanel()->redoButton());
         this->advance(800ms);
-    }
-
-    Ref<FileDialogBox1> shownFileDialog() const { return this->template findShown<FileDialogBox1>(); }
-
-    /// Through the keyboard and the save dialog.
-    void saveAs(const std::string& name)
-    {
-        this->key(KeyCode::S, {.ctrl = true});
-        this->advance(500ms);
-        const Ref<FileDialogBox1> dialog = shownFileDialog();
-        ASSERT_TRUE(dialog) << "no save dialog";
-        dialog->setInputText(name);
-        this->click(this->template find<SaveFileIcon1>(dialog));
-        this->advance(1s);
-    }
-
-    /// Through the keyboard and the open dialog, answering the questions on the way.
-    void openOrImport(const std::string& name, bool doImport)
-    {
-        this->key(doImport ? KeyCode::I : KeyCode::O, {.ctrl = true});
-        this->advance(500ms);
-        const auto confirm = [this] {
-            const auto warning = this->template findShown<App_WarningDialog>();
-            if (warning && !warning->buttonArray().empty())
-                this->click(warning->buttonArray().at(0));
-            this->advance(500ms);
-        };
-        confirm();
-        const Ref<FileDialogBox1> dialog = shownFileDialog();
-        ASSERT_TRUE(dialog) << "no open dialog";
-        this->click(this->template findNamed(name, dialog));
-        this->advance(1s);
-        confirm();
-        ASSERT_TRUE(this->advanceUntil(
-            [this] { return !ImageCatalog::instance().currentlyReverting() && !this->isShown(root()->statusArea()); },
-            30s));
-        this->advance(1s);
     }
 
     /// Waits for a picture to arrive by a road other than the picture button.

@@ -15,8 +15,6 @@ protected:
     }
 
     Ref<App> root() const override { return app.lock(); }
-    void addToolObject(int index) override { dragOut(index, 2 + 2 * index, 2); }
-    int toolObjectCount() const override { return static_cast<int>(tiles().size()); }
     void startAgain() override
     {
         startPavito();
