@@ -9,8 +9,6 @@ namespace {
 class CorvanoEditor : public EditorRoad<CorvanoTest> {
 protected:
     Ref<App> root() const override { return tool(); }
-    void addToolObject(int index) override { dragOut(index == 0 ? 25 : 500, Point{650.0 + 250 * index, 680}); }
-    int toolObjectCount() const override { return static_cast<int>(workspace()->currencies().size()); }
     void startAgain() override { startTool(); }
 };
 

@@ -6,21 +6,7 @@
 namespace velmora {
 namespace {
 
-class PavitoAnnotation : public AnnotationRoad<PavitoTest> {
-protected:
-    void SetUp() override
-    {
-        PavitoTest::SetUp();
-        choose(0);
-    }
-
-    Ref<App> root() const override { return app.lock(); }
-    void startAgain() override
-    {
-        startPavito();
-        choose(0);
-    }
-};
+using PavitoAnnotation = PavitoOnTheRoad<AnnotationRoad>;
 
 TEST_F(PavitoAnnotation, AnnotationGoesTheWholeRoadOverTheTiles)
 {

@@ -6,23 +6,7 @@
 namespace velmora {
 namespace {
 
-class PavitoEditor : public EditorRoad<PavitoTest> {
-protected:
-    void SetUp() override
-    {
-        PavitoTest::SetUp();
-        choose(0);
-    }
-
-    Ref<App> root() const override { return app.lock(); }
-    void addToolObject(int index) override { dragOut(index, 2 + 2 * index, 2); }
-    int toolObjectCount() const override { return static_cast<int>(tiles().size()); }
-    void startAgain() override
-    {
-        startPavito();
-        choose(0);
-    }
-};
+using PavitoEditor = PavitoOnTheRoad<EditorRoad>;
 
 TEST_F(PavitoEditor, TheEditorChangesDrawingsGrownWithTheTilesAndTheDocumentKeepsThem)
 {

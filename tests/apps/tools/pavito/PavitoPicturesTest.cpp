@@ -6,26 +6,14 @@
 namespace velmora {
 namespace {
 
-class PavitoPictures : public PictureRoad<PavitoTest> {
+class PavitoPictures : public PavitoOnTheRoad<PictureRoad> {
 protected:
-    void SetUp() override
-    {
-        PavitoTest::SetUp();
-        choose(0);
-    }
-
-    Ref<App> root() const override { return app.lock(); }
     void addToolObject(int index) override { dragOut(index, 2 + 2 * index, 2); }
     int toolObjectCount() const override { return static_cast<int>(tiles().size()); }
     void afterReset() override
     {
         if (app->isOpeningDialogVisible())
             choose(0);
-    }
-    void startAgain() override
-    {
-        startPavito();
-        choose(0);
     }
 };
 
