@@ -79,6 +79,8 @@ void kyCanvas_BrushTextfield::createTextField()
     field->setMultiline(true);
     field->setSelectable(false);
     field->setNeedsSoftKeyboard(true);
+    // Text reaches the field only through an edit, which lays the box out as it goes: never by the Tab key.
+    field->setTabEnabled(false);
     field->setText(defaultTextMessage() + " ");
     drawingLayer()->borderLayer()->addChild(drawingLayer()->insideBorderLayer());
     drawingLayer()->addChild(field);
