@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 namespace velmora {
 namespace {
@@ -113,11 +114,51 @@ SavedWork::SavedWork(const XML& document)
     }
 }
 
+namespace {
+
+/// A saved record on one line, for a failure message.
+std::string oneLine(const std::string* text)
+{
+    if (!text)
+        return "none";
+    std::string line;
+    for (const char letter : *text) {
+        const bool space = letter == '\n' || letter == ' ';
+        if (!space)
+            line += letter;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    return line;
+}
+
+void expectSameList(const std::vector<std::string>& seen, const std::vector<std::string>& expected, const char* what)
+{
+    if (seen == expected)
+        return;
+    // A long list would be cut short in the message: only the entries that differ are shown.
+    constexpr std::size_t SHOWN = 6;
+    std::ostringstream listing;
+    listing << "the " << what << " differ: " << seen.size() << " seen, " << expected.size() << " expected";
+    std::size_t shown = 0;
+    for (std::size_t index = 0; index < std::max(seen.size(), expected.size()) && shown < SHOWN; ++index) {
+        const std::string* one = index < seen.size() ? &seen[index] : nullptr;
+        const std::string* other = index < expected.size() ? &expected[index] : nullptr;
+        if (one && other && *one == *other)
+            continue;
+        ++shown;
+        listing << "\n  at " << index << "\n    seen:     " << oneLine(one) << "\n    expected: " << oneLine(other);
+    }
+    ADD_FAILURE() << listing.str();
+}
+
+} // namespace
+
 void expectSameWork(const SavedWork& seen, const SavedWork& expected)
 {
-    EXPECT_EQ(seen.elements, expected.elements) << "the elements differ";
-    EXPECT_EQ(seen.pictureFiles, expected.pictureFiles) << "the picture files differ";
-    EXPECT_EQ(seen.drawings, expected.drawings) << "the drawings differ";
+    expectSameList(seen.elements, expected.elements, "elements");
+    expectSameList(seen.pictureFiles, expected.pictureFiles, "picture files");
+    expectSameList(seen.drawings, expected.drawings, "drawings");
     const bool samePictures = std::ranges::equal(seen.pictures, expected.pictures, near);
     if (samePictures)
         return;
