@@ -154,7 +154,12 @@ const std::vector<RandomInput::Kind>& RandomInput::kinds()
 
 void RandomInput::step()
 {
-    answerChooser();
+    // The chooser covers the program, as the system's own does: until it is answered, only time passes.
+    if (stage_.services().pictureChooser->isOpen()) {
+        ++eventCount_;
+        answerChooser();
+        return;
+    }
     static const int total = [] {
         int sum = 0;
         for (const Kind& kind : kinds())
@@ -404,8 +409,12 @@ void RandomInput::open()
 void RandomInput::answerChooser()
 {
     ScriptedPictureChooser& chooser = *stage_.services().pictureChooser;
-    if (!chooser.isOpen() || !random_.chance(0.3))
+    if (!random_.chance(0.3)) {
+        const Milliseconds browsing(random_.between(100, 3000));
+        note("browse the pictures for " + std::to_string(std::lround(browsing.count())) + " ms");
+        stage_.advance(browsing);
         return;
+    }
     if (hooks_.pictures.empty() || random_.chance(0.3)) {
         note("cancel the picture chooser");
         chooser.cancel();

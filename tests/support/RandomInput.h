@@ -97,7 +97,8 @@ private:
     void save();
     void open();
     void leaveAndReturn();
-    /// The chooser stands open until the user picks a picture or cancels, now or a few events later.
+    /// The chooser stands open until the user picks a picture or cancels, now or a few events later; meanwhile the
+    /// user only looks through the pictures.
     void answerChooser();
     /// Whether the chooser was open and is now cancelled.
     bool cancelChooser();

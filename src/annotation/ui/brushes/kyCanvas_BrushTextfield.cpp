@@ -37,6 +37,11 @@ std::vector<std::string_view> kyCanvas_BrushTextfield::propertiesToSave() const
         {"_width", "_height", "text", "textX", "textY", "textWidth", "textHeight", "textSize", "textColour"});
 }
 
+double kyCanvas_BrushTextfield::spaceBelowBorder(double textSize)
+{
+    return SystemUtil::isIOS() ? textSize + IOS_SPARE_HEIGHT / 2 : 0;
+}
+
 int kyCanvas_BrushTextfield::_height() const
 {
     return toInt(canvas_layer()->_height() - canvas_layer()->editorYOffset());
@@ -57,7 +62,7 @@ void kyCanvas_BrushTextfield::draw(const kyCanvas_InteractionInstance& interacti
     box.deltaY = std::max(box.deltaY, toInt(minimum.y));
     place(box);
 
-    const double below = SystemUtil::isIOS() ? txtSize() + IOS_SPARE_HEIGHT / 2 : 0;
+    const double below = spaceBelowBorder(txtSize());
     canvas_layer()->setEditorYOffset(below);
     canvas_layer()->setHeightToDraw(box.deltaY - below);
     drawBorder(box.deltaX, box.deltaY - below);
@@ -74,6 +79,8 @@ void kyCanvas_BrushTextfield::createTextField()
     field->setMultiline(true);
     field->setSelectable(false);
     field->setNeedsSoftKeyboard(true);
+    // Text reaches the field only through an edit, which lays the box out as it goes: never by the Tab key.
+    field->setTabEnabled(false);
     field->setText(defaultTextMessage() + " ");
     drawingLayer()->borderLayer()->addChild(drawingLayer()->insideBorderLayer());
     drawingLayer()->addChild(field);

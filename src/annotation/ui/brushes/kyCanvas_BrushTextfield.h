@@ -19,6 +19,9 @@ public:
     /// For a moment after the brush has made a field, the box holds its text on one line.
     bool firstCreation() const { return firstCreation_; }
     void unsetFirstTimeCreation() { firstCreation_ = false; }
+    /// How far the box reaches below its drawn border: on iOS the field ends a line lower. A record holds the box
+    /// height less this.
+    static double spaceBelowBorder(double textSize);
 
 protected:
     void draw(const kyCanvas_InteractionInstance& interaction) override;

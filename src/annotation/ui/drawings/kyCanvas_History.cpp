@@ -1,6 +1,7 @@
 #include "annotation/ui/drawings/kyCanvas_History.h"
 
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
+#include "annotation/ui/brushes/kyCanvas_BrushTextfield.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/canvas/kyCanvas_textField.h"
 #include "annotation/ui/controls/kyCanvas_panelButtons.h"
@@ -58,9 +59,21 @@ double usableTextSize(double size, double fallback)
     return isfinite(size) && size > 0 ? min(size, TEXT_SIZE_CEILING) : fallback;
 }
 
+/// A text's record leaves out the space below its border, which its box has.
+double boxHeightOf(const kyCanvas_Layer& layer, const Record& record)
+{
+    const double stored = record["_height"].toNumber();
+    if (layer.drawType() != DrawingType::Textfield)
+        return stored;
+    const double fallback = layer.lastBrushUsed() ? layer.lastBrushUsed()->txtSize() : 0;
+    const double size = usableTextSize(record["textSize"].toNumber(), fallback);
+    // The stored height was truncated from the box's.
+    return std::ceil(stored + kyCanvas_BrushTextfield::spaceBelowBorder(size));
+}
+
 void restoreSize(kyCanvas_Layer& layer, const Record& record)
 {
-    layer.setDimensions(record["_width"].toNumber(), record["_height"].toNumber());
+    layer.setDimensions(record["_width"].toNumber(), boxHeightOf(layer, record));
 }
 
 void restoreSettings(kyCanvas_Layer& layer, const Record& record)

@@ -232,6 +232,29 @@ TEST_F(CanvasFaultsTest, ATextOfUnusableSizeLoadsAtAUsableOne)
     }
 }
 
+TEST_F(CanvasFaultsTest, TheTabKeyLeadsNoTypingIntoATextThatIsNotBeingEdited)
+{
+    chooseTool(DrawingType::Textfield);
+    click(Point{300, 300});
+    settle();
+    type("Été");
+    chooseTool(DrawingType::NoCursor);
+    const List saved = save();
+    // A finished text, and the same text opened again from its record.
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "finished");
+        if (reopened)
+            reload(saved);
+        canvas()->hideEditor();
+        settle();
+        for (int presses = 0; presses < 3; ++presses)
+            key(KeyCode::TAB);
+        type("zz");
+        settle();
+        EXPECT_EQ(loadedOf(DrawingType::Textfield)->drawingLayer()->myTextField()->text(), "Été");
+    }
+}
+
 TEST_F(CanvasFaultsTest, AStoredStrokeInANewStyleStartsAtItsOwnStartAndUnusableEntriesAreSkipped)
 {
     constexpr Colour FIRST = 0xCC2200;

@@ -1,4 +1,5 @@
 #include "annotation/ui/drawings/kyCanvas_History.h"
+#include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "platform/text/TextField.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
@@ -102,6 +103,37 @@ TEST_F(RecordRoundTripTest, EveryTypeComesBackWithItsGeometryStyleAndStacking)
                                     [](const auto& each) { return each->drawType() == DrawingType::Textfield; });
     ASSERT_NE(found, text.end());
     EXPECT_EQ((*found)->drawingLayer()->myTextField()->text(), "Élève à côté");
+}
+
+TEST_F(RecordRoundTripTest, ATextBoxKeepsItsHeightThroughReopeningOnEveryScreen)
+{
+    // On iOS the box reaches a line below its drawn border, which the record leaves out.
+    TestStageOptions phone;
+    phone.width = 812;
+    phone.height = 375;
+    phone.screen = {326, 812, 375, 3, DeviceKind::ios, "en", "iOS"};
+    for (const auto& [name, options] : {std::pair{"desktop", TestStageOptions{}}, std::pair{"iOS", phone}}) {
+        SCOPED_TRACE(name);
+        restartWith(options);
+        chooseTool(DrawingType::Textfield);
+        click(Point{150, 60});
+        settle();
+        chooseTool(DrawingType::NoCursor);
+        ASSERT_TRUE(editor()->visible()) << "the new text is not selected";
+        // Made taller than its text by a corner handle.
+        const Ref<Sprite> handle = editor()->resizerLayer()->boxResizer(kyCanvas_EditorResizers::BR);
+        ASSERT_TRUE(handle);
+        const Point lower = handle->localToGlobal({});
+        drag(lower, lower + Point{0, 150}, {}, 8);
+        settle();
+        const List saved = save();
+        const double height = saved[0].record()["_height"].toNumber();
+        EXPECT_GT(height, 150);
+        for (int reopening = 1; reopening <= 2; ++reopening) {
+            reload(save());
+            EXPECT_EQ(save()[0].record()["_height"].toNumber(), height) << "reopened " << reopening << " times";
+        }
+    }
 }
 
 } // namespace

@@ -120,7 +120,7 @@ protected:
         return {
             .switchLanguage = [] { app()->appSettings()->setLocalizationIndex(1 - app()->localizationIndex()); },
             .save = [this] { saved_ = app()->appHistory()->buildDocument(); },
-            .open = [this] { app()->loadHandler(*saved_); },
+            .open = [this] { open(*saved_); },
             .pictures = {writePicture("wide.png", 300, 120), writePicture("tall.png", 90, 240)},
         };
     }
@@ -198,6 +198,13 @@ protected:
         return false;
     }
 
+    /// As the program opens a document it is handed: never as an import, whatever the last file dialog was for.
+    static void open(const XML& document)
+    {
+        app()->appHistory()->setDoImport(false);
+        app()->loadHandler(document);
+    }
+
     /// A tap on a touch screen, a click on a desktop.
     void press(const Ref<DisplayObject>& button)
     {
@@ -235,7 +242,7 @@ protected:
         SCOPED_TRACE(input.recentEvents());
         answerDialogs();
         const XML before = app()->appHistory()->buildDocument();
-        app()->loadHandler(before);
+        open(before);
         advanceUntil([] { return !app()->loadInProgress(); }, 40s);
         advance(5s);
         const XML after = app()->appHistory()->buildDocument();

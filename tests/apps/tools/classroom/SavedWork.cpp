@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 
 namespace velmora {
 namespace {
@@ -96,19 +97,6 @@ std::ostream& operator<<(std::ostream& out, const PlacedPicture& picture)
                << " x " << picture.height << ", turned " << picture.rotation;
 }
 
-/// Names the first item that differs: a long list is cut short in the usual failure message.
-void expectSameList(const std::vector<std::string>& seen, const std::vector<std::string>& expected,
-                    const std::string& what)
-{
-    if (seen == expected)
-        return;
-    const auto [first, second] = std::ranges::mismatch(seen, expected);
-    const auto index = static_cast<std::size_t>(first - seen.begin());
-    ADD_FAILURE() << "the " << what << " differ: " << seen.size() << " seen, " << expected.size() << " expected; "
-                  << "first difference at " << index << ":\n  seen: " << (first != seen.end() ? *first : "none")
-                  << "\n  expected: " << (second != expected.end() ? *second : "none");
-}
-
 } // namespace
 
 SavedWork::SavedWork(const XML& document)
@@ -134,13 +122,53 @@ SavedWork::SavedWork(const XML& document)
     }
 }
 
+namespace {
+
+/// A saved record on one line, for a failure message.
+std::string oneLine(const std::string* text)
+{
+    if (!text)
+        return "none";
+    std::string line;
+    for (const char letter : *text) {
+        const bool space = letter == '\n' || letter == ' ';
+        if (!space)
+            line += letter;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    return line;
+}
+
+void expectSameList(const std::vector<std::string>& seen, const std::vector<std::string>& expected, const char* what)
+{
+    if (seen == expected)
+        return;
+    // A long list would be cut short in the message: only the entries that differ are shown.
+    constexpr std::size_t SHOWN = 6;
+    std::ostringstream listing;
+    listing << "the " << what << " differ: " << seen.size() << " seen, " << expected.size() << " expected";
+    std::size_t shown = 0;
+    for (std::size_t index = 0; index < std::max(seen.size(), expected.size()) && shown < SHOWN; ++index) {
+        const std::string* one = index < seen.size() ? &seen[index] : nullptr;
+        const std::string* other = index < expected.size() ? &expected[index] : nullptr;
+        if (one && other && *one == *other)
+            continue;
+        ++shown;
+        listing << "\n  at " << index << "\n    seen:     " << oneLine(one) << "\n    expected: " << oneLine(other);
+    }
+    ADD_FAILURE() << listing.str();
+}
+
+} // namespace
+
 void expectSameWork(const SavedWork& seen, const SavedWork& expected)
 {
     if (expected.needsMoreRoomThanItsWindow)
         expectSameList(seen.elementsWithoutCells, expected.elementsWithoutCells, "elements");
     else
         expectSameList(seen.elements, expected.elements, "elements");
-    EXPECT_EQ(seen.pictureFiles, expected.pictureFiles) << "the picture files differ";
+    expectSameList(seen.pictureFiles, expected.pictureFiles, "picture files");
     expectSameList(seen.drawings, expected.drawings, "drawings");
     const bool samePictures = std::ranges::equal(seen.pictures, expected.pictures, near);
     if (samePictures)
