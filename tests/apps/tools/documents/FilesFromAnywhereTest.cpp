@@ -200,7 +200,8 @@ protected:
 
     bool busy() const
     {
-        return app()->loadInProgress() || isShown(app()->statusArea()) || ImageCatalog::instance().currentlyReverting();
+        return app()->loadInProgress() || isShown(app()->statusArea()) ||
+               ImageCatalog::instance().currentlyReverting() || app()->areShieldsUp();
     }
 
     /// Lets a load end; false when it has not within the longest a load may take.
@@ -211,7 +212,8 @@ protected:
         waitForAsyncWork();
         const bool ended = advanceUntil([this] { return !busy(); }, LONGEST_LOAD);
         waitForAsyncWork();
-        advance(1s);
+        // The tile tool's drawer draws its tiles again a second after it has slid open, and may change its width.
+        advance(3s);
         return ended;
     }
 
@@ -364,7 +366,9 @@ protected:
         EXPECT_TRUE(app()->allowInteraction());
     }
 
-    /// The undo and redo buttons answer, where there is a step to undo.
+    /// The undo and redo buttons answer, where there is a step to undo. A step may be refused with a question, as
+    /// the currency tool refuses an overlap setting that the coins' places forbid; the user answers it and presses
+    /// again.
     void expectUndoAndRedoAnswer()
     {
         const Ref<App_History> history = app()->appHistory();
@@ -372,14 +376,28 @@ protected:
         if (!history->undoEnabled() || !isShown(panel->undoButton()))
             return;
         const int index = history->currentHistoryIndex();
-        click(panel->undoButton());
-        advance(1500ms);
-        EXPECT_NE(history->currentHistoryIndex(), index) << "the undo button does not answer";
+        EXPECT_TRUE(pressUntil(panel->undoButton(), [&] { return history->currentHistoryIndex() != index; }))
+            << "the undo button does not answer";
         if (!history->redoEnabled() || !isShown(panel->redoButton()))
             return;
-        click(panel->redoButton());
-        advance(1500ms);
-        EXPECT_EQ(history->currentHistoryIndex(), index) << "the redo button does not answer";
+        // The answer to a refusal may be a step of its own, after which there is nothing to redo.
+        const std::size_t steps = history->historyArray().size();
+        EXPECT_TRUE(pressUntil(
+            panel->redoButton(),
+            [&] { return history->currentHistoryIndex() == index || history->historyArray().size() > steps; }))
+            << "the redo button does not answer; the work now:" << difference({}, work());
+    }
+
+    bool pressUntil(const Ref<DisplayObject>& button, const std::function<bool()>& done)
+    {
+        for (int presses = 0; presses < 3; ++presses) {
+            answerDialogs();
+            click(button);
+            advance(1500ms);
+            if (done())
+                return true;
+        }
+        return false;
     }
 
     /// What was loaded can be saved, and the saved document opens to the same work.
