@@ -198,6 +198,7 @@ protected:
         advance(2s);
     }
 
+    /// Loading, or still laying the workspace out: the shields stay up while the drawer slides open.
     bool busy() const
     {
         return app()->loadInProgress() || isShown(app()->statusArea()) ||
