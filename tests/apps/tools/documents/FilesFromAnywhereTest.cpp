@@ -45,6 +45,8 @@ constexpr Milliseconds LONGEST_LOAD = 60s;
 /// What a load may add to the peak of the memory the process holds. Documents of this size need a few megabytes;
 /// a value that sizes a list or a picture would need gigabytes.
 constexpr double MOST_PEAK_GROWTH_MB = 400;
+/// A load that adds more than this is named, so that the long run shows what costs the most.
+constexpr double NOTABLE_PEAK_GROWTH_MB = 50;
 
 struct Program {
     const char* name;
@@ -451,6 +453,8 @@ protected:
             const double growth = Memory::now().peak - start.resident;
             tally_.peakGrowth = std::max(tally_.peakGrowth, growth);
             EXPECT_LT(growth, MOST_PEAK_GROWTH_MB) << "the load held too much memory";
+            if (growth > NOTABLE_PEAK_GROWTH_MB)
+                std::cout << "[ mutations ] " << what.str() << "\n  added " << growth << " MB to the memory peak\n";
         }
 
         if (const Ref<AlertDialog> alert = findShown<AlertDialog>()) {
