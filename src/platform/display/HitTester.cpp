@@ -4,6 +4,7 @@
 #include "platform/display/Drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -66,8 +67,16 @@ bool HitTester::isNear(const DisplayObject& object, const Matrix& toStage) const
 {
     // A hairline has no thickness in the bounds, yet is a pixel wide.
     constexpr double SLACK = 1;
+    // Beyond this a box, kept as a corner and a size, has lost its edges to rounding: a child far out makes the
+    // far edge of its parent's box land anywhere, and cannot rule out a point near the others.
+    constexpr double EXACT_REACH = 1e15;
     const std::optional<Rectangle>& bounds = object.localBounds();
-    return bounds && toStage.transformBox(*bounds).inflated(SLACK, SLACK).containsPoint(point_);
+    if (!bounds)
+        return false;
+    const Rectangle box = toStage.transformBox(*bounds);
+    const bool exact = std::abs(box.x) < EXACT_REACH && std::abs(box.y) < EXACT_REACH && box.width < EXACT_REACH &&
+                       box.height < EXACT_REACH;
+    return !exact || box.inflated(SLACK, SLACK).containsPoint(point_);
 }
 
 bool HitTester::contentCovers(const DisplayObject& object, const Matrix& toStage) const

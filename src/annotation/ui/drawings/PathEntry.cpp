@@ -6,6 +6,16 @@ namespace velmora::older {
 
 namespace {
 
+/// No drawing reaches this far from its origin. A stored point beyond it is damage and is passed over like a gap:
+/// kept, it would move the drawing's origin so far that its other points lost their precision.
+constexpr double FARTHEST = 1e7;
+
+/// NaN and the infinities are gaps too.
+bool isPlace(Point point)
+{
+    return std::abs(point.x) <= FARTHEST && std::abs(point.y) <= FARTHEST;
+}
+
 enum Slot : std::size_t { START_X, START_Y, END_X, END_Y, COLOUR, MOVE_TO, THICKNESS, ALPHA, SLOTS };
 
 List write(const PathEntry& entry)
@@ -51,7 +61,7 @@ std::vector<PathEntry> PathEntry::fromList(const List& list)
     for (const Value& stored : list) {
         PathEntry entry = read(stored.list());
         style.follow(entry);
-        const bool isGap = !isfinite(entry.start.x + entry.start.y + entry.end.x + entry.end.y);
+        const bool isGap = !(isPlace(entry.start) && isPlace(entry.end));
         if (std::exchange(afterGap, isGap))
             style.startStrokeAt(entry);
         if (!isGap)

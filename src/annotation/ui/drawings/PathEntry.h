@@ -30,7 +30,7 @@ struct PathEntry {
 
     /// As stored: a list of 4, 5 or 8 values for each entry.
     static List toList(const std::vector<PathEntry>& entries);
-    /// An entry whose coordinates are not finite leaves a gap.
+    /// An entry with a place that is not finite, or lies beyond any drawing, leaves a gap.
     static std::vector<PathEntry> fromList(const List& list);
 };
 

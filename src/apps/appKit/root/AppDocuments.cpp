@@ -152,8 +152,12 @@ void App::loadDocument(const std::string& address)
 
 void App::loadHandler(const XML& document)
 {
-    if (isOpeningDialogShown())
+    if (isOpeningDialogShown()) {
+        // Closing it slides the drawer out, and the end of that slide would record a first entry, which wipes the
+        // history that the document brings.
+        setLoadInProgressFromOpeningDialog(true);
         openingDialog_->close();
+    }
     appHistory_->checkWindowSize(document);
     if (!statusArea_->functionOnHide())
         statusArea_->hide();

@@ -284,6 +284,35 @@ TEST_F(CanvasFaultsTest, AStoredStrokeInANewStyleStartsAtItsOwnStartAndUnusableE
     EXPECT_EQ(pixel(origin + Point{150, 75}), 0xFFFFFF);
 }
 
+TEST_F(CanvasFaultsTest, AStoredPointFarBeyondAnyScreenIsSkippedAndTheStrokeKeepsItsPlace)
+{
+    Record record = recordOf(DrawingType::FreeDraw, {300, 200}, {500, 320});
+    const List path = record["pa"].list();
+    ASSERT_GT(path.size(), 3U);
+    List damaged;
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        List entry = path[index].list().copy();
+        // Two far places on one entry overflowed a sum of them; one alone moved the origin out of reach.
+        if (index == 1)
+            entry.items()[0] = Value(-1e308);
+        if (index == 2)
+            entry.items()[2] = entry.items()[3] = Value(1e308);
+        damaged.push(Value(entry));
+    }
+    record.set("pa", Value(damaged));
+    List records;
+    records.push(Value::ofRecord(record));
+    reload(records);
+    ASSERT_EQ(loaded().size(), 1U);
+
+    const Record saved = save()[0].record();
+    EXPECT_NEAR(saved["x"].toNumber(), record["x"].toNumber(), 1);
+    EXPECT_NEAR(saved["y"].toNumber(), record["y"].toNumber(), 1);
+    EXPECT_EQ(saved["pa"].list().size(), path.size() - 2);
+    reload(save());
+    EXPECT_EQ(save()[0].record()["pa"].list().size(), path.size() - 2);
+}
+
 TEST_F(CanvasFaultsTest, TheObjectFramedOnReturningToSelectIsTheOneThatKeysActOn)
 {
     const auto first = draw(DrawingType::Rectangle, {200, 200}, {320, 300});

@@ -109,14 +109,28 @@ TEST(PictureCodingTest, ReadsBackWhatItWrites)
 TEST(PictureCodingTest, RefusesRecordsWithUnsoundValues)
 {
     const std::vector<Field> faults{
-        {"drawWidth", 0}, {"drawHeight", -5},  {"drawWidth", Infinity}, {"x", NaN},
-        {"y", "ten"},     {"imageFileID", -1}, {"imageFileID", 1.5},    {"rotationAngle", Infinity}};
+        {"drawWidth", 0},
+        {"drawHeight", -5},
+        {"drawWidth", Infinity},
+        {"x", NaN},
+        {"y", "ten"},
+        {"imageFileID", -1},
+        {"imageFileID", 1.5},
+        {"rotationAngle", Infinity},
+        // Places beyond any screen, and a size finer than a saved document keeps, which it would save as none.
+        {"x", -1e300},
+        {"y", 1e12},
+        {"drawWidth", 1e-320},
+        {"drawHeight", 1e300}};
     EXPECT_TRUE(PictureCoding::readRecord(soundRecord(), 0));
     for (const Field& fault : faults) {
         Record record = soundRecord().copy();
         record.set(fault.key, fault.value);
         EXPECT_FALSE(PictureCoding::readRecord(record, 0)) << fault.key << " " << fault.value.toText();
     }
+    Record farCells = soundRecord().copy();
+    farCells.setAll({{"gridX", -1e300}, {"gridY", 2}, {"gridDrawWidth", 3}, {"gridDrawHeight", 4}});
+    EXPECT_TRUE(isnan(PictureCoding::readRecord(farCells, 0)->cells.drawWidth)) << "the cells are passed over";
     Record unknownDepth = soundRecord().copy();
     unknownDepth.set("childIndex", 1e12);
     EXPECT_EQ(PictureCoding::readRecord(unknownDepth, 0)->childIndex, 0);

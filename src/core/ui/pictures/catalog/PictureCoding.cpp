@@ -12,9 +12,15 @@ constexpr std::string_view DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
 /// The flip of the top bit that turns a byte, read as signed, into that value plus 128.
 constexpr std::uint8_t SIGN_BIT = 0x80;
 
+/// No picture lies or reaches this far, in pixels or in cells; a stored value beyond it is damage.
+constexpr double FARTHEST = 1e7;
+/// The finest step that a saved document keeps: a smaller size would be saved as none.
+constexpr double SMALLEST_SIZE = 0.001;
+
+/// NaN and the infinities lie beyond too.
 std::optional<double> finiteNumber(const Value& value)
 {
-    if (!value.isNumber() || !std::isfinite(value.toNumber()))
+    if (!value.isNumber() || !(std::abs(value.toNumber()) <= FARTHEST))
         return std::nullopt;
     return value.toNumber();
 }
@@ -22,16 +28,18 @@ std::optional<double> finiteNumber(const Value& value)
 std::optional<double> positiveNumber(const Value& value)
 {
     const std::optional<double> number = finiteNumber(value);
-    return number && *number > 0 ? number : std::nullopt;
+    return number && *number >= SMALLEST_SIZE ? number : std::nullopt;
 }
 
 /// A whole number from 0 to `limit`, inclusive.
 std::optional<int> index(const Value& value, int limit)
 {
-    const std::optional<double> number = finiteNumber(value);
-    if (!number || *number != std::floor(*number) || *number < 0 || *number > limit)
+    if (!value.isNumber())
         return std::nullopt;
-    return static_cast<int>(*number);
+    const double number = value.toNumber();
+    if (!(number >= 0 && number <= limit) || number != std::floor(number))
+        return std::nullopt;
+    return static_cast<int>(number);
 }
 
 std::optional<bool> flag(const Value& value)
