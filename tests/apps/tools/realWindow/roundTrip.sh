@@ -147,6 +147,12 @@ echo "== Open the document with the program closed"
 start reopened "$document"
 await reopened $drop_point "$object" "The reopened document"
 await_still reopened
+if [[ -n $desktop_entry ]]; then
+    # A panel groups the window under the entry by this name.
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+    classes=$(for window in $(xdotool search --pid "$running"); do xprop -id "$window" WM_CLASS; done)
+    [[ $classes == *"\"$wm_class\""* ]] || fail "No window has the entry's class $wm_class: $classes"
+fi
 
 echo "== Hand a document over to the running window"
 click $undo_button
