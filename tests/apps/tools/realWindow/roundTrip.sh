@@ -31,8 +31,8 @@ pavito)
     opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
     drawer_object="35 128" drawer_colour="255 0 0"
     drop_point="400 300"
-    file_tab="1274 152"
-    save_button="1282 329"
+    file_tab="1274 152" file_tab_colour="203 203 203"
+    save_button="1282 329" save_button_frame="1262 320" save_button_colour="71 115 189"
     saved_object="elementColour=16711680"
     ;;
 corvano)
@@ -41,7 +41,7 @@ corvano)
     drawer_object="131 316" drawer_colour="148 156 165" # the nickel
     drop_point="700 450"
     file_tab=""
-    save_button="1254 393"
+    save_button="1254 393" save_button_frame="1240 380" save_button_colour="103 141 198"
     saved_object="valueInCents=5"
     ;;
 *)
@@ -126,8 +126,11 @@ shoot dropped
 object=$(colour_at dropped $drop_point)
 
 click $settings_button
-[[ -z $file_tab ]] || { sleep 1 && click $file_tab; }
-sleep 1
+if [[ -n $file_tab ]]; then
+    await settings $file_tab "$file_tab_colour" "The settings dialog"
+    click $file_tab
+fi
+await settings $save_button_frame "$save_button_colour" "The settings dialog's save button"
 click $save_button
 await saveDialog $save_icon "$save_icon_colour" "The save dialog"
 click $name_field

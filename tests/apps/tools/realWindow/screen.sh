@@ -26,7 +26,7 @@ start_window_manager() {
 }
 
 shoot() {
-    import -window root "$SHOTS/$1.png"
+    import -silent -window root "$SHOTS/$1.png"
 }
 
 # The mean colour of the 8 x 8 pixels centred on X Y of a screenshot, as "R G B".
