@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives one program in a real window with real input, as a teacher would: drags an object out of the drawer,
-# saves it through the in-app dialog and quits; opens the document again from the command line, as a file manager
-# does with a desktop entry's Exec line; then hands the document over from a second launch to the running window.
+# saves it through the in-app dialog, undoes the drop and opens the document again through the in-app dialog, and
+# quits; opens the document from the command line, as a file manager does with a desktop entry's Exec line; then
+# hands the document over from a second launch to the running window.
 # Checks the saved document, the examples copied into the documents folder, and the screen at every step.
 #
 #   roundTrip.sh TOOL PROGRAM SHOTS [DESKTOP_ENTRY]
@@ -24,6 +25,7 @@ settings_button="1332 52"
 name_field="600 298"
 save_icon="1262 290" save_icon_colour="92 149 204"
 confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="568 474"
+open_dialog_title="420 115" open_dialog_title_colour="33 87 176" first_document="300 197"
 case $tool in
 pavito)
     extension=pavito root_element=Pavito examples_tag=Pavito
@@ -31,8 +33,10 @@ pavito)
     opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
     drawer_object="35 128" drawer_colour="255 0 0"
     drop_point="400 300"
-    file_tab="1274 152" file_tab_colour="203 203 203"
+    # The settings dialog has tabs, and remembers the one last shown.
+    file_tab="1274 152" settings_title="950 110" settings_title_colour="33 87 176"
     save_button="1282 329" save_button_frame="1262 320" save_button_colour="71 115 189"
+    open_button="1282 221" open_button_frame="1262 212" open_button_colour="79 105 129"
     saved_object="elementColour=16711680"
     ;;
 corvano)
@@ -42,6 +46,7 @@ corvano)
     drop_point="700 450"
     file_tab=""
     save_button="1254 393" save_button_frame="1240 380" save_button_colour="103 141 198"
+    open_button="1254 289" open_button_frame="1240 276" open_button_colour="90 124 170"
     saved_object="valueInCents=5"
     ;;
 *)
@@ -125,13 +130,26 @@ sleep 1 # the object settles on its place
 shoot dropped
 object=$(colour_at dropped $drop_point)
 
-click $settings_button
-if [[ -n $file_tab ]]; then
-    await settings $file_tab "$file_tab_colour" "The settings dialog"
-    click $file_tab
-fi
-await settings $save_button_frame "$save_button_colour" "The settings dialog's save button"
-click $save_button
+# settings_file_button NAME X Y FRAME_X FRAME_Y "R G B": presses a button of the settings dialog's file rows once
+# the spot on its frame shows it.
+settings_file_button() {
+    click $settings_button
+    if [[ -n $file_tab ]]; then
+        await "$1" $settings_title "$settings_title_colour" "The settings dialog"
+        click $file_tab
+    fi
+    await "$1" "$4" "$5" "$6" "The settings dialog's button"
+    click "$2" "$3"
+}
+
+# confirm NAME: answers "Open" to the question that comes before work is replaced.
+confirm() {
+    await "$1" $confirm_title "$confirm_title_colour" "The question before opening"
+    await_still "$1"
+    click $confirm_open_button
+}
+
+settings_file_button settings $save_button $save_button_frame "$save_button_colour"
 await saveDialog $save_icon "$save_icon_colour" "The save dialog"
 click $name_field
 xdotool key ctrl+a type --delay 50 "RoundTrip.$extension"
@@ -144,7 +162,17 @@ done
 await_away saved $save_icon "$save_icon_colour" "The save dialog"
 check_document
 check_examples
-quit "The program, asked to close after saving,"
+
+echo "== Open it again through the in-app dialog"
+click $undo_button
+await_away undoneBeforeOpen $drop_point "$object" "The undone drop"
+settings_file_button openSettings $open_button $open_button_frame "$open_button_colour"
+confirm confirmBeforeOpen
+await openDialog $open_dialog_title "$open_dialog_title_colour" "The open dialog"
+await_still openDialog
+click $first_document
+await openedInApp $drop_point "$object" "The document opened in the dialog"
+quit "The program, asked to close after opening,"
 
 echo "== Open the document with the program closed"
 start reopened "$document"
@@ -164,9 +192,7 @@ second_log=$scratch/second.log
 LOGS+=("$second_log")
 timeout 10 "${opener[@]}" "$document" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
 # There is work to lose, so the running window asks first.
-await confirm $confirm_title "$confirm_title_colour" "The question before opening"
-await_still confirm
-click $confirm_open_button
+confirm confirm
 await handedOver $drop_point "$object" "The handed-over document"
 quit "The program, asked to close after the hand-over,"
 echo "== Passed"
