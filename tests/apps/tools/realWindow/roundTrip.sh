@@ -175,7 +175,10 @@ await openedInApp $drop_point "$object" "The document opened in the dialog"
 quit "The program, asked to close after opening,"
 
 echo "== Open the document with the program closed"
-start reopened "$document"
+# A file manager passes whatever name the user gave the file.
+copy="$documents/Leçon d'été 2.$extension"
+cp "$document" "$copy"
+start reopened "$copy"
 await reopened $drop_point "$object" "The reopened document"
 await_still reopened
 if [[ -n $desktop_entry ]]; then
@@ -190,7 +193,7 @@ click $undo_button
 await_away undone $drop_point "$object" "The undone drop"
 second_log=$scratch/second.log
 LOGS+=("$second_log")
-timeout 10 "${opener[@]}" "$document" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
+timeout 10 "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
 # There is work to lose, so the running window asks first.
 confirm confirm
 await handedOver $drop_point "$object" "The handed-over document"
