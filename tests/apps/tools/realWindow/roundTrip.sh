@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# Drives one program in a real window with real input, as a teacher would: drags an object out of the drawer,
+# saves it through the in-app dialog, undoes the drop and opens the document again through the in-app dialog, and
+# quits; opens the document from the command line, as a file manager does with a desktop entry's Exec line; then
+# hands the document over from a second launch to the running window.
+# Checks the saved document, the examples copied into the documents folder, and the screen at every step.
+#
+#   roundTrip.sh TOOL PROGRAM SHOTS [DESKTOP_ENTRY]
+#
+# Run under xvfb-run with a 1366 x 768 screen. TOOL is pavito or corvano. With DESKTOP_ENTRY, documents are opened
+# through its Exec line, with the program's folder first on the PATH; otherwise by PROGRAM itself. Screenshots of
+# each step go to SHOTS.
+set -euo pipefail
+
+tool=$1
+program=$(realpath "$2")
+SHOTS=$3
+desktop_entry=${4:-}
+LOGS=()
+source "$(dirname "$0")/screen.sh"
+
+# Where things are on a maximized window of 1366 x 768, and the colours that show each step has come about.
+undo_button="1089 52"
+settings_button="1332 52"
+name_field="600 298"
+save_icon="1262 290" save_icon_colour="92 149 204"
+confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="568 474"
+open_dialog_title="420 115" open_dialog_title_colour="33 87 176" first_document="300 197"
+case $tool in
+pavito)
+    extension=pavito root_element=Pavito examples_tag=Pavito
+    # The opening dialog asks for the colours first; the red of "Few" shows that it is up.
+    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
+    drawer_object="35 128" drawer_colour="255 0 0"
+    drop_point="400 300"
+    # The settings dialog has tabs, and remembers the one last shown.
+    file_tab="1274 152" settings_title="950 110" settings_title_colour="33 87 176"
+    save_button="1282 329" save_button_frame="1262 320" save_button_colour="71 115 189"
+    open_button="1282 221" open_button_frame="1262 212" open_button_colour="79 105 129"
+    saved_object="elementColour=16711680"
+    ;;
+corvano)
+    extension=corvano root_element=corvano examples_tag=corvano
+    opening_choice=""
+    drawer_object="131 316" drawer_colour="148 156 165" # the nickel
+    drop_point="700 450"
+    file_tab=""
+    save_button="1254 393" save_button_frame="1240 380" save_button_colour="103 141 198"
+    open_button="1254 289" open_button_frame="1240 276" open_button_colour="90 124 170"
+    saved_object="valueInCents=5"
+    ;;
+*)
+    fail "No such tool: $tool"
+    ;;
+esac
+
+scratch=$(mktemp -d)
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR LANGUAGE
+documents=$HOME/Documents/velmora
+document=$documents/RoundTrip.$extension
+trap 'kill ${running:-} ${WINDOW_MANAGER:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# How a document is opened: through the desktop entry's Exec line, as a file manager does, or by the program.
+if [[ -n $desktop_entry ]]; then
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
+    [[ $exec_line == *' %f' ]] || fail "The desktop entry's Exec line takes no file: $exec_line"
+    read -ra opener <<<"${exec_line% %f}"
+    PATH=$(dirname "$program"):$PATH
+else
+    opener=("$program")
+fi
+
+# start NAME [DOCUMENT]: starts the program, with the document if one is given, and keeps its pid in `running`.
+start() {
+    local log=$scratch/$1.log
+    LOGS+=("$log")
+    if [[ -n ${2:-} ]]; then
+        "${opener[@]}" "$2" >"$log" 2>&1 &
+    else
+        "$program" >"$log" 2>&1 &
+    fi
+    running=$!
+}
+
+quit() {
+    xdotool key alt+F4
+    await_exit "$running" "$1"
+    running=
+}
+
+# The value that the saved document gives a field of its one element.
+saved() {
+    xmllint --xpath "string(/$root_element/elementsArray/*[1]/$1)" "$document"
+}
+
+check_document() {
+    [[ -f $document ]] || fail "Saving made no $document; the folder holds: $(ls -A "$documents")"
+    [[ $(xmllint --xpath "count(/$root_element/elementsArray/*)" "$document") == 1 ]] ||
+        fail "The saved document does not hold one element: $(cat "$document")"
+    [[ $(saved "${saved_object%=*}") == "${saved_object#*=}" ]] ||
+        fail "The saved element is not the one dragged ($saved_object): $(cat "$document")"
+}
+
+check_examples() {
+    local installed
+    installed=$(dirname "$program")/../share/velmora/includedFiles/$examples_tag
+    [[ -d $installed ]] || fail "There are no examples beside the program, in $installed"
+    [[ $(ls "$installed") == "$(ls "$documents/Examples" 2>/dev/null)" ]] ||
+        fail "The Examples folder does not hold the examples of $installed"
+}
+
+echo "== Drag an object out of the drawer and save it"
+start_window_manager
+start first
+if [[ -n $opening_choice ]]; then
+    await opening $opening_spot "$opening_colour" "The opening dialog"
+    await_still opening
+    click $opening_choice
+fi
+await started $drawer_object "$drawer_colour" "The drawer"
+await_still started
+background=$(colour_at started $drop_point)
+drag $drawer_object $drop_point
+await_away dropped $drop_point "$background" "The drop point"
+sleep 1 # the object settles on its place
+shoot dropped
+object=$(colour_at dropped $drop_point)
+
+# settings_file_button NAME X Y FRAME_X FRAME_Y "R G B": presses a button of the settings dialog's file rows once
+# the spot on its frame shows it.
+settings_file_button() {
+    click $settings_button
+    if [[ -n $file_tab ]]; then
+        await "$1" $settings_title "$settings_title_colour" "The settings dialog"
+        click $file_tab
+    fi
+    await "$1" "$4" "$5" "$6" "The settings dialog's button"
+    click "$2" "$3"
+}
+
+# confirm NAME: answers "Open" to the question that comes before work is replaced.
+confirm() {
+    await "$1" $confirm_title "$confirm_title_colour" "The question before opening"
+    await_still "$1"
+    click $confirm_open_button
+}
+
+settings_file_button settings $save_button $save_button_frame "$save_button_colour"
+await saveDialog $save_icon "$save_icon_colour" "The save dialog"
+click $name_field
+xdotool key ctrl+a type --delay 50 "RoundTrip.$extension"
+click $save_icon
+deadline=$((SECONDS + SCREEN_TIMEOUT))
+until [[ -s $document ]]; do
+    ((SECONDS < deadline)) || fail "Saving made no $document"
+    sleep 0.1
+done
+await_away saved $save_icon "$save_icon_colour" "The save dialog"
+check_document
+check_examples
+
+echo "== Open it again through the in-app dialog"
+click $undo_button
+await_away undoneBeforeOpen $drop_point "$object" "The undone drop"
+settings_file_button openSettings $open_button $open_button_frame "$open_button_colour"
+confirm confirmBeforeOpen
+await openDialog $open_dialog_title "$open_dialog_title_colour" "The open dialog"
+await_still openDialog
+click $first_document
+await openedInApp $drop_point "$object" "The document opened in the dialog"
+quit "The program, asked to close after opening,"
+
+echo "== Open the document with the program closed"
+# A file manager passes whatever name the user gave the file.
+copy="$documents/Leçon d'été 2.$extension"
+cp "$document" "$copy"
+start reopened "$copy"
+await reopened $drop_point "$object" "The reopened document"
+await_still reopened
+if [[ -n $desktop_entry ]]; then
+    # A panel groups the window under the entry by this name.
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+    classes=$(for window in $(xdotool search --pid "$running"); do xprop -id "$window" WM_CLASS; done)
+    [[ $classes == *"\"$wm_class\""* ]] || fail "No window has the entry's class $wm_class: $classes"
+fi
+
+echo "== Hand a document over to the running window"
+click $undo_button
+await_away undone $drop_point "$object" "The undone drop"
+second_log=$scratch/second.log
+LOGS+=("$second_log")
+timeout 10 "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
+# There is work to lose, so the running window asks first.
+confirm confirm
+await handedOver $drop_point "$object" "The handed-over document"
+quit "The program, asked to close after the hand-over,"
+echo "== Passed"

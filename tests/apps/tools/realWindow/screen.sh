@@ -1,0 +1,110 @@
+# Sourced by the real-window drives: a window manager, screenshots, and waiting for what the screen shows.
+# The X server is 1366 x 768, on which the programs open maximized. SHOTS names the folder for screenshots.
+
+SCREEN_TIMEOUT=40 # seconds; the slowest wait, a hand-over to a window that never reports itself maximized, is 8.4
+COLOUR_TOLERANCE=24 # per channel, out of 255
+mkdir -p "$SHOTS"
+
+fail() {
+    echo "$*" >&2
+    local log
+    for log in "${LOGS[@]}"; do
+        echo "--- $log" >&2
+        cat "$log" >&2
+    done
+    exit 1
+}
+
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    WINDOW_MANAGER=$!
+    local deadline=$((SECONDS + 10))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        ((SECONDS < deadline)) || fail "The window manager did not start"
+        sleep 0.1
+    done
+}
+
+shoot() {
+    import -silent -window root "$SHOTS/$1.png"
+}
+
+# The mean colour of the 8 x 8 pixels centred on X Y of a screenshot, as "R G B".
+colour_at() {
+    convert "$SHOTS/$1.png" -crop "8x8+$(($2 - 4))+$(($3 - 4))" -resize '1x1!' -depth 8 -format '%[fx:int(255*r+.5)] %[fx:int(255*g+.5)] %[fx:int(255*b+.5)]' info:
+}
+
+# near "R G B" "R G B": whether two colours agree within the tolerance.
+near() {
+    local -a a=($1) b=($2)
+    local channel
+    for channel in 0 1 2; do
+        local difference=$((a[channel] - b[channel]))
+        ((difference * difference <= COLOUR_TOLERANCE * COLOUR_TOLERANCE)) || return 1
+    done
+}
+
+# await NAME X Y "R G B" [WHAT]: takes screenshots as NAME until the spot at X Y has the colour, or fails.
+await() {
+    local deadline=$((SECONDS + SCREEN_TIMEOUT)) seen
+    while ((SECONDS < deadline)); do
+        shoot "$1"
+        seen=$(colour_at "$1" "$2" "$3")
+        near "$seen" "$4" && return
+        sleep 0.25
+    done
+    fail "${5:-The screen} did not show $4 at $2 $3 but $seen (see $SHOTS/$1.png)"
+}
+
+# await_away NAME X Y "R G B" [WHAT]: likewise until the spot no longer has the colour.
+await_away() {
+    local deadline=$((SECONDS + SCREEN_TIMEOUT)) seen
+    while ((SECONDS < deadline)); do
+        shoot "$1"
+        seen=$(colour_at "$1" "$2" "$3")
+        near "$seen" "$4" || return 0
+        sleep 0.25
+    done
+    fail "${5:-The screen} still showed $4 at $2 $3 (see $SHOTS/$1.png)"
+}
+
+# await_still NAME: takes screenshots as NAME until two in a row, half a second apart, are the same. A program
+# takes input once it has settled; until then, start-up may still hold it off.
+await_still() {
+    local deadline=$((SECONDS + SCREEN_TIMEOUT))
+    shoot "$1"
+    while ((SECONDS < deadline)); do
+        sleep 0.5
+        mv "$SHOTS/$1.png" "$SHOTS/$1-before.png"
+        shoot "$1"
+        if [[ $(compare -metric AE "$SHOTS/$1-before.png" "$SHOTS/$1.png" null: 2>&1) == 0 ]]; then
+            rm "$SHOTS/$1-before.png"
+            return
+        fi
+    done
+    fail "The screen did not settle (see $SHOTS/$1.png)"
+}
+
+click() {
+    xdotool mousemove "$1" "$2" sleep 0.2 click 1
+}
+
+# drag X0 Y0 X1 Y1: presses, moves in steps past the drag threshold and releases, as a hand would.
+drag() {
+    xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.1
+    local step
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8)) sleep 0.05
+    done
+    xdotool sleep 0.2 mouseup 1
+}
+
+# await_exit PID WHAT: waits for a process of ours to end, and fails unless it ends well.
+await_exit() {
+    local deadline=$((SECONDS + 20))
+    while kill -0 "$1" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "$2 did not end"
+        sleep 0.1
+    done
+    wait "$1" || fail "$2 ended with status $?"
+}
