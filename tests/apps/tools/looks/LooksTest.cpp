@@ -3,6 +3,7 @@
 #include "annotation/ui/panel/ToolControls.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
@@ -15,7 +16,11 @@
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
+#include "apps/tools/corvano/drawer/Corvano_Display.h"
+#include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
+#include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
@@ -25,6 +30,11 @@
 #include "apps/tools/pavito/dialogs/Pavito_OpeningDialog.h"
 #include "apps/tools/pavito/dialogs/Pavito_SettingsDisplayFolder.h"
 #include "apps/tools/pavito/dialogs/Pavito_SettingsTabbedDialog.h"
+#include "apps/tools/pavito/drawer/Pavito_ColourButtonArrayPanel1.h"
+#include "apps/tools/pavito/drawer/Pavito_Display.h"
+#include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
+#include "apps/tools/pavito/settings/Pavito_Settings.h"
+#include "apps/tools/pavito/workspace/Pavito_Tile.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
@@ -162,6 +172,65 @@ protected:
             advance(1500ms);
         }
         shot("drawer");
+        for (int index = 0; index < 3; ++index) {
+            const Point to{stage()->stageWidth() * 0.45 + 70 * index, stage()->stageHeight() * 0.5};
+            drag(clonerOf(index), to, {}, 8);
+            advance(1s);
+        }
+        shot("workspace");
+    }
+
+    /// A cloner of the drawer: a tile or a coin or note.
+    Ref<DisplayObject> clonerOf(int index) const
+    {
+        if (GetParam().tool == Tool::pavito)
+            return pavito()->tileSelectionPanel()->tileDisplay()->getElement(index);
+        const auto corvano = as<Corvano>(App::appTarget());
+        return corvano->cashDrawerPanel()->currencyDisplay()->cashDrawer()->currencyReferenceArray().at(index);
+    }
+
+    /// Rests the pointer on a cloner until its tooltip shows; in the tile tool, also with a colour set that lets a
+    /// press on the cloner recolour it.
+    void toolTipTour()
+    {
+        move(Point{stage()->stageWidth() / 2, stage()->stageHeight() - 5});
+        advance(500ms);
+        move(clonerOf(1));
+        advance(2s);
+        shot("cloner-tooltip");
+        if (GetParam().tool != Tool::pavito)
+            return;
+        pavito()->tileSettings()->setColourPaletteType(std::string(Pavito_Settings::MANY));
+        advance(1500ms);
+        move(Point{stage()->stageWidth() / 2, stage()->stageHeight() - 5});
+        advance(500ms);
+        move(clonerOf(1));
+        advance(2s);
+        click(clonerOf(1));
+        advance(2s);
+        const Ref<Pavito_ColourButtonArrayPanel1>& colours = pavito()->tileSelectionPanel()->colourButtonArrayPanel();
+        shot("cloner-colours", colours);
+        for (const Ref<App_ToolTip1>& tip : pavito()->tileSelectionPanel()->tileDisplay()->cloneElementToolTipArray())
+            EXPECT_FALSE(isShown(tip) && tip->getBounds(stage()).intersects(colours->getBounds(stage())))
+                << "a cloner's tooltip covers the colours";
+        key(KeyCode::ESCAPE);
+        advance(1s);
+        pavito()->tileSettings()->setColourPaletteType(std::string(Pavito_Settings::FEW));
+        advance(1500ms);
+    }
+
+    void windowSizeTour()
+    {
+        const Look& look = GetParam();
+        resize(290, 290);
+        advance(2s);
+        if (const Ref<App_WindowSizeDialog>& dialog = root()->appWindowSizeDialog()) {
+            if (isShown(dialog))
+                shot("window-size", dialog);
+        }
+        resize(look.width, look.height);
+        advance(2s);
+        close(root()->appWindowSizeDialog());
     }
 
     void settingsTour()
@@ -322,11 +391,13 @@ protected:
 TEST_P(LooksTest, EveryScreenAndDialogShowsWholeInsideTheWindow)
 {
     startWork();
+    toolTipTour();
     settingsTour();
     dialogsTour();
     selectionTour();
     pictureTour();
     annotationTour();
+    windowSizeTour();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LooksTest, testing::ValuesIn(LOOKS), [](const testing::TestParamInfo<Look>& info) {
