@@ -19,11 +19,15 @@
 #include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
 #include "apps/tools/corvano/drawer/Corvano_Display.h"
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
+#include "apps/tools/corvano/panels/Corvano_CurrencySettingsDialog.h"
+#include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/dialogs/Pavito_ButtonTitleAndIcon1.h"
@@ -38,6 +42,8 @@
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/lists/DropDownList1.h"
+#include "core/ui/lists/List1.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -219,18 +225,22 @@ protected:
         advance(1500ms);
     }
 
+    /// The window-size warning never shows by itself; it is drawn here as it would stand, to be looked at.
     void windowSizeTour()
     {
         const Look& look = GetParam();
-        resize(290, 290);
+        // The dialog is made once a first resize has settled, as when the window first shows.
+        resize(look.width - 1, look.height);
         advance(2s);
-        if (const Ref<App_WindowSizeDialog>& dialog = root()->appWindowSizeDialog()) {
-            if (isShown(dialog))
-                shot("window-size", dialog);
-        }
         resize(look.width, look.height);
         advance(2s);
-        close(root()->appWindowSizeDialog());
+        const Ref<App_WindowSizeDialog>& dialog = root()->appWindowSizeDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(dialog->visible());
+        dialog->draw();
+        dialog->setVisible(true);
+        shot("window-size", dialog);
+        dialog->setVisible(false);
     }
 
     void settingsTour()
@@ -251,6 +261,33 @@ protected:
             advance(300ms);
         }
         close(dialog);
+    }
+
+    /// The tool's own dialogs beside the workspace, and the multiplier's list.
+    void toolDialogsTour()
+    {
+        if (GetParam().tool == Tool::pavito) {
+            key(KeyCode::A, {.ctrl = true});
+            advance(500ms);
+            click(root()->sizingPanel()->paletteButton());
+            advance(500ms);
+            const Ref<Halvex_SelectedColourSettingDialog>& dialog =
+                root()->sizingPanel()->selectedColourSettingDialog();
+            shot("change-selected", dialog);
+            close(dialog);
+        } else {
+            const auto panel = as<Corvano>(App::appTarget())->selectionConfigPanel();
+            click(panel->currencySettingsButton());
+            advance(500ms);
+            shot("choose-currencies", panel->currencySettingsDialog());
+            close(panel->currencySettingsDialog());
+        }
+        const Ref<DropDownList1>& multiplier = root()->selectionPanel()->multiplierDropDown();
+        click(multiplier);
+        advance(500ms);
+        shot("multiplier", multiplier->ddlist());
+        click(Point{stage()->stageWidth() / 2, stage()->stageHeight() - 5});
+        advance(500ms);
     }
 
     void dialogsTour()
@@ -393,6 +430,7 @@ TEST_P(LooksTest, EveryScreenAndDialogShowsWholeInsideTheWindow)
     startWork();
     toolTipTour();
     settingsTour();
+    toolDialogsTour();
     dialogsTour();
     selectionTour();
     pictureTour();
