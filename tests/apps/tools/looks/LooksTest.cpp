@@ -44,6 +44,7 @@
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/lists/DropDownList1.h"
 #include "core/ui/lists/List1.h"
+#include "core/ui/sizing/thumbs/ThumbDialog1.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -350,14 +351,22 @@ protected:
         key(KeyCode::A, {.ctrl = true});
         advance(500ms);
         shot("selection");
-        root()->showCompactCopyControlsDialog(true);
-        advance(300ms);
+        if (root()->multiSelector()->allowCompactCopyControlsDialog())
+            compactTour();
+        click(Point{stage()->stageWidth() / 2, stage()->stageHeight() - 20});
+        advance(500ms);
+    }
+
+    /// Through the compact-mode button of the floating controls, and back through the dialog's close button.
+    void compactTour()
+    {
+        click(root()->multiSelector()->compactCopyControlsDialogButton());
+        advance(1s);
         const Ref<App_CompactCopyControlsDialog>& compact = root()->compactCopyControlsDialog();
+        ASSERT_TRUE(compact);
         shot("compact-controls", compact);
         expectInside(*compact->contentArea(), compact->copyButton()->shape(), "the compact copy button's ring");
-        root()->showCompactCopyControlsDialog(false);
-        advance(300ms);
-        click(Point{stage()->stageWidth() / 2, stage()->stageHeight() - 20});
+        close(compact);
         advance(500ms);
     }
 
