@@ -42,6 +42,7 @@
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/lists/CustomImageRenderer.h"
 #include "core/ui/lists/DropDownList1.h"
 #include "core/ui/lists/List1.h"
 #include "core/ui/sizing/thumbs/ThumbDialog1.h"
@@ -281,6 +282,10 @@ protected:
             click(panel->currencySettingsButton());
             advance(500ms);
             shot("choose-currencies", panel->currencySettingsDialog());
+            const Ref<Corvano_CurrencySettingsDialog>& list = panel->currencySettingsDialog();
+            const Ref<CustomImageRenderer>& last = list->currencyList()->itemList().back();
+            EXPECT_LE(last->y() + Corvano_CurrencySettingsDialog::ROW_HEIGHT, list->contentArea()->drawHeight())
+                << "the last currency of the list is cut off";
             close(panel->currencySettingsDialog());
         }
         const Ref<DropDownList1>& multiplier = root()->selectionPanel()->multiplierDropDown();
