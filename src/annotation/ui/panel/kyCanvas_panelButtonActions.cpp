@@ -159,9 +159,20 @@ void kyCanvas_panelButtonActions::keepFillPopUpOnStage()
     if (!stage)
         return;
     const Ref<FillPickerButton> button = theHomePanel_->fillColourPicker();
-    const double overhang = button->getBounds(stage).right() - stage->stageWidth();
-    if (overhang > 0 && button->myPicker()->allowChange())
+    if (!button->myPicker()->allowChange())
+        return;
+    const Rectangle bounds = button->getBounds(stage);
+    const double overhang = bounds.right() - stage->stageWidth();
+    if (overhang > 0)
         button->myPicker()->panel()->setX(-overhang);
+    // On a short window the side docks put the fill picker low, and its pop-up with the slider would hang below.
+    const double below = bounds.bottom() - stage->stageHeight();
+    const Ref<kyTable2Simple> popUp = button->myPicker()->panel();
+    if (below > 0 && popUp->parent()) {
+        const DisplayObjectContainer& space = *popUp->parent();
+        const double lift = space.globalToLocal({0, below}).y - space.globalToLocal({0, 0}).y;
+        popUp->setY(popUp->y() - lift);
+    }
 }
 
 double kyCanvas_panelButtonActions::acrossWhenOpen(const Ref<DrawnControl>& button) const

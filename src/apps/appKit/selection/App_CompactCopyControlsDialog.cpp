@@ -107,6 +107,11 @@ void App_CompactCopyControlsDialog::addCopyButton()
                    {"colourScheme", ColourScheme1::DARK()}};
     copyButton_ = DisplayObject1::create<Button1>(contentArea(), look);
     selector()->addCopyIconToButton(copyButton_);
+    // Half the ring lies outside the button's square, and the content area clips whatever passes its edge. The
+    // highlight halo reaches further, but this button never shows it.
+    const Rectangle drawn = copyButton_->shape()->getBounds(contentArea());
+    copyButton_->setX(copyButton_->x() - min(0.0, drawn.x));
+    copyButton_->setY(copyButton_->y() - min(0.0, drawn.y));
     // The floating button is looked up at each tap, since a resize may have replaced it.
     copyButton_->addEventListener(ButtonEvent::CLICK_END, this,
                                   [this] { selector()->copyButton()->multiSelectCopyButtonClickHandler(); });

@@ -29,12 +29,15 @@ void ExtendSelectionIcon1::draw()
     parts_.removeAll();
     imageHolder_ = parts_.add<Sprite>(this, {{"rotation", iconRotation_}, {"x", w}, {"y", w}});
 
+    // The squares take the icon's style, not its place or its size on the panel, which its holder already has.
     const Bag square = getInitObj().with({{"drawWidth", side},
                                           {"drawHeight", side},
                                           {"outlineColour", kyColour::MAGENTA},
                                           {"fillType", FillType::None},
                                           {"x", 0},
                                           {"y", 0},
+                                          {"scaleX", 1},
+                                          {"scaleY", 1},
                                           {"alpha", 0.8}});
     topRectangle1_ = DisplayObject1::create<Rectangle1>(imageHolder_, square);
     topRectangle2_ = DisplayObject1::create<Rectangle1>(imageHolder_, square.with({{"x", w - side}}));

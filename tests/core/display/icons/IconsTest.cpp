@@ -23,6 +23,7 @@
 #include "core/display/icons/UndoIcon1.h"
 #include "core/display/icons/wwwIcon1.h"
 #include "core/display/shapes/Arc1.h"
+#include "core/display/shapes/Arrow1.h"
 #include "core/display/shapes/Circle1.h"
 #include "core/display/shapes/LineSegment1.h"
 #include "core/display/shapes/Triangle1.h"
@@ -195,6 +196,11 @@ TEST_F(IconsTest, SizingAndSliderIconsLieWhereTheirUsersExpect)
 
     const auto extend = icon<ExtendSelectionIcon1>(100, 110);
     EXPECT_TRUE(spans(extend->bottomRectangle(), {32.5, -10}, {67.5, 25}, extend));
+    // Shrunk onto a button as the sizing panel does it, the picture keeps its design within the icon.
+    const auto small = icon<ExtendSelectionIcon1>(100, 110, {{"scaleX", 0.3}, {"scaleY", 0.3}});
+    EXPECT_TRUE(spans(small->bottomRectangle(), {32.5, -10}, {67.5, 25}, small));
+    EXPECT_DOUBLE_EQ(small->leftArrow()->getBounds(small.get()).width,
+                     extend->leftArrow()->getBounds(extend.get()).width);
 
     const auto thumb = icon<SliderThumb1>(15, 15, {{"fillType", "gradient"}});
     EXPECT_EQ(thumb->fillType(), FillType::Solid);

@@ -18,7 +18,6 @@ namespace velmora {
 namespace {
 
 constexpr double ROW_INSET = 10;
-constexpr double TITLE_ROOM = 32;
 /// The label starts after the check box.
 constexpr double TEXT_MARGIN = 0.2;
 
@@ -30,7 +29,9 @@ void Corvano_CurrencySettingsDialog::construct()
 {
     Super::construct();
     setDrawWidth(WIDTH);
-    setDrawHeight(ROW_HEIGHT * static_cast<double>(Denominations::validValuesArray.size()) + TITLE_ROOM);
+    // Room for every row under the title bar, within the frame's margins, so the last row shows whole.
+    const double frame = titleBar()->drawHeight() + 2 * margin();
+    setDrawHeight(ROW_HEIGHT * static_cast<double>(Denominations::validValuesArray.size()) + frame);
 }
 
 Ref<Corvano_Settings> Corvano_CurrencySettingsDialog::toolSettings() const

@@ -2,10 +2,13 @@
 
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/tools/pavito/Pavito.h"
+#include "apps/tools/pavito/drawer/Pavito_ColourButtonArrayPanel1.h"
+#include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
 #include "apps/tools/pavito/settings/Pavito_Localization.h"
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/events/ToolTipEvent.h"
 
 namespace velmora {
 
@@ -83,6 +86,17 @@ void Pavito_Display::addToolTip(const Ref<Pavito_Tile>& cloner)
     cloneElementToolTipArray_.push_back(App_ToolTip1::createToolTip(
         tileRoot(), {{"buttonTarget", cloner}, {"text", tileRoot()->localized(text)}, {"offsetY", offsetYLookup_[key]}},
         Align::Left, VAlign::Bottom));
+    cloneElementToolTipArray_.back()->addEventListener(ToolTipEvent::TOOLTIP_SHOWN, this,
+                                                       &Pavito_Display::hideToolTipOverColours);
+}
+
+void Pavito_Display::hideToolTipOverColours(ToolTipEvent& event)
+{
+    const auto tip = event.target<App_ToolTip1>();
+    const Ref<Pavito_SelectionPanel> drawer = tileRoot()->tileSelectionPanel();
+    const auto& colours = drawer ? drawer->colourButtonArrayPanel() : nullptr;
+    if (tip && colours && colours->visible() && colours->stage())
+        tip->setVisible(false);
 }
 
 void Pavito_Display::retextToolTips()

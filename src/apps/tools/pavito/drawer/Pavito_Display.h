@@ -9,6 +9,7 @@ namespace velmora {
 class App_ToolTip1;
 class Pavito;
 class Pavito_Tile;
+class ToolTipEvent;
 
 /// The drawer's column of six cloner tiles, one for each row of the present colour set.
 class Pavito_Display : public Halvex_Display {
@@ -38,6 +39,9 @@ private:
     /// "tiles" for the set "Few", "clonerHint" for the others.
     std::string toolTipKey() const;
     void addToolTip(const Ref<Pavito_Tile>& cloner);
+    /// A press on a cloner opens the colour panel beside it while the pointer still rests on the cloner, and the
+    /// tooltip would then cover the colours.
+    void hideToolTipOverColours(ToolTipEvent& event);
 
     std::vector<Ref<App_ToolTip1>> cloneElementToolTipArray_;
     Ref<Pavito_Tile> lastElement_;
