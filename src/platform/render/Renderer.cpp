@@ -22,12 +22,24 @@ int devicePixels(double length, double pixelRatio)
 struct Renderer::State {
     Weak<DisplayObjectContainer> root;
     QImage frame;
+    /// The frame's size from the latest `setSize`. A burst of resizes between two frames makes one frame buffer.
+    QSize size;
     double pixelRatio = 1;
     Colour background = 0xFFFFFF;
     RasterCache cache;
     std::function<void()> damageHandler;
     bool wholeFrame = true;
     bool announced = false;
+
+    /// Makes the frame buffer afresh, in the background colour, when its size has changed.
+    QImage& sizedFrame()
+    {
+        if (frame.size() != size) {
+            frame = QImage(size, QImage::Format_RGB32);
+            frame.fill(QColor::fromRgb(background));
+        }
+        return frame;
+    }
 
     void announceDamage()
     {
@@ -52,10 +64,9 @@ Renderer::~Renderer()
 void Renderer::setSize(double width, double height, double pixelRatio)
 {
     const QSize size(devicePixels(width, pixelRatio), devicePixels(height, pixelRatio));
-    if (size == state_->frame.size() && pixelRatio == state_->pixelRatio)
+    if (size == state_->size && pixelRatio == state_->pixelRatio)
         return;
-    state_->frame = QImage(size, QImage::Format_RGB32);
-    state_->frame.fill(QColor::fromRgb(state_->background));
+    state_->size = size;
     state_->pixelRatio = pixelRatio;
     invalidate();
 }
@@ -93,7 +104,8 @@ std::vector<PixelBox> Renderer::render()
 {
     State& state = *state_;
     const Ref<DisplayObjectContainer> root = state.root;
-    const PixelBox frame{0, 0, state.frame.width(), state.frame.height()};
+    QImage& image = state.sizedFrame();
+    const PixelBox frame{0, 0, image.width(), image.height()};
     DamageRegion damage;
     if (std::exchange(state.wholeFrame, false))
         damage.add(frame);
@@ -105,7 +117,7 @@ std::vector<PixelBox> Renderer::render()
     if (damage.boxes().empty())
         return {};
 
-    QPainter painter(&state.frame);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const PixelBox& box : damage.boxes()) {
         painter.setClipRect(toQt(box));
@@ -120,12 +132,12 @@ std::vector<PixelBox> Renderer::render()
 
 Ref<BitmapData> Renderer::frame() const
 {
-    return toBitmapData(state_->frame);
+    return toBitmapData(state_->sizedFrame());
 }
 
 const QImage& Renderer::image() const
 {
-    return state_->frame;
+    return state_->sizedFrame();
 }
 
 } // namespace velmora

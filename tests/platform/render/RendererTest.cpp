@@ -172,6 +172,22 @@ TEST_F(RendererTest, TheFrameStaysRightThroughAnyRunOfChanges)
         sprite->setMask(nullptr);
 }
 
+TEST_F(RendererTest, AResizeShowsWholeAtTheNextFrameHoweverManyCameBefore)
+{
+    addBox(root, {10, 10, 20, 20}, BLUE);
+    renderer.render();
+    renderer.setBackground(RED);
+    renderer.setSize(50, 40);
+    EXPECT_EQ(renderer.frame()->width(), 50) << "the frame takes the size before it is painted";
+    EXPECT_EQ(renderer.frame()->getPixel(45, 35), RED);
+    for (const auto& [width, height] : {std::pair{120, 90}, {30, 300}, {60, 70}})
+        renderer.setSize(width, height);
+    EXPECT_EQ(repaintedArea(), 60 * 70);
+    EXPECT_EQ(renderer.frame()->height(), 70);
+    EXPECT_EQ(pixel(20, 20), BLUE);
+    EXPECT_EQ(pixel(55, 65), RED);
+}
+
 TEST_F(RendererTest, FillsAreEvenOddAndCloseWithTheLineInForce)
 {
     pen().beginFill(RED, 100);

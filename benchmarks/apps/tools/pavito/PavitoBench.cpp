@@ -1,3 +1,4 @@
+#include "apps/appKit/App_Event.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
@@ -84,10 +85,12 @@ void sizeStep(benchmark::State& state)
 BENCHMARK(sizeStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 /// Budget: 16 ms. A window edge dragged for one frame: ten resizes arrive, the next frame lays the tool out once and
-/// paints it. Each resize also gives the test stage a new frame buffer, which takes most of the time measured here.
+/// paints it. The counter is how many times each burst was laid out: the first size at once, the last at the frame.
 void frameOfAResizeBurst(benchmark::State& state)
 {
     Tiles tiles(static_cast<int>(state.range(0)));
+    int layouts = 0;
+    tiles.app->addEventListener(App_Event::RESIZE_COMPLETE, tiles.app.lock(), [&](const App_Event&) { ++layouts; });
     int width = 1920;
     for (auto _ : state) {
         width = width == 1920 ? 1600 : 1920;
@@ -96,6 +99,7 @@ void frameOfAResizeBurst(benchmark::State& state)
         tiles.advanceFrames(1);
         tiles.paint();
     }
+    state.counters["layouts a burst"] = static_cast<double>(layouts) / static_cast<double>(state.iterations());
 }
 BENCHMARK(frameOfAResizeBurst)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -2,6 +2,9 @@
 
 #include "platform/render/qt/DrawingPainter.h"
 
+#include <atomic>
+#include <thread>
+
 namespace velmora {
 
 namespace {
@@ -11,6 +14,15 @@ constexpr int TILE_SIDE = 1 << TILE_BITS;
 constexpr std::size_t MOST_TILES = 4096;
 /// A drawing of more segments moves by whole pixels rather than be painted afresh for a fraction of one.
 constexpr std::size_t HEAVY_SEGMENTS = 500;
+/// Fewer tiles wanted at once are made on the painting thread, as the pen's new piece of a stroke is.
+constexpr std::size_t TILES_WORTH_SHARING = 4;
+
+/// Asked once: the answer is read from the system each time.
+std::size_t cores()
+{
+    static const std::size_t count = max(1U, std::thread::hardware_concurrency());
+    return count;
+}
 
 bool sameButForPosition(const Matrix& first, const Matrix& second)
 {
@@ -26,10 +38,14 @@ void TiledRaster::paint(QPainter& painter, const PixelBox& clip, const Drawing& 
     const PixelBox wanted = clip.translated(-shift.x(), -shift.y()).intersection(drawing.paintedBox(view_));
     if (wanted.isEmpty())
         return;
+    std::vector<Cell> cells;
     for (int row = wanted.top >> TILE_BITS; row <= (wanted.bottom - 1) >> TILE_BITS; ++row) {
         for (int column = wanted.left >> TILE_BITS; column <= (wanted.right - 1) >> TILE_BITS; ++column)
-            tile({row, column}, drawing).blit(painter, shift);
+            cells.emplace_back(row, column);
     }
+    makeMissing(cells, drawing);
+    for (const Cell& cell : cells)
+        tiles_.at(cell).blit(painter, shift);
 }
 
 QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorTransform& colour)
@@ -57,19 +73,37 @@ QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorT
     return placement.shift;
 }
 
-const Raster& TiledRaster::tile(Cell cell, const Drawing& drawing)
+void TiledRaster::makeMissing(const std::vector<Cell>& cells, const Drawing& drawing)
 {
-    const auto [entry, isNew] = tiles_.try_emplace(cell);
-    Raster& raster = entry->second;
-    if (isNew) {
-        const auto box =
-            PixelBox{0, 0, TILE_SIDE, TILE_SIDE}.translated(cell.second * TILE_SIDE, cell.first * TILE_SIDE);
-        bool painted = false;
-        raster = Raster::of(
-            box, [&](QPainter& painter) { painted = DrawingPainter(drawing, view_, box).paint(painter, colour_); });
-        if (!painted)
-            raster.image = {};
+    std::vector<std::pair<Cell, Raster>> made;
+    for (const Cell& cell : cells) {
+        if (!tiles_.contains(cell))
+            made.emplace_back(cell, Raster());
     }
+    std::atomic<std::size_t> next = 0;
+    const auto makeTheNext = [&] {
+        for (std::size_t index = next++; index < made.size(); index = next++)
+            made[index].second = paintTile(made[index].first, drawing);
+    };
+    const std::size_t helpers = made.size() < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
+    {
+        std::vector<std::jthread> team;
+        for (std::size_t helper = 0; helper < helpers; ++helper)
+            team.emplace_back(makeTheNext);
+        makeTheNext();
+    }
+    for (auto& [cell, raster] : made)
+        tiles_.emplace(cell, std::move(raster));
+}
+
+Raster TiledRaster::paintTile(Cell cell, const Drawing& drawing) const
+{
+    const auto box = PixelBox{0, 0, TILE_SIDE, TILE_SIDE}.translated(cell.second * TILE_SIDE, cell.first * TILE_SIDE);
+    bool painted = false;
+    Raster raster = Raster::of(
+        box, [&](QPainter& painter) { painted = DrawingPainter(drawing, view_, box).paint(painter, colour_); });
+    if (!painted)
+        raster.image = {};
     return raster;
 }
 
