@@ -78,25 +78,7 @@ void Corvano::instantiateSettings()
 
 void Corvano::createWorkspace()
 {
-    const auto area = DisplayObject1::create<Corvano_Workspace>(this,
-                                                                {{"appTarget", this},
-                                                                 {"hPadding", margin()},
-                                                                 {"vPadding", margin()},
-                                                                 {"orientation", "horizontal"},
-                                                                 {"align", "left"},
-                                                                 {"vAlign", "top"},
-                                                                 {"scaleable", "N"},
-                                                                 {"autoResize", false},
-                                                                 {"panningGesturesEnabled", false}},
-                                                                false);
-    area->setToolTarget(this);
-    setWorkspace(area);
-    addWorkspace(area, {.align = Align::Left,
-                        .vAlign = VAlign::Top,
-                        .xOffset = margin(),
-                        .yOffset = margin(),
-                        .spaceWidth = -2 * margin(),
-                        .spaceHeight = -2 * margin()});
+    addToolWorkspace(classOf<Corvano_Workspace>());
 }
 
 void Corvano::createAppHistory()
