@@ -157,11 +157,6 @@ void Corvano::recalculateMultiSelectorMargins()
     selector->setMoveRightMargin(margin() + overhang + (cells ? cells->cellWidth() / 2 : 0));
 }
 
-void Corvano::restickAnnotationPanel(const std::string& side)
-{
-    Super::restickAnnotationPanel(side);
-}
-
 // Language
 
 void Corvano::changeLocalization(int language)
