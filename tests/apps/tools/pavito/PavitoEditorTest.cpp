@@ -1,35 +1,14 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "tests/apps/tools/EditorRoad.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/pavito/PavitoRoad.h"
 
 namespace velmora {
 namespace {
 
-class PavitoEditor : public EditorRoad<PavitoTest> {
-protected:
-    void SetUp() override
-    {
-        PavitoTest::SetUp();
-        choose(0);
-    }
-
-    Ref<App> root() const override { return app.lock(); }
-    void addToolObject(int index) override { dragOut(index, 2 + 2 * index, 2); }
-    int toolObjectCount() const override { return static_cast<int>(tiles().size()); }
-    void startAgain() override
-    {
-        startPavito();
-        choose(0);
-    }
-};
+class PavitoEditor : public PavitoRoad<EditorRoad> {};
 
 TEST_F(PavitoEditor, TheEditorChangesDrawingsGrownWithTheTilesAndTheDocumentKeepsThem)
 {
-    runTheEditorRoad([this] {
-        click(app->sizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheEditorRoad([this] { growTiles(); });
 }
 
 } // namespace

@@ -1,31 +1,15 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "tests/apps/tools/PictureRoad.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/pavito/PavitoRoad.h"
 
 namespace velmora {
 namespace {
 
-class PavitoPictures : public PictureRoad<PavitoTest> {
+class PavitoPictures : public PavitoRoad<PictureRoad> {
 protected:
-    void SetUp() override
-    {
-        PavitoTest::SetUp();
-        choose(0);
-    }
-
-    Ref<App> root() const override { return app.lock(); }
-    void addToolObject(int index) override { dragOut(index, 2 + 2 * index, 2); }
-    int toolObjectCount() const override { return static_cast<int>(tiles().size()); }
     void afterReset() override
     {
         if (app->isOpeningDialogVisible())
             choose(0);
-    }
-    void startAgain() override
-    {
-        startPavito();
-        choose(0);
     }
 };
 
@@ -40,10 +24,7 @@ TEST_F(PavitoPictures, TheToolBindsThePictureGridToItsOwn)
 
 TEST_F(PavitoPictures, PicturesGoTheWholeRoadAmongTiles)
 {
-    runTheRoad([this] {
-        click(app->sizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheRoad([this] { growTiles(); });
     if (const char* folder = std::getenv("VELMORA_SHEETS")) {
         paint();
         savePng(std::string(folder) + "/pavito-pictures.png");
@@ -67,10 +48,7 @@ TEST_F(PavitoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
 
 TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
 {
-    sizeStepWithScalingOff([this] {
-        click(app->sizingPanel()->increaseButton());
-        advance(1s);
-    });
+    sizeStepWithScalingOff([this] { growTiles(); });
 }
 
 } // namespace
