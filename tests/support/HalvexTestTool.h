@@ -98,30 +98,11 @@ protected:
 
     void createWorkspace() override { addTestWorkspace<Halvex_WorkspaceFolding>(); }
 
-    /// A workspace of the given class filling the stage but for the margin, as the tools lay theirs out.
+    /// A workspace of the given class, named "workspace", laid out as the tools lay theirs out.
     template <class Workspace>
     void addTestWorkspace()
     {
-        const double gap = margin();
-        const auto workspace = DisplayObject1::create<Workspace>(this,
-                                                                 {{"appTarget", this},
-                                                                  {"name", "workspace"},
-                                                                  {"vPadding", gap},
-                                                                  {"hPadding", gap},
-                                                                  {"orientation", "horizontal"},
-                                                                  {"align", "left"},
-                                                                  {"vAlign", "top"},
-                                                                  {"scaleable", "N"},
-                                                                  {"autoResize", false}},
-                                                                 false);
-        workspace->setToolTarget(this);
-        setWorkspace(workspace);
-        addWorkspace(workspace, {.align = Align::Left,
-                                 .vAlign = VAlign::Top,
-                                 .xOffset = gap,
-                                 .yOffset = gap,
-                                 .spaceWidth = -2 * gap,
-                                 .spaceHeight = -2 * gap});
+        addToolWorkspace(classOf<Workspace>(), {{"name", "workspace"}});
     }
 
     /// After the framework's first close of the drawer, the tool's start step: the drawer slides open.

@@ -3,23 +3,18 @@
 #include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/utils/SystemUtil.h"
-#include "platform/codec/PictureCodec.h"
-#include "platform/display/BitmapData.h"
 #include "tests/support/KitTestApp.h"
 
 #include "benchmarks/support/Photos.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 namespace velmora {
 namespace {
 
-using bench::PHOTO_HEIGHT;
-using bench::PHOTO_WIDTH;
 using bench::PHOTOS;
 using bench::residentMegabytes;
+using bench::writePhoto;
 
 /// A kit tool with five twelve-megapixel photos on its picture layer, the last one selected.
 struct FivePhotos : TestStage {
@@ -29,16 +24,11 @@ struct FivePhotos : TestStage {
         app->workspaceTarget()->resize(stage()->stageWidth(), stage()->stageHeight());
         layer = DisplayObject1::create<App_ImageLayer>(app->workspaceTarget()->imageLayer(),
                                                        {{"appTarget", Ref<App>(app)}, {"moveIncrement", 20}});
-        const File folder = File::documentsDirectory();
-        if (!folder.createDirectory())
-            return;
         for (int photo = 0; photo < PHOTOS; ++photo) {
-            const auto pixels = make<BitmapData>(PHOTO_WIDTH, PHOTO_HEIGHT, false, 0xFF336699 + 0x101010 * photo);
-            pixels->fillRect({0, 0, PHOTO_WIDTH / 2.0, PHOTO_HEIGHT / 2.0}, 0xFFCC8844);
-            const File file = folder.resolvePath("photo" + std::to_string(photo) + ".jpg");
-            if (!file.writeBytes(PictureCodec::encodeJpeg(*pixels)))
+            const std::optional<File> file = writePhoto(photo);
+            if (!file)
                 return;
-            layer->importImageFromFileReference(file);
+            layer->importImageFromFileReference(*file);
             advance(1s);
         }
         paint();

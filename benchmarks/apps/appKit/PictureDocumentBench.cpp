@@ -1,7 +1,6 @@
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/pictures/catalog/PictureCoding.h"
-#include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
 #include "platform/xml/XML.h"
 #include "tests/support/KitTestApp.h"
@@ -10,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 namespace velmora {
 namespace {
 
@@ -19,6 +16,7 @@ using bench::PHOTO_HEIGHT;
 using bench::PHOTO_WIDTH;
 using bench::PHOTOS;
 using bench::residentMegabytes;
+using bench::writePhoto;
 
 /// A photo of noise, which compresses least.
 Ref<BitmapData> noise(std::uint32_t seed)
@@ -40,18 +38,11 @@ struct PhotoDocument : TestStage {
         app->start(*this);
         app->workspaceTarget()->resize(stage()->stageWidth(), stage()->stageHeight());
         DisplayObject1::create<App_ImageLayer>(app->workspaceTarget()->imageLayer(), {{"appTarget", Ref<App>(app)}});
-        const File folder = File::documentsDirectory();
-        if (!folder.createDirectory())
-            return;
         for (int photo = 0; photo < PHOTOS; ++photo) {
-            const auto pixels = noisy
-                                    ? noise(photo + 1)
-                                    : make<BitmapData>(PHOTO_WIDTH, PHOTO_HEIGHT, false, 0xFF336699 + 0x101010 * photo);
-            pixels->fillRect({0, 0, PHOTO_WIDTH / 2.0, PHOTO_HEIGHT / 2.0}, 0xFFCC8844);
-            const File file = folder.resolvePath("photo" + std::to_string(photo) + ".jpg");
-            if (!file.writeBytes(PictureCodec::encodeJpeg(*pixels)))
+            const std::optional<File> file = writePhoto(photo, noisy ? noise(photo + 1) : nullptr);
+            if (!file)
                 return;
-            app->appHistory()->imageHandler(file);
+            app->appHistory()->imageHandler(*file);
             advanceUntil([&] { return ImageCatalog::instance().catalog().size() > static_cast<std::size_t>(photo); });
             advance(500ms);
         }

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -86,15 +87,34 @@ int squareCount(const benchmark::State& state)
     return static_cast<int>(state.range(0));
 }
 
+/// Outside the timing: lets go of the pointer if asked, notes how many squares are selected, then selects none again.
+void noteSelectedAndDeselect(benchmark::State& state, Squares& squares, bool releaseFirst = false)
+{
+    state.PauseTiming();
+    if (releaseFirst)
+        squares.release();
+    state.counters["selected"] = squares.selected();
+    squares.deselectAll();
+    state.ResumeTiming();
+}
+
+/// Times painted frames of a held pointer that goes to one point and the other in turn.
+void timeFramesSwinging(benchmark::State& state, Squares& squares, const std::function<Point(bool)>& pointer)
+{
+    bool other = false;
+    for (auto _ : state) {
+        squares.move(pointer(other));
+        squares.paint();
+        other = !other;
+    }
+}
+
 void selectAll(benchmark::State& state)
 {
     Squares squares(squareCount(state));
     for (auto _ : state) {
         squares.selectAll();
-        state.PauseTiming();
-        state.counters["selected"] = squares.selected();
-        squares.deselectAll();
-        state.ResumeTiming();
+        noteSelectedAndDeselect(state, squares);
     }
 }
 BENCHMARK(selectAll)->Arg(FEW)->Arg(MANY)->Unit(benchmark::kMillisecond)->Iterations(6);
@@ -119,12 +139,9 @@ void dragFrameOfAll(benchmark::State& state)
     const Ref<App_Element> first = squares.app->elements().front();
     squares.press(first);
     squares.move(Point{first->x() + 40, first->y() + 40});
-    bool back = false;
-    for (auto _ : state) {
-        squares.move(Point{first->x() + (back ? -20 : 20), first->y() + 10});
-        squares.paint();
-        back = !back;
-    }
+    timeFramesSwinging(state, squares, [&](bool back) {
+        return Point{first->x() + (back ? -20 : 20), first->y() + 10};
+    });
     squares.release();
     state.counters["selected"] = squares.selected();
 }
@@ -140,11 +157,7 @@ void marqueeFrameTakingInAll(benchmark::State& state)
         state.ResumeTiming();
         squares.move(MARQUEE_END);
         squares.paint();
-        state.PauseTiming();
-        squares.release();
-        state.counters["selected"] = squares.selected();
-        squares.deselectAll();
-        state.ResumeTiming();
+        noteSelectedAndDeselect(state, squares, true);
     }
 }
 BENCHMARK(marqueeFrameTakingInAll)->Arg(FEW)->Arg(MANY)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -155,12 +168,7 @@ void furtherMarqueeFrame(benchmark::State& state)
     Squares squares(squareCount(state));
     squares.openMarquee();
     squares.move(MARQUEE_END);
-    bool wider = false;
-    for (auto _ : state) {
-        squares.move(Point{wider ? 1890.0 : 1880.0, 1060});
-        squares.paint();
-        wider = !wider;
-    }
+    timeFramesSwinging(state, squares, [](bool wider) { return Point{wider ? 1890.0 : 1880.0, 1060}; });
     squares.release();
     state.counters["selected"] = squares.selected();
 }

@@ -20,6 +20,9 @@ protected:
     virtual Ref<App> root() const = 0;
     /// Starts the tool again, as after closing it, on the same files.
     virtual void startAgain() = 0;
+    /// One step of the tool's own, recorded in its history: what a document holds beside pictures and drawings.
+    virtual void addToolObject(int index) = 0;
+    virtual int toolObjectCount() const = 0;
 
     Ref<FileDialogBox1> shownFileDialog() const { return this->template findShown<FileDialogBox1>(); }
 

@@ -71,9 +71,8 @@ protected:
     using DocumentRoad<ToolTest>::saveAs;
     using DocumentRoad<ToolTest>::openOrImport;
 
-    /// One step of the tool's own, recorded in its history.
-    virtual void addToolObject(int index) = 0;
-    virtual int toolObjectCount() const = 0;
+    using DocumentRoad<ToolTest>::addToolObject;
+    using DocumentRoad<ToolTest>::toolObjectCount;
     /// Answers what the tool asks after a reset.
     virtual void afterReset() {}
 

@@ -2,8 +2,6 @@
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "core/ui/pictures/ImageCatalog.h"
-#include "platform/codec/PictureCodec.h"
-#include "platform/display/BitmapData.h"
 #include "platform/files/File.h"
 #include "platform/testing/TestStage.h"
 
@@ -11,15 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 namespace velmora {
 namespace {
 
-using bench::PHOTO_HEIGHT;
-using bench::PHOTO_WIDTH;
 using bench::PHOTOS;
 using bench::residentMegabytes;
+using bench::writePhoto;
 
 /// The tile tool on a 1920 by 1080 stage with five twelve-megapixel photos, which scale with its grid.
 struct Photos : TestStage {
@@ -29,17 +24,12 @@ struct Photos : TestStage {
         advanceUntil([this] { return app->isOpeningDialogVisible(); }, 10s);
         key(KeyCode::NUMBER_1);
         advance(1500ms);
-        const File folder = File::documentsDirectory();
-        if (!folder.createDirectory())
-            return;
         for (int photo = 0; photo < PHOTOS; ++photo) {
-            const auto pixels = make<BitmapData>(PHOTO_WIDTH, PHOTO_HEIGHT, false, 0xFF336699 + 0x101010 * photo);
-            pixels->fillRect({0, 0, PHOTO_WIDTH / 2.0, PHOTO_HEIGHT / 2.0}, 0xFFCC8844);
-            const File file = folder.resolvePath("photo" + std::to_string(photo) + ".jpg");
-            if (!file.writeBytes(PictureCodec::encodeJpeg(*pixels)))
+            const std::optional<File> file = writePhoto(photo);
+            if (!file)
                 return;
             const std::size_t before = ImageCatalog::instance().catalog().size();
-            app->imageLayer()->importImageFromFileReference(file);
+            app->imageLayer()->importImageFromFileReference(*file);
             advanceUntil([&] { return ImageCatalog::instance().catalog().size() > before; }, 20s);
             advance(1s);
         }

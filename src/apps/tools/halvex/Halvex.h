@@ -158,6 +158,10 @@ protected:
     void createSelectionPanel();
     void createImageLayer();
 
+    /// Makes the workspace of that class, with the root as its `toolTarget`, filling the stage but for the margin on
+    /// every side, neither scaled nor panned by gestures; stores it through `setWorkspace` and registers it with
+    /// `addWorkspace`. The bag adds to or overrides those properties.
+    Ref<Halvex_Workspace> addToolWorkspace(const Class* workspaceClass, const Bag& bag = {});
     /// Which of the root's two names an area is given: as `appTarget`, as `toolTarget` (when it has one), or both.
     enum class Targets { Both, AppOnly, ToolOnly };
     /// A new area of that class, on the root unless a parent is given, with no padding, no background and scaling.

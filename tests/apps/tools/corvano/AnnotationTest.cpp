@@ -1,23 +1,14 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "tests/apps/tools/AnnotationRoad.h"
-#include "tests/apps/tools/corvano/CorvanoFixture.h"
+#include "tests/apps/tools/corvano/CorvanoRoad.h"
 
 namespace velmora {
 namespace {
 
-class CorvanoAnnotation : public AnnotationRoad<CorvanoTest> {
-protected:
-    Ref<App> root() const override { return tool(); }
-    void startAgain() override { startTool(); }
-};
+class CorvanoAnnotation : public CorvanoRoad<AnnotationRoad> {};
 
 TEST_F(CorvanoAnnotation, AnnotationGoesTheWholeRoadOverTheCurrencies)
 {
-    runTheAnnotationRoad([this] {
-        click(tool()->currencySizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheAnnotationRoad([this] { growCurrency(); });
 }
 
 } // namespace

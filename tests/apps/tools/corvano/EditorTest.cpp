@@ -1,23 +1,14 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "tests/apps/tools/EditorRoad.h"
-#include "tests/apps/tools/corvano/CorvanoFixture.h"
+#include "tests/apps/tools/corvano/CorvanoRoad.h"
 
 namespace velmora {
 namespace {
 
-class CorvanoEditor : public EditorRoad<CorvanoTest> {
-protected:
-    Ref<App> root() const override { return tool(); }
-    void startAgain() override { startTool(); }
-};
+class CorvanoEditor : public CorvanoRoad<EditorRoad> {};
 
 TEST_F(CorvanoEditor, TheEditorChangesDrawingsGrownWithTheCurrencyAndTheDocumentKeepsThem)
 {
-    runTheEditorRoad([this] {
-        click(tool()->currencySizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheEditorRoad([this] { growCurrency(); });
 }
 
 } // namespace

@@ -1,19 +1,11 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "core/display/grids/GridRectangular1.h"
 #include "tests/apps/tools/PictureRoad.h"
-#include "tests/apps/tools/corvano/CorvanoFixture.h"
+#include "tests/apps/tools/corvano/CorvanoRoad.h"
 
 namespace velmora {
 namespace {
 
-class CorvanoPictures : public PictureRoad<CorvanoTest> {
-protected:
-    Ref<App> root() const override { return tool(); }
-    void addToolObject(int index) override { dragOut(index == 0 ? 25 : 500, Point{650.0 + 250 * index, 680}); }
-    int toolObjectCount() const override { return static_cast<int>(workspace()->currencies().size()); }
-    void startAgain() override { startTool(); }
-};
+class CorvanoPictures : public CorvanoRoad<PictureRoad> {};
 
 TEST_F(CorvanoPictures, TheToolBindsThePictureGridToItsOwn)
 {
@@ -26,10 +18,7 @@ TEST_F(CorvanoPictures, TheToolBindsThePictureGridToItsOwn)
 
 TEST_F(CorvanoPictures, PicturesGoTheWholeRoadAmongCurrencies)
 {
-    runTheRoad([this] {
-        click(tool()->currencySizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheRoad([this] { growCurrency(); });
     saveShot("corvano-pictures");
 }
 
@@ -50,10 +39,7 @@ TEST_F(CorvanoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
 
 TEST_F(CorvanoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
 {
-    sizeStepWithScalingOff([this] {
-        click(tool()->currencySizingPanel()->increaseButton());
-        advance(1s);
-    });
+    sizeStepWithScalingOff([this] { growCurrency(); });
 }
 
 } // namespace

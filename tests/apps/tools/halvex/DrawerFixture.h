@@ -15,6 +15,7 @@
 #include "core/events/CloneEvent.h"
 #include "core/events/DragEvent.h"
 #include "core/ui/dragging/DraggableInteractiveObject.h"
+#include "tests/support/HalvexTestTool.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora::drawerTest {
@@ -188,17 +189,9 @@ protected:
 
 /// A counting tool with the drawer, display, element and workspace above, started the way a tool without an opening
 /// dialog starts: the drawer slides open as soon as the framework has closed it.
-class Tool : public Halvex {
+class Tool : public HalvexTestTool {
 public:
-    DRAWER_TEST_CLASS(Tool, Halvex)
-
-    std::vector<std::string> descriptions() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
-    }
+    DRAWER_TEST_CLASS(Tool, HalvexTestTool)
 
     Ref<Drawer> drawer() const { return as<Drawer>(selectionPanel()); }
     Ref<Shelf> shelf() const { return as<Shelf>(selectionPanel()->halvexDisplay()); }
@@ -221,7 +214,7 @@ public:
 protected:
     void instantiateSettings() override
     {
-        Halvex::instantiateSettings();
+        HalvexTestTool::instantiateSettings();
         Halvex_Settings& settings = *toolSettings();
         settings.setElementClass(classOf<Block>());
         settings.setSelectionPanelClass(classOf<Drawer>());
@@ -231,36 +224,7 @@ protected:
             configure()(settings);
     }
 
-    void createWorkspace() override
-    {
-        const double gap = margin();
-        const auto workspace = DisplayObject1::create<Workspace>(this,
-                                                                 {{"appTarget", this},
-                                                                  {"toolTarget", this},
-                                                                  {"name", "workspace"},
-                                                                  {"vPadding", gap},
-                                                                  {"hPadding", gap},
-                                                                  {"orientation", "horizontal"},
-                                                                  {"align", "left"},
-                                                                  {"vAlign", "top"},
-                                                                  {"scaleable", "N"},
-                                                                  {"autoResize", false}},
-                                                                 false);
-        setWorkspace(workspace);
-        addWorkspace(workspace, {.align = Align::Left,
-                                 .vAlign = VAlign::Top,
-                                 .xOffset = gap,
-                                 .yOffset = gap,
-                                 .spaceWidth = -2 * gap,
-                                 .spaceHeight = -2 * gap});
-    }
-
-    void resizeTimerHandler(Event& tick) override
-    {
-        Halvex::resizeTimerHandler(tick);
-        if (listeningForDrawerClose() && selectionPanel() && !selectionPanel()->isOpen())
-            openPanelFirstTime();
-    }
+    void createWorkspace() override { addTestWorkspace<Workspace>(); }
 };
 
 /// A fixture with a started `Tool`.

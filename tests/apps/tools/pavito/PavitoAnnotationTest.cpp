@@ -1,19 +1,14 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "tests/apps/tools/AnnotationRoad.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/pavito/PavitoRoad.h"
 
 namespace velmora {
 namespace {
 
-using PavitoAnnotation = PavitoOnTheRoad<AnnotationRoad>;
+class PavitoAnnotation : public PavitoRoad<AnnotationRoad> {};
 
 TEST_F(PavitoAnnotation, AnnotationGoesTheWholeRoadOverTheTiles)
 {
-    runTheAnnotationRoad([this] {
-        click(app->sizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheAnnotationRoad([this] { growTiles(); });
 }
 
 } // namespace

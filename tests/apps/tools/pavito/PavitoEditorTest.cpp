@@ -1,19 +1,14 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "tests/apps/tools/EditorRoad.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/pavito/PavitoRoad.h"
 
 namespace velmora {
 namespace {
 
-using PavitoEditor = PavitoOnTheRoad<EditorRoad>;
+class PavitoEditor : public PavitoRoad<EditorRoad> {};
 
 TEST_F(PavitoEditor, TheEditorChangesDrawingsGrownWithTheTilesAndTheDocumentKeepsThem)
 {
-    runTheEditorRoad([this] {
-        click(app->sizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheEditorRoad([this] { growTiles(); });
 }
 
 } // namespace

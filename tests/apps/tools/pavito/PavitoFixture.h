@@ -88,23 +88,4 @@ protected:
     Weak<Pavito> app;
 };
 
-/// The tile tool, started with the first colour set, on one of the journeys that every tool shares: `Road` is
-/// `PictureRoad`, `AnnotationRoad` or `EditorRoad`.
-template <template <class> class Road>
-class PavitoOnTheRoad : public Road<PavitoTest> {
-protected:
-    void SetUp() override
-    {
-        PavitoTest::SetUp();
-        this->choose(0);
-    }
-
-    Ref<App> root() const override { return this->app.lock(); }
-    void startAgain() override
-    {
-        this->startPavito();
-        this->choose(0);
-    }
-};
-
 } // namespace velmora

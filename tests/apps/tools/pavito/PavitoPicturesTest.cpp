@@ -1,15 +1,11 @@
-#include "apps/appKit/buttons/App_ButtonFiring1.h"
-#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "tests/apps/tools/PictureRoad.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/pavito/PavitoRoad.h"
 
 namespace velmora {
 namespace {
 
-class PavitoPictures : public PavitoOnTheRoad<PictureRoad> {
+class PavitoPictures : public PavitoRoad<PictureRoad> {
 protected:
-    void addToolObject(int index) override { dragOut(index, 2 + 2 * index, 2); }
-    int toolObjectCount() const override { return static_cast<int>(tiles().size()); }
     void afterReset() override
     {
         if (app->isOpeningDialogVisible())
@@ -28,10 +24,7 @@ TEST_F(PavitoPictures, TheToolBindsThePictureGridToItsOwn)
 
 TEST_F(PavitoPictures, PicturesGoTheWholeRoadAmongTiles)
 {
-    runTheRoad([this] {
-        click(app->sizingPanel()->increaseButton());
-        advance(1s);
-    });
+    runTheRoad([this] { growTiles(); });
     if (const char* folder = std::getenv("VELMORA_SHEETS")) {
         paint();
         savePng(std::string(folder) + "/pavito-pictures.png");
@@ -55,10 +48,7 @@ TEST_F(PavitoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
 
 TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
 {
-    sizeStepWithScalingOff([this] {
-        click(app->sizingPanel()->increaseButton());
-        advance(1s);
-    });
+    sizeStepWithScalingOff([this] { growTiles(); });
 }
 
 } // namespace

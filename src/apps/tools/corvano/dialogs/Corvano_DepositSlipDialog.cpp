@@ -36,6 +36,53 @@ bool breaksAfterFirstCharacter(const std::string& text)
     return text.find('\n', 1) != std::string::npos;
 }
 
+/// How many of each value, in cents, lie on the workspace.
+std::map<unsigned, double> countByValue(const Corvano& root)
+{
+    std::map<unsigned, double> counts;
+    if (const auto area = root.currencyWorkspace()) {
+        for (const auto& currency : area->currencies())
+            ++counts[currency->valueInCents()];
+    }
+    return counts;
+}
+
+/// A cell of a row: a coloured box with the text on its right, shrunk to fit.
+void addSlipCell(const Ref<Sprite>& slip, double x, double y, const std::string& text, Colour background)
+{
+    DisplayObject1::create<Rectangle1>(slip, {{"x", x},
+                                              {"y", y},
+                                              {"drawWidth", COLUMN_WIDTH},
+                                              {"drawHeight", ROW_HEIGHT},
+                                              {"fillColour", background},
+                                              {"outlineAlpha", 0}});
+    DisplayObject1::create<TextFieldFitted1>(slip, {{"x", x},
+                                                    {"y", y},
+                                                    {"width", COLUMN_WIDTH},
+                                                    {"height", ROW_HEIGHT},
+                                                    {"multiline", true},
+                                                    {"resetDimensionsOnFit", false},
+                                                    {"textFormatInit", {{"size", FONT_SIZE}, {"align", "right"}}},
+                                                    {"text", text}});
+}
+
+/// A column heading at the top of the slip. The headings keep the standard size: a two-line heading is not shrunk,
+/// nor a one-line one blown up beside it.
+void addSlipHeading(const Ref<Sprite>& slip, double x, double height, const std::string& text,
+                    const Ref<TextFormat1>& format)
+{
+    DisplayObject1::create<TextField1>(slip, {{"name", std::string(Corvano_DepositSlipDialog::HEADING_NAME)},
+                                              {"x", x},
+                                              {"y", PADDING},
+                                              {"width", COLUMN_WIDTH},
+                                              {"height", height},
+                                              {"multiline", true},
+                                              {"selectable", false},
+                                              {"mouseEnabled", false},
+                                              {"defaultTextFormat", format},
+                                              {"text", text}});
+}
+
 } // namespace
 
 DESCRIBE(Corvano_DepositSlipDialog) {}
@@ -78,68 +125,50 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
         return;
     formatter_.setLanguageQuickSet(settings->languageQuickSet());
     formatter_.setCurrencyLabelType(settings->currencyLabelType());
-    const auto& texts = textsOf(*root);
-    setTitle(root->localized(texts.total.tooltips.objectCount));
+    labelControls(*root, showZeroAmounts);
+    const Ref<Sprite> slip = makeSlipLayer();
+    const double rowsTop = addHeadings(slip, *root);
+    addRows(slip, rowsTop, countByValue(*root), *settings, showZeroAmounts);
+}
+
+void Corvano_DepositSlipDialog::labelControls(const Corvano& root, bool showZeroAmounts)
+{
+    const auto& texts = textsOf(root);
+    setTitle(root.localized(texts.total.tooltips.objectCount));
     if (zeroAmountText())
-        zeroAmountText()->setText(root->localized(texts.total.includeZero));
+        zeroAmountText()->setText(root.localized(texts.total.includeZero));
     if (zeroAmountsCheckBox())
         zeroAmountsCheckBox()->setIsSelected(showZeroAmounts);
+}
 
-    std::map<unsigned, double> counts;
-    if (const auto area = root->currencyWorkspace()) {
-        for (const auto& currency : area->currencies())
-            ++counts[currency->valueInCents()];
-    }
-
+Ref<Sprite> Corvano_DepositSlipDialog::makeSlipLayer()
+{
     // The slip is made anew at every count.
     static constexpr std::string_view SLIP_NAME = "depositSlip";
     if (const auto previous = contentArea()->getChildByName(SLIP_NAME))
         previous->removeFromParent();
-    const auto layer = DisplayObject1::create<Sprite>(contentArea(), {{"name", std::string(SLIP_NAME)}});
+    return DisplayObject1::create<Sprite>(contentArea(), {{"name", std::string(SLIP_NAME)}});
+}
 
-    const auto cell = [&](double x, double y, const std::string& text, Colour background) {
-        DisplayObject1::create<Rectangle1>(layer, {{"x", x},
-                                                   {"y", y},
-                                                   {"drawWidth", COLUMN_WIDTH},
-                                                   {"drawHeight", ROW_HEIGHT},
-                                                   {"fillColour", background},
-                                                   {"outlineAlpha", 0}});
-        DisplayObject1::create<TextFieldFitted1>(layer, {{"x", x},
-                                                         {"y", y},
-                                                         {"width", COLUMN_WIDTH},
-                                                         {"height", ROW_HEIGHT},
-                                                         {"multiline", true},
-                                                         {"resetDimensionsOnFit", false},
-                                                         {"textFormatInit", {{"size", FONT_SIZE}, {"align", "right"}}},
-                                                         {"text", text}});
-    };
-    // The headings keep the standard size: a two-line heading is not shrunk, nor a one-line one blown up beside it.
-    const auto heading = [&](double x, double y, double height, const std::string& text) {
-        DisplayObject1::create<TextField1>(layer, {{"name", std::string(HEADING_NAME)},
-                                                   {"x", x},
-                                                   {"y", y},
-                                                   {"width", COLUMN_WIDTH},
-                                                   {"height", height},
-                                                   {"multiline", true},
-                                                   {"selectable", false},
-                                                   {"mouseEnabled", false},
-                                                   {"defaultTextFormat", textFormatLabelBold()},
-                                                   {"text", text}});
-    };
+double Corvano_DepositSlipDialog::addHeadings(const Ref<Sprite>& slip, const Corvano& root) const
+{
+    const auto& texts = textsOf(root);
+    const std::string countHeader = root.localized(texts.total.count);
+    const std::string currencyHeader = root.localized(texts.totalCurrency);
+    const double height = breaksAfterFirstCharacter(countHeader) || breaksAfterFirstCharacter(currencyHeader)
+                              ? 2 * ROW_HEIGHT
+                              : ROW_HEIGHT;
+    addSlipHeading(slip, COUNT_X, height, countHeader, textFormatLabelBold());
+    addSlipHeading(slip, CURRENCY_X, height, currencyHeader, textFormatLabelBold());
+    return PADDING + height;
+}
 
-    const std::string countHeader = root->localized(texts.total.count);
-    const std::string currencyHeader = root->localized(texts.totalCurrency);
-    const double headerHeight = breaksAfterFirstCharacter(countHeader) || breaksAfterFirstCharacter(currencyHeader)
-                                    ? 2 * ROW_HEIGHT
-                                    : ROW_HEIGHT;
-    double y = PADDING;
-    heading(COUNT_X, y, headerHeight, countHeader);
-    heading(CURRENCY_X, y, headerHeight, currencyHeader);
-    y += headerHeight;
-
-    NumberFormatter1 numbers(settings->languageQuickSet());
+void Corvano_DepositSlipDialog::addRows(const Ref<Sprite>& slip, double y, std::map<unsigned, double> counts,
+                                        const Corvano_Settings& settings, bool showZeroAmounts)
+{
+    NumberFormatter1 numbers(settings.languageQuickSet());
     rows_.clear();
-    const auto& offered = settings->currencyValuesToDisplay();
+    const auto& offered = settings.currencyValuesToDisplay();
     for (const unsigned value : ROW_VALUES) {
         const double count = counts[value];
         const bool isOffered = std::ranges::find(offered, static_cast<int>(value)) != offered.end();
@@ -147,8 +176,8 @@ void Corvano_DepositSlipDialog::createCount(bool showZeroAmounts, bool /*demandR
             continue;
         const Colour background = ROW_COLOURS[rows_.size() % 2];
         rows_.push_back({numbers.formatNumber(count), formatter_.formatCurrency(value), background});
-        cell(COUNT_X, y, rows_.back().count, background);
-        cell(CURRENCY_X, y, rows_.back().currency, background);
+        addSlipCell(slip, COUNT_X, y, rows_.back().count, background);
+        addSlipCell(slip, CURRENCY_X, y, rows_.back().currency, background);
         y += ROW_HEIGHT;
     }
 }

@@ -3,9 +3,13 @@
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "core/utils/CurrencyFormatter1.h"
 
+#include <map>
+
 namespace velmora {
 
+class Corvano;
 class Corvano_Settings;
+class Sprite;
 
 /// The deposit slip: how many of each coin and note lie on the workspace, largest first, in the present units and
 /// language. It covers nothing, so the user keeps working while it is open, and it has no total.
@@ -36,6 +40,15 @@ protected:
 
 private:
     Ref<Corvano_Settings> toolSettings() const;
+    /// The title and the check box for zero amounts, in the present language.
+    void labelControls(const Corvano& root, bool showZeroAmounts);
+    /// An empty slip in place of the last one.
+    Ref<Sprite> makeSlipLayer();
+    /// The two column headings; answers where the rows begin.
+    double addHeadings(const Ref<Sprite>& slip, const Corvano& root) const;
+    /// A row for every value on the workspace, and with zero amounts for every value the drawer offers.
+    void addRows(const Ref<Sprite>& slip, double y, std::map<unsigned, double> counts, const Corvano_Settings& settings,
+                 bool showZeroAmounts);
 
     CurrencyFormatter1 formatter_;
     std::vector<Row> rows_;

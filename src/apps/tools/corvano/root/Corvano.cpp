@@ -1,5 +1,4 @@
 #include "apps/tools/corvano/root/Corvano.h"
-#include "platform/display/Stage.h"
 
 #include "apps/appKit/areas/App_AreaParameters.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
@@ -14,7 +13,6 @@
 #include "apps/tools/corvano/settings/Corvano_Settings.h"
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
-#include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "core/display/grids/GridRectangular1.h"
 
@@ -78,25 +76,7 @@ void Corvano::instantiateSettings()
 
 void Corvano::createWorkspace()
 {
-    const auto area = DisplayObject1::create<Corvano_Workspace>(this,
-                                                                {{"appTarget", this},
-                                                                 {"hPadding", margin()},
-                                                                 {"vPadding", margin()},
-                                                                 {"orientation", "horizontal"},
-                                                                 {"align", "left"},
-                                                                 {"vAlign", "top"},
-                                                                 {"scaleable", "N"},
-                                                                 {"autoResize", false},
-                                                                 {"panningGesturesEnabled", false}},
-                                                                false);
-    area->setToolTarget(this);
-    setWorkspace(area);
-    addWorkspace(area, {.align = Align::Left,
-                        .vAlign = VAlign::Top,
-                        .xOffset = margin(),
-                        .yOffset = margin(),
-                        .spaceWidth = -2 * margin(),
-                        .spaceHeight = -2 * margin()});
+    addToolWorkspace(classOf<Corvano_Workspace>());
 }
 
 void Corvano::createAppHistory()
@@ -137,13 +117,6 @@ void Corvano::initiateMultiSelect(const Class* multiSelectClass, const Ref<Sprit
 {
     Super::initiateMultiSelect(multiSelectClass, backgroundLayer, objectLayer);
     const Ref<App_MultiSelect> selector = multiSelector();
-    const double binWidth = recycleArea() ? recycleArea()->width() : 0;
-    const double binHeight = recycleArea() ? recycleArea()->height() : 0;
-    selector->setSandboxCoordinates({.minX = 5 * appAreaScaleFactor() + 1,
-                                     .minY = 1.5 * buttonSize(),
-                                     .maxX = stage()->stageWidth() - binWidth,
-                                     .maxY = stage()->stageHeight() - binHeight});
-
     std::vector<Ref<DisplayObject>> keepClear;
     if (lowerSizingPanel())
         keepClear.push_back(lowerSizingPanel());
@@ -156,8 +129,6 @@ void Corvano::initiateMultiSelect(const Class* multiSelectClass, const Ref<Sprit
     auto& atTop = selector->avoidCopyButtonPlacementAtTopArray();
     if (lowerSizingPanel() && std::ranges::find(atTop, Ref<DisplayObject>(lowerSizingPanel())) == atTop.end())
         atTop.push_back(lowerSizingPanel());
-
-    selector->setWorkspaceObjectTypes({classOf<Halvex_Element>()});
     selector->setObjectActiveComponent("currencyLabelled");
 }
 
@@ -173,11 +144,6 @@ void Corvano::recalculateMultiSelectorMargins()
     selector->setMoveLeftMargin(area->gridXOffset());
     selector->setMoveBottomMargin(margin() + overhang + (cells ? cells->cellHeight() / 2 : 0));
     selector->setMoveRightMargin(margin() + overhang + (cells ? cells->cellWidth() / 2 : 0));
-}
-
-void Corvano::restickAnnotationPanel(const std::string& side)
-{
-    Super::restickAnnotationPanel(side);
 }
 
 // Language

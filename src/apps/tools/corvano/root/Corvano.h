@@ -50,7 +50,6 @@ public:
     double maxElementSize() override;
 
     void recalculateMultiSelectorMargins() override;
-    void restickAnnotationPanel(const std::string& side = "bottom") override;
     void changeLocalization(int language) override;
     void showInfoDialog() override;
     void initiateMultiSelect(const Class* multiSelectClass, const Ref<Sprite1>& backgroundLayer,

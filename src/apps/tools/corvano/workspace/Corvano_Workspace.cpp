@@ -60,11 +60,6 @@ std::vector<Ref<Corvano_CurrencyLabelled>> Corvano_Workspace::currencies() const
 
 // Framework hooks
 
-void Corvano_Workspace::draw()
-{
-    Super::draw();
-}
-
 void Corvano_Workspace::calculateGridOffsets()
 {
     Super::calculateGridOffsets();

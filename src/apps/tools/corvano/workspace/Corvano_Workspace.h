@@ -22,7 +22,6 @@ public:
     static constexpr int COPIES_PER_ROW = 5;
     static constexpr double CELLS_BETWEEN_COPIES = 4;
 
-    void draw() override;
     void calculateGridOffsets() override;
     void reactToWheel(MouseEvent& event) override;
     Elements makeMultipleCopies(const Ref<Halvex_Element>& baseElement,

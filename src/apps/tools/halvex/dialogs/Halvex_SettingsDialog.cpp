@@ -231,9 +231,4 @@ void Halvex_SettingsDialog::gridLabelsCheckBoxHandler(CheckBoxEvent& event)
     halvexSettings().setShowGridLabels(event.isSelected);
 }
 
-void Halvex_SettingsDialog::scaleAnnotationChanged()
-{
-    Super::scaleAnnotationChanged();
-}
-
 } // namespace velmora

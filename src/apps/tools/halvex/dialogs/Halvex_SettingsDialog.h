@@ -56,7 +56,6 @@ protected:
     /// Shows the present settings in every row that exists.
     void setDisplay();
     bool restoreDefaults() override;
-    void scaleAnnotationChanged() override;
 
     const Ref<TextField1>& objectAlphaLabel() const { return objectAlphaLabel_; }
     const Ref<Slider1>& objectAlphaSlider() const { return objectAlphaSlider_; }

@@ -163,6 +163,29 @@ Ref<App_Area> Halvex::createToolArea(const Class* areaClass, const Bag& bag, con
                                             full.with(bag));
 }
 
+Ref<Halvex_Workspace> Halvex::addToolWorkspace(const Class* workspaceClass, const Bag& bag)
+{
+    const double gap = margin();
+    const Bag full{{"toolTarget", this},
+                   {"vPadding", gap},
+                   {"hPadding", gap},
+                   {"orientation", "horizontal"},
+                   {"align", "left"},
+                   {"vAlign", "top"},
+                   {"scaleable", "N"},
+                   {"autoResize", false},
+                   {"panningGesturesEnabled", false}};
+    const auto area = DisplayObject1::create<Halvex_Workspace>(workspaceClass, this, full.with(bag), false);
+    setWorkspace(area);
+    addWorkspace(area, {.align = Align::Left,
+                        .vAlign = VAlign::Top,
+                        .xOffset = gap,
+                        .yOffset = gap,
+                        .spaceWidth = -2 * gap,
+                        .spaceHeight = -2 * gap});
+    return area;
+}
+
 Bag Halvex::buttonRowBag(double widthInButtons) const
 {
     return {{"orientation", "horizontal"},

@@ -11,11 +11,6 @@ DESCRIBE(Halvex_Grid)
     info.property("toolTarget", &Halvex_Grid::toolTarget, &Halvex_Grid::setToolTarget);
 }
 
-GridPoint Halvex_Grid::getClosestPointTo(double targetX, double targetY, const Ref<DisplayObject>& obj) const
-{
-    return Super::getClosestPointTo(targetX, targetY, obj);
-}
-
 SnapResult Halvex_Grid::snapObjectToGrid(const Ref<DisplayObject>& obj)
 {
     const auto element = as<Halvex_Element>(obj);

@@ -15,7 +15,6 @@ public:
     Ref<Halvex> toolTarget() const { return toolTarget_; }
     void setToolTarget(const Ref<Halvex>& root) { toolTarget_ = root; }
 
-    GridPoint getClosestPointTo(double targetX, double targetY, const Ref<DisplayObject>& obj = nullptr) const override;
     /// Only elements snap; anything else gets an empty result and stays where it is.
     SnapResult snapObjectToGrid(const Ref<DisplayObject>& obj) override;
     /// Does not keep the object inside the grid.

@@ -233,6 +233,15 @@ protected:
     /// The runs of free entries, in ascending order.
     std::vector<FreeRun> getFreeIntervals(const std::vector<bool>& freeList) const;
 
+    // The flight into the bin
+
+    /// The point of the bin's button that flights end on, in the element's parent's coordinates.
+    Point binTarget(const Ref<DisplayObject>& element) const;
+    /// Longer for a longer way, within bounds.
+    Milliseconds flightDuration(const Ref<DisplayObject>& element, Point target) const;
+    /// Marks the element as leaving: no more pointer input, and its turn kept for the record.
+    void markForFlight(const Ref<Halvex_Element>& element);
+
     Elements bumpedOnUpdateArray_;
     bool hadBumpingOnUpdate_ = false;
 
@@ -244,9 +253,6 @@ private:
     void requestSizeStep(bool up);
     void applyRequestedZoomFactor();
 
-    Point binTarget(const Ref<DisplayObject>& element) const;
-    Milliseconds flightDuration(const Ref<DisplayObject>& element, Point target) const;
-    void markForFlight(const Ref<Halvex_Element>& element);
     void playPoof();
     void recycleOnRelease(const Ref<Halvex_Element>& element, bool initialPlacement);
     bool isGroupMove() const;

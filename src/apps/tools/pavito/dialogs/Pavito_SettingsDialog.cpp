@@ -74,50 +74,12 @@ void Pavito_SettingsDialog::buildSpecificSettings()
     const double right = contentArea()->drawWidth() - ROW_MARGIN;
 
     rowLabel(shapeText_, root->localized(texts.tileShape));
-    if (!shapePicker_) {
-        shapePicker_ = DisplayObject1::create<Pavito_ShapeButtonArray1>(
-            contentArea(), {{"buttonSize", size}, {"toggleButtons", true}, {"uniqueSelection", true}}, false);
-        shapePicker_->setToolTarget(root);
-        shapePicker_->setClickHandler({this, &Pavito_SettingsDialog::shapeHandler});
-        shapePicker_->draw();
-    }
-    shapePicker_->setX(right - shapePicker_->drawWidth());
-    shapePicker_->setY(currentY());
-    setCurrentY(currentY() + buttonSize_ + ROW_GAP);
-
+    buildShapePicker(size, right);
     rowLabel(applyWorkspaceText_, root->localized(texts.applyWorkspace));
-    if (!applyWorkspaceCheckBox_) {
-        applyWorkspaceCheckBox_ = DisplayObject1::create<CheckBox1>(
-            contentArea(),
-            {{"shapeInit", Bag{{"drawWidth", size}, {"drawHeight", size}}},
-             {"checkInit", Bag{{"drawWidth", CHECK_MARK_SHARE * size}, {"drawHeight", CHECK_MARK_SHARE * size}}}});
-        applyWorkspaceCheckBox_->setIsSelected(true);
-        applyWorkspaceCheckBox_->addEventListener(CheckBoxEvent::CHECKMARK_CHANGE, this,
-                                                  &Pavito_SettingsDialog::reactToCheckBox);
-    }
-    applyWorkspaceCheckBox_->setX(right - size);
-    applyWorkspaceCheckBox_->setY(currentY());
-    setCurrentY(currentY() + buttonSize_ + ROW_GAP / 2);
-
-    if (settingsDividerLine1_)
-        settingsDividerLine1_->removeFromParent();
-    settingsDividerLine1_ =
-        DisplayObject1::create<LineSegment1>(contentArea(), {{"y", currentY()},
-                                                             {"drawWidth", contentArea()->drawWidth()},
-                                                             {"drawHeight", 0},
-                                                             {"outlineThickness", 0},
-                                                             {"outlineColour", kyColour::LIGHTGREY}});
-    setCurrentY(currentY() + ROW_GAP);
-
+    buildApplyWorkspaceCheckBox(size, right);
+    addDividerLine();
     rowLabel(roundednessLabel_, root->localized(texts.roundedness));
-    if (!roundednessSlider_) {
-        roundednessSlider_ = DisplayObject1::create<Slider1>(contentArea(), {{"drawWidth", shapePicker_->drawWidth()}});
-        roundednessSlider_->addEventListener(older::kyEvent::SLIDER_CHANGE, this,
-                                             &Pavito_SettingsDialog::roundednessChange);
-    }
-    roundednessSlider_->setX(right - roundednessSlider_->drawWidth());
-    roundednessSlider_->setY(currentY());
-    setCurrentY(currentY() + buttonSize_ + ROW_GAP);
+    buildRoundednessSlider(right);
 
     buildObjectAlphaSetting(shapePicker_->drawWidth());
     buildObjectOutlineThicknessSetting();
@@ -131,6 +93,61 @@ void Pavito_SettingsDialog::buildSpecificSettings()
     if (fitColourOptionLabel())
         buildColourOptionPicker();
     updateDisplay();
+}
+
+void Pavito_SettingsDialog::buildShapePicker(double size, double right)
+{
+    if (!shapePicker_) {
+        shapePicker_ = DisplayObject1::create<Pavito_ShapeButtonArray1>(
+            contentArea(), {{"buttonSize", size}, {"toggleButtons", true}, {"uniqueSelection", true}}, false);
+        shapePicker_->setToolTarget(tileRoot());
+        shapePicker_->setClickHandler({this, &Pavito_SettingsDialog::shapeHandler});
+        shapePicker_->draw();
+    }
+    shapePicker_->setX(right - shapePicker_->drawWidth());
+    shapePicker_->setY(currentY());
+    setCurrentY(currentY() + buttonSize_ + ROW_GAP);
+}
+
+void Pavito_SettingsDialog::buildApplyWorkspaceCheckBox(double size, double right)
+{
+    if (!applyWorkspaceCheckBox_) {
+        applyWorkspaceCheckBox_ = DisplayObject1::create<CheckBox1>(
+            contentArea(),
+            {{"shapeInit", Bag{{"drawWidth", size}, {"drawHeight", size}}},
+             {"checkInit", Bag{{"drawWidth", CHECK_MARK_SHARE * size}, {"drawHeight", CHECK_MARK_SHARE * size}}}});
+        applyWorkspaceCheckBox_->setIsSelected(true);
+        applyWorkspaceCheckBox_->addEventListener(CheckBoxEvent::CHECKMARK_CHANGE, this,
+                                                  &Pavito_SettingsDialog::reactToCheckBox);
+    }
+    applyWorkspaceCheckBox_->setX(right - size);
+    applyWorkspaceCheckBox_->setY(currentY());
+    setCurrentY(currentY() + buttonSize_ + ROW_GAP / 2);
+}
+
+void Pavito_SettingsDialog::addDividerLine()
+{
+    if (settingsDividerLine1_)
+        settingsDividerLine1_->removeFromParent();
+    settingsDividerLine1_ =
+        DisplayObject1::create<LineSegment1>(contentArea(), {{"y", currentY()},
+                                                             {"drawWidth", contentArea()->drawWidth()},
+                                                             {"drawHeight", 0},
+                                                             {"outlineThickness", 0},
+                                                             {"outlineColour", kyColour::LIGHTGREY}});
+    setCurrentY(currentY() + ROW_GAP);
+}
+
+void Pavito_SettingsDialog::buildRoundednessSlider(double right)
+{
+    if (!roundednessSlider_) {
+        roundednessSlider_ = DisplayObject1::create<Slider1>(contentArea(), {{"drawWidth", shapePicker_->drawWidth()}});
+        roundednessSlider_->addEventListener(older::kyEvent::SLIDER_CHANGE, this,
+                                             &Pavito_SettingsDialog::roundednessChange);
+    }
+    roundednessSlider_->setX(right - roundednessSlider_->drawWidth());
+    roundednessSlider_->setY(currentY());
+    setCurrentY(currentY() + buttonSize_ + ROW_GAP);
 }
 
 /// The colours label takes the size of the other labels, smaller where its text would run under the choice (as

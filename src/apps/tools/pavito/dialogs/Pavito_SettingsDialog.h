@@ -64,6 +64,11 @@ private:
     void updateRoundednessRow();
     void closeChangeSelectedUnlessShowing();
     Ref<TextField1> rowLabel(Ref<TextField1>& label, const std::string& text);
+    // Each control of the tile rows, made once, then placed against the right margin on the present row.
+    void buildShapePicker(double size, double right);
+    void buildApplyWorkspaceCheckBox(double size, double right);
+    void addDividerLine();
+    void buildRoundednessSlider(double right);
     void buildColourOptionPicker();
     bool fitColourOptionLabel();
 

@@ -116,10 +116,17 @@ void Pavito_SettingsTabbedDialog::placeSwatchPanel()
 
 void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
 {
+    makeDisplayFolder();
+    const double restoreY = layOutTilesFolder();
+    layOutGridFolder(restoreY);
+    layOutFileFolder(restoreY);
+}
+
+void Pavito_SettingsTabbedDialog::makeDisplayFolder()
+{
     if (displayFolder_)
         displayFolder_->removeFromParent();
     const Ref<Pavito> root = tileRoot();
-    const auto& tile = root->tileLocalization()->tileSettings;
     displayFolder_ =
         DisplayObject1::create<Pavito_SettingsDisplayFolder>(contentArea(),
                                                              {{"x", (contentArea()->drawWidth() - FOLDER_WIDTH) / 2},
@@ -130,7 +137,10 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
                                                              false);
     displayFolder_->setToolTarget(root);
     displayFolder_->draw();
+}
 
+double Pavito_SettingsTabbedDialog::layOutTilesFolder()
+{
     double y = CONTENT_TOP;
     y = moveRow(TILES, y, shapeText(), shapePicker(), ROW_PITCH);
     y = moveRow(TILES, y, applyWorkspaceText(), applyWorkspaceCheckBox(), ROW_PITCH + ROW_GAP);
@@ -151,7 +161,11 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
     restoreDefaultsButton1_ = addRestoreButton(TILES, restoreY);
     if (restoreDefaultsButton())
         restoreDefaultsButton()->setVisible(false);
+    return restoreY;
+}
 
+void Pavito_SettingsTabbedDialog::layOutGridFolder(double restoreY)
+{
     double gridY = CONTENT_TOP + FOLDER_TOP;
     gridY = moveRow(GRID, gridY, gridAlphaLabel(), gridAlphaSlider(), SLIDER_PITCH + SECTION_GAP);
     gridY = moveRow(GRID, gridY, gridLabelsLabel(), gridLabelsCheckBox(), ROW_PITCH + SECTION_GAP);
@@ -160,7 +174,14 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
     placeSwatchPanel();
     horizLine2_ = addGreyLine(GRID, restoreY - SECTION_GAP / 3);
     restoreDefaultsButton2_ = addRestoreButton(GRID, restoreY);
+    const Ref<Pavito> root = tileRoot();
+    if (gridLabelsLabel())
+        gridLabelsLabel()->setText(root->localized(root->tileLocalization()->tileSettings.gridLabels));
+}
 
+void Pavito_SettingsTabbedDialog::layOutFileFolder(double restoreY)
+{
+    const Ref<Pavito> root = tileRoot();
     double fileY = CONTENT_TOP + 7;
     for (const FileRow* row : {&openRow(), &importRow(), &saveRow()}) {
         if (!row->label)
@@ -183,8 +204,6 @@ void Pavito_SettingsTabbedDialog::createOrUpdateFolders()
         saveRow().label->setText(root->localized(file.saveFile));
     if (fileBand())
         fileBand()->setVisible(false);
-    if (gridLabelsLabel())
-        gridLabelsLabel()->setText(root->localized(tile.gridLabels));
     horizLine3_ = addGreyLine(FILE, restoreY - SECTION_GAP / 3);
     restoreDefaultsButton3_ = addRestoreButton(FILE, restoreY);
 }

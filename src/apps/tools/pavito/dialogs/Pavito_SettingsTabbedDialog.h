@@ -43,6 +43,12 @@ private:
                    double pitch);
     Ref<Button1> addRestoreButton(Folder folder, double y);
     Ref<LineSegment1> addGreyLine(Folder folder, double y);
+    /// A new folder of three tabs in place of the last one.
+    void makeDisplayFolder();
+    /// The rows of the Tiles folder; answers the height of the restore button, which the other folders share.
+    double layOutTilesFolder();
+    void layOutGridFolder(double restoreY);
+    void layOutFileFolder(double restoreY);
     /// Opens the background swatches in the Grid folder, centred across it, just below their picker.
     void placeSwatchPanel();
 

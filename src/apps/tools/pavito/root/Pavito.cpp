@@ -65,25 +65,7 @@ void Pavito::instantiateSettings()
 
 void Pavito::createWorkspace()
 {
-    const double gap = margin();
-    const auto tiles = DisplayObject1::create<Pavito_Workspace>(this,
-                                                                {{"toolTarget", this},
-                                                                 {"vPadding", gap},
-                                                                 {"hPadding", gap},
-                                                                 {"orientation", "horizontal"},
-                                                                 {"align", "left"},
-                                                                 {"vAlign", "top"},
-                                                                 {"scaleable", "N"},
-                                                                 {"autoResize", false},
-                                                                 {"panningGesturesEnabled", false}},
-                                                                false);
-    setWorkspace(tiles);
-    addWorkspace(tiles, {.align = Align::Left,
-                         .vAlign = VAlign::Top,
-                         .xOffset = gap,
-                         .yOffset = gap,
-                         .spaceWidth = -2 * gap,
-                         .spaceHeight = -2 * gap});
+    addToolWorkspace(classOf<Pavito_Workspace>());
 }
 
 void Pavito::createAppHistory()

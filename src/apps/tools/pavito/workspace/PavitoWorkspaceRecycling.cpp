@@ -4,7 +4,6 @@
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
-#include "core/display/icons/RecycleBin1.h"
 #include "platform/time/Tween.h"
 
 // Tiles fly into the recycle bin with three full turns.
@@ -13,36 +12,16 @@ namespace velmora {
 
 namespace {
 
-/// The point of the bin button that the tiles fly to, in its own coordinates.
-constexpr Point BIN_POINT{-10, -10};
 constexpr double FULL_TURNS_IN_DEGREES = 1080;
-constexpr double SHORTEST_FLIGHT_SECONDS = 0.2;
-constexpr double LONGEST_FLIGHT_SECONDS = 1.2;
-constexpr double PIXELS_PER_SECOND = 1000;
 /// Single flights beyond this many still to come fly in silence.
 constexpr int POOF_LIMIT = 10;
 
 } // namespace
 
-Point Pavito_Workspace::binTarget(const Ref<DisplayObject>& element) const
-{
-    const Ref<App_RecycleArea> bin = tileRoot()->recycleArea();
-    const Point global = bin->recycle_btn()->localToGlobal(BIN_POINT);
-    return element->parent() ? element->parent()->globalToLocal(global) : global;
-}
-
-Milliseconds Pavito_Workspace::flightDuration(const Ref<DisplayObject>& element, Point target)
-{
-    const double distance = std::hypot(target.x - element->x(), target.y - element->y());
-    return Tween::seconds(min(LONGEST_FLIGHT_SECONDS, SHORTEST_FLIGHT_SECONDS + distance / PIXELS_PER_SECOND));
-}
-
-void Pavito_Workspace::prepareForFlight(const Ref<Halvex_Element>& element) const
+void Pavito_Workspace::prepareForFlight(const Ref<Halvex_Element>& element)
 {
     removeHighlight(element);
-    element->setBeingDeleted(true);
-    element->setMouseEnabled(false);
-    element->setRotationPriorToDeletion(element->rotation());
+    markForFlight(element);
 }
 
 void Pavito_Workspace::fly(const std::vector<Ref<DisplayObject>>& targets, Point target, Easing easing,

@@ -53,9 +53,7 @@ private:
     Tiles tilesOnLayer() const;
     static bool followsShape(const Pavito_Tile& tile, double share, bool applyToWorkspace);
     void removeHighlight(const Ref<App_Element>& element) const;
-    Point binTarget(const Ref<DisplayObject>& element) const;
-    static Milliseconds flightDuration(const Ref<DisplayObject>& element, Point target);
-    void prepareForFlight(const Ref<Halvex_Element>& element) const;
+    void prepareForFlight(const Ref<Halvex_Element>& element);
     void fly(const std::vector<Ref<DisplayObject>>& targets, Point target, Easing easing, bool doAddToHistory,
              bool playPoof);
 
