@@ -154,26 +154,40 @@ TEST(KilledDuringASave, LeavesTheEarlierFileOrTheNewOneWhole)
     const File file = File(folder.path()).resolvePath("lesson.pavito");
     const std::string earlier = "<Pavito>" + std::string(200'000, 'e') + "</Pavito>";
     const std::string later = "<Pavito>" + std::string(3'000'000, 'l') + "</Pavito>";
-    ASSERT_TRUE(file.writeText(earlier));
     int replaced = 0;
     for (int round = 0; round < ROUNDS; ++round) {
+        ASSERT_TRUE(file.writeText(earlier));
+        int written[2];
+        ASSERT_EQ(pipe(written), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            while (file.writeText(later)) {
+            close(written[0]);
+            // Says after each whole save that it has made one, then saves again.
+            while (file.writeText(later) && ::write(written[1], "s", 1) == 1) {
             }
             _exit(1);
         }
-        // From a moment before the first write ends to several writes later.
+        close(written[1]);
+        // Every other round waits for a whole save first, so that the later file must be there whatever the load.
+        char saved = 0;
+        const bool waitForASave = round % 2 == 1;
+        if (waitForASave) {
+            ASSERT_EQ(::read(written[0], &saved, 1), 1);
+        }
+        // From a moment before a save ends to several saves later.
         usleep(static_cast<useconds_t>(200 + round * 250));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
+        close(written[0]);
         const std::string seen = file.readText().value_or("");
         ASSERT_TRUE(seen == earlier || seen == later) << "round " << round << ": " << seen.size() << " bytes";
+        if (waitForASave) {
+            EXPECT_EQ(seen, later) << "round " << round << ": a whole save was lost";
+        }
         replaced += seen == later;
     }
-    // The saver did write: otherwise the rounds prove nothing.
-    EXPECT_GT(replaced, 0);
+    EXPECT_GE(replaced, ROUNDS / 2);
 }
 
 } // namespace
