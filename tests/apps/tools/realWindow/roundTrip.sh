@@ -188,14 +188,26 @@ if [[ -n $desktop_entry ]]; then
     [[ $classes == *"\"$wm_class\""* ]] || fail "No window has the entry's class $wm_class: $classes"
 fi
 
-echo "== Hand a document over to the running window"
+echo "== Hand a document over to the running window, minimized"
 click $undo_button
 await_away undone $drop_point "$object" "The undone drop"
+window_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'; }
+# The program's window is the one that the window manager looks after.
+for candidate in $(xdotool search --pid "$running"); do
+    [[ -z $(window_state "$candidate") ]] || window=$candidate
+done
+xdotool windowminimize "$window"
+deadline=$((SECONDS + 10))
+until [[ $(window_state "$window") == Iconic ]]; do
+    ((SECONDS < deadline)) || fail "The window did not minimize"
+    sleep 0.1
+done
 second_log=$scratch/second.log
 LOGS+=("$second_log")
 timeout 10 "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
-# There is work to lose, so the running window asks first.
+# The window comes back, and as there is work to lose, it asks first.
 confirm confirm
+[[ $(window_state "$window") == Normal ]] || fail "The window that took the document is $(window_state "$window")"
 await handedOver $drop_point "$object" "The handed-over document"
 quit "The program, asked to close after the hand-over,"
 echo "== Passed"
