@@ -59,6 +59,8 @@ touch "$root/var/lib/dpkg/status"
 # The scratch root has no other packages, so the dependencies are the host's.
 dpkg --root="$root" --log=/dev/null --force-depends --force-not-root -i "$package" >"$scratch/dpkg.log" 2>&1 ||
     fail "dpkg could not install the package into $root: $(cat "$scratch/dpkg.log")"
+[[ $(dpkg-query --root="$root" -W -f='${db:Status-Status}' velmora) == installed ]] ||
+    fail "dpkg left the package half installed: $(cat "$scratch/dpkg.log")"
 share=$root/usr/share
 for entry in "$share"/applications/*.desktop; do
     desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
