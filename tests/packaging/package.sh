@@ -59,6 +59,8 @@ touch "$root/var/lib/dpkg/status"
 # The scratch root has no other packages, so the dependencies are the host's.
 dpkg --root="$root" --log=/dev/null --force-depends --force-not-root -i "$package" >"$scratch/dpkg.log" 2>&1 ||
     fail "dpkg could not install the package into $root: $(cat "$scratch/dpkg.log")"
+[[ $(dpkg-query --root="$root" -W -f='${db:Status-Status}' velmora) == installed ]] ||
+    fail "dpkg left the package half installed: $(cat "$scratch/dpkg.log")"
 share=$root/usr/share
 for entry in "$share"/applications/*.desktop; do
     desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
@@ -74,6 +76,18 @@ for tool in pavito corvano; do
     grep -qx "application/x-$tool=$tool.desktop;" "$share/applications/mimeinfo.cache" ||
         fail "No desktop entry opens application/x-$tool"
 done
+# And what a file manager makes of them: an example's type, and the program for that type, which it offers only
+# when the entry's program is on the PATH.
+export XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$scratch/nothing PATH=$root/usr/bin:$PATH
+for example in "$share"/velmora/includedFiles/*/*; do
+    tool=${example##*.}
+    [[ $(gio info -a standard::content-type "$example") == *"content-type: application/x-$tool" ]] ||
+        fail "A file manager takes $example for $(gio info -a standard::content-type "$example")"
+    [[ $(gio mime "application/x-$tool") == *"Default application for "*": $tool.desktop"* ]] ||
+        fail "A file manager opens application/x-$tool with: $(gio mime "application/x-$tool")"
+done
+unset XDG_DATA_DIRS XDG_DATA_HOME
+PATH=${PATH#"$root/usr/bin:"}
 
 echo "== The installed programs, with the source tree gone"
 # The drive runs from a copy, since its own folder is hidden too.

@@ -113,23 +113,6 @@ check_examples() {
         fail "The Examples folder does not hold the examples of $installed"
 }
 
-echo "== Drag an object out of the drawer and save it"
-start_window_manager
-start first
-if [[ -n $opening_choice ]]; then
-    await opening $opening_spot "$opening_colour" "The opening dialog"
-    await_still opening
-    click $opening_choice
-fi
-await started $drawer_object "$drawer_colour" "The drawer"
-await_still started
-background=$(colour_at started $drop_point)
-drag $drawer_object $drop_point
-await_away dropped $drop_point "$background" "The drop point"
-sleep 1 # the object settles on its place
-shoot dropped
-object=$(colour_at dropped $drop_point)
-
 # settings_file_button NAME X Y FRAME_X FRAME_Y "R G B": presses a button of the settings dialog's file rows once
 # the spot on its frame shows it.
 settings_file_button() {
@@ -148,6 +131,28 @@ confirm() {
     await_still "$1"
     click $confirm_open_button
 }
+
+# window_state WINDOW: Normal or Iconic for a window that the window manager looks after, and nothing for others.
+window_state() {
+    xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'
+}
+
+echo "== Drag an object out of the drawer and save it"
+start_window_manager
+start first
+if [[ -n $opening_choice ]]; then
+    await opening $opening_spot "$opening_colour" "The opening dialog"
+    await_still opening
+    click $opening_choice
+fi
+await started $drawer_object "$drawer_colour" "The drawer"
+await_still started
+background=$(colour_at started $drop_point)
+drag $drawer_object $drop_point
+await_away dropped $drop_point "$background" "The drop point"
+sleep 1 # the object settles on its place
+shoot dropped
+object=$(colour_at dropped $drop_point)
 
 settings_file_button settings $save_button $save_button_frame "$save_button_colour"
 await saveDialog $save_icon "$save_icon_colour" "The save dialog"
@@ -188,14 +193,25 @@ if [[ -n $desktop_entry ]]; then
     [[ $classes == *"\"$wm_class\""* ]] || fail "No window has the entry's class $wm_class: $classes"
 fi
 
-echo "== Hand a document over to the running window"
+echo "== Hand a document over to the running window, minimized"
 click $undo_button
 await_away undone $drop_point "$object" "The undone drop"
+# The program's window is the one that the window manager looks after.
+for candidate in $(xdotool search --pid "$running"); do
+    [[ -z $(window_state "$candidate") ]] || window=$candidate
+done
+xdotool windowminimize "$window"
+deadline=$((SECONDS + 10))
+until [[ $(window_state "$window") == Iconic ]]; do
+    ((SECONDS < deadline)) || fail "The window did not minimize"
+    sleep 0.1
+done
 second_log=$scratch/second.log
 LOGS+=("$second_log")
 timeout 10 "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
-# There is work to lose, so the running window asks first.
+# The window comes back, and as there is work to lose, it asks first.
 confirm confirm
+[[ $(window_state "$window") == Normal ]] || fail "The window that took the document is $(window_state "$window")"
 await handedOver $drop_point "$object" "The handed-over document"
 quit "The program, asked to close after the hand-over,"
 echo "== Passed"

@@ -31,7 +31,8 @@ shoot() {
 
 # The mean colour of the 8 x 8 pixels centred on X Y of a screenshot, as "R G B".
 colour_at() {
-    convert "$SHOTS/$1.png" -crop "8x8+$(($2 - 4))+$(($3 - 4))" -resize '1x1!' -depth 8 -format '%[fx:int(255*r+.5)] %[fx:int(255*g+.5)] %[fx:int(255*b+.5)]' info:
+    convert "$SHOTS/$1.png" -crop "8x8+$(($2 - 4))+$(($3 - 4))" -resize '1x1!' -depth 8 \
+        -format '%[fx:int(255*r+.5)] %[fx:int(255*g+.5)] %[fx:int(255*b+.5)]' info:
 }
 
 # near "R G B" "R G B": whether two colours agree within the tolerance.
