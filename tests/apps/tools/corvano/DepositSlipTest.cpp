@@ -110,6 +110,19 @@ TEST_F(CorvanoDepositSlip, InAShortWindowTheSlipStandsBesideTheDrawerAndLeavesEv
         dragOut(100, {800, 300});
         EXPECT_EQ(texts(*slip), (std::vector<std::string>{"1 × $1"}));
     }
+
+    // Placed while the drawer is shut, the slip still leaves room for the drawer to open.
+    click(drawer()->toggle());
+    advance(2s);
+    ASSERT_FALSE(drawer()->isOpen());
+    resize(1000, 620);
+    advance(2s);
+    click(drawer()->toggle());
+    advance(2s);
+    ASSERT_TRUE(drawer()->isOpen());
+    const Rectangle frame = tool()->totalTallyButtonPanel()->countDialog()->backgroundRectangle()->getBounds(stage());
+    for (const Ref<StyledSprite>& currency : cashDrawer()->currencyReferenceArray())
+        EXPECT_FALSE(frame.intersects(currency->getBounds(stage())));
 }
 
 } // namespace
