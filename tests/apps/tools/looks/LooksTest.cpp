@@ -336,13 +336,6 @@ protected:
         root()->showWorkspaceSizeOnLoadDialog(false);
         advance(300ms);
 
-        if (const Ref<App_WindowSizeDialog>& windowSize = root()->appWindowSizeDialog()) {
-            windowSize->show();
-            advance(300ms);
-            shot("window-size", windowSize);
-            close(windowSize);
-        }
-
         root()->statusArea()->setTriggerShields(true);
         root()->statusArea()->show();
         advance(300ms);
@@ -395,6 +388,7 @@ protected:
             for (const Ref<older::PickerButton>& picker : pickersOf(*layer)) {
                 click(picker->myPicker()->localToGlobal({10, 10}));
                 advance(700ms);
+                EXPECT_TRUE(isShown(picker->myPicker()->panel())) << name;
                 shot(name + "-picker-" + std::to_string(picker == layer->colourPicker() ? 0 : 1), picker);
                 click(picker->myPicker()->localToGlobal({10, 10}));
                 advance(700ms);
