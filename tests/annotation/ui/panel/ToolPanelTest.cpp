@@ -86,6 +86,25 @@ TEST_F(ToolPanelTest, DocksInsideAWindowSmallerThanTheScreenOnEverySide)
     }
 }
 
+TEST_F(ToolPanelTest, OnAShortWindowTheFillPopUpAndItsSliderStayAboveTheBottomEdge)
+{
+    restartWith({.width = 1024, .height = 600});
+    for (const DockSide side : {DockSide::Left, DockSide::Right}) {
+        SCOPED_TRACE(Value(side).text());
+        layer->chooseSideToStickOn(side);
+        chooseTool(DrawingType::Oval);
+        const Ref<FillPickerButton> fill = layer->fillColourPicker();
+        click(swatchOf(fill));
+        ASSERT_TRUE(isShown(fill->myPicker()->panel()));
+        EXPECT_TRUE(isOnStage(fill->myPicker()->panel()));
+        click(swatchOf(fill));
+        settle();
+        slide(fill, fill->mySlider(), 40);
+        EXPECT_NEAR(fill->mySlider()->value(), 40, 1);
+        slide(fill, fill->mySlider(), 100);
+    }
+}
+
 TEST_F(ToolPanelTest, ScaleAndDefaultSizesFollowTheScreenAndTheZoom)
 {
     EXPECT_DOUBLE_EQ(layer->panel()->myScale(), 576.0 / 404);

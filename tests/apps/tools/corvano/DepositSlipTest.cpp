@@ -96,5 +96,34 @@ TEST_F(CorvanoDepositSlip, HeadingsKeepTheStandardSizeAndFitTheirRowInBothLangua
     }
 }
 
+TEST_F(CorvanoDepositSlip, InAShortWindowTheSlipStandsBesideTheDrawerAndLeavesEveryCoinAndNoteInReach)
+{
+    for (const int height : {600, 640}) {
+        SCOPED_TRACE(height);
+        startTool({.width = 1024, .height = height});
+        const auto slip = openSlip();
+        ASSERT_TRUE(slip);
+        const Rectangle frame = slip->backgroundRectangle()->getBounds(stage());
+        for (const Ref<StyledSprite>& currency : cashDrawer()->currencyReferenceArray())
+            EXPECT_FALSE(frame.intersects(currency->getBounds(stage())));
+        EXPECT_LE(frame.right(), stage()->stageWidth());
+        dragOut(100, {800, 300});
+        EXPECT_EQ(texts(*slip), (std::vector<std::string>{"1 × $1"}));
+    }
+
+    // Placed while the drawer is shut, the slip still leaves room for the drawer to open.
+    click(drawer()->toggle());
+    advance(2s);
+    ASSERT_FALSE(drawer()->isOpen());
+    resize(1000, 620);
+    advance(2s);
+    click(drawer()->toggle());
+    advance(2s);
+    ASSERT_TRUE(drawer()->isOpen());
+    const Rectangle frame = tool()->totalTallyButtonPanel()->countDialog()->backgroundRectangle()->getBounds(stage());
+    for (const Ref<StyledSprite>& currency : cashDrawer()->currencyReferenceArray())
+        EXPECT_FALSE(frame.intersects(currency->getBounds(stage())));
+}
+
 } // namespace
 } // namespace velmora

@@ -39,6 +39,7 @@
 #include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
+#include "core/display/icons/SaveFileIcon1.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
@@ -320,28 +321,30 @@ protected:
 
         key(KeyCode::S, {.ctrl = true});
         advance(500ms);
-        shot("save", findShown<FileDialogBox1>());
-        key(KeyCode::ESCAPE);
-        advance(500ms);
+        const Ref<FileDialogBox1> save = findShown<FileDialogBox1>();
+        shot("save", save);
+        ASSERT_TRUE(save);
+        save->setInputText(GetParam().french ? "Leçon de mathématiques du mardi matin avec la classe de madame Tremblay"
+                                             : "Tuesday morning mathematics lesson with Mrs Tremblay's class");
+        click(find<SaveFileIcon1>(save));
+        advance(1s);
 
         key(KeyCode::O, {.ctrl = true});
         advance(500ms);
-        shot("open-warning", findShown<App_OpenFileWarningDialog>());
+        const Ref<App_OpenFileWarningDialog> warning = findShown<App_OpenFileWarningDialog>();
+        shot("open-warning", warning);
+        ASSERT_TRUE(warning);
+        click(warning->buttonArray().at(0));
+        advance(1s);
+        shot("open", findShown<FileDialogBox1>());
         key(KeyCode::ESCAPE);
-        advance(500ms);
+        advance(1s);
 
         root()->showWorkspaceSizeOnLoadDialog(true, {}, {{"minimumStageWidth", 2600}, {"minimumStageHeight", 1600}});
         advance(300ms);
         shot("size-on-load", findShown<SizeOnLoadDialogBox1>());
         root()->showWorkspaceSizeOnLoadDialog(false);
         advance(300ms);
-
-        if (const Ref<App_WindowSizeDialog>& windowSize = root()->appWindowSizeDialog()) {
-            windowSize->show();
-            advance(300ms);
-            shot("window-size", windowSize);
-            close(windowSize);
-        }
 
         root()->statusArea()->setTriggerShields(true);
         root()->statusArea()->show();
@@ -395,6 +398,7 @@ protected:
             for (const Ref<older::PickerButton>& picker : pickersOf(*layer)) {
                 click(picker->myPicker()->localToGlobal({10, 10}));
                 advance(700ms);
+                EXPECT_TRUE(isShown(picker->myPicker()->panel())) << name;
                 shot(name + "-picker-" + std::to_string(picker == layer->colourPicker() ? 0 : 1), picker);
                 click(picker->myPicker()->localToGlobal({10, 10}));
                 advance(700ms);
