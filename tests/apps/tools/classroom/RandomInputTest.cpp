@@ -7,6 +7,8 @@
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "apps/tools/corvano/root/Corvano.h"
+#include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
+#include "apps/tools/corvano/workspace/Corvano_Workspace.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "core/ui/dialogs/DialogBox1.h"
 #include "platform/codec/PictureCodec.h"
@@ -250,11 +252,26 @@ protected:
         SCOPED_TRACE(input.recentEvents());
         answerDialogs();
         const XML before = app()->appHistory()->buildDocument();
+        const bool offTheGrid = currenciesLieOffTheGrid();
         open(before);
         advanceUntil([] { return !app()->loadInProgress(); }, 40s);
         advance(5s);
         const XML after = app()->appHistory()->buildDocument();
-        expectSameWork(SavedWork(after), SavedWork(before));
+        expectSameWork(SavedWork(after, !offTheGrid), SavedWork(before, !offTheGrid));
+    }
+
+    /// The currency tool leaves a moved group where it was let go, partly off the grid if need be, and opening a
+    /// document places such currencies back on the grid: their cells then change by design.
+    static bool currenciesLieOffTheGrid()
+    {
+        const Ref<Corvano> tool = as<Corvano>(app());
+        if (!tool)
+            return false;
+        const Ref<Corvano_Workspace> workspace = tool->currencyWorkspace();
+        return std::ranges::any_of(workspace->currencies(), [&](const Ref<Corvano_CurrencyLabelled>& currency) {
+            return currency->gridX() < 0 || currency->gridY() < 0 || workspace->getGridWidthOverhang(currency) > 0 ||
+                   workspace->getGridHeightOverhang(currency) > 0;
+        });
     }
 
 private:

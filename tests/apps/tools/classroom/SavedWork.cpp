@@ -42,12 +42,13 @@ std::vector<XML> shownRecords(const XML* table)
 }
 
 /// An element on the grid is where its cell is: its place in pixels follows the zoom.
-std::string elementText(XML element)
+std::string elementText(XML element, bool withCells)
 {
     const bool onTheGrid = element.child("gridX") && element.child("gridY");
-    std::erase_if(element.children, [&](const XML& key) {
-        return isBookkeeping(key.name) || (onTheGrid && (key.name == "x" || key.name == "y"));
-    });
+    const auto isPlace = [&](std::string_view key) {
+        return (onTheGrid && (key == "x" || key == "y")) || (!withCells && (key == "gridX" || key == "gridY"));
+    };
+    std::erase_if(element.children, [&](const XML& key) { return isBookkeeping(key.name) || isPlace(key.name); });
     element.name = "element";
     return element.toXMLString();
 }
@@ -97,10 +98,10 @@ std::ostream& operator<<(std::ostream& out, const PlacedPicture& picture)
 
 } // namespace
 
-SavedWork::SavedWork(const XML& document)
+SavedWork::SavedWork(const XML& document, bool withCells)
 {
     for (const XML& element : shownRecords(document.child("elementsArray")))
-        elements.push_back(elementText(element));
+        elements.push_back(elementText(element, withCells));
     for (const XML& picture : shownRecords(document.child("imageCatalog")))
         pictures.push_back(placedPicture(picture));
     if (const XML* files = document.child("imageFileCatalog")) {

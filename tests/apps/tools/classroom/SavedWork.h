@@ -22,7 +22,8 @@ struct PlacedPicture {
 /// What a document holds of the user's work, without the history and the bookkeeping that a reopened document
 /// numbers afresh: the elements on the workspace bottom to top, the pictures and their files, and the drawings.
 struct SavedWork {
-    explicit SavedWork(const XML& document);
+    /// Without cells, the elements are compared by what they are, in their order, and not by where they lie.
+    explicit SavedWork(const XML& document, bool withCells = true);
 
     std::vector<std::string> elements;
     std::vector<PlacedPicture> pictures;
