@@ -7,6 +7,8 @@
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "apps/tools/corvano/root/Corvano.h"
+#include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
+#include "apps/tools/corvano/workspace/Corvano_Workspace.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "core/ui/dialogs/DialogBox1.h"
 #include "platform/codec/PictureCodec.h"
@@ -29,9 +31,18 @@ namespace {
 
 /// Events between two checks of a settled program.
 constexpr int EVENTS_BETWEEN_CHECKS = 400;
-/// Events of one run unless `VELMORA_RANDOM_EVENTS` says otherwise; the long run sets it.
+/// Events of one run of given seeds unless `VELMORA_RANDOM_EVENTS` says otherwise; the long run sets it.
 /// `VELMORA_RANDOM_CHECK_EVERY` shortens the stretch between checks, to find where a replayed failure begins.
 constexpr int EVENTS_PER_RUN = 1200;
+/// Events of one run of the short fixed set that every check of the tree runs: under a minute per program under the
+/// sanitizers.
+constexpr int EVENTS_PER_FIXED_RUN = 500;
+
+bool seedsGiven()
+{
+    const char* given = std::getenv("VELMORA_RANDOM_SEEDS");
+    return given && *given;
+}
 
 struct Program {
     const char* name;
@@ -69,10 +80,9 @@ std::string nameOf(const testing::TestParamInfo<SeededRun>& info)
 /// The seeds given in `VELMORA_RANDOM_SEEDS` ("7" or "1-500"), or a short fixed set.
 std::vector<std::uint64_t> seeds()
 {
-    const char* given = std::getenv("VELMORA_RANDOM_SEEDS");
-    if (!given || !*given)
+    if (!seedsGiven())
         return {1, 2, 3};
-    std::istringstream text(given);
+    std::istringstream text(std::getenv("VELMORA_RANDOM_SEEDS"));
     std::uint64_t first = 0;
     std::uint64_t last = 0;
     char dash = 0;
@@ -242,11 +252,26 @@ protected:
         SCOPED_TRACE(input.recentEvents());
         answerDialogs();
         const XML before = app()->appHistory()->buildDocument();
+        const bool sameCells = !currenciesLieOffTheGrid() && !needsMoreRoomThanItsWindow(before);
         open(before);
         advanceUntil([] { return !app()->loadInProgress(); }, 40s);
         advance(5s);
         const XML after = app()->appHistory()->buildDocument();
-        expectSameWork(SavedWork(after), SavedWork(before));
+        expectSameWork(SavedWork(after, sameCells), SavedWork(before, sameCells));
+    }
+
+    /// The currency tool leaves a moved group where it was let go, partly off the grid if need be, and opening a
+    /// document places such currencies back on the grid: their cells then change by design.
+    static bool currenciesLieOffTheGrid()
+    {
+        const Ref<Corvano> tool = as<Corvano>(app());
+        if (!tool)
+            return false;
+        const Ref<Corvano_Workspace> workspace = tool->currencyWorkspace();
+        return std::ranges::any_of(workspace->currencies(), [&](const Ref<Corvano_CurrencyLabelled>& currency) {
+            return currency->gridX() < 0 || currency->gridY() < 0 || workspace->getGridWidthOverhang(currency) > 0 ||
+                   workspace->getGridHeightOverhang(currency) > 0;
+        });
     }
 
 private:
@@ -256,7 +281,8 @@ private:
 TEST_P(ChildrenPressEverything, AndTheProgramStillWorksAfterwards)
 {
     RandomInput input(*this, GetParam().seed, GetParam().screen, hooks());
-    const int events = numberFromEnvironment("VELMORA_RANDOM_EVENTS", EVENTS_PER_RUN);
+    const int events =
+        numberFromEnvironment("VELMORA_RANDOM_EVENTS", seedsGiven() ? EVENTS_PER_RUN : EVENTS_PER_FIXED_RUN);
     const int between = numberFromEnvironment("VELMORA_RANDOM_CHECK_EVERY", EVENTS_BETWEEN_CHECKS);
     for (int given = 0; given < events && !HasFailure(); given += between) {
         input.run(std::min(between, events - given));

@@ -42,14 +42,13 @@ std::vector<XML> shownRecords(const XML* table)
 }
 
 /// An element on the grid is where its cell is: its place in pixels follows the zoom.
-std::string elementText(XML element, bool withCells = true)
+std::string elementText(XML element, bool withCells)
 {
     const bool onTheGrid = element.child("gridX") && element.child("gridY");
-    std::erase_if(element.children, [&](const XML& key) {
-        const bool place = key.name == "x" || key.name == "y";
-        const bool cell = key.name == "gridX" || key.name == "gridY";
-        return isBookkeeping(key.name) || (onTheGrid && place) || (!withCells && cell);
-    });
+    const auto isPlace = [&](std::string_view key) {
+        return (onTheGrid && (key == "x" || key == "y")) || (!withCells && (key == "gridX" || key == "gridY"));
+    };
+    std::erase_if(element.children, [&](const XML& key) { return isBookkeeping(key.name) || isPlace(key.name); });
     element.name = "element";
     return element.toXMLString();
 }
@@ -99,16 +98,10 @@ std::ostream& operator<<(std::ostream& out, const PlacedPicture& picture)
 
 } // namespace
 
-SavedWork::SavedWork(const XML& document)
+SavedWork::SavedWork(const XML& document, bool withCells)
 {
-    for (const XML& element : shownRecords(document.child("elementsArray"))) {
-        elements.push_back(elementText(element));
-        elementsWithoutCells.push_back(elementText(element, false));
-    }
-    if (const XML* room = document.child("workspaceLoadSettings")) {
-        needsMoreRoomThanItsWindow = numberOf(*room, "minimumStageWidth") > numberOf(*room, "stageWidth") ||
-                                     numberOf(*room, "minimumStageHeight") > numberOf(*room, "stageHeight");
-    }
+    for (const XML& element : shownRecords(document.child("elementsArray")))
+        elements.push_back(elementText(element, withCells));
     for (const XML& picture : shownRecords(document.child("imageCatalog")))
         pictures.push_back(placedPicture(picture));
     if (const XML* files = document.child("imageFileCatalog")) {
@@ -162,12 +155,16 @@ void expectSameList(const std::vector<std::string>& seen, const std::vector<std:
 
 } // namespace
 
+bool needsMoreRoomThanItsWindow(const XML& document)
+{
+    const XML* room = document.child("workspaceLoadSettings");
+    return room && (numberOf(*room, "minimumStageWidth") > numberOf(*room, "stageWidth") ||
+                    numberOf(*room, "minimumStageHeight") > numberOf(*room, "stageHeight"));
+}
+
 void expectSameWork(const SavedWork& seen, const SavedWork& expected)
 {
-    if (expected.needsMoreRoomThanItsWindow)
-        expectSameList(seen.elementsWithoutCells, expected.elementsWithoutCells, "elements");
-    else
-        expectSameList(seen.elements, expected.elements, "elements");
+    expectSameList(seen.elements, expected.elements, "elements");
     expectSameList(seen.pictureFiles, expected.pictureFiles, "picture files");
     expectSameList(seen.drawings, expected.drawings, "drawings");
     const bool samePictures = std::ranges::equal(seen.pictures, expected.pictures, near);
