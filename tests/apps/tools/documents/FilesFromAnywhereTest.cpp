@@ -40,6 +40,9 @@ namespace {
 constexpr std::uint64_t SHORT_RUN_SEEDS = 40;
 /// Seeds given to one start of a program; a failure starts it afresh, so that one fault does not hide the next.
 constexpr std::uint64_t SEEDS_PER_START = 50;
+/// One seed in so many damages a document as if the other tool had written it; it is always imported, as seeds of
+/// that remainder are odd.
+constexpr std::uint64_t FOREIGN_EVERY = 6;
 /// A load, whatever it meets, is over within this much of the program's own time.
 constexpr Milliseconds LONGEST_LOAD = 60s;
 /// What a load may add to the peak of the memory the process holds. Documents of this size need a few megabytes;
@@ -225,6 +228,12 @@ protected:
     {
         app()->appHistory()->setDoImport(false);
         app()->loadHandler(document);
+    }
+
+    /// The name of the root element of the other tool's documents.
+    static std::string otherToolTag()
+    {
+        return app()->appHistory()->toolTagString() == "Pavito" ? "corvano" : "Pavito";
     }
 
     Work work() const
@@ -424,11 +433,16 @@ protected:
     {
         const std::size_t example = seed % program().examples.size();
         const XML& real = realDocument(example);
-        const DocumentMutator mutated(real, seed);
         const bool doImport = seed % 2 == 1;
+        // Now and then the document comes from the other tool, which gives an import its drawings and pictures.
+        const bool foreign = seed % FOREIGN_EVERY == FOREIGN_EVERY - 1;
+        XML damaged = real;
+        if (foreign)
+            damaged.name = otherToolTag();
+        const DocumentMutator mutated(damaged, seed);
         std::ostringstream what;
         what << program().name << " seed " << seed << (doImport ? ", imported" : ", opened") << " over example "
-             << example << ":";
+             << example << (foreign ? " as a document of the other tool" : "") << ":";
         for (const std::string& step : mutated.steps())
             what << "\n  " << step;
         SCOPED_TRACE(what.str());
