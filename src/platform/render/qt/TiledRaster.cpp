@@ -91,10 +91,10 @@ void TiledRaster::makeMissing(const std::vector<Cell>& cells, const Drawing& dra
         for (std::size_t index = next++; index < made.size(); index = next++)
             made[index].second = paintTile(made[index].first, drawing);
     };
-    const std::size_t helpers = made.size() < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
+    const std::size_t workers = made.size() < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
     {
         std::vector<std::jthread> team;
-        for (std::size_t helper = 0; helper < helpers; ++helper)
+        for (std::size_t worker = 0; worker < workers; ++worker)
             team.emplace_back(makeTheNext);
         makeTheNext();
     }
