@@ -242,14 +242,14 @@ PixelBox Drawing::paintedBox(const View& view) const
 }
 
 /// Nothing unless amendments alone lead from the mark to the present drawing.
-std::optional<PixelBox> Drawing::amendedSince(const Mark& mark, const View& view) const
+std::optional<std::vector<PixelBox>> Drawing::amendedSince(const Mark& mark, const View& view) const
 {
-    PixelBox changed;
+    std::vector<PixelBox> changed;
     std::uint64_t reached = fingerprint_;
     for (const Amendment& amendment : amendments_) {
         if (amendment.fingerprintAfter != reached)
             break;
-        changed = changed.united(pixelsAround(amendment.area, view, reach(1, 1)));
+        changed.push_back(pixelsAround(amendment.area, view, reach(1, 1)));
         reached = amendment.fingerprintBefore;
         if (reached == mark.fingerprint)
             return changed;
@@ -257,10 +257,10 @@ std::optional<PixelBox> Drawing::amendedSince(const Mark& mark, const View& view
     return std::nullopt;
 }
 
-std::optional<PixelBox> Drawing::changedSince(const Mark& mark, const View& view) const
+std::optional<std::vector<PixelBox>> Drawing::changedSince(const Mark& mark, const View& view) const
 {
     if (mark.fingerprint == fingerprint_)
-        return PixelBox{};
+        return std::vector<PixelBox>();
     if (mark.generation != generation_)
         return amendedSince(mark, view);
     PixelBox changed;
@@ -277,7 +277,7 @@ std::optional<PixelBox> Drawing::changedSince(const Mark& mark, const View& view
         }
         changed = changed.united(pixelsAround(box, view, run.line() ? view.reachOf(*run.line()) : EDGE_ROOM));
     }
-    return changed;
+    return std::vector{changed};
 }
 
 } // namespace velmora

@@ -109,8 +109,9 @@ public:
 
     /// Round every pixel that painting may colour.
     PixelBox paintedBox(const View& view) const;
-    /// Round every pixel that has changed through drawing more or amending; nothing when it has been begun anew.
-    std::optional<PixelBox> changedSince(const Mark& mark, const View& view) const;
+    /// Boxes round every pixel that has changed through drawing more or amending, one for each amendment; nothing
+    /// when it has been begun anew.
+    std::optional<std::vector<PixelBox>> changedSince(const Mark& mark, const View& view) const;
 
     bool fillsContain(Point point) const;
     /// Whether a stroke, seen through `toStage`, covers the stage point.
@@ -123,7 +124,7 @@ private:
         Rectangle area;
     };
 
-    std::optional<PixelBox> amendedSince(const Mark& mark, const View& view) const;
+    std::optional<std::vector<PixelBox>> amendedSince(const Mark& mark, const View& view) const;
     void closePath();
     void append(Segment segment);
     std::size_t strokeRun();

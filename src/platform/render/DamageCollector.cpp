@@ -69,14 +69,15 @@ void DamageCollector::refreshContent(DisplayObject& object, const Matrix& matrix
     const View view{matrix, pixelRatio_};
     const PixelBox before = std::exchange(state.contentBox, contentBox(object, view).intersection(clip));
 
-    std::optional<PixelBox> changed;
+    std::optional<std::vector<PixelBox>> changed;
     if (const Drawing* drawing = object.drawing()) {
         const Drawing::Mark shown = std::exchange(RenderRecord::of(state).shown, drawing->mark());
         if (!covered)
             changed = drawing->changedSince(shown, view);
     }
     if (changed) {
-        damage_.add(changed->intersection(clip));
+        for (const PixelBox& box : *changed)
+            damage_.add(box.intersection(clip));
     } else if (!covered) {
         damage_.add(before);
         damage_.add(state.contentBox);

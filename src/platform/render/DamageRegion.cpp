@@ -15,10 +15,10 @@ void DamageRegion::add(PixelBox box)
 {
     if (box.isEmpty())
         return;
-    const auto overlaps = [&box](const PixelBox& other) { return other.intersects(box); };
+    const auto joins = [&box](const PixelBox& other) { return other.united(box).area() <= other.area() + box.area(); };
     const auto waste = [&box](const PixelBox& other) { return other.united(box).area() - other.area(); };
     while (true) {
-        auto partner = std::find_if(boxes_.begin(), boxes_.end(), overlaps);
+        auto partner = std::find_if(boxes_.begin(), boxes_.end(), joins);
         if (partner == boxes_.end()) {
             if (boxes_.size() < MOST_BOXES)
                 break;

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-/// The area to repaint, as a few boxes that do not overlap. It may cover more than was added, never less.
+/// The area to repaint, as a few boxes. Two boxes overlap only where painting the box round both would cost more,
+/// as with the strips that a growing rectangle's edges move through. It may cover more than was added, never less.
 class DamageRegion {
 public:
     void add(PixelBox box);

@@ -9,7 +9,9 @@
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "core/utils/SystemUtil.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
 #include "tests/apps/appKit/ElementKitTest.h"
 
 namespace velmora {
@@ -143,6 +145,51 @@ TEST_F(SelectionTest, TheMarqueeTakesWhatItTouchesAndShiftAddsToTheSelection)
     EXPECT_EQ(selectedCount(), 0u);
     EXPECT_EQ(lastDescription(), "marqueeDeselect");
     EXPECT_TRUE(app->workspaceTarget()->objectLayer()->mouseChildren()) << "the objects hear the pointer again";
+}
+
+/// The marquee can cover the whole workspace, so a frame of it repaints only the strips that its far edges move
+/// through, unless its corner crosses to another side of the press; the picture is what painting afresh gives.
+TEST_F(SelectionTest, TheMarqueeRepaintsOnlyWhereItsEdgesMove)
+{
+    Renderer& renderer = stage()->renderer();
+    const auto repaintedArea = [&] {
+        std::int64_t area = 0;
+        for (const PixelBox& box : renderer.render())
+            area += box.area();
+        return area;
+    };
+    const auto differsFromAFreshPicture = [&] {
+        const Ref<BitmapData> kept = renderer.frame()->clone();
+        renderer.invalidate();
+        renderer.render();
+        const Ref<BitmapData> fresh = renderer.frame();
+        int differing = 0;
+        for (int y = 0; y < fresh->height(); ++y) {
+            for (int x = 0; x < fresh->width(); ++x)
+                differing += kept->getPixel(x, y) != fresh->getPixel(x, y);
+        }
+        return differing;
+    };
+    constexpr Point PRESS{60, 150};
+    press(PRESS);
+    move(Point{600, 500});
+    renderer.render();
+    const double marqueeArea = 540.0 * 350;
+    for (const auto& [corner, crosses] : {std::pair{Point{612, 507}, false},
+                                          {Point{590, 520}, false},
+                                          {Point{580, 480}, false},
+                                          {Point{30, 120}, true},
+                                          {Point{40, 560}, true},
+                                          {Point{20, 600}, false}}) {
+        SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+        move(corner);
+        const std::int64_t area = repaintedArea();
+        if (!crosses) {
+            EXPECT_LT(static_cast<double>(area), marqueeArea / 4);
+        }
+        EXPECT_EQ(differsFromAFreshPicture(), 0);
+    }
+    release();
 }
 
 TEST_F(SelectionTest, AMarqueesEntryNamesTheObjectsWhoseSelectionChanged)

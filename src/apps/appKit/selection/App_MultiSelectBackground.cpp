@@ -121,20 +121,46 @@ void App_MultiSelectBackground::mouseMoveBackgroundHandler()
     selectUnderRectangle();
 }
 
+/// The rectangle covers the whole workspace at times, so only what its moving edges pass over is painted again.
 void App_MultiSelectBackground::drawRectangle()
 {
     const Ref<Sprite> rectangle = multiSelector_->highlightRect();
     const Point start = multiSelector_->gesture().start;
     const Point size = pointer() - start;
     Graphics& pen = rectangle->graphics();
-    pen.clear();
-    pen.lineStyle(1, MARQUEE_COLOUR, MARQUEE_OUTLINE_ALPHA);
-    pen.beginFill(MARQUEE_COLOUR, MARQUEE_FILL_ALPHA);
-    pen.drawRect(0, 0, size.x, size.y);
-    pen.endFill();
+    const auto draw = [&pen, size] {
+        pen.lineStyle(1, MARQUEE_COLOUR, MARQUEE_OUTLINE_ALPHA);
+        pen.beginFill(MARQUEE_COLOUR, MARQUEE_FILL_ALPHA);
+        pen.drawRect(0, 0, size.x, size.y);
+        pen.endFill();
+    };
+    const auto strips = marquee_->drawnSize ? changedStrips(*marquee_->drawnSize, size) : std::nullopt;
+    if (strips) {
+        for (const Rectangle& strip : *strips)
+            pen.amend(strip, draw);
+    } else {
+        pen.clear();
+        draw();
+    }
+    marquee_->drawnSize = size;
     moveTo(*rectangle, start);
     rectangle->setVisible(true);
     multiSelector_->multiSelectObjectLayer()->addChild(rectangle);
+}
+
+std::optional<std::array<Rectangle, 2>> App_MultiSelectBackground::changedStrips(Point before, Point after)
+{
+    const auto sameSide = [](double first, double second) { return (first < 0) == (second < 0); };
+    if (!sameSide(before.x, after.x) || !sameSide(before.y, after.y))
+        return std::nullopt;
+    const double left = min(0, min(before.x, after.x));
+    const double right = max(0, max(before.x, after.x));
+    const double top = min(0, min(before.y, after.y));
+    const double bottom = max(0, max(before.y, after.y));
+    return std::array{
+        Rectangle::fromEdges(min(before.x, after.x), top, max(before.x, after.x), bottom),
+        Rectangle::fromEdges(left, min(before.y, after.y), right, max(before.y, after.y)),
+    };
 }
 
 void App_MultiSelectBackground::selectUnderRectangle()

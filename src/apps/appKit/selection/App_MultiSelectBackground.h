@@ -1,7 +1,9 @@
 #pragma once
 
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
+#include "platform/geom/Rectangle.h"
 
+#include <array>
 #include <optional>
 
 namespace velmora {
@@ -50,9 +52,14 @@ private:
         bool pastSlop = false;
         bool layerMouseEnabled = false;
         bool layerMouseChildren = false;
+        /// The size of the rectangle as last drawn, from the press to the far corner.
+        std::optional<Point> drawnSize;
     };
 
     void drawRectangle();
+    /// Where the rectangle looks different when its far corner moves from `before` to `after`: the strips that its
+    /// far edges move through. None when the corner crosses to another side of the press.
+    static std::optional<std::array<Rectangle, 2>> changedStrips(Point before, Point after);
     void selectUnderRectangle();
     void takeIn(const Ref<App_Element>& element);
     void letGo(const Ref<App_Element>& element);

@@ -2,6 +2,7 @@
 
 #include "platform/render/qt/DrawingPainter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -22,6 +23,11 @@ std::size_t cores()
 {
     static const std::size_t count = max(1U, std::thread::hardware_concurrency());
     return count;
+}
+
+bool touchesAny(const PixelBox& tile, const std::vector<PixelBox>& changed)
+{
+    return std::any_of(changed.begin(), changed.end(), [&](const PixelBox& box) { return box.intersects(tile); });
 }
 
 bool sameButForPosition(const Matrix& first, const Matrix& second)
@@ -59,13 +65,13 @@ QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorT
         placement.rest = view_.matrix;
     }
 
-    std::optional<PixelBox> changed;
+    std::optional<std::vector<PixelBox>> changed;
     if (sameLook && placement.rest == view_.matrix && tiles_.size() < MOST_TILES)
         changed = drawing.changedSince(mark_, view_);
     if (!changed)
         tiles_.clear();
-    else if (!changed->isEmpty())
-        std::erase_if(tiles_, [&](const auto& entry) { return entry.second.box.intersects(*changed); });
+    else if (!changed->empty())
+        std::erase_if(tiles_, [&](const auto& entry) { return touchesAny(entry.second.box, *changed); });
 
     view_ = {placement.rest, view.pixelRatio};
     colour_ = colour;
@@ -85,10 +91,10 @@ void TiledRaster::makeMissing(const std::vector<Cell>& cells, const Drawing& dra
         for (std::size_t index = next++; index < made.size(); index = next++)
             made[index].second = paintTile(made[index].first, drawing);
     };
-    const std::size_t helpers = made.size() < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
+    const std::size_t workers = made.size() < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
     {
         std::vector<std::jthread> team;
-        for (std::size_t helper = 0; helper < helpers; ++helper)
+        for (std::size_t worker = 0; worker < workers; ++worker)
             team.emplace_back(makeTheNext);
         makeTheNext();
     }
