@@ -66,6 +66,16 @@ public:
         return texts;
     }
 
+    /// The elements on the workspace, bottom first.
+    std::vector<Ref<Halvex_Element>> elementsOnWorkspace() const
+    {
+        std::vector<Ref<Halvex_Element>> found;
+        for (const Ref<DisplayObject>& child : workspace()->objectLayer()->children())
+            if (const auto element = as<Halvex_Element>(child))
+                found.push_back(element);
+        return found;
+    }
+
     /// An element on the workspace at that cell, known to the selector. Nothing is recorded.
     Ref<Halvex_Element> addElement(double gridX, double gridY)
     {

@@ -195,15 +195,7 @@ public:
 
     Ref<Drawer> drawer() const { return as<Drawer>(selectionPanel()); }
     Ref<Shelf> shelf() const { return as<Shelf>(selectionPanel()->halvexDisplay()); }
-    /// The elements on the workspace, bottom first.
-    std::vector<Ref<Halvex_Element>> elements() const
-    {
-        std::vector<Ref<Halvex_Element>> found;
-        for (const Ref<DisplayObject>& child : workspace()->objectLayer()->children())
-            if (const auto element = as<Halvex_Element>(child))
-                found.push_back(element);
-        return found;
-    }
+    std::vector<Ref<Halvex_Element>> elements() const { return elementsOnWorkspace(); }
 
     static std::function<void(Halvex_Settings&)>& configure()
     {

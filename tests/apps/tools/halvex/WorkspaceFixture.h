@@ -97,14 +97,7 @@ protected:
 
     TestWorkspace& space() const { return *tool->space(); }
     Halvex_Grid& grid() const { return *tool->space()->ssGrid(); }
-    std::vector<Ref<Halvex_Element>> onLayer() const
-    {
-        std::vector<Ref<Halvex_Element>> elements;
-        for (const Ref<DisplayObject>& child : tool->space()->objectLayer()->children())
-            if (const auto element = as<Halvex_Element>(child))
-                elements.push_back(element);
-        return elements;
-    }
+    std::vector<Ref<Halvex_Element>> onLayer() const { return tool->elementsOnWorkspace(); }
 
     /// Undo or redo, which run behind the busy indicator; false when refused.
     bool undo() { return revert(true); }

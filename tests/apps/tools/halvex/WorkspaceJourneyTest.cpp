@@ -45,14 +45,7 @@ protected:
     {
         return advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
     }
-    std::vector<Ref<Halvex_Element>> elements() const
-    {
-        std::vector<Ref<Halvex_Element>> found;
-        for (const Ref<DisplayObject>& child : space().objectLayer()->children())
-            if (const auto element = as<Halvex_Element>(child))
-                found.push_back(element);
-        return found;
-    }
+    std::vector<Ref<Halvex_Element>> elements() const { return tool->elementsOnWorkspace(); }
 
     /// A clone with `copies` copies in a row, released at that point of the object layer.
     void drop(Point at, int copies)
