@@ -9,6 +9,7 @@
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
 #include "platform/testing/TestStage.h"
+#include "tests/support/HistoryDescriptions.h"
 
 namespace velmora {
 
@@ -58,13 +59,7 @@ public:
     const Class& classInfo() const override { return staticClass(); }
 
     /// The descriptions of all history entries, oldest first.
-    std::vector<std::string> descriptions() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
-    }
+    std::vector<std::string> descriptions() const { return historyDescriptions(*appHistory()); }
 
     /// The elements on the workspace, bottom first.
     std::vector<Ref<Halvex_Element>> elementsOnWorkspace() const

@@ -15,6 +15,7 @@
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "platform/testing/TestStage.h"
+#include "tests/support/HistoryDescriptions.h"
 
 namespace velmora {
 
@@ -93,13 +94,7 @@ public:
     }
 
     /// The descriptions of all history entries, oldest first.
-    std::vector<std::string> descriptions() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
-    }
+    std::vector<std::string> descriptions() const { return historyDescriptions(*appHistory()); }
 
 protected:
     virtual Ref<App_Settings> makeSettings() { return make<App_Settings>(); }
