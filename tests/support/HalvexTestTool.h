@@ -10,21 +10,14 @@
 #include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
 #include "platform/testing/TestStage.h"
 #include "tests/support/HistoryDescriptions.h"
+#include "tests/support/TestReflected.h"
 
 namespace velmora {
 
 /// A square as large as the element size.
 class HalvexTestElement : public Halvex_Element {
 public:
-    // By hand, because `DESCRIBE` cannot stand in a header.
-    using ReflectedClass = HalvexTestElement;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(HalvexTestElement), classOf<Halvex_Element>(),
-                                detail::factoryOf<HalvexTestElement>(), [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(HalvexTestElement, Halvex_Element)
 
     void draw() override
     {
@@ -48,15 +41,7 @@ public:
 /// `make<HalvexTestTool>()` starts it on the test stage; the framework's own timers do the rest.
 class HalvexTestTool : public Halvex {
 public:
-    // By hand, because `DESCRIBE` cannot stand in a header.
-    using ReflectedClass = HalvexTestTool;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(HalvexTestTool), classOf<Halvex>(), detail::factoryOf<HalvexTestTool>(),
-                                [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(HalvexTestTool, Halvex)
 
     /// The descriptions of all history entries, oldest first.
     std::vector<std::string> descriptions() const { return historyDescriptions(*appHistory()); }

@@ -6,6 +6,7 @@
 #include "platform/events/GestureEvent.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 #include "tests/support/HalvexTestTool.h"
+#include "tests/support/TestReflected.h"
 
 namespace velmora {
 namespace {
@@ -13,14 +14,7 @@ namespace {
 /// The framework's test tool with square elements.
 class SquareTool : public HalvexTestTool {
 public:
-    using ReflectedClass = SquareTool;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(SquareTool), classOf<HalvexTestTool>(), detail::factoryOf<SquareTool>(),
-                                [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(SquareTool, HalvexTestTool)
 
 protected:
     void instantiateSettings() override
