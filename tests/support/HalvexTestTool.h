@@ -9,21 +9,15 @@
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
 #include "platform/testing/TestStage.h"
+#include "tests/support/HistoryDescriptions.h"
+#include "tests/support/TestReflected.h"
 
 namespace velmora {
 
 /// A square as large as the element size.
 class HalvexTestElement : public Halvex_Element {
 public:
-    // By hand, because `DESCRIBE` cannot stand in a header.
-    using ReflectedClass = HalvexTestElement;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(HalvexTestElement), classOf<Halvex_Element>(),
-                                detail::factoryOf<HalvexTestElement>(), [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(HalvexTestElement, Halvex_Element)
 
     void draw() override
     {
@@ -47,23 +41,19 @@ public:
 /// `make<HalvexTestTool>()` starts it on the test stage; the framework's own timers do the rest.
 class HalvexTestTool : public Halvex {
 public:
-    // By hand, because `DESCRIBE` cannot stand in a header.
-    using ReflectedClass = HalvexTestTool;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(HalvexTestTool), classOf<Halvex>(), detail::factoryOf<HalvexTestTool>(),
-                                [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(HalvexTestTool, Halvex)
 
     /// The descriptions of all history entries, oldest first.
-    std::vector<std::string> descriptions() const
+    std::vector<std::string> descriptions() const { return historyDescriptions(*appHistory()); }
+
+    /// The elements on the workspace, bottom first.
+    std::vector<Ref<Halvex_Element>> elementsOnWorkspace() const
     {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
+        std::vector<Ref<Halvex_Element>> found;
+        for (const Ref<DisplayObject>& child : workspace()->objectLayer()->children())
+            if (const auto element = as<Halvex_Element>(child))
+                found.push_back(element);
+        return found;
     }
 
     /// An element on the workspace at that cell, known to the selector. Nothing is recorded.

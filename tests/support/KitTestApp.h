@@ -15,21 +15,15 @@
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "platform/testing/TestStage.h"
+#include "tests/support/HistoryDescriptions.h"
+#include "tests/support/TestReflected.h"
 
 namespace velmora {
 
 /// A square to put on the workspace.
 class KitTestElement : public App_Element {
 public:
-    // By hand, because `DESCRIBE` cannot stand in a header.
-    using ReflectedClass = KitTestElement;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(KitTestElement), classOf<App_Element>(), detail::factoryOf<KitTestElement>(),
-                                [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(KitTestElement, App_Element)
 
     void draw() override
     {
@@ -93,13 +87,7 @@ public:
     }
 
     /// The descriptions of all history entries, oldest first.
-    std::vector<std::string> descriptions() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
-    }
+    std::vector<std::string> descriptions() const { return historyDescriptions(*appHistory()); }
 
 protected:
     virtual Ref<App_Settings> makeSettings() { return make<App_Settings>(); }

@@ -118,14 +118,12 @@ void lineHandleStep(benchmark::State& state)
 }
 BENCHMARK(lineHandleStep)->DenseRange(0, std::size(LINE_SHAPES) - 1)->Unit(benchmark::kMillisecond);
 
-/// Handwriting has no resize handles; its costly steps are those of the editor's thickness and transparency sliders.
-void editorSliderStepOnHandwriting(benchmark::State& state)
+/// Opens the editor's picker on the selected drawing and times steps of its thickness slider (argument 0) or its
+/// transparency slider (argument 1).
+void measureEditorSliderSteps(benchmark::State& state, SelectedDrawing& scene)
 {
-    constexpr int SEGMENTS = 5000;
     const bool thickness = state.range(0) == 0;
     state.SetLabel(thickness ? "thickness" : "transparency");
-    SelectedDrawing scene;
-    scene.drawHandwriting(SEGMENTS);
     const auto picker = scene.editor()->picker();
     scene.click(picker->myPicker()->picker());
     scene.advance(100ms);
@@ -133,20 +131,22 @@ void editorSliderStepOnHandwriting(benchmark::State& state)
     scene.measureSteps(state, slider->thumb(), thickness ? Point{0, -4} : Point{-15, 0},
                        [&] { return thickness ? scene.selectedThickness() : scene.selectedAlpha(); });
 }
+
+/// Handwriting has no resize handles; its costly steps are those of the editor's thickness and transparency sliders.
+void editorSliderStepOnHandwriting(benchmark::State& state)
+{
+    constexpr int SEGMENTS = 5000;
+    SelectedDrawing scene;
+    scene.drawHandwriting(SEGMENTS);
+    measureEditorSliderSteps(state, scene);
+}
 BENCHMARK(editorSliderStepOnHandwriting)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void editorSliderStepOnAShape(benchmark::State& state)
 {
-    const bool thickness = state.range(0) == 0;
-    state.SetLabel(thickness ? "thickness" : "transparency");
     SelectedDrawing scene;
     scene.drawShape(DrawingType::Star);
-    const auto picker = scene.editor()->picker();
-    scene.click(picker->myPicker()->picker());
-    scene.advance(100ms);
-    const auto slider = thickness ? picker->myThicknessSlider() : picker->myAlphaSlider();
-    scene.measureSteps(state, slider->thumb(), thickness ? Point{0, -4} : Point{-15, 0},
-                       [&] { return thickness ? scene.selectedThickness() : scene.selectedAlpha(); });
+    measureEditorSliderSteps(state, scene);
 }
 BENCHMARK(editorSliderStepOnAShape)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
 #include "platform/display/Stage.h"
+#include "tests/support/HistoryDescriptions.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -56,13 +57,7 @@ protected:
         advance(1s);
     }
 
-    std::vector<std::string> descriptions() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : tool()->appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
-    }
+    std::vector<std::string> descriptions() const { return historyDescriptions(*tool()->appHistory()); }
 
     void saveShot(const std::string& name)
     {

@@ -17,30 +17,17 @@
 #include "core/ui/dragging/DraggableInteractiveObject.h"
 #include "tests/support/HalvexTestTool.h"
 #include "tests/support/StageTest.h"
+#include "tests/support/TestReflected.h"
 
 namespace velmora::drawerTest {
 
 /// The framework's alpha of the drawer during a drag.
 inline constexpr double FADED_ALPHA = 0.08;
 
-/// Declares the reflection of a test class by hand, because `DESCRIBE` cannot stand in a header.
-#define DRAWER_TEST_CLASS(Name, Base)                                                                                  \
-    using ReflectedClass = Name;                                                                                       \
-    using Super = Base;                                                                                                \
-    static const Class& staticClass()                                                                                  \
-    {                                                                                                                  \
-        static const Class type(typeid(Name), classOf<Base>(), detail::factoryOf<Name>(), [](Class&) {});              \
-        return type;                                                                                                   \
-    }                                                                                                                  \
-    const Class& classInfo() const override                                                                            \
-    {                                                                                                                  \
-        return staticClass();                                                                                          \
-    }
-
 /// A square block of the element size.
 class Block : public Halvex_Element {
 public:
-    DRAWER_TEST_CLASS(Block, Halvex_Element)
+    TEST_REFLECTED(Block, Halvex_Element)
 
     void draw() override
     {
@@ -60,7 +47,7 @@ public:
 /// A column of three cloners in a grey frame, built anew at every drawing as a tool's display is.
 class Shelf : public Halvex_Display {
 public:
-    DRAWER_TEST_CLASS(Shelf, Halvex_Display)
+    TEST_REFLECTED(Shelf, Halvex_Display)
 
     static constexpr int CLONERS = 3;
     static constexpr double FRAME_WIDTH = 40;
@@ -91,7 +78,7 @@ public:
 /// is handed to the workspace when it lands.
 class Drawer : public Halvex_SelectionPanel {
 public:
-    DRAWER_TEST_CLASS(Drawer, Halvex_SelectionPanel)
+    TEST_REFLECTED(Drawer, Halvex_SelectionPanel)
 
     void cloneDragHandler(CloneEvent& event) override
     {
@@ -140,7 +127,7 @@ public:
 /// The workspace of a tool: the multiplier's copies stand in a row to the right of the clone.
 class Workspace : public Halvex_WorkspaceFolding {
 public:
-    DRAWER_TEST_CLASS(Workspace, Halvex_WorkspaceFolding)
+    TEST_REFLECTED(Workspace, Halvex_WorkspaceFolding)
 
     Elements makeMultipleCopies(const Ref<Halvex_Element>& baseElement,
                                 const Ref<DisplayObjectContainer>& container) override
@@ -159,7 +146,7 @@ public:
 /// The count of a tool: one row with the number of blocks on the workspace.
 class Tally : public Halvex_CountDialog {
 public:
-    DRAWER_TEST_CLASS(Tally, Halvex_CountDialog)
+    TEST_REFLECTED(Tally, Halvex_CountDialog)
 
     void createCountFields(const Ref<DisplayObjectContainer>& objectLayer, bool showZeroAmounts, bool) override
     {
@@ -191,19 +178,11 @@ protected:
 /// dialog starts: the drawer slides open as soon as the framework has closed it.
 class Tool : public HalvexTestTool {
 public:
-    DRAWER_TEST_CLASS(Tool, HalvexTestTool)
+    TEST_REFLECTED(Tool, HalvexTestTool)
 
     Ref<Drawer> drawer() const { return as<Drawer>(selectionPanel()); }
     Ref<Shelf> shelf() const { return as<Shelf>(selectionPanel()->halvexDisplay()); }
-    /// The elements on the workspace, bottom first.
-    std::vector<Ref<Halvex_Element>> elements() const
-    {
-        std::vector<Ref<Halvex_Element>> found;
-        for (const Ref<DisplayObject>& child : workspace()->objectLayer()->children())
-            if (const auto element = as<Halvex_Element>(child))
-                found.push_back(element);
-        return found;
-    }
+    std::vector<Ref<Halvex_Element>> elements() const { return elementsOnWorkspace(); }
 
     static std::function<void(Halvex_Settings&)>& configure()
     {

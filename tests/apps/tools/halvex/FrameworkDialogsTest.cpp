@@ -17,7 +17,7 @@ namespace {
 /// The settings dialog of a tool that uses all four rows.
 class FourRowSettings : public Halvex_SettingsDialog {
 public:
-    DRAWER_TEST_CLASS(FourRowSettings, Halvex_SettingsDialog)
+    TEST_REFLECTED(FourRowSettings, Halvex_SettingsDialog)
 
     static constexpr double ROWS_HEIGHT = 150;
 

@@ -28,7 +28,7 @@ TEST_F(DrawerTest, OnATabletTheCountBuildsWhenItsFrameIsReadyAndNothingHasAToolt
 /// A copy button whose drawer column can be asked for.
 class ProbeCopyButton : public Halvex_MultiSelectCopyButton1 {
 public:
-    DRAWER_TEST_CLASS(ProbeCopyButton, Halvex_MultiSelectCopyButton1)
+    TEST_REFLECTED(ProbeCopyButton, Halvex_MultiSelectCopyButton1)
     using Halvex_MultiSelectCopyButton1::optionalPanelWidthIfOpen;
 };
 

@@ -293,7 +293,7 @@ TEST_F(SizingTest, AStepUpRaisesTheCapOnRestoredSizesSoThatUndoReachesIt)
 /// A second row of size buttons that a tool may add, counting the steps handed to it.
 class LowerPanel : public Halvex_SizingPanel {
 public:
-    DRAWER_TEST_CLASS(LowerPanel, Halvex_SizingPanel)
+    TEST_REFLECTED(LowerPanel, Halvex_SizingPanel)
 
     void increaseSizeAfterWait() override
     {

@@ -14,6 +14,7 @@
 #include "apps/tools/halvex/workspace/Halvex_WorkspaceFolding.h"
 #include "tests/support/HalvexTestTool.h"
 #include "tests/support/StageTest.h"
+#include "tests/support/TestReflected.h"
 
 namespace velmora {
 
@@ -23,14 +24,7 @@ using SquareElement = HalvexTestElement;
 /// The folding workspace, which can also clamp as the tile tool does: one cell further in.
 class TestWorkspace : public Halvex_WorkspaceFolding {
 public:
-    using ReflectedClass = TestWorkspace;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(TestWorkspace), classOf<Halvex_WorkspaceFolding>(),
-                                detail::factoryOf<TestWorkspace>(), [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(TestWorkspace, Halvex_WorkspaceFolding)
 
     bool enforceMaxGrid(const Ref<Halvex_Element>& element, const Ref<GridRectangular1>& grid) override
     {
@@ -51,14 +45,7 @@ public:
 /// The framework's test tool with square elements, one grid cell per element and the workspace above.
 class WorkspaceTool : public HalvexTestTool {
 public:
-    using ReflectedClass = WorkspaceTool;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(WorkspaceTool), classOf<HalvexTestTool>(), detail::factoryOf<WorkspaceTool>(),
-                                [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(WorkspaceTool, HalvexTestTool)
 
     Ref<TestWorkspace> space() const { return as<TestWorkspace>(workspace()); }
 
@@ -97,14 +84,7 @@ protected:
 
     TestWorkspace& space() const { return *tool->space(); }
     Halvex_Grid& grid() const { return *tool->space()->ssGrid(); }
-    std::vector<Ref<Halvex_Element>> onLayer() const
-    {
-        std::vector<Ref<Halvex_Element>> elements;
-        for (const Ref<DisplayObject>& child : tool->space()->objectLayer()->children())
-            if (const auto element = as<Halvex_Element>(child))
-                elements.push_back(element);
-        return elements;
-    }
+    std::vector<Ref<Halvex_Element>> onLayer() const { return tool->elementsOnWorkspace(); }
 
     /// Undo or redo, which run behind the busy indicator; false when refused.
     bool undo() { return revert(true); }

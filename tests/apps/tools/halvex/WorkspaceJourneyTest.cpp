@@ -6,6 +6,7 @@
 #include "platform/events/GestureEvent.h"
 #include "tests/apps/tools/halvex/WorkspaceFixture.h"
 #include "tests/support/HalvexTestTool.h"
+#include "tests/support/TestReflected.h"
 
 namespace velmora {
 namespace {
@@ -13,14 +14,7 @@ namespace {
 /// The framework's test tool with square elements.
 class SquareTool : public HalvexTestTool {
 public:
-    using ReflectedClass = SquareTool;
-    static const Class& staticClass()
-    {
-        static const Class type(typeid(SquareTool), classOf<HalvexTestTool>(), detail::factoryOf<SquareTool>(),
-                                [](Class&) {});
-        return type;
-    }
-    const Class& classInfo() const override { return staticClass(); }
+    TEST_REFLECTED(SquareTool, HalvexTestTool)
 
 protected:
     void instantiateSettings() override
@@ -40,14 +34,12 @@ protected:
     }
 
     Halvex_Workspace& space() const { return *tool->workspace(); }
-    std::vector<Ref<Halvex_Element>> elements() const
+    /// Runs the clock for at most five seconds, until the busy indicator has gone; answers whether it has.
+    bool untilTheBusyIndicatorIsGone()
     {
-        std::vector<Ref<Halvex_Element>> found;
-        for (const Ref<DisplayObject>& child : space().objectLayer()->children())
-            if (const auto element = as<Halvex_Element>(child))
-                found.push_back(element);
-        return found;
+        return advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
     }
+    std::vector<Ref<Halvex_Element>> elements() const { return tool->elementsOnWorkspace(); }
 
     /// A clone with `copies` copies in a row, released at that point of the object layer.
     void drop(Point at, int copies)
@@ -65,7 +57,7 @@ protected:
     void step(bool undo)
     {
         ASSERT_TRUE(undo ? tool->appHistory()->undo() : tool->appHistory()->redo());
-        ASSERT_TRUE(advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s));
+        ASSERT_TRUE(untilTheBusyIndicatorIsGone());
         advance(700ms);
     }
 
@@ -198,17 +190,17 @@ TEST_F(WorkspaceZoomTest, OneWheelNotchChangesTheZoomFactorByOneStepAndNothingPa
     Halvex_Settings& settings = *tool->toolSettings();
     const double step = settings.objectZoomFactorValue()->stepSize();
     settings.setObjectZoomFactor(settings.sizeStepperMax() - step);
-    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    untilTheBusyIndicatorIsGone();
     const double before = settings.objectZoomFactor();
     const Point centre = space().getBounds(stage()).centre();
 
     wheel(centre, -1);
     EXPECT_TRUE(tool->statusArea()->visible()) << "the size changes behind the busy indicator";
-    ASSERT_TRUE(advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s));
+    ASSERT_TRUE(untilTheBusyIndicatorIsGone());
     EXPECT_EQ(settings.objectZoomFactor(), before - step);
 
     settings.setObjectZoomFactor(settings.sizeStepperMax());
-    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    untilTheBusyIndicatorIsGone();
     wheel(centre, 1);
     EXPECT_FALSE(tool->statusArea()->visible());
     EXPECT_EQ(settings.objectZoomFactor(), settings.sizeStepperMax());
@@ -218,7 +210,7 @@ TEST_F(WorkspaceZoomTest, APinchAsksForAStepOnceItsRunningScalePassesTheThreshol
 {
     Halvex_Settings& settings = *tool->toolSettings();
     settings.setObjectZoomFactor(settings.sizeStepperMin());
-    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    untilTheBusyIndicatorIsGone();
     GestureEvent begin(GestureEvent::GESTURE_BEGAN);
     space().onZoomGestureBegin(begin);
     GestureEvent report(GestureEvent::GESTURE_CHANGED);
@@ -229,7 +221,7 @@ TEST_F(WorkspaceZoomTest, APinchAsksForAStepOnceItsRunningScalePassesTheThreshol
     space().onZoomGestureChange(report);
     EXPECT_NEAR(space().cumulativeZoomScale(), 1.02 * 1.02 * 1.02, 1e-12);
     EXPECT_TRUE(tool->statusArea()->visible()) << "one step up is on its way";
-    ASSERT_TRUE(advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s));
+    ASSERT_TRUE(untilTheBusyIndicatorIsGone());
     EXPECT_GT(settings.objectZoomFactor(), settings.sizeStepperMin());
 
     report.scaleX = report.scaleY = 0.99;
@@ -252,7 +244,7 @@ TEST_F(WorkspaceShrinkTest, ShrinksStepByStepUntilAnElementPastTheEdgeFits)
 {
     Halvex_Settings& settings = *tool->toolSettings();
     settings.setObjectZoomFactor(settings.sizeStepperMax());
-    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    untilTheBusyIndicatorIsGone();
     const double largest = settings.objectZoomFactor();
     const Halvex_Grid& before = *space().ssGrid();
     const double column = before.maxGridX() + 3;
@@ -335,7 +327,7 @@ TEST_F(WorkspaceSizeTest, AnnotationBeingLoadedScalesWithTheCells)
     const double oldCell = space().ssGrid()->cellWidth();
     tool->setLoadInProgress(true);
     settings.setObjectZoomFactor(settings.sizeStepperMin());
-    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    untilTheBusyIndicatorIsGone();
     const double newCell = space().ssGrid()->cellWidth();
     ASSERT_NE(newCell, oldCell);
     EXPECT_EQ(settings.scaleAnnotationInitialWidth(), oldCell);
@@ -407,7 +399,7 @@ TEST_F(WorkspaceShrinkTest, AShrinkWhileOpeningADocumentIsRecordedOnceWhateverIt
 {
     Halvex_Settings& settings = *tool->toolSettings();
     settings.setObjectZoomFactor(settings.sizeStepperMax());
-    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    untilTheBusyIndicatorIsGone();
     const double largest = settings.objectZoomFactor();
     const auto element = DisplayObject1::create<SquareElement>(
         space().objectLayer(), {{"toolTarget", tool}, {"elementSize", settings.elementSize()}});
@@ -442,7 +434,7 @@ TEST_F(WorkspaceSizeTest, UndoingALargerSizeLeavesEveryElementOnItsOwnCell)
 {
     Halvex_Settings& settings = *tool->toolSettings();
     settings.setObjectZoomFactor(settings.sizeStepperMin());
-    advanceUntil([this] { return !tool->statusArea()->visible(); }, 5s);
+    untilTheBusyIndicatorIsGone();
     const Halvex_Grid& grid = *space().ssGrid();
     drop({grid.getClosestX(6), grid.getClosestY(3)}, 2);
     const auto placed = elements();

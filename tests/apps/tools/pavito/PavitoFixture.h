@@ -13,6 +13,7 @@
 #include "apps/tools/pavito/workspace/Pavito_Grid.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "tests/support/HistoryDescriptions.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -37,13 +38,7 @@ protected:
         advance(1500ms);
     }
 
-    std::vector<std::string> descriptions() const
-    {
-        std::vector<std::string> texts;
-        for (const Ref<HistoryEntry>& entry : app->appHistory()->historyArray())
-            texts.push_back(entry->description);
-        return texts;
-    }
+    std::vector<std::string> descriptions() const { return historyDescriptions(*app->appHistory()); }
 
     std::vector<Ref<Pavito_Tile>> tiles() const
     {

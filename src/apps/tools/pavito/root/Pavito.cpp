@@ -17,6 +17,12 @@ namespace velmora {
 
 namespace {
 
+constexpr double DESIGN_PIXELS_PER_INCH = 72;
+constexpr double BUTTON_INCHES = 0.5;
+constexpr int BUTTONS_IN_SIZING_PANEL = 4;
+constexpr int BUTTONS_ACROSS = 13;
+constexpr double WARNING_WIDTH = 500;
+constexpr double WARNING_HEIGHT = 450;
 constexpr double TILE_HIGHLIGHT_OFFSET = 3;
 constexpr double DRAWER_TOP_MARGINS = 3.65;
 constexpr Milliseconds RESIZE_RETRY = 1000ms;
@@ -29,12 +35,12 @@ void Pavito::construct()
 {
     Super::construct();
     setVersionString("Version 2.1.0");
-    setDesignPixelsPerInch(72);
-    setStandardButtonInchesWidth(0.5);
-    setNumberOfButtonsInSizingPanel(4);
-    setNumberOfButtonsAcross(13);
-    setMinimumStageWidthForWindowSizeWarning(500);
-    setMinimumStageHeightForWindowSizeWarning(450);
+    setDesignPixelsPerInch(DESIGN_PIXELS_PER_INCH);
+    setStandardButtonInchesWidth(BUTTON_INCHES);
+    setNumberOfButtonsInSizingPanel(BUTTONS_IN_SIZING_PANEL);
+    setNumberOfButtonsAcross(BUTTONS_ACROSS);
+    setMinimumStageWidthForWindowSizeWarning(WARNING_WIDTH);
+    setMinimumStageHeightForWindowSizeWarning(WARNING_HEIGHT);
 }
 
 Ref<Pavito_Settings> Pavito::tileSettings() const
