@@ -4,6 +4,7 @@
 #include "platform/system/Assets.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/qt/QtApplication.h"
+#include "platform/text/qt/Fonts.h"
 #include "platform/window/CommandLine.h"
 #include "platform/window/NativeApplication.h"
 #include "platform/window/qt/SchedulerPump.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+
+#include <thread>
 
 namespace velmora {
 
@@ -64,7 +67,12 @@ int Application::run(int argc, char** argv, const ApplicationOptions& options,
         return 0;
 
     ensureQtApplication(QtPlatform::Desktop);
-    const int status = runWindow(line, options, start);
+    int status = 0;
+    {
+        // The fonts are ready by the time the window has settled, and the root's first text need not wait for them.
+        const std::jthread fonts(preparePackagedFonts);
+        status = runWindow(line, options, start);
+    }
     endRun();
     return status;
 }

@@ -36,6 +36,11 @@ const QString& familyFor(std::string_view fontName)
 
 } // namespace
 
+void preparePackagedFonts()
+{
+    familyFor("Arial");
+}
+
 QFont packagedFont(const TextStyle& style, int pixelSize)
 {
     QFont font(QStringList{familyFor(style.font)});

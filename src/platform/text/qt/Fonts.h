@@ -10,4 +10,10 @@ struct TextStyle;
 /// the measures of "Arial". It is unhinted, so that a text's measures are in proportion to its size.
 QFont packagedFont(const TextStyle& style, int pixelSize);
 
+/// Registers the packaged sans family, which the first text of any screen needs. The first registration also reads
+/// the system's font configuration, which takes tens of milliseconds; a program calls this on a thread of its own
+/// while its window opens, so that the first text waits for none of it. Safe to call from any thread, and more than
+/// once.
+void preparePackagedFonts();
+
 } // namespace velmora
