@@ -83,36 +83,34 @@ void writeByHand(OpenPanel& scene)
     scene.layer->toggleSelectorMode();
 }
 
+/// Steps one slider of the open panel's outline picker over what `draw` put on the canvas.
+void measurePanelSlider(benchmark::State& state, void (*draw)(OpenPanel&),
+                        Ref<Slider> (OutlinePickerButton::*slider)() const, Point step)
+{
+    OpenPanel scene;
+    draw(scene);
+    scene.measureSliderSteps(state, slider, step);
+}
+
 void panelThicknessStepOnAShape(benchmark::State& state)
 {
-    OpenPanel scene;
-    drawAShape(scene);
-    scene.measureSliderSteps(state, THICKNESS, THINNER);
+    measurePanelSlider(state, drawAShape, THICKNESS, THINNER);
 }
-BENCHMARK(panelThicknessStepOnAShape)->Unit(benchmark::kMillisecond);
-
 void panelTransparencyStepOnAShape(benchmark::State& state)
 {
-    OpenPanel scene;
-    drawAShape(scene);
-    scene.measureSliderSteps(state, TRANSPARENCY, CLEARER);
+    measurePanelSlider(state, drawAShape, TRANSPARENCY, CLEARER);
 }
-BENCHMARK(panelTransparencyStepOnAShape)->Unit(benchmark::kMillisecond);
-
 void panelThicknessStepOnHandwriting(benchmark::State& state)
 {
-    OpenPanel scene;
-    writeByHand(scene);
-    scene.measureSliderSteps(state, THICKNESS, THINNER);
+    measurePanelSlider(state, writeByHand, THICKNESS, THINNER);
 }
-BENCHMARK(panelThicknessStepOnHandwriting)->Unit(benchmark::kMillisecond);
-
 void panelTransparencyStepOnHandwriting(benchmark::State& state)
 {
-    OpenPanel scene;
-    writeByHand(scene);
-    scene.measureSliderSteps(state, TRANSPARENCY, CLEARER);
+    measurePanelSlider(state, writeByHand, TRANSPARENCY, CLEARER);
 }
+BENCHMARK(panelThicknessStepOnAShape)->Unit(benchmark::kMillisecond);
+BENCHMARK(panelTransparencyStepOnAShape)->Unit(benchmark::kMillisecond);
+BENCHMARK(panelThicknessStepOnHandwriting)->Unit(benchmark::kMillisecond);
 BENCHMARK(panelTransparencyStepOnHandwriting)->Unit(benchmark::kMillisecond);
 
 /// A full screen whose workspace is a sprite that moves at each step; with the argument 1 the annotation layer lies

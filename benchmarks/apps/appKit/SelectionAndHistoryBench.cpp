@@ -87,15 +87,23 @@ int squareCount(const benchmark::State& state)
     return static_cast<int>(state.range(0));
 }
 
+/// Does the work outside the timing of an iteration.
+void untimed(benchmark::State& state, const std::function<void()>& work)
+{
+    state.PauseTiming();
+    work();
+    state.ResumeTiming();
+}
+
 /// Outside the timing: lets go of the pointer if asked, notes how many squares are selected, then selects none again.
 void noteSelectedAndDeselect(benchmark::State& state, Squares& squares, bool releaseFirst = false)
 {
-    state.PauseTiming();
-    if (releaseFirst)
-        squares.release();
-    state.counters["selected"] = squares.selected();
-    squares.deselectAll();
-    state.ResumeTiming();
+    untimed(state, [&] {
+        if (releaseFirst)
+            squares.release();
+        state.counters["selected"] = squares.selected();
+        squares.deselectAll();
+    });
 }
 
 /// Times painted frames of a held pointer that goes to one point and the other in turn.
@@ -123,9 +131,7 @@ void deselectAll(benchmark::State& state)
 {
     Squares squares(squareCount(state));
     for (auto _ : state) {
-        state.PauseTiming();
-        squares.selectAll();
-        state.ResumeTiming();
+        untimed(state, [&] { squares.selectAll(); });
         squares.deselectAll();
     }
 }
@@ -152,9 +158,7 @@ void marqueeFrameTakingInAll(benchmark::State& state)
 {
     Squares squares(squareCount(state));
     for (auto _ : state) {
-        state.PauseTiming();
-        squares.openMarquee();
-        state.ResumeTiming();
+        untimed(state, [&] { squares.openMarquee(); });
         squares.move(MARQUEE_END);
         squares.paint();
         noteSelectedAndDeselect(state, squares, true);
@@ -180,16 +184,15 @@ void copyTheSelection(benchmark::State& state)
     std::optional<Squares> squares;
     double copied = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        squares.reset();
-        squares.emplace(squareCount(state));
-        squares->drag(MARQUEE_START, Point{1900, 392});
-        const double before = squares->shown();
-        state.ResumeTiming();
+        double before = 0;
+        untimed(state, [&] {
+            squares.reset();
+            squares.emplace(squareCount(state));
+            squares->drag(MARQUEE_START, Point{1900, 392});
+            before = squares->shown();
+        });
         squares->click(squares->app->multiSelector()->copyButton());
-        state.PauseTiming();
-        copied = squares->shown() - before;
-        state.ResumeTiming();
+        untimed(state, [&] { copied = squares->shown() - before; });
     }
     state.counters["copied"] = copied;
 }

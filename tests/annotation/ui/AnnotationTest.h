@@ -2,6 +2,7 @@
 
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/kyCanvas.h"
+#include "annotation/ui/drawings/kyCanvas_History.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/ToolControls.h"
@@ -33,6 +34,18 @@ protected:
     Ref<kyCanvas_Editor> editor() const { return canvas()->editor(); }
     ToolControls& controls() const { return *layer->controls(); }
     void settle() { advance(SETTLING); }
+
+    /// The records a saved document would hold.
+    List save() const { return layer->canvasHistory()->encodeAnnotationArray(); }
+
+    /// Clears the canvas and builds it again from the records, as opening a document does.
+    void reload(const List& records)
+    {
+        layer->clearEverything();
+        settle();
+        layer->createAnnotationsFromSave(records);
+        settle();
+    }
 
     /// By pointer. `FreeDraw` is the pencil and `NoCursor` the select tool.
     void chooseTool(DrawingType type)

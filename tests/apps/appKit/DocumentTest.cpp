@@ -118,6 +118,20 @@ protected:
 
     Ref<FileDialogBox1> shownFileDialog() const { return findShown<FileDialogBox1>(); }
 
+    /// Imports through the keyboard and the open dialog, passing the warning on the way if it shows.
+    void importThroughTheDialog(const std::string& name)
+    {
+        key(KeyCode::I, {.ctrl = true});
+        advance(500ms);
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = shownFileDialog();
+        ASSERT_TRUE(dialog) << "no open dialog";
+        click(findNamed(name, dialog));
+        advance(2s);
+    }
+
     /// Saves through the keyboard and the save dialog under that name.
     void saveAs(const std::string& name)
     {
@@ -612,15 +626,7 @@ TEST_F(DocumentTest, AnImportOfADocumentWhosePicturesWereDeletedIsRecordedAtOnce
         place("gone.xml", handWrittenWith("<workspaceLoadSettings>",
                                           "<imageCatalog><_0imageCatalog><hasParent>false</hasParent>"
                                           "</_0imageCatalog></imageCatalog>\n  <workspaceLoadSettings>"));
-    key(KeyCode::I, {.ctrl = true});
-    advance(500ms);
-    if (const auto warning = findShown<App_WarningDialog>())
-        click(warning->buttonArray().at(0));
-    advance(500ms);
-    const Ref<FileDialogBox1> dialog = shownFileDialog();
-    ASSERT_TRUE(dialog);
-    click(findNamed("gone.xml", dialog));
-    advance(2s);
+    importThroughTheDialog("gone.xml");
     EXPECT_FALSE(shownAlert());
     EXPECT_EQ(pictures->loads, 0);
     EXPECT_TRUE(pictures->deferred.empty());
@@ -856,19 +862,8 @@ TEST_F(DocumentTest, EachImportAddsItsElementsSelectedAsOneStepThatUndoTakesBack
     makeWork();
     place("more.xml", HAND_WRITTEN);
     const std::vector<std::string> before = app->descriptions();
-    const auto import = [this] {
-        key(KeyCode::I, {.ctrl = true});
-        advance(500ms);
-        if (const auto warning = findShown<App_WarningDialog>())
-            click(warning->buttonArray().at(0));
-        advance(500ms);
-        const Ref<FileDialogBox1> dialog = shownFileDialog();
-        ASSERT_TRUE(dialog);
-        click(findNamed("more.xml", dialog));
-        advance(2s);
-    };
-    import();
-    import();
+    importThroughTheDialog("more.xml");
+    importThroughTheDialog("more.xml");
     ASSERT_EQ(elements().size(), 4u);
     std::vector<std::string> expected = before;
     expected.insert(expected.end(), {"addFromImportedFile", "addFromImportedFile"});

@@ -79,97 +79,62 @@ protected:
 
 using Reached = std::vector<std::string>;
 
+/// One key pressed, with its modifiers, and with the space bar held when `space`.
+struct Press {
+    int code;
+    Modifiers held{};
+    bool space = false;
+};
+
+constexpr Modifiers CTRL{.ctrl = true};
+constexpr Modifiers SHIFT{.shift = true};
+
 TEST_F(KeyboardTest, EachKeyReachesOneHandlerWithOrWithoutTheChord)
 {
-    const std::string space = "custom " + std::to_string(KeyCode::SPACE);
+    using K = KeyCode;
+    const std::string space = "custom " + std::to_string(K::SPACE);
     const struct {
         const char* what;
-        std::function<void(KeyboardTest&)> keys;
+        std::vector<Press> presses;
         Reached reached;
     } cases[] = {
-        {"A", [](KeyboardTest& t) { t.key(KeyCode::A); }, {"moveLeft"}},
-        {"Space+A", [](KeyboardTest& t) { t.withSpace(KeyCode::A); }, {space, "selectAll"}},
-        {"Space+Shift+A", [](KeyboardTest& t) { t.withSpace(KeyCode::A, {.shift = true}); }, {space, "selectOmitted"}},
-        {"Ctrl+A", [](KeyboardTest& t) { t.key(KeyCode::A, {.ctrl = true}); }, {"selectAll"}},
-        {"Space+Left moves nothing",
-         [](KeyboardTest& t) { t.withSpace(KeyCode::LEFT); },
-         {space, "customChord " + std::to_string(KeyCode::LEFT)}},
-        {"J, K, L, I",
-         [](KeyboardTest& t) {
-             for (int k : {KeyCode::J, KeyCode::K, KeyCode::L, KeyCode::I})
-                 t.key(k);
-         },
-         {"moveLeft", "moveDown", "moveRight", "moveUp"}},
-        {"X alone", [](KeyboardTest& t) { t.key(KeyCode::X); }, {"custom " + std::to_string(KeyCode::X)}},
-        {"Ctrl+X", [](KeyboardTest& t) { t.key(KeyCode::X, {.ctrl = true}); }, {"delete"}},
-        {"Space+X", [](KeyboardTest& t) { t.withSpace(KeyCode::X); }, {space, "delete"}},
-        {"Backspace, Delete with the chord",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::BACKSPACE);
-             t.key(KeyCode::DELETE, {.ctrl = true});
-         },
-         {"delete", "delete"}},
+        {"Space+A", {{K::A, {}, true}}, {space, "selectAll"}},
+        {"Space+Shift+A", {{K::A, SHIFT, true}}, {space, "selectOmitted"}},
+        {"Space+Left moves nothing", {{K::LEFT, {}, true}}, {space, "customChord " + std::to_string(K::LEFT)}},
+        {"J, K, L, I", {{K::J}, {K::K}, {K::L}, {K::I}}, {"moveLeft", "moveDown", "moveRight", "moveUp"}},
+        {"X alone", {{K::X}}, {"custom " + std::to_string(K::X)}},
+        {"Ctrl+X", {{K::X, CTRL}}, {"delete"}},
+        {"Space+X", {{K::X, {}, true}}, {space, "delete"}},
+        {"Backspace, Delete with the chord", {{K::BACKSPACE}, {K::DELETE, CTRL}}, {"delete", "delete"}},
         {"Space+keypad 5, Space+keypad 6",
-         [](KeyboardTest& t) {
-             t.withSpace(KeyCode::NUMPAD_5);
-             t.withSpace(KeyCode::NUMPAD_6);
-         },
+         {{K::NUMPAD_5, {}, true}, {K::NUMPAD_6, {}, true}},
          {space, "chord5", space, "chord6"}},
-        {"keypad 1, Shift+keypad 0",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::NUMPAD_1);
-             t.key(KeyCode::NUMPAD_0, {.shift = true});
-         },
-         {"one", "zero+shift"}},
-        {"F alone and with the chord",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::F);
-             t.key(KeyCode::F, {.ctrl = true});
-         },
-         {"fitAll", "fitAll"}},
-        {"=, Ctrl+keypad +, -",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::EQUAL);
-             t.key(KeyCode::NUMPAD_ADD, {.ctrl = true});
-             t.key(KeyCode::MINUS);
-         },
-         {"zoomIn", "zoomIn", "zoomOut"}},
+        {"keypad 1, Shift+keypad 0", {{K::NUMPAD_1}, {K::NUMPAD_0, SHIFT}}, {"one", "zero+shift"}},
+        {"F alone and with the chord", {{K::F}, {K::F, CTRL}}, {"fitAll", "fitAll"}},
+        {"=, Ctrl+keypad +, -", {{K::EQUAL}, {K::NUMPAD_ADD, CTRL}, {K::MINUS}}, {"zoomIn", "zoomIn", "zoomOut"}},
         {"V, Shift+V, H",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::V);
-             t.key(KeyCode::V, {.shift = true});
-             t.key(KeyCode::H);
-         },
+         {{K::V}, {K::V, SHIFT}, {K::H}},
          {"reflectVertical", "reflectVertical+shift", "reflectHorizontal"}},
-        {"C, Ctrl+C",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::C);
-             t.key(KeyCode::C, {.ctrl = true});
-         },
-         {"C", "copy"}},
+        {"C, Ctrl+C", {{K::C}, {K::C, CTRL}}, {"C", "copy"}},
         {"Ctrl+Z, Ctrl+Y, Ctrl+R, Ctrl+S",
-         [](KeyboardTest& t) {
-             for (int k : {KeyCode::Z, KeyCode::Y, KeyCode::R, KeyCode::S})
-                 t.key(k, {.ctrl = true});
-         },
+         {{K::Z, CTRL}, {K::Y, CTRL}, {K::R, CTRL}, {K::S, CTRL}},
          {"undo", "redo", "rotate", "save"}},
         {"Ctrl+O, Ctrl+Shift+O, Ctrl+I, Ctrl+Shift+I",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::O, {.ctrl = true});
-             t.key(KeyCode::O, {.shift = true, .ctrl = true});
-             t.key(KeyCode::I, {.ctrl = true});
-             t.key(KeyCode::I, {.shift = true, .ctrl = true});
-         },
+         {{K::O, CTRL}, {K::O, {.shift = true, .ctrl = true}}, {K::I, CTRL}, {K::I, {.shift = true, .ctrl = true}}},
          {"open", "openFromWeb", "import", "importFromWeb"}},
-        {"Escape, Enter",
-         [](KeyboardTest& t) {
-             t.key(KeyCode::ESCAPE);
-             t.key(KeyCode::ENTER);
-         },
-         {"deselectAll", "enter"}},
+        {"Escape, Enter", {{K::ESCAPE}, {K::ENTER}}, {"deselectAll", "enter"}},
     };
-    for (const auto& one : cases)
-        EXPECT_EQ(reachedBy([&] { one.keys(*this); }), one.reached) << one.what;
+    for (const auto& one : cases) {
+        const Reached reached = reachedBy([&] {
+            for (const Press& press : one.presses) {
+                if (press.space)
+                    withSpace(press.code, press.held);
+                else
+                    key(press.code, press.held);
+            }
+        });
+        EXPECT_EQ(reached, one.reached) << one.what;
+    }
 }
 
 TEST_F(KeyboardTest, TheGatesStopKeysButReleasingTheSpaceBarAlwaysDisarmsIt)

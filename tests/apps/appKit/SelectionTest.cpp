@@ -38,6 +38,16 @@ protected:
         selector->addCopyButtonToCopyButtonLayer();
     }
 
+    /// Selects the left square with the compact controls in use, and answers their dialog.
+    Ref<App_CompactCopyControlsDialog> selectWithTheCompactControls()
+    {
+        allowReflectAndRotate();
+        click(left);
+        app->multiSelector()->changeUseCompactCopyControlsDialog(true);
+        advance(1s);
+        return app->compactCopyControlsDialog();
+    }
+
     std::size_t entries() const { return app->appHistory()->historyArray().size(); }
 
     /// A panel on the foreground layer, for the selection to keep clear of.
@@ -498,12 +508,8 @@ TEST_F(SelectionTest, UndoByKeyRecordsTheMoveUnderWayAndTakesItBack)
 
 TEST_F(SelectionTest, TheCompactControlsCopyAndTurnTheFloatingOnesOff)
 {
-    allowReflectAndRotate();
-    click(left);
     const Ref<App_MultiSelect> selector = app->multiSelector();
-    selector->changeUseCompactCopyControlsDialog(true);
-    advance(1s);
-    const Ref<App_CompactCopyControlsDialog> dialog = app->compactCopyControlsDialog();
+    const Ref<App_CompactCopyControlsDialog> dialog = selectWithTheCompactControls();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(isShown(dialog));
     EXPECT_FALSE(isShown(selector->copyButton()));
@@ -526,12 +532,8 @@ TEST_F(SelectionTest, TheCompactControlsCopyAndTurnTheFloatingOnesOff)
 
 TEST_F(SelectionTest, TheCompactControlsTakeUpANewLanguageWithTheFloatingOnes)
 {
-    allowReflectAndRotate();
-    click(left);
     const Ref<App_MultiSelect> selector = app->multiSelector();
-    selector->changeUseCompactCopyControlsDialog(true);
-    advance(1s);
-    const Ref<App_CompactCopyControlsDialog> dialog = app->compactCopyControlsDialog();
+    const Ref<App_CompactCopyControlsDialog> dialog = selectWithTheCompactControls();
     ASSERT_TRUE(isShown(dialog));
     const auto tipOf = [this](const Ref<DisplayObject>& control) {
         const std::vector<Ref<ToolTip1>> tips =

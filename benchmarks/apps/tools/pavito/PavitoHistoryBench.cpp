@@ -114,6 +114,12 @@ void recordSteps(EmptyTileTool& tool)
     }
 }
 
+/// Documents of 500, 1,000 and 2,000 tiles, timed in processor time over three runs.
+void atThreeDocumentSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+}
+
 /// The document text that a save writes, in processor time.
 void saveTilesWithTwoHundredSteps(benchmark::State& state)
 {
@@ -125,13 +131,7 @@ void saveTilesWithTwoHundredSteps(benchmark::State& state)
         length = tool.app->appHistory()->buildDocument().toXMLString().size();
     state.counters["kB"] = static_cast<double>(length) / 1024;
 }
-BENCHMARK(saveTilesWithTwoHundredSteps)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
+BENCHMARK(saveTilesWithTwoHundredSteps)->Apply(atThreeDocumentSizes);
 
 /// Reading that text and loading it into a freshly started tool until the busy indicator has gone, in processor time.
 void openTilesWithTwoHundredSteps(benchmark::State& state)
@@ -155,13 +155,7 @@ void openTilesWithTwoHundredSteps(benchmark::State& state)
     state.counters["tiles"] = static_cast<double>(tool.app->workspaceTarget()->objectLayer()->numChildren());
     state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
 }
-BENCHMARK(openTilesWithTwoHundredSteps)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
+BENCHMARK(openTilesWithTwoHundredSteps)->Apply(atThreeDocumentSizes);
 
 } // namespace
 } // namespace velmora

@@ -27,23 +27,22 @@ public:
 
 class CanvasFaultsTest : public AnnotationTest {
 protected:
-    List save() const { return layer->canvasHistory()->encodeAnnotationArray(); }
-
-    /// Clears the canvas and builds it again from the records.
-    void reload(const List& records)
-    {
-        layer->clearEverything();
-        settle();
-        layer->createAnnotationsFromSave(records);
-        settle();
-    }
-
     /// The saved record of one drawing of that type.
     Record recordOf(DrawingType type, Point from = {300, 200}, Point to = {500, 320})
     {
         draw(type, from, to);
         const List records = save();
         return records[records.size() - 1].record().copy();
+    }
+
+    /// A text box with accents typed in, then the select tool chosen.
+    void writeAText()
+    {
+        chooseTool(DrawingType::Textfield);
+        click(Point{300, 300});
+        settle();
+        type("Été");
+        chooseTool(DrawingType::NoCursor);
     }
 
     std::vector<Ref<kyCanvas_Layer>> loaded() const
@@ -210,11 +209,7 @@ TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
 
 TEST_F(CanvasFaultsTest, ATextOfUnusableSizeLoadsAtAUsableOne)
 {
-    chooseTool(DrawingType::Textfield);
-    click(Point{300, 300});
-    settle();
-    type("Été");
-    chooseTool(DrawingType::NoCursor);
+    writeAText();
     const List saved = save();
     ASSERT_EQ(saved.size(), 1U);
     for (const double size : {std::numeric_limits<double>::infinity(), -3.0, NaN, 1e12}) {
@@ -234,11 +229,7 @@ TEST_F(CanvasFaultsTest, ATextOfUnusableSizeLoadsAtAUsableOne)
 
 TEST_F(CanvasFaultsTest, TheTabKeyLeadsNoTypingIntoATextThatIsNotBeingEdited)
 {
-    chooseTool(DrawingType::Textfield);
-    click(Point{300, 300});
-    settle();
-    type("Été");
-    chooseTool(DrawingType::NoCursor);
+    writeAText();
     const List saved = save();
     // A finished text, and the same text opened again from its record.
     for (const bool reopened : {false, true}) {
@@ -354,11 +345,7 @@ TEST_F(CanvasFaultsTest, AnEndHandleReleasedOnTheOtherKeepsTheLinesEnds)
 
 TEST_F(CanvasFaultsTest, ATurnedTextEditedBrieflyStaysTurned)
 {
-    chooseTool(DrawingType::Textfield);
-    click(Point{300, 300});
-    settle();
-    type("Été");
-    chooseTool(DrawingType::NoCursor);
+    writeAText();
     const auto text = loadedOf(DrawingType::Textfield);
     ASSERT_TRUE(text);
     ASSERT_EQ(editor()->currentLayer(), text);

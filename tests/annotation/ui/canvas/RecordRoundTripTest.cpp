@@ -35,16 +35,6 @@ protected:
     static inline const std::set<DrawingType> TURNED{DrawingType::Rectangle, DrawingType::Line, DrawingType::Triangle,
                                                      DrawingType::FreeDraw};
 
-    List save() const { return layer->canvasHistory()->encodeAnnotationArray(); }
-
-    void reload(const List& records)
-    {
-        layer->clearEverything();
-        settle();
-        layer->createAnnotationsFromSave(records);
-        settle();
-    }
-
     /// Where each drawing is made: a grid of places on the stage.
     static Point place(int index) { return {120.0 + 200 * (index % 5), 120.0 + 160 * (index / 5)}; }
 
