@@ -57,6 +57,30 @@ TEST_F(CorvanoHandling, TheWheelAndTheKeysStepTheSizeAndTheMultiplier)
     EXPECT_EQ(settings()->multiplier(), 10);
 }
 
+// A child may turn the wheel while still holding a note from the drawer: the note and its copies land at the size
+// that the workspace has by then, like every other note on it.
+TEST_F(CorvanoHandling, NotesHeldThroughASizeStepLandAtTheNewSize)
+{
+    settings()->setMultiplier(2);
+    const auto source = inDrawer(5000);
+    ASSERT_TRUE(source);
+    press(source);
+    move(Point{500, 300});
+    move(Point{520, 320});
+    const double step = settings()->currencyZoomFactor();
+    wheel({800, 500}, 1);
+    advance(1s);
+    ASSERT_EQ(settings()->currencyZoomFactor(), step + 1);
+    move(Point{540, 340});
+    release(Point{540, 340});
+    advance(1s);
+
+    const auto placed = workspace()->currencies();
+    ASSERT_EQ(placed.size(), 2U);
+    for (const auto& note : placed)
+        EXPECT_EQ(note->billWidth(), settings()->billWidth());
+}
+
 TEST_F(CorvanoHandling, AResetHidesTheLabelsAgainAndEmptiesTheWorkspace)
 {
     click(tool()->selectionConfigPanel()->showLabelsButton());

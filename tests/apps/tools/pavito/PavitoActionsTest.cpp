@@ -649,6 +649,27 @@ TEST_F(PavitoActionsTest, ASizeStepGrowsEveryTileAndUndoShrinksThemBack)
     EXPECT_DOUBLE_EQ(tiles()[1]->gridX(), 2);
 }
 
+// A size step that comes while a tile from the drawer is still held: the tile lands at the new size.
+TEST_F(PavitoActionsTest, ATileHeldThroughASizeStepLandsAtTheNewSize)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    press(cloner(1));
+    move(cell(4, 4));
+    move(cell(5, 5));
+    const double before = tiles().front()->elementSize();
+    wheel(cell(5, 5), 1);
+    advance(500ms);
+    const double size = tiles().front()->elementSize();
+    ASSERT_GT(size, before);
+    move(cell(6, 6));
+    release(cell(6, 6));
+    advance(500ms);
+
+    ASSERT_EQ(tiles().size(), 2U);
+    EXPECT_DOUBLE_EQ(tiles()[1]->elementSize(), size);
+}
+
 TEST_F(PavitoActionsTest, EightColoursShowSixRowsAndAnOtherRibbon)
 {
     choose(1);

@@ -102,6 +102,19 @@ double Corvano_Workspace::getGridHeight(const Ref<Halvex_Element>& element) cons
     return currency ? std::ceil(currency->actualHeight() / cellHeight) : Super::getGridHeight(element);
 }
 
+bool Corvano_Workspace::takeCurrentSize(const Ref<Halvex_Element>& element)
+{
+    const auto currency = as<Corvano_CurrencyLabelled>(element);
+    const Ref<Corvano_Settings> settings = currencySettings();
+    if (!currency || !settings)
+        return Super::takeCurrentSize(element);
+    if (currency->billWidth() == settings->billWidth())
+        return false;
+    currency->setBillWidth(settings->billWidth());
+    currency->draw();
+    return true;
+}
+
 ObjectAdjustment Corvano_Workspace::currentObjectAdjustmentArrayObject(const Ref<Halvex_Element>& element) const
 {
     const auto currency = as<Corvano_CurrencyLabelled>(element);

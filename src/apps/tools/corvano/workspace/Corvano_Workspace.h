@@ -53,6 +53,7 @@ public:
 
 protected:
     Elements disaggregateObject(const Ref<Halvex_Element>& element) override;
+    bool takeCurrentSize(const Ref<Halvex_Element>& element) override;
     ObjectAdjustment currentObjectAdjustmentArrayObject(const Ref<Halvex_Element>& element) const override;
 
 private:

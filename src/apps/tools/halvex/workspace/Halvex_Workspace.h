@@ -137,6 +137,9 @@ public:
     virtual Elements makeMultipleCopies(const Ref<Halvex_Element>& baseElement,
                                         const Ref<DisplayObjectContainer>& container = nullptr);
     virtual void formatDroppedSet(const Elements&) {}
+    /// Gives a dropped element the size that the workspace has now, which a size step while it was held may have
+    /// changed; answers whether it had to.
+    virtual bool takeCurrentSize(const Ref<Halvex_Element>& element);
     virtual void removeAppropriateCloneButtons() {}
     virtual void handleSubsequentDrag(const Ref<Halvex_Element>&, const std::string& /*status*/, double /*startX*/,
                                       double /*startY*/)

@@ -169,6 +169,8 @@ void Halvex_Workspace::handleInitialDrag(const Ref<Halvex_Element>& element, dou
     App& app = *appTarget();
     app.deselectAll(true);
     const Elements set = disaggregateObject(element);
+    for (const Ref<Halvex_Element>& member : set)
+        takeCurrentSize(member);
     if (const auto& drawer = toolTarget()->selectionPanel())
         if (const Ref<Sprite> highlight = drawer->draggerHighlight(); highlight && highlight->parent())
             highlight->removeFromParent();
@@ -297,18 +299,23 @@ bool Halvex_Workspace::snapAllValidObjectsToGrid()
     return clamped;
 }
 
-void Halvex_Workspace::enforceSizeAndPosition()
+bool Halvex_Workspace::takeCurrentSize(const Ref<Halvex_Element>& element)
 {
     const double size = settings().elementSize();
+    if (isnan(element->elementSize()) || element->elementSize() == size)
+        return false;
+    element->setElementSize(size);
+    element->draw();
+    return true;
+}
+
+void Halvex_Workspace::enforceSizeAndPosition()
+{
     const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
     const Elements elements = elementsOnLayer();
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         const Ref<Halvex_Element>& current = *element;
-        const bool resized = current->elementSize() == current->elementSize() && current->elementSize() != size;
-        if (resized) {
-            current->setElementSize(size);
-            current->draw();
-        }
+        const bool resized = Halvex_Workspace::takeCurrentSize(current);
         const Point before{current->x(), current->y()};
         placeAddedObjectOnGrid(current, current->gridX(), current->gridY());
         const bool moved = before != Point{current->x(), current->y()};
