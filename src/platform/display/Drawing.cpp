@@ -187,8 +187,16 @@ std::size_t Drawing::addRun(Ink ink)
 {
     mixInto(fingerprint_, ink.index() + 1);
     std::visit([this](const auto& style) { stamp(fingerprint_, style); }, ink);
+    std::uint64_t shape = ink.index() + 1;
+    if (const auto* line = std::get_if<LineStyle>(&ink))
+        mixInto(shape, line->thickness, line->pixelHinting, line->scaleMode, line->caps, line->joints,
+                line->miterLimit);
     const bool showsInk = shows(ink);
-    runs_.push_back({.ink = std::move(ink), .first = segments_.size(), .end = segments_.size(), .showsInk = showsInk});
+    runs_.push_back({.ink = std::move(ink),
+                     .first = segments_.size(),
+                     .end = segments_.size(),
+                     .showsInk = showsInk,
+                     .shape = shape});
     return runs_.size() - 1;
 }
 
@@ -199,6 +207,10 @@ void Drawing::extend(Run& run, const Segment& segment)
         run.firstSlanted = run.end;
     run.hasClosedPath |= segment.to == pathStart_;
     ++run.end;
+    mixInto(run.shape, segment.from.x, segment.from.y, segment.to.x, segment.to.y,
+            segment.startsPath + 2 * segment.curved + 4 * run.hasClosedPath);
+    if (segment.curved)
+        mixInto(run.shape, segment.control1.x, segment.control1.y, segment.control2.x, segment.control2.y);
 
     const double halfStroke = run.line() ? run.line()->thickness / 2 : 0;
     include(strokedBounds_, segment.box.inflated(halfStroke, halfStroke));

@@ -71,6 +71,9 @@ public:
         std::size_t firstSlanted = NONE;
         bool hasClosedPath = false;
         bool showsInk = false;
+        /// Stands for its segments and, for a line, for its width, ends and corners but not its colour: lines of equal
+        /// shapes cover the same pixels.
+        std::uint64_t shape = 0;
 
         /// Null for a fill.
         const LineStyle* line() const { return std::get_if<LineStyle>(&ink); }

@@ -172,6 +172,54 @@ TEST_F(RendererTest, TheFrameStaysRightThroughAnyRunOfChanges)
         sprite->setMask(nullptr);
 }
 
+/// A straight red line, and a long curling one across it in the given line style: a drawing that is kept in tiles.
+void drawCrossingLines(Graphics& pen, const LineStyle& curling)
+{
+    pen.clear();
+    pen.lineStyle(6, RED);
+    pen.moveTo(10, 100);
+    pen.lineTo(190, 110);
+    pen.lineStyle(curling);
+    for (int i = 0; i < 300; ++i)
+        pen.lineTo(100 + 90 * std::cos(i * 0.1), 100 + i / 4.0 * std::sin(i * 0.1));
+}
+
+TEST_F(RendererTest, ALargeDrawingRestyledLooksAsOneDrawnAfresh)
+{
+    struct Step {
+        double thickness;
+        Colour colour;
+        double alpha;
+        double fade;
+    };
+    const Step steps[] = {{4, BLUE, 1, 1},     {4, BLUE, 0.5, 1},   {4, 0x00FF00, 0.5, 1}, {4, BLUE, 0, 1},
+                          {4, BLUE, 0.8, 0.6}, {7, BLUE, 0.8, 0.6}, {7, RED, 1, 1},        {4, BLUE, 1, 1}};
+    const auto shape = make<Shape>();
+    root->addChild(shape);
+    renderer.render();
+    for (const Step& step : steps) {
+        const LineStyle curling{.thickness = step.thickness, .color = step.colour, .alpha = step.alpha};
+        drawCrossingLines(shape->graphics(), curling);
+        shape->setAlpha(step.fade);
+        renderer.render();
+
+        const auto freshRoot = make<Sprite>();
+        const auto freshShape = make<Shape>();
+        freshRoot->addChild(freshShape);
+        drawCrossingLines(freshShape->graphics(), curling);
+        freshShape->setAlpha(step.fade);
+        Renderer fresh{freshRoot};
+        fresh.setSize(200, 200);
+        fresh.render();
+        int differing = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x)
+                differing += renderer.frame()->getPixel32(x, y) != fresh.frame()->getPixel32(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "thickness " << step.thickness << ", alpha " << step.alpha << ", fade " << step.fade;
+    }
+}
+
 TEST_F(RendererTest, AResizeShowsWholeAtTheNextFrameHoweverManyCameBefore)
 {
     addBox(root, {10, 10, 20, 20}, BLUE);

@@ -74,6 +74,13 @@ QPen penFor(const LineStyle& line, const QBrush& brush, double width)
     return pen;
 }
 
+/// Whether what is painted aside can be laid on whole.
+bool laysOnPlainly(const QPainter& painter)
+{
+    return painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.transform().type() <= QTransform::TxTranslate;
+}
+
 bool isTranslucent(const QPen& pen)
 {
     const int alpha = pen.brush().color().alpha();
@@ -85,6 +92,12 @@ bool isTranslucent(const QPen& pen)
 DrawingPainter::DrawingPainter(const Drawing& drawing, const View& view, const PixelBox& clip)
     : drawing_(drawing), view_(view), toLocal_(view.matrix.inverted()), clip_(clip.toRectangle())
 {}
+
+void DrawingPainter::keepMasks(const StrokeMasks* earlier, StrokeMasks& kept)
+{
+    earlierMasks_ = earlier;
+    keptMasks_ = &kept;
+}
 
 bool DrawingPainter::paint(QPainter& painter, const ColorTransform& colour) const
 {
@@ -137,12 +150,22 @@ bool DrawingPainter::fill(QPainter& painter, const Drawing::Run& run, const Colo
 bool DrawingPainter::stroke(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const
 {
     const LineStyle& line = *run.line();
-    const Rectangle near = window(view_.reachOf(line));
+    const double reach = view_.reachOf(line);
+    const Rectangle near = window(reach);
     if (!near.touches(run.box))
         return false;
 
     const bool onGrid = view_.matrix.keepsAxes() && (line.pixelHinting || run.firstSlanted == Drawing::NONE);
     const double width = onGrid ? round(view_.widthOf(line)) : view_.widthOf(line);
+    const QPen pen = penFor(line, brushFor(run.ink, view_.matrix, colour), width);
+    const bool masked = keptMasks_ && pen.brush().style() == Qt::SolidPattern && laysOnPlainly(painter);
+    if (const StrokeMasks::Mask* earlier = masked && earlierMasks_ ? earlierMasks_->find(run.shape) : nullptr) {
+        keptMasks_->add(*earlier);
+        if (earlier->coverage)
+            layOn(painter, *earlier->coverage, pen.color());
+        return earlier->coverage.has_value();
+    }
+
     // Leaving out far segments opens a closed path, which shows at its first corner unless all is round.
     const bool keepWhole = run.hasClosedPath && (line.caps != CapsStyle::Round || line.joints != JointStyle::Round);
     PathBuilder builder(view_.matrix, onGrid ? width : 0);
@@ -150,39 +173,89 @@ bool DrawingPainter::stroke(QPainter& painter, const Drawing::Run& run, const Co
         if (keepWhole || near.touches(segment.box))
             builder.add(segment);
     }
-    if (builder.path.isEmpty())
+    if (builder.path.isEmpty()) {
+        if (masked)
+            keptMasks_->add({run.shape, std::nullopt});
         return false;
-    const QPen pen = penFor(line, brushFor(run.ink, view_.matrix, colour), width);
-    if (!isTranslucent(pen) || !strokeAside(painter, builder.path, pen, view_.reachOf(line)))
+    }
+    if (std::optional<Raster> coverage =
+            masked ? coverageOf(builder.path, pen, reach, painter.renderHints()) : std::nullopt) {
+        if (!coverage->image.isNull())
+            coverage->image = coverage->image.convertToFormat(QImage::Format_Alpha8);
+        layOn(painter, *coverage, pen.color());
+        keptMasks_->add({run.shape, std::move(coverage)});
+        return true;
+    }
+    if (!isTranslucent(pen) || !strokeAside(painter, builder.path, pen, reach))
         painter.strokePath(builder.path, pen);
     return true;
 }
 
 bool DrawingPainter::strokeAside(QPainter& painter, const QPainterPath& path, QPen pen, double reach) const
 {
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter.transform().type() > QTransform::TxTranslate)
+    if (!laysOnPlainly(painter))
         return false;
+    const std::optional<Raster> coverage = coverageOf(path, pen, reach, painter.renderHints());
+    if (!coverage || coverage->image.isNull())
+        return false;
+    layOn(painter, *coverage, pen.color());
+    return true;
+}
+
+std::optional<Raster> DrawingPainter::coverageOf(const QPainterPath& path, QPen pen, double reach,
+                                                 QPainter::RenderHints hints) const
+{
     const QRectF around = path.controlPointRect().adjusted(-reach, -reach, reach, reach);
     const PixelBox box = PixelBox::around({around.x(), around.y(), around.width(), around.height()})
                              .intersection(PixelBox::around(clip_));
-    if (box.isEmpty() || box.area() > LARGEST_AREA_STROKED_ASIDE)
-        return false;
-    const QColor colour = pen.color();
+    if (box.area() > LARGEST_AREA_STROKED_ASIDE)
+        return std::nullopt;
+    if (box.isEmpty())
+        return Raster();
     pen.setColor(Qt::black);
+    Raster coverage{QImage(box.width(), box.height(), QImage::Format_ARGB32_Premultiplied), box};
+    coverage.image.fill(0);
+    {
+        QPainter layer(&coverage.image);
+        layer.setRenderHints(hints);
+        layer.translate(-box.left, -box.top);
+        layer.strokePath(path, pen);
+    }
+    return coverage;
+}
 
-    // The opaque stroke leaves its coverage, which the colour then takes on as a translucent one would.
-    QImage aside(box.width(), box.height(), QImage::Format_ARGB32_Premultiplied);
-    aside.fill(0);
-    QPainter layer(&aside);
-    layer.setRenderHints(painter.renderHints());
-    layer.translate(-box.left, -box.top);
-    layer.strokePath(path, pen);
+void DrawingPainter::layOn(QPainter& painter, const Raster& coverage, const QColor& colour)
+{
+    if (coverage.image.isNull())
+        return;
+    // The colour takes on the coverage, as a translucent stroke would.
+    QImage tinted = coverage.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter layer(&tinted);
     layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    layer.fillRect(toQt(box), colour);
+    layer.fillRect(tinted.rect(), colour);
     layer.end();
-    painter.drawImage(QPoint(box.left, box.top), aside);
-    return true;
+    painter.drawImage(QPoint(coverage.box.left, coverage.box.top), tinted);
+}
+
+const StrokeMasks::Mask* StrokeMasks::find(std::uint64_t shape) const
+{
+    const auto found =
+        std::find_if(masks_.begin(), masks_.end(), [&](const Mask& mask) { return mask.shape == shape; });
+    return found == masks_.end() ? nullptr : &*found;
+}
+
+bool StrokeMasks::allServe(const Drawing& drawing) const
+{
+    return std::all_of(masks_.begin(), masks_.end(), [&](const Mask& mask) {
+        return std::any_of(drawing.runs().begin(), drawing.runs().end(),
+                           [&](const Drawing::Run& run) { return run.shape == mask.shape; });
+    });
+}
+
+void StrokeMasks::add(Mask mask)
+{
+    if (!find(mask.shape))
+        masks_.push_back(std::move(mask));
 }
 
 } // namespace velmora

@@ -5,10 +5,35 @@
 
 namespace velmora {
 
+/// What the lines of a drawing cover within one box, by the shape of each line, so that a line whose colour alone has
+/// changed is laid on again rather than stroked.
+class StrokeMasks {
+public:
+    struct Mask {
+        std::uint64_t shape = 0;
+        /// Nothing when no part of the line came near the box; otherwise opaque where the line covers the box.
+        std::optional<Raster> coverage;
+    };
+
+    const Mask* find(std::uint64_t shape) const;
+    void add(Mask mask);
+    std::size_t size() const { return masks_.size(); }
+    /// Whether each of them is of a line of the drawing still.
+    bool allServe(const Drawing& drawing) const;
+
+private:
+    std::vector<Mask> masks_;
+};
+
 /// Paints the part of a drawing that can reach into a box, passing over the rest.
 class DrawingPainter {
 public:
     DrawingPainter(const Drawing& drawing, const View& view, const PixelBox& clip);
+
+    /// From now on each line is laid on from its mask in `earlier` where that has one of its shape, or else is stroked
+    /// into a mask, and either way its mask goes into `kept`. Every line is then painted as a translucent one is, which
+    /// gives the same pixels as stroking it straight onto the painter.
+    void keepMasks(const StrokeMasks* earlier, StrokeMasks& kept);
 
     /// False when nothing came near the box.
     bool paint(QPainter& painter, const ColorTransform& colour) const;
@@ -21,6 +46,12 @@ private:
     /// Strokes a translucent path opaque into a layer that then takes the pen's colour and is laid on; false when the
     /// path reaches too far or the painter does more than shift, and nothing was painted.
     bool strokeAside(QPainter& painter, const QPainterPath& path, QPen pen, double reach) const;
+    /// Opaque where the path's stroke covers the box, empty where the box ends before the stroke; nothing when that is
+    /// more than is worth painting aside.
+    std::optional<Raster> coverageOf(const QPainterPath& path, QPen pen, double reach,
+                                     QPainter::RenderHints hints) const;
+    /// Paints the colour where the coverage covers, as a stroke of that colour would.
+    static void layOn(QPainter& painter, const Raster& coverage, const QColor& colour);
     QPainterPath outline(const Drawing::Run& run) const;
     /// The clip with a margin, in the drawing's space.
     Rectangle window(double margin) const;
@@ -29,6 +60,8 @@ private:
     View view_;
     Matrix toLocal_;
     Rectangle clip_;
+    const StrokeMasks* earlierMasks_ = nullptr;
+    StrokeMasks* keptMasks_ = nullptr;
 };
 
 } // namespace velmora

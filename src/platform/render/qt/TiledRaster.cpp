@@ -15,8 +15,11 @@ constexpr int TILE_SIDE = 1 << TILE_BITS;
 constexpr std::size_t MOST_TILES = 4096;
 /// A drawing of more segments moves by whole pixels rather than be painted afresh for a fraction of one.
 constexpr std::size_t HEAVY_SEGMENTS = 500;
-/// Fewer tiles wanted at once are made on the painting thread, as the pen's new piece of a stroke is.
+/// Fewer tiles to be stroked at once are made on the painting thread, as the pen's new piece of a stroke is, or tiles
+/// laid on again from their masks.
 constexpr std::size_t TILES_WORTH_SHARING = 4;
+/// A tile crossed by more lines keeps no masks: each is up to a quarter of the tile's own memory.
+constexpr std::size_t MOST_MASKS = 4;
 
 /// Asked once: the answer is read from the system each time.
 std::size_t cores()
@@ -51,7 +54,7 @@ void TiledRaster::paint(QPainter& painter, const PixelBox& clip, const Drawing& 
     }
     makeMissing(cells, drawing);
     for (const Cell& cell : cells)
-        tiles_.at(cell).blit(painter, shift);
+        tiles_.at(cell).raster.blit(painter, shift);
 }
 
 QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorTransform& colour)
@@ -65,13 +68,30 @@ QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorT
         placement.rest = view_.matrix;
     }
 
+    // The masks know nothing of colours, and hold while the tiles are painted through the same view.
+    const bool masksHold =
+        placement.rest == view_.matrix && view.pixelRatio == view_.pixelRatio && tiles_.size() < MOST_TILES;
+    if (!masksHold)
+        spareMasks_.clear();
     std::optional<std::vector<PixelBox>> changed;
-    if (sameLook && placement.rest == view_.matrix && tiles_.size() < MOST_TILES)
+    if (sameLook && masksHold)
         changed = drawing.changedSince(mark_, view_);
-    if (!changed)
+    if (!changed) {
+        for (auto& [cell, tile] : tiles_) {
+            if (masksHold)
+                spare(cell, tile);
+        }
         tiles_.clear();
-    else if (!changed->empty())
-        std::erase_if(tiles_, [&](const auto& entry) { return touchesAny(entry.second.box, *changed); });
+    } else if (!changed->empty()) {
+        for (auto tile = tiles_.begin(); tile != tiles_.end();) {
+            if (!touchesAny(tile->second.raster.box, *changed)) {
+                ++tile;
+                continue;
+            }
+            spare(tile->first, tile->second);
+            tile = tiles_.erase(tile);
+        }
+    }
 
     view_ = {placement.rest, view.pixelRatio};
     colour_ = colour;
@@ -79,38 +99,56 @@ QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorT
     return placement.shift;
 }
 
+void TiledRaster::spare(Cell cell, Tile& tile)
+{
+    if (tile.masks.size() != 0)
+        spareMasks_.insert_or_assign(cell, std::move(tile.masks));
+}
+
 void TiledRaster::makeMissing(const std::vector<Cell>& cells, const Drawing& drawing)
 {
-    std::vector<std::pair<Cell, Raster>> made;
+    std::vector<std::pair<Cell, Tile>> made;
+    std::vector<StrokeMasks> earlier;
+    std::size_t unmasked = 0;
     for (const Cell& cell : cells) {
-        if (!tiles_.contains(cell))
-            made.emplace_back(cell, Raster());
+        if (tiles_.contains(cell))
+            continue;
+        made.emplace_back(cell, Tile());
+        auto spare = spareMasks_.extract(cell);
+        unmasked += spare && spare.mapped().allServe(drawing) ? 0 : 1;
+        earlier.push_back(spare ? std::move(spare.mapped()) : StrokeMasks());
     }
     std::atomic<std::size_t> next = 0;
     const auto makeTheNext = [&] {
         for (std::size_t index = next++; index < made.size(); index = next++)
-            made[index].second = paintTile(made[index].first, drawing);
+            made[index].second = paintTile(made[index].first, drawing, earlier[index]);
     };
-    const std::size_t workers = made.size() < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
+    const std::size_t workers = unmasked < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
     {
         std::vector<std::jthread> team;
         for (std::size_t worker = 0; worker < workers; ++worker)
             team.emplace_back(makeTheNext);
         makeTheNext();
     }
-    for (auto& [cell, raster] : made)
-        tiles_.emplace(cell, std::move(raster));
+    for (auto& [cell, tile] : made)
+        tiles_.emplace(cell, std::move(tile));
 }
 
-Raster TiledRaster::paintTile(Cell cell, const Drawing& drawing) const
+TiledRaster::Tile TiledRaster::paintTile(Cell cell, const Drawing& drawing, const StrokeMasks& earlier) const
 {
     const auto box = PixelBox{0, 0, TILE_SIDE, TILE_SIDE}.translated(cell.second * TILE_SIDE, cell.first * TILE_SIDE);
     bool painted = false;
-    Raster raster = Raster::of(
-        box, [&](QPainter& painter) { painted = DrawingPainter(drawing, view_, box).paint(painter, colour_); });
+    Tile tile;
+    tile.raster = Raster::of(box, [&](QPainter& painter) {
+        DrawingPainter lines(drawing, view_, box);
+        lines.keepMasks(&earlier, tile.masks);
+        painted = lines.paint(painter, colour_);
+    });
     if (!painted)
-        raster.image = {};
-    return raster;
+        tile.raster.image = {};
+    if (tile.masks.size() > MOST_MASKS)
+        tile.masks = {};
+    return tile;
 }
 
 } // namespace velmora

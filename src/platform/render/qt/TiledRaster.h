@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Drawing.h"
-#include "platform/render/qt/Raster.h"
+#include "platform/render/qt/DrawingPainter.h"
 
 #include <map>
 #include <vector>
@@ -10,7 +10,8 @@ namespace velmora {
 
 /// A large drawing kept as square tiles of pixels. A tile is made when it is first seen, and again only when more is
 /// drawn across it or the drawing is scaled, turned or recoloured. Many tiles wanted at once, as when a whole page of
-/// writing changes its thickness, are made side by side on the processor's cores; each is painted just as alone.
+/// writing changes its thickness, are made side by side on the processor's cores; each is painted just as alone. A tile
+/// keeps the masks of its lines, so that when only their colour or transparency changes it is made from those again.
 class TiledRaster {
 public:
     void paint(QPainter& painter, const PixelBox& clip, const Drawing& drawing, const View& view,
@@ -19,13 +20,21 @@ public:
 private:
     using Cell = std::pair<int, int>;
 
+    struct Tile {
+        Raster raster;
+        StrokeMasks masks;
+    };
+
     /// Drops the tiles that no longer hold, and tells how far the others must be shifted.
     QPoint adapt(const Drawing& drawing, const View& view, const ColorTransform& colour);
     /// Makes those of the cells that have no tile yet.
     void makeMissing(const std::vector<Cell>& cells, const Drawing& drawing);
-    Raster paintTile(Cell cell, const Drawing& drawing) const;
+    Tile paintTile(Cell cell, const Drawing& drawing, const StrokeMasks& earlier) const;
+    /// Keeps the masks of a tile that is dropped, for the tile made again in its place while the view stays.
+    void spare(Cell cell, Tile& tile);
 
-    std::map<Cell, Raster> tiles_;
+    std::map<Cell, Tile> tiles_;
+    std::map<Cell, StrokeMasks> spareMasks_;
     View view_;
     ColorTransform colour_;
     Drawing::Mark mark_;
