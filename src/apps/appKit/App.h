@@ -197,6 +197,9 @@ public:
     virtual void shieldsDown();
     bool areShieldsUp() const;
     const Ref<Rectangle1>& splashScreen() const { return splashScreen_; }
+    /// While the splash hides the root, makes ready the pixels of what the root will show, so that the first screen
+    /// has less to paint; nothing seen changes.
+    void readyHiddenScreen();
     const Ref<DisplayObject>& blueVelmoraLogo() const { return blueVelmoraLogo_; }
     void bringSplashToTop();
     void resizeSplashScreen();

@@ -61,6 +61,11 @@ void Stage::invalidate()
     renderer_->invalidate();
 }
 
+void Stage::prepare(const DisplayObject& object)
+{
+    renderer_->prepare(object);
+}
+
 Ref<InteractiveObject> Stage::focus() const
 {
     return contains(focus_) ? focus_.lock() : nullptr;

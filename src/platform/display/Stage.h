@@ -41,6 +41,9 @@ public:
     void setColour(Colour colour);
     /// Has the whole stage painted again.
     void invalidate();
+    /// Makes ready the pixels of an object that is hidden now, and of its shown descendants, as though it were shown,
+    /// so that the frame that first shows it has less to paint. Nothing seen changes.
+    void prepare(const DisplayObject& object);
 
     StageOrientation orientation() const { return orientation_; }
     /// A request; a device that turns reports a resize later.

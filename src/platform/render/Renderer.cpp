@@ -130,6 +130,22 @@ std::vector<PixelBox> Renderer::render()
     return damage.boxes();
 }
 
+void Renderer::prepare(const DisplayObject& object)
+{
+    State& state = *state_;
+    // What is painted directly, in place of a kept raster, lands on a scratch frame that is then thrown away.
+    QImage scratch(state.sizedFrame().size(), QImage::Format_RGB32);
+    if (scratch.isNull())
+        return;
+    const PixelBox frame{0, 0, scratch.width(), scratch.height()};
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(toQt(frame));
+    const Matrix matrix = object.concatenatedMatrix().then(Matrix::scaling(state.pixelRatio, state.pixelRatio));
+    // The objects' pixel boxes were not collected for a hidden part.
+    ScenePainter(painter, frame, {state.cache, state.pixelRatio, false}).paintInside(object, matrix, {});
+}
+
 Ref<BitmapData> Renderer::frame() const
 {
     return toBitmapData(state_->sizedFrame());

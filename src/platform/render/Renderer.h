@@ -10,6 +10,7 @@ class QImage;
 namespace velmora {
 
 class BitmapData;
+class DisplayObject;
 class DisplayObjectContainer;
 
 /// Keeps a picture of a display list, the frame, up to date by painting only what changed. One to a root.
@@ -31,6 +32,10 @@ public:
     /// Brings the frame up to date and tells which parts of it, in device pixels, were painted.
     std::vector<PixelBox> render();
 
+    /// Makes ready, without touching the frame, the pixels that the object and its shown descendants keep between
+    /// frames, as though the object itself were shown, untinted: a part of the list that is hidden now paints sooner
+    /// once shown.
+    void prepare(const DisplayObject& object);
     /// The frame as of the last `render`.
     Ref<BitmapData> frame() const;
     /// The same for the window, in device pixels (its own pixel ratio is 1).

@@ -69,7 +69,8 @@ int Application::run(int argc, char** argv, const ApplicationOptions& options,
     ensureQtApplication(QtPlatform::Desktop);
     int status = 0;
     {
-        // The fonts are ready by the time the window has settled, and the root's first text need not wait for them.
+        // The fonts are made ready while the window opens; the root's first text waits for them only if it comes
+        // sooner.
         const std::jthread fonts(preparePackagedFonts);
         status = runWindow(line, options, start);
     }

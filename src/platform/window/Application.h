@@ -18,7 +18,8 @@ struct ApplicationOptions {
     /// The window's size while it is not maximized.
     int width = 1024;
     int height = 768;
-    /// Fills the screen before `start` is called, so that the first picture is laid out at the final size.
+    /// Asks to fill the screen as the window opens; `start` comes once the window is on the screen, at the size
+    /// that the window manager gave it, which fills the screen wherever the manager maximizes as it maps a window.
     bool maximized = true;
 };
 

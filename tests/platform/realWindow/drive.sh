@@ -64,6 +64,8 @@ expect "text café"
 
 xdotool windowsize "$window" 800 500
 expect "size 800 500"
+# The window fills its stage once, when it first shows, whatever exposures and resizes follow.
+[ "$(grep -cx 'invoked /some/document' "$log")" -eq 1 ] || fail "The stage was filled more than once"
 
 xdotool key Escape
 wait $probe || fail "The probe failed"

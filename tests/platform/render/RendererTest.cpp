@@ -21,6 +21,15 @@ int distance(Colour first, Colour second)
     return std::max({gap(0), gap(8), gap(16)});
 }
 
+/// Content that counts how often it is painted, and paints nothing.
+class CountedContent : public DisplayObject {
+public:
+    std::optional<Rectangle> contentBounds() const override { return Rectangle{0, 0, 10, 10}; }
+    void paintContent(QPainter&) const override { ++paints; }
+
+    mutable int paints = 0;
+};
+
 class RendererTest : public testing::Test {
 protected:
     RendererTest() { renderer.setSize(200, 200); }
@@ -86,6 +95,33 @@ TEST_F(RendererTest, OnlyWhatChangedIsRepaintedAndAnnouncedOnce)
     box->graphics().drawRect(0, 0, 20, 20);
     EXPECT_EQ(notices, 2);
     EXPECT_EQ(repaintedArea(), 0);
+}
+
+TEST_F(RendererTest, AHiddenPartMadeReadyLeavesTheFrameAndPaintsFromWhatWasReadied)
+{
+    const auto part = make<Sprite>();
+    part->setVisible(false);
+    root->addChild(part);
+    addBox(part, {100, 100, 80, 80}, RED);
+    const auto counted = make<CountedContent>();
+    counted->setX(20);
+    counted->setY(20);
+    part->addChild(counted);
+    const auto inner = make<CountedContent>();
+    inner->setVisible(false);
+    part->addChild(inner);
+    EXPECT_EQ(pixel(150, 150), WHITE);
+
+    renderer.prepare(*part);
+    EXPECT_EQ(counted->paints, 1);
+    EXPECT_EQ(inner->paints, 0) << "what stays hidden within is left alone";
+    EXPECT_FALSE(renderer.needsRender());
+    EXPECT_EQ(pixel(150, 150), WHITE);
+
+    part->setVisible(true);
+    EXPECT_EQ(pixel(150, 150), RED);
+    EXPECT_EQ(counted->paints, 1);
+    EXPECT_TRUE(frameIsRight());
 }
 
 TEST_F(RendererTest, AddingToALargeDrawingRepaintsOnlyTheNewPiece)

@@ -113,6 +113,12 @@ void App::raiseCover()
     noTouchBackground_->setVisible(true);
 }
 
+void App::readyHiddenScreen()
+{
+    if (splashScreen_ && splashScreen_->visible() && !visible())
+        stage()->prepare(*this);
+}
+
 bool App::areShieldsUp() const
 {
     return noTouchBackground_ && noTouchBackground_->visible();

@@ -20,7 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr double WHEEL_UNITS_PER_NOTCH = 120;
-constexpr auto SETTLING_TIME = 80ms;
 
 Point pointOf(QPointF position)
 {
@@ -66,8 +65,6 @@ StageWindow::StageWindow(const Ref<Stage>& stage) : stage_(stage), keyFeed_(stag
     stage_->renderer().setDamageHandler([this] { requestUpdate(); });
     stage_->nativeWindow()->setStateRequest([this](DisplayState state) { requestState(state); });
 
-    settling_.setSingleShot(true);
-    settling_.callOnTimeout(this, &StageWindow::becomeReady);
     resizePause_.setSingleShot(true);
     resizePause_.callOnTimeout(this, &StageWindow::applySize);
     connect(this, &QWindow::windowStateChanged, this, &StageWindow::reportState);
@@ -89,7 +86,6 @@ void StageWindow::open(bool maximized, std::function<void()> onReady)
         showMaximized();
     else
         showNormal();
-    scheduleSettling();
 }
 
 void StageWindow::catchUp()
@@ -161,12 +157,12 @@ bool StageWindow::handle(QEvent& event)
         stage_->reportActive(event.type() == QEvent::FocusIn);
         return true;
     case QEvent::Resize:
-        scheduleSettling();
         if (!resizePause_.isActive())
             applySize();
         return true;
     case QEvent::Expose:
-        scheduleSettling();
+        if (onReady_ && isExposed())
+            becomeReady();
         present(true);
         return true;
     case QEvent::UpdateRequest:
@@ -301,12 +297,6 @@ void StageWindow::requestState(DisplayState state)
     }
     setWindowStates(state == DisplayState::maximized ? Qt::WindowMaximized : Qt::WindowNoState);
     requestActivate();
-}
-
-void StageWindow::scheduleSettling()
-{
-    if (onReady_)
-        settling_.start(SETTLING_TIME);
 }
 
 void StageWindow::becomeReady()

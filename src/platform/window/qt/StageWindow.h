@@ -21,7 +21,8 @@ public:
     explicit StageWindow(const Ref<Stage>& stage);
     ~StageWindow() override;
 
-    /// Shows the window, and calls `onReady` once it is on the screen and its size has settled.
+    /// Shows the window, and calls `onReady` as soon as it is on the screen, at the size that the window manager
+    /// gave it, so that the first picture shown is the one `onReady` makes. Later sizes reach the stage as resizes.
     void open(bool maximized, std::function<void()> onReady);
     /// Follows any work of the program: ends the turn and brings the cursor and the input method up to date.
     void catchUp();
@@ -43,7 +44,6 @@ private:
     void reportScreen();
     void reportState();
     void requestState(DisplayState state);
-    void scheduleSettling();
     void becomeReady();
     void applySize();
     void present(bool wholeWindow);
@@ -51,8 +51,6 @@ private:
     Ref<Stage> stage_;
     KeyFeed keyFeed_;
     QBackingStore backingStore_{this};
-    /// Runs while the window is being shown, until its size has stopped changing.
-    QTimer settling_;
     std::function<void()> onReady_;
     /// Runs for a frame after each resize of the stage; further resizes wait for its end.
     QTimer resizePause_;

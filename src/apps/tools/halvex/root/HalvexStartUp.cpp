@@ -390,6 +390,10 @@ void Halvex::manualReset()
     }
     initiateResize();
     forceStageDimensionCheck();
+    // The screen is built and hidden behind the splash until the start-up's waits are over: time enough to make its
+    // pixels ready.
+    if (buildingForFirstTime())
+        readyHiddenScreen();
 }
 
 void Halvex::showRecycle()
