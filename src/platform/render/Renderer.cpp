@@ -114,20 +114,30 @@ std::vector<PixelBox> Renderer::render()
     if (root)
         DamageCollector(damage, state.pixelRatio).collect(*root, frame);
     state.announced = false;
-    if (damage.boxes().empty())
+    // What lay beyond a frame that has shrunk is gone with it.
+    std::vector<PixelBox> boxes;
+    for (const PixelBox& box : damage.boxes()) {
+        if (const PixelBox inside = box.intersection(frame); !inside.isEmpty())
+            boxes.push_back(inside);
+    }
+    if (boxes.empty())
         return {};
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const PixelBox& box : damage.boxes()) {
+    const Matrix scaling = Matrix::scaling(state.pixelRatio, state.pixelRatio);
+    for (const PixelBox& box : boxes) {
         painter.setClipRect(toQt(box));
-        painter.fillRect(toQt(box), QColor::fromRgb(state.background));
-        if (root) {
-            ScenePainter(painter, box, {state.cache, state.pixelRatio, true})
-                .paint(*root, Matrix::scaling(state.pixelRatio, state.pixelRatio), {});
-        }
+        ScenePainter scene(painter, box, {state.cache, state.pixelRatio, true});
+        // A backdrop that fills the box hides the background and all beneath it.
+        const DisplayObject* cover = root ? scene.findCover(*root, scaling, {}) : nullptr;
+        if (!cover)
+            painter.fillRect(toQt(box), QColor::fromRgb(state.background));
+        scene.hideUntil(cover);
+        if (root)
+            scene.paint(*root, scaling, {});
     }
-    return damage.boxes();
+    return boxes;
 }
 
 Ref<BitmapData> Renderer::frame() const

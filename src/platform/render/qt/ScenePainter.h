@@ -23,6 +23,12 @@ public:
     {}
 
     void paint(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour);
+    /// Passes over everything that `paint` would paint before the content of the cover, which hides all of it.
+    void hideUntil(const DisplayObject* cover) { hiddenUntil_ = cover; }
+    /// The last object, in the order of painting, whose own drawing fills the whole clip with an opaque colour on
+    /// whole pixels; null when there is none. It needs the boxes collected for this surface.
+    const DisplayObject* findCover(const DisplayObject& object, const Matrix& parentMatrix,
+                                   const ColorTransform& parentColour) const;
     /// The object's content and children, with `matrix` and `colour` standing for its own and no mask.
     void paintInside(const DisplayObject& object, const Matrix& matrix, const ColorTransform& colour);
 
@@ -35,9 +41,14 @@ private:
     const Raster& keptRaster(const DisplayObject& object, RasterKey key, const PixelBox& box);
     static Raster rasterise(const DisplayObject& object, const RasterKey& key, const PixelBox& box);
 
+    static bool ownsColour(const DisplayObject& object);
+    /// With the alpha and tint of the object itself.
+    static ColorTransform colourOf(const DisplayObject& object, const ColorTransform& parentColour);
+
     QPainter& painter_;
     PixelBox clip_;
     Setting setting_;
+    const DisplayObject* hiddenUntil_ = nullptr;
 };
 
 } // namespace velmora
