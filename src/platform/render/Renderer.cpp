@@ -17,6 +17,21 @@ int devicePixels(double length, double pixelRatio)
     return toInt(clamp(std::ceil(length * pixelRatio - ROUNDING_ERROR), 0, LONGEST_SIDE));
 }
 
+/// How many times a box may be split round a backdrop.
+constexpr int SPLITS = 2;
+
+/// The parts of `box` that lie outside `inner`, which lies within it: the full rows above and below, and the two
+/// sides between.
+std::vector<PixelBox> stripsRound(const PixelBox& box, const PixelBox& inner)
+{
+    std::vector<PixelBox> strips{{box.left, box.top, box.right, inner.top},
+                                 {box.left, inner.bottom, box.right, box.bottom},
+                                 {box.left, inner.top, inner.left, inner.bottom},
+                                 {inner.right, inner.top, box.right, inner.bottom}};
+    std::erase_if(strips, [](const PixelBox& strip) { return strip.isEmpty(); });
+    return strips;
+}
+
 } // namespace
 
 struct Renderer::State {
@@ -39,6 +54,30 @@ struct Renderer::State {
             frame.fill(QColor::fromRgb(background));
         }
         return frame;
+    }
+
+    /// A backdrop that fills most of the box hides the background and all beneath it there. Round it, in the strips
+    /// that it leaves, another may do the same, up to `splits` times over.
+    void paintBox(QPainter& painter, const PixelBox& box, int splits)
+    {
+        const Ref<DisplayObjectContainer> scene = root;
+        const Matrix scaling = Matrix::scaling(pixelRatio, pixelRatio);
+        ScenePainter painting(painter, box, {cache, pixelRatio, true});
+        ScenePainter::Cover cover;
+        if (scene && splits > 0)
+            cover = painting.findCover(*scene, scaling, {}, box.area() / 2);
+        if (cover.object && cover.box != box) {
+            for (const PixelBox& strip : stripsRound(box, cover.box))
+                paintBox(painter, strip, splits - 1);
+            paintBox(painter, cover.box, 1);
+            return;
+        }
+        painter.setClipRect(toQt(box));
+        if (!cover.object)
+            painter.fillRect(toQt(box), QColor::fromRgb(background));
+        painting.hideUntil(cover.object);
+        if (scene)
+            painting.paint(*scene, scaling, {});
     }
 
     void announceDamage()
@@ -125,18 +164,8 @@ std::vector<PixelBox> Renderer::render()
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Matrix scaling = Matrix::scaling(state.pixelRatio, state.pixelRatio);
-    for (const PixelBox& box : boxes) {
-        painter.setClipRect(toQt(box));
-        ScenePainter scene(painter, box, {state.cache, state.pixelRatio, true});
-        // A backdrop that fills the box hides the background and all beneath it.
-        const DisplayObject* cover = root ? scene.findCover(*root, scaling, {}) : nullptr;
-        if (!cover)
-            painter.fillRect(toQt(box), QColor::fromRgb(state.background));
-        scene.hideUntil(cover);
-        if (root)
-            scene.paint(*root, scaling, {});
-    }
+    for (const PixelBox& box : boxes)
+        state.paintBox(painter, box, SPLITS);
     return boxes;
 }
 

@@ -277,6 +277,16 @@ TEST_F(RendererTest, UprightFillsOnWholePixelsAreSharpAndOthersSoftAtTheirEdges)
         EXPECT_EQ(pixel(right, bottom - 1) == RED, sharp) << where;
         EXPECT_EQ(pixel(left - 1, top + 1), WHITE) << where;
     }
+
+    // A translucent fill mixes alike on whole pixels and off them.
+    root->removeChildren();
+    renderer.setSize(100, 100);
+    addBox(root, {10, 10, 20, 20}, BLUE, 0.4);
+    addBox(root, {50.5, 10, 20, 20}, BLUE, 0.4);
+    EXPECT_NE(pixel(20, 20), WHITE);
+    EXPECT_EQ(pixel(20, 20), pixel(60, 20));
+    EXPECT_EQ(pixel(10, 10), pixel(60, 10));
+    EXPECT_NE(pixel(50, 20), pixel(60, 20));
 }
 
 TEST_F(RendererTest, FillsAreEvenOddAndCloseWithTheLineInForce)

@@ -88,11 +88,9 @@ bool onPixelGrid(double position)
     return std::abs(position - round(position)) < OFF_THE_GRID;
 }
 
-std::optional<PixelBox> wholePixelFill(const Drawing& drawing, const Drawing::Run& run, const Matrix& matrix,
-                                       const ColorTransform& colour)
+std::optional<PixelBox> wholePixelFill(const Drawing& drawing, const Drawing::Run& run, const Matrix& matrix)
 {
-    if (!std::holds_alternative<SolidFill>(run.ink) || !run.showsInk || !matrix.keepsAxes() ||
-        brushFor(run.ink, matrix, colour).color().alpha() != 255)
+    if (!std::holds_alternative<SolidFill>(run.ink) || !run.showsInk || !matrix.keepsAxes())
         return std::nullopt;
     const std::optional<Rectangle> rectangle = drawing.rectangleOf(run);
     if (!rectangle)
@@ -163,7 +161,7 @@ bool DrawingPainter::fillWholePixels(QPainter& painter, const Drawing::Run& run,
     if (shift.type() > QTransform::TxTranslate || !onPixelGrid(shift.dx()) || !onPixelGrid(shift.dy()) ||
         painter.opacity() < 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const std::optional<PixelBox> box = wholePixelFill(drawing_, run, view_.matrix, colour);
+    const std::optional<PixelBox> box = wholePixelFill(drawing_, run, view_.matrix);
     if (!box)
         return false;
     painter.fillRect(toQt(*box), brushFor(run.ink, view_.matrix, colour).color());

@@ -5,6 +5,7 @@
 #include "platform/render/DamageCollector.h"
 #include "platform/render/Fingerprint.h"
 #include "platform/render/RenderRecord.h"
+#include "platform/render/qt/Brushes.h"
 #include "platform/render/qt/DrawingPainter.h"
 #include "platform/render/qt/TiledRaster.h"
 
@@ -72,30 +73,30 @@ void ScenePainter::paint(const DisplayObject& object, const Matrix& parentMatrix
         paintMasked(object, parentMatrix, colour);
 }
 
-const DisplayObject* ScenePainter::findCover(const DisplayObject& object, const Matrix& parentMatrix,
-                                             const ColorTransform& parentColour) const
+ScenePainter::Cover ScenePainter::findCover(const DisplayObject& object, const Matrix& parentMatrix,
+                                            const ColorTransform& parentColour, std::int64_t least) const
 {
-    // What a mask lets through is no cover, nor anything whose box leaves a part of the clip out.
-    if (!DamageCollector::shows(object) || object.maskNode() || !object.paint_.box.contains(clip_))
-        return nullptr;
+    // What a mask lets through is no cover, nor anything whose box holds too little of the clip.
+    if (!DamageCollector::shows(object) || object.maskNode() || object.paint_.box.intersection(clip_).area() < least)
+        return {};
     const ColorTransform colour = ownsColour(object) ? colourOf(object, parentColour) : parentColour;
     const Matrix matrix = object.matrix_.then(parentMatrix);
     const std::span<DisplayObject* const> children = object.childNodes();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const DisplayObject* cover = findCover(**child, matrix, colour))
+        if (const Cover cover = findCover(**child, matrix, colour, least); cover.object)
             return cover;
     }
     const Drawing* drawing = object.drawing();
-    if (!drawing || !object.paint_.contentBox.contains(clip_) || !matrix.isInvertible())
-        return nullptr;
+    if (!drawing || object.paint_.contentBox.intersection(clip_).area() < least || !matrix.isInvertible())
+        return {};
     const Matrix placed = Placement(matrix).whole();
     for (const Drawing::Run& run : drawing->runs()) {
-        const std::optional<PixelBox> filled =
-            run.line() ? std::nullopt : wholePixelFill(*drawing, run, placed, colour);
-        if (filled && filled->contains(clip_))
-            return &object;
+        const bool opaque = !run.line() && brushFor(run.ink, placed, colour).color().alpha() == 255;
+        const std::optional<PixelBox> filled = opaque ? wholePixelFill(*drawing, run, placed) : std::nullopt;
+        if (const PixelBox covered = filled ? filled->intersection(clip_) : PixelBox{}; covered.area() >= least)
+            return {&object, covered};
     }
-    return nullptr;
+    return {};
 }
 
 void ScenePainter::paintInside(const DisplayObject& object, const Matrix& matrix, const ColorTransform& colour)

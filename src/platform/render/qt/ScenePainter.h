@@ -25,10 +25,15 @@ public:
     void paint(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour);
     /// Passes over everything that `paint` would paint before the content of the cover, which hides all of it.
     void hideUntil(const DisplayObject* cover) { hiddenUntil_ = cover; }
-    /// The last object, in the order of painting, whose own drawing fills the whole clip with an opaque colour on
-    /// whole pixels; null when there is none. It needs the boxes collected for this surface.
-    const DisplayObject* findCover(const DisplayObject& object, const Matrix& parentMatrix,
-                                   const ColorTransform& parentColour) const;
+    /// An object whose own drawing fills a box of whole pixels with an opaque colour, and that part of the clip.
+    struct Cover {
+        const DisplayObject* object = nullptr;
+        PixelBox box;
+    };
+    /// The last object, in the order of painting, that covers at least `least` pixels of the clip; none when there is
+    /// none. It needs the boxes collected for this surface.
+    Cover findCover(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour,
+                    std::int64_t least) const;
     /// The object's content and children, with `matrix` and `colour` standing for its own and no mask.
     void paintInside(const DisplayObject& object, const Matrix& matrix, const ColorTransform& colour);
 
