@@ -19,6 +19,8 @@ int devicePixels(double length, double pixelRatio)
 
 /// How many times a box may be split round a backdrop.
 constexpr int SPLITS = 2;
+/// A smaller box is filled sooner than the display list is searched for a backdrop.
+constexpr std::int64_t LEAST_AREA_TO_SEARCH = 256 * 256;
 
 /// The parts of `box` that lie outside `inner`, which lies within it: the full rows above and below, and the two
 /// sides between.
@@ -64,7 +66,7 @@ struct Renderer::State {
         const Matrix scaling = Matrix::scaling(pixelRatio, pixelRatio);
         ScenePainter painting(painter, box, {cache, pixelRatio, true});
         ScenePainter::Cover cover;
-        if (scene && splits > 0)
+        if (scene && splits > 0 && box.area() >= LEAST_AREA_TO_SEARCH)
             cover = painting.findCover(*scene, scaling, {}, box.area() / 2);
         if (cover.object && cover.box != box) {
             for (const PixelBox& strip : stripsRound(box, cover.box))

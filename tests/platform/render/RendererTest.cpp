@@ -204,6 +204,7 @@ TEST_F(RendererTest, AShrunkFrameRepaintsOnlyWithinItself)
 
 TEST_F(RendererTest, AnOpaqueBackdropHidesOnlyWhatItCovers)
 {
+    constexpr int SIDE = 300;
     struct Case {
         const char* name;
         std::function<void(Sprite& backdrop)> vary;
@@ -228,20 +229,22 @@ TEST_F(RendererTest, AnOpaqueBackdropHidesOnlyWhatItCovers)
          [](Sprite& backdrop) {
              backdrop.graphics().clear();
              backdrop.graphics().beginFill(BLUE, 0.5);
-             backdrop.graphics().drawRect(0, 0, 200, 200);
+             backdrop.graphics().drawRect(0, 0, SIDE, SIDE);
          },
          Point{150, 20}},
         {"masked",
          [this](Sprite& backdrop) {
-             backdrop.setMask(addBox(root, {100, 100, 100, 100}));
+             backdrop.setMask(addBox(root, {150, 150, 150, 150}));
          },
          Point{150, 20}},
-        {"a pixel short of the frame", [](Sprite& backdrop) { backdrop.setX(-1); }, Point{199, 20}},
+        {"a pixel short of the frame", [](Sprite& backdrop) { backdrop.setX(-1); }, Point{SIDE - 1, 20}},
     };
+    // A frame large enough to be searched for a backdrop.
+    renderer.setSize(SIDE, SIDE);
     for (const Case& test : cases) {
         root->removeChildren();
-        addBox(root, {0, 0, 200, 200}, RED);
-        const auto backdrop = addBox(root, {0, 0, 200, 200}, BLUE);
+        addBox(root, {0, 0, SIDE, SIDE}, RED);
+        const auto backdrop = addBox(root, {0, 0, SIDE, SIDE}, BLUE);
         addBox(root, {50, 50, 10, 10}, WHITE);
         test.vary(*backdrop);
         EXPECT_TRUE(frameIsRight()) << test.name;
