@@ -86,8 +86,10 @@ ScenePainter::Cover ScenePainter::findCover(const DisplayObject& object, const M
         if (const Cover cover = findCover(**child, matrix, colour, least); cover.object)
             return cover;
     }
+    // A larger drawing may be painted from tiles that are moved by whole pixels, not placed where it lies.
     const Drawing* drawing = object.drawing();
-    if (!drawing || object.paint_.contentBox.intersection(clip_).area() < least || !matrix.isInvertible())
+    if (!drawing || drawing->segmentCount() > SHARED_SEGMENTS ||
+        object.paint_.contentBox.intersection(clip_).area() < least || !matrix.isInvertible())
         return {};
     const Matrix placed = Placement(matrix).whole();
     for (const Drawing::Run& run : drawing->runs()) {
