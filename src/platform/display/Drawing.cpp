@@ -234,13 +234,18 @@ std::optional<Rectangle> Drawing::soleFilledRectangle() const
             return std::nullopt;
         fill = &run;
     }
-    if (!fill || fill->end - fill->first != 4 || fill->firstSlanted != NONE)
+    return fill ? rectangleOf(*fill) : std::nullopt;
+}
+
+std::optional<Rectangle> Drawing::rectangleOf(const Run& run) const
+{
+    if (run.end - run.first != 4 || run.firstSlanted != NONE)
         return std::nullopt;
-    const std::span<const Segment> sides = segmentsOf(*fill);
+    const std::span<const Segment> sides = segmentsOf(run);
     const bool joined = !sides[1].startsPath && !sides[2].startsPath && !sides[3].startsPath;
     if (!joined || sides[3].to != sides[0].from || sides[0].to == sides[2].to)
         return std::nullopt;
-    return fill->box;
+    return run.box;
 }
 
 PixelBox Drawing::paintedBox(const View& view) const

@@ -109,6 +109,8 @@ public:
     const std::optional<Rectangle>& boundsWithoutStrokes() const { return pathBounds_; }
     /// The rectangle, when the drawing's only fill is an upright one.
     std::optional<Rectangle> soleFilledRectangle() const;
+    /// The rectangle, when the run is one closed upright rectangle of four sides.
+    std::optional<Rectangle> rectangleOf(const Run& run) const;
 
     /// Round every pixel that painting may colour.
     PixelBox paintedBox(const View& view) const;

@@ -17,6 +17,23 @@ int devicePixels(double length, double pixelRatio)
     return toInt(clamp(std::ceil(length * pixelRatio - ROUNDING_ERROR), 0, LONGEST_SIDE));
 }
 
+/// How many times a box may be split round a backdrop.
+constexpr int SPLITS = 2;
+/// A smaller box is filled sooner than the display list is searched for a backdrop.
+constexpr std::int64_t LEAST_AREA_TO_SEARCH = 256 * 256;
+
+/// The parts of `box` that lie outside `inner`, which lies within it: the full rows above and below, and the two
+/// sides between.
+std::vector<PixelBox> stripsRound(const PixelBox& box, const PixelBox& inner)
+{
+    std::vector<PixelBox> strips{{box.left, box.top, box.right, inner.top},
+                                 {box.left, inner.bottom, box.right, box.bottom},
+                                 {box.left, inner.top, inner.left, inner.bottom},
+                                 {inner.right, inner.top, box.right, inner.bottom}};
+    std::erase_if(strips, [](const PixelBox& strip) { return strip.isEmpty(); });
+    return strips;
+}
+
 } // namespace
 
 struct Renderer::State {
@@ -39,6 +56,30 @@ struct Renderer::State {
             frame.fill(QColor::fromRgb(background));
         }
         return frame;
+    }
+
+    /// A backdrop that fills most of the box hides the background and all beneath it there. Round it, in the strips
+    /// that it leaves, another may do the same, up to `splits` times over.
+    void paintBox(QPainter& painter, const PixelBox& box, int splits)
+    {
+        const Ref<DisplayObjectContainer> scene = root;
+        const Matrix scaling = Matrix::scaling(pixelRatio, pixelRatio);
+        ScenePainter painting(painter, box, {cache, pixelRatio, true});
+        ScenePainter::Cover cover;
+        if (scene && splits > 0 && box.area() >= LEAST_AREA_TO_SEARCH)
+            cover = painting.findCover(*scene, scaling, {}, box.area() / 2);
+        if (cover.object && cover.box != box) {
+            for (const PixelBox& strip : stripsRound(box, cover.box))
+                paintBox(painter, strip, splits - 1);
+            paintBox(painter, cover.box, 1);
+            return;
+        }
+        painter.setClipRect(toQt(box));
+        if (!cover.object)
+            painter.fillRect(toQt(box), QColor::fromRgb(background));
+        painting.hideUntil(cover.object);
+        if (scene)
+            painting.paint(*scene, scaling, {});
     }
 
     void announceDamage()
@@ -114,20 +155,20 @@ std::vector<PixelBox> Renderer::render()
     if (root)
         DamageCollector(damage, state.pixelRatio).collect(*root, frame);
     state.announced = false;
-    if (damage.boxes().empty())
+    // What lay beyond a frame that has shrunk is gone with it.
+    std::vector<PixelBox> boxes;
+    for (const PixelBox& box : damage.boxes()) {
+        if (const PixelBox inside = box.intersection(frame); !inside.isEmpty())
+            boxes.push_back(inside);
+    }
+    if (boxes.empty())
         return {};
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const PixelBox& box : damage.boxes()) {
-        painter.setClipRect(toQt(box));
-        painter.fillRect(toQt(box), QColor::fromRgb(state.background));
-        if (root) {
-            ScenePainter(painter, box, {state.cache, state.pixelRatio, true})
-                .paint(*root, Matrix::scaling(state.pixelRatio, state.pixelRatio), {});
-        }
-    }
-    return damage.boxes();
+    for (const PixelBox& box : boxes)
+        state.paintBox(painter, box, SPLITS);
+    return boxes;
 }
 
 void Renderer::prepare(const DisplayObject& object)

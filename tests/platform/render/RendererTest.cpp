@@ -272,6 +272,110 @@ TEST_F(RendererTest, AResizeShowsWholeAtTheNextFrameHoweverManyCameBefore)
     EXPECT_EQ(pixel(55, 65), RED);
 }
 
+TEST_F(RendererTest, AShrunkFrameRepaintsOnlyWithinItself)
+{
+    const auto box = addBox(root, {150, 150, 20, 20}, BLUE);
+    renderer.render();
+    renderer.setSize(100, 100);
+    box->setX(160);
+    const std::vector<PixelBox> painted = renderer.render();
+    ASSERT_FALSE(painted.empty());
+    for (const PixelBox& area : painted)
+        EXPECT_TRUE((PixelBox{0, 0, 100, 100}.contains(area))) << area.right << " by " << area.bottom;
+    box->setX(170);
+    EXPECT_TRUE(renderer.render().empty()) << "nothing changed within the frame";
+}
+
+TEST_F(RendererTest, AnOpaqueBackdropHidesOnlyWhatItCovers)
+{
+    constexpr int SIDE = 300;
+    struct Case {
+        const char* name;
+        std::function<void(Sprite& backdrop)> vary;
+        /// Where the red beneath shows through, if anywhere.
+        std::optional<Point> redShowsAt;
+    };
+    const std::vector<Case> cases{
+        {"whole and opaque", [](Sprite&) {}, std::nullopt},
+        {"a quarter of the way to the next pixel", [](Sprite& backdrop) { backdrop.setX(0.25); }, Point{0, 20}},
+        {"half transparent", [](Sprite& backdrop) { backdrop.setAlpha(0.5); }, Point{150, 20}},
+        {"inside a half transparent sprite",
+         [this](Sprite& backdrop) {
+             const auto holder = make<Sprite>();
+             holder->setAlpha(0.5);
+             root->addChildAt(holder, 1);
+             holder->addChild(&backdrop);
+         },
+         Point{150, 20}},
+        {"faded by its tint", [](Sprite& backdrop) { backdrop.setColorTransform({.alphaMultiplier = 0.5}); },
+         Point{150, 20}},
+        {"painted with a translucent fill",
+         [](Sprite& backdrop) {
+             backdrop.graphics().clear();
+             backdrop.graphics().beginFill(BLUE, 0.5);
+             backdrop.graphics().drawRect(0, 0, SIDE, SIDE);
+         },
+         Point{150, 20}},
+        {"masked",
+         [this](Sprite& backdrop) {
+             backdrop.setMask(addBox(root, {150, 150, 150, 150}));
+         },
+         Point{150, 20}},
+        {"a pixel short of the frame", [](Sprite& backdrop) { backdrop.setX(-1); }, Point{SIDE - 1, 20}},
+    };
+    // A frame large enough to be searched for a backdrop.
+    renderer.setSize(SIDE, SIDE);
+    for (const Case& test : cases) {
+        root->removeChildren();
+        addBox(root, {0, 0, SIDE, SIDE}, RED);
+        const auto backdrop = addBox(root, {0, 0, SIDE, SIDE}, BLUE);
+        addBox(root, {50, 50, 10, 10}, WHITE);
+        test.vary(*backdrop);
+        EXPECT_TRUE(frameIsRight()) << test.name;
+        EXPECT_EQ(pixel(55, 55), WHITE) << test.name << ": what lies above still shows";
+        const Point spot = test.redShowsAt.value_or(Point{150, 20});
+        const Colour seen = pixel(toInt(spot.x), toInt(spot.y));
+        EXPECT_EQ(seen >> 16 > 0x20, test.redShowsAt.has_value()) << test.name << ": " << std::hex << seen;
+        backdrop->setMask(nullptr);
+    }
+}
+
+TEST_F(RendererTest, UprightFillsOnWholePixelsAreSharpAndOthersSoftAtTheirEdges)
+{
+    for (const auto& [ratio, x, sharp] :
+         {std::tuple{1.0, 20.0, true}, {2.0, 20.5, true}, {1.0, 20.5, false}, {1.5, 20.0, true}, {1.5, 21.0, false}}) {
+        root->removeChildren();
+        renderer.setSize(100, 100, ratio);
+        const auto shape = make<Shape>();
+        shape->graphics().beginFill(RED);
+        shape->graphics().drawRect(4, 4, 12, 12);
+        shape->assign({{"x", x}, {"y", 30}});
+        root->addChild(shape);
+        const int left = toInt(std::floor((x + 4) * ratio));
+        const int top = toInt(34 * ratio);
+        const int right = toInt(std::ceil((x + 16) * ratio)) - 1;
+        const int bottom = toInt(46 * ratio) - 1;
+        const std::string where = "ratio " + std::to_string(ratio) + " at " + std::to_string(x);
+        EXPECT_EQ(pixel(left + 1, top), RED) << where;
+        EXPECT_EQ(pixel(right - 1, bottom), RED) << where;
+        EXPECT_EQ(pixel(left + 1, top - 1), WHITE) << where;
+        EXPECT_EQ(pixel(right + 1, bottom), WHITE) << where;
+        EXPECT_EQ(pixel(left, top + 1) == RED, sharp) << where;
+        EXPECT_EQ(pixel(right, bottom - 1) == RED, sharp) << where;
+        EXPECT_EQ(pixel(left - 1, top + 1), WHITE) << where;
+    }
+
+    // A translucent fill mixes alike on whole pixels and off them.
+    root->removeChildren();
+    renderer.setSize(100, 100);
+    addBox(root, {10, 10, 20, 20}, BLUE, 0.4);
+    addBox(root, {50.5, 10, 20, 20}, BLUE, 0.4);
+    EXPECT_NE(pixel(20, 20), WHITE);
+    EXPECT_EQ(pixel(20, 20), pixel(60, 20));
+    EXPECT_EQ(pixel(10, 10), pixel(60, 10));
+    EXPECT_NE(pixel(50, 20), pixel(60, 20));
+}
+
 TEST_F(RendererTest, FillsAreEvenOddAndCloseWithTheLineInForce)
 {
     pen().beginFill(RED, 100);

@@ -89,6 +89,25 @@ bool isTranslucent(const QPen& pen)
 
 } // namespace
 
+bool onPixelGrid(double position)
+{
+    constexpr double OFF_THE_GRID = 1e-6;
+    return std::abs(position - round(position)) < OFF_THE_GRID;
+}
+
+std::optional<PixelBox> wholePixelFill(const Drawing& drawing, const Drawing::Run& run, const Matrix& matrix)
+{
+    if (!std::holds_alternative<SolidFill>(run.ink) || !run.showsInk || !matrix.keepsAxes())
+        return std::nullopt;
+    const std::optional<Rectangle> rectangle = drawing.rectangleOf(run);
+    if (!rectangle)
+        return std::nullopt;
+    const Rectangle box = matrix.transformBox(*rectangle);
+    if (!onPixelGrid(box.x) || !onPixelGrid(box.y) || !onPixelGrid(box.right()) || !onPixelGrid(box.bottom()))
+        return std::nullopt;
+    return PixelBox::nearest(box);
+}
+
 DrawingPainter::DrawingPainter(const Drawing& drawing, const View& view, const PixelBox& clip)
     : drawing_(drawing), view_(view), toLocal_(view.matrix.inverted()), clip_(clip.toRectangle())
 {}
@@ -134,6 +153,8 @@ bool DrawingPainter::fill(QPainter& painter, const Drawing::Run& run, const Colo
 {
     if (!window(0).touches(run.box))
         return false;
+    if (fillWholePixels(painter, run, colour))
+        return true;
     QPainterPath path = outline(run);
     if (const auto* bitmap = std::get_if<BitmapFill>(&run.ink)) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, bitmap->smooth);
@@ -144,6 +165,19 @@ bool DrawingPainter::fill(QPainter& painter, const Drawing::Run& run, const Colo
         }
     }
     painter.fillPath(path, brushFor(run.ink, view_.matrix, colour));
+    return true;
+}
+
+bool DrawingPainter::fillWholePixels(QPainter& painter, const Drawing::Run& run, const ColorTransform& colour) const
+{
+    const QTransform& shift = painter.transform();
+    if (shift.type() > QTransform::TxTranslate || !onPixelGrid(shift.dx()) || !onPixelGrid(shift.dy()) ||
+        painter.opacity() < 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const std::optional<PixelBox> box = wholePixelFill(drawing_, run, view_.matrix);
+    if (!box)
+        return false;
+    painter.fillRect(toQt(*box), brushFor(run.ink, view_.matrix, colour).color());
     return true;
 }
 

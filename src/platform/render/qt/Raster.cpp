@@ -46,6 +46,42 @@ void Raster::recolour(const ColorTransform& transform)
     }
 }
 
+Raster& Raster::trim()
+{
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return *this;
+    const auto row = [&](int y) {
+        return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+    };
+    const auto shows = [](QRgb pixel) { return qAlpha(pixel) != 0; };
+    int top = 0;
+    while (top < image.height() && std::ranges::none_of(row(top), shows))
+        ++top;
+    if (top == image.height()) {
+        image = {};
+        box = {box.left, box.top, box.left, box.top};
+        return *this;
+    }
+    int bottom = image.height();
+    while (std::ranges::none_of(row(bottom - 1), shows))
+        --bottom;
+    int left = image.width();
+    int right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::span<const QRgb> pixels = row(y);
+        const auto first = std::ranges::find_if(pixels, shows);
+        if (first == pixels.end())
+            continue;
+        left = min(left, toInt(first - pixels.begin()));
+        right = max(right, toInt(std::find_if(pixels.rbegin(), pixels.rend(), shows).base() - pixels.begin()));
+    }
+    if (left == 0 && top == 0 && right == image.width() && bottom == image.height())
+        return *this;
+    image = image.copy(left, top, right - left, bottom - top);
+    box = {box.left + left, box.top + top, box.left + right, box.top + bottom};
+    return *this;
+}
+
 Placement::Placement(const Matrix& matrix) : rest(matrix), shift(splitOffPixels(rest.tx), splitOffPixels(rest.ty)) {}
 
 } // namespace velmora

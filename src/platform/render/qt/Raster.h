@@ -29,6 +29,9 @@ struct Raster {
 
     void blit(QPainter& painter, QPoint shift = {}) const;
     void recolour(const ColorTransform& transform);
+    /// Narrows the box to the pixels that are not wholly transparent, which leaves what a blit paints as it was and
+    /// spares it the empty margin. A raster that shows nothing is left with no image.
+    Raster& trim();
 };
 
 /// A transform split into a shift by whole pixels and the rest, so that pixels made once serve at many places.

@@ -5,6 +5,7 @@
 #include "platform/render/DamageCollector.h"
 #include "platform/render/Fingerprint.h"
 #include "platform/render/RenderRecord.h"
+#include "platform/render/qt/Brushes.h"
 #include "platform/render/qt/DrawingPainter.h"
 #include "platform/render/qt/TiledRaster.h"
 
@@ -46,28 +47,67 @@ bool snapsToPixels(const Bitmap& bitmap, const Matrix& matrix)
 
 } // namespace
 
+bool ScenePainter::ownsColour(const DisplayObject& object)
+{
+    return object.alpha_ < 1 || (object.extras_ && object.extras_->tint);
+}
+
+ColorTransform ScenePainter::colourOf(const DisplayObject& object, const ColorTransform& parentColour)
+{
+    ColorTransform own = object.colorTransform();
+    own.alphaMultiplier = std::fmin(own.alphaMultiplier, 1);
+    return own.then(parentColour);
+}
+
 void ScenePainter::paint(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour)
 {
     if (!DamageCollector::shows(object))
         return;
     std::optional<ColorTransform> own;
-    if (object.alpha_ < 1 || (object.extras_ && object.extras_->tint)) {
-        own = object.colorTransform();
-        own->alphaMultiplier = std::fmin(own->alphaMultiplier, 1);
-        own = own->then(parentColour);
-    }
+    if (ownsColour(object))
+        own = colourOf(object, parentColour);
     const ColorTransform& colour = own ? *own : parentColour;
-    if (object.maskNode())
-        paintMasked(object, parentMatrix, colour);
-    else
+    if (!object.maskNode())
         paintInside(object, object.matrix_.then(parentMatrix), colour);
+    else if (!hiddenUntil_)
+        paintMasked(object, parentMatrix, colour);
+}
+
+ScenePainter::Cover ScenePainter::findCover(const DisplayObject& object, const Matrix& parentMatrix,
+                                            const ColorTransform& parentColour, std::int64_t least) const
+{
+    // What a mask lets through is no cover, nor anything whose box holds too little of the clip.
+    if (!DamageCollector::shows(object) || object.maskNode() || object.paint_.box.intersection(clip_).area() < least)
+        return {};
+    const ColorTransform colour = ownsColour(object) ? colourOf(object, parentColour) : parentColour;
+    const Matrix matrix = object.matrix_.then(parentMatrix);
+    const std::span<DisplayObject* const> children = object.childNodes();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const Cover cover = findCover(**child, matrix, colour, least); cover.object)
+            return cover;
+    }
+    // A larger drawing may be painted from tiles that are moved by whole pixels, not placed where it lies.
+    const Drawing* drawing = object.drawing();
+    if (!drawing || drawing->segmentCount() > SHARED_SEGMENTS ||
+        object.paint_.contentBox.intersection(clip_).area() < least || !matrix.isInvertible())
+        return {};
+    const Matrix placed = Placement(matrix).whole();
+    for (const Drawing::Run& run : drawing->runs()) {
+        const bool opaque = !run.line() && brushFor(run.ink, placed, colour).color().alpha() == 255;
+        const std::optional<PixelBox> filled = opaque ? wholePixelFill(*drawing, run, placed) : std::nullopt;
+        if (const PixelBox covered = filled ? filled->intersection(clip_) : PixelBox{}; covered.area() >= least)
+            return {&object, covered};
+    }
+    return {};
 }
 
 void ScenePainter::paintInside(const DisplayObject& object, const Matrix& matrix, const ColorTransform& colour)
 {
     if (!matrix.isInvertible())
         return;
-    if (!setting_.boxesHold || object.paint_.contentBox.intersects(clip_)) {
+    if (hiddenUntil_ == &object)
+        hiddenUntil_ = nullptr;
+    if (!hiddenUntil_ && (!setting_.boxesHold || object.paint_.contentBox.intersects(clip_))) {
         if (const Drawing* drawing = object.drawing())
             paintDrawing(object, *drawing, {matrix, setting_.pixelRatio}, colour);
         else
@@ -135,7 +175,7 @@ void ScenePainter::paintDrawing(const DisplayObject& object, const Drawing& draw
             const auto draw = [&](QPainter& painter) {
                 DrawingPainter(drawing, unshifted, box).paint(painter, colour);
             };
-            return setting_.cache.add(key, Raster::of(box, draw)).blit(painter_, placement.shift);
+            return setting_.cache.add(key, std::move(Raster::of(box, draw).trim())).blit(painter_, placement.shift);
         }
     }
     if (segments > SIMPLE_SEGMENTS || (object.cacheAsBitmap_ && segments > TRIVIAL_SEGMENTS)) {
@@ -182,12 +222,12 @@ const Raster& ScenePainter::keptRaster(const DisplayObject& object, RasterKey ke
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         mixInto(key.content, bitmap->bitmapData()->pixels()->image().cacheKey(), bitmap->smoothing());
         const Raster* shared = setting_.cache.find(key);
-        return shared ? *shared : setting_.cache.add(key, rasterise(object, key, box));
+        return shared ? *shared : setting_.cache.add(key, std::move(rasterise(object, key, box).trim()));
     }
     const KeptRaster* kept = RenderRecord::of(object.paint_).content.get();
     if (kept && kept->key == key)
         return kept->raster;
-    const auto fresh = std::make_shared<KeptRaster>(KeptRaster{key, rasterise(object, key, box)});
+    const auto fresh = std::make_shared<KeptRaster>(KeptRaster{key, std::move(rasterise(object, key, box).trim())});
     RenderRecord::of(object.paint_).content = fresh;
     return fresh->raster;
 }

@@ -23,6 +23,17 @@ public:
     {}
 
     void paint(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour);
+    /// Passes over everything that `paint` would paint before the content of the cover, which hides all of it.
+    void hideUntil(const DisplayObject* cover) { hiddenUntil_ = cover; }
+    /// An object whose own drawing fills a box of whole pixels with an opaque colour, and that part of the clip.
+    struct Cover {
+        const DisplayObject* object = nullptr;
+        PixelBox box;
+    };
+    /// The last object, in the order of painting, that covers at least `least` pixels of the clip; none when there is
+    /// none. It needs the boxes collected for this surface.
+    Cover findCover(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour,
+                    std::int64_t least) const;
     /// The object's content and children, with `matrix` and `colour` standing for its own and no mask.
     void paintInside(const DisplayObject& object, const Matrix& matrix, const ColorTransform& colour);
 
@@ -35,9 +46,14 @@ private:
     const Raster& keptRaster(const DisplayObject& object, RasterKey key, const PixelBox& box);
     static Raster rasterise(const DisplayObject& object, const RasterKey& key, const PixelBox& box);
 
+    static bool ownsColour(const DisplayObject& object);
+    /// With the alpha and tint of the object itself.
+    static ColorTransform colourOf(const DisplayObject& object, const ColorTransform& parentColour);
+
     QPainter& painter_;
     PixelBox clip_;
     Setting setting_;
+    const DisplayObject* hiddenUntil_ = nullptr;
 };
 
 } // namespace velmora
