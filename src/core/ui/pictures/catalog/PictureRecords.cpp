@@ -4,6 +4,12 @@ namespace velmora {
 
 void PictureRecord::set(PictureProperty property, double value)
 {
+    for (const BoxMeasure& measure : BOX_MEASURES) {
+        if (property == measure.inPixels)
+            box.*measure.member = value;
+        else if (property == measure.inCells)
+            cells.*measure.member = value;
+    }
     switch (property) {
     case PictureProperty::HasParent:
         hasParent = value != 0;
@@ -17,29 +23,8 @@ void PictureRecord::set(PictureProperty property, double value)
     case PictureProperty::RotationAngle:
         rotationAngle = value;
         return;
-    case PictureProperty::X:
-        box.x = value;
-        return;
-    case PictureProperty::Y:
-        box.y = value;
-        return;
-    case PictureProperty::DrawWidth:
-        box.drawWidth = value;
-        return;
-    case PictureProperty::DrawHeight:
-        box.drawHeight = value;
-        return;
-    case PictureProperty::GridX:
-        cells.x = value;
-        return;
-    case PictureProperty::GridY:
-        cells.y = value;
-        return;
-    case PictureProperty::GridDrawWidth:
-        cells.drawWidth = value;
-        return;
-    case PictureProperty::GridDrawHeight:
-        cells.drawHeight = value;
+    default:
+        // One of the box's measures.
         return;
     }
 }
