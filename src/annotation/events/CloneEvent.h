@@ -11,6 +11,7 @@ namespace velmora::older {
 class DragEvent;
 class DraggableInteractiveObject;
 
+/// What the older library's `CloneEvent` carries: the palette item, its copy and the drag that moves it.
 struct ClonePayload {
     /// The palette item that was copied.
     Ref<DisplayObject> cloner;

@@ -11,6 +11,7 @@ namespace {
 /// In the order in which a frame applies them.
 constexpr std::string_view MOVABLE[] = {"x", "y", "scaleX", "scaleY", "alpha", "rotation", "width", "height"};
 
+/// The transformers that are running, which keep themselves alive through this list until they end.
 struct RunningTransformers {
     std::vector<Ref<PropertyTransformer>> all;
 };

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int DEFAULT_DEPTH_LIMIT = 255;
 
+/// The tracer's two switches for the run.
 struct TracerState {
     bool doNotBroadcast = false;
     bool doNotTrace = true;

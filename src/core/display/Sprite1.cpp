@@ -6,6 +6,7 @@ namespace velmora {
 
 namespace {
 
+/// Whether sprites trace the properties that they are given, in this run.
 struct TraceSwitch {
     bool showTraces = false;
 };

@@ -6,6 +6,7 @@ namespace velmora {
 
 class MouseEvent;
 
+/// What a `ButtonArrayEvent` carries: the cell, and the press that chose it.
 struct ButtonArrayPayload {
     double clickRow = NaN;
     double clickColumn = NaN;

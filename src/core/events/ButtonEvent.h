@@ -6,6 +6,7 @@ namespace velmora {
 
 class MouseEvent;
 
+/// What a `ButtonEvent` carries.
 struct ButtonPayload {
     double originalX = NaN;
     double originalY = NaN;

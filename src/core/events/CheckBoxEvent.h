@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+/// What a `CheckBoxEvent` carries: the state after the toggle.
 struct CheckBoxPayload {
     bool isSelected = false;
 };

@@ -8,6 +8,7 @@ class DisplayObject;
 class DragEvent;
 class DraggableInteractiveObject;
 
+/// What a `CloneEvent` carries: the palette item, its copy and the drag that moves it.
 struct ClonePayload {
     /// The palette item that was copied.
     Ref<DisplayObject> cloner;

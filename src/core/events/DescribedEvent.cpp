@@ -8,6 +8,7 @@ namespace velmora {
 
 namespace {
 
+/// One untouched event of each class, made when first asked for, to tell which properties an event has changed.
 struct DefaultEvents {
     std::unordered_map<const Class*, Ref<Object>> byClass;
 };

@@ -20,6 +20,7 @@ enum class DialogReason {
 TEXT_ENUM(DialogReason, "", "Open", "dialogCloseButton", "dialogCloseOutside", "dialogCloseESC",
           "CloseProgrammatically", "keyPress", "dialogWarningButton")
 
+/// What a `DialogEvent` carries: the dialog, and why it opened or closed.
 struct DialogPayload {
     Ref<DialogBox1> dialogBox;
     DialogReason reason = DialogReason::None;

@@ -7,6 +7,7 @@ namespace velmora {
 class ImageContainer1;
 class ImageLayer1;
 
+/// What an `ImageLayerEvent` carries.
 struct ImageLayerPayload {
     /// The picture that became selected.
     Ref<ImageContainer1> selectedImage;

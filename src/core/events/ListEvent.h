@@ -6,6 +6,7 @@ namespace velmora {
 
 class CustomImageRenderer;
 
+/// What a `ListEvent` carries: the row, and its state.
 struct ListPayload {
     Ref<CustomImageRenderer> rowTarget;
     /// The row's state after the press.

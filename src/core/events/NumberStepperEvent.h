@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+/// What a `NumberStepperEvent` carries: the value before and after.
 struct NumberStepperPayload {
     double oldValue = NaN;
     double newValue = NaN;

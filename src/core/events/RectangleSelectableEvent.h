@@ -6,6 +6,7 @@ namespace velmora {
 
 class Rectangle1;
 
+/// What a `RectangleSelectableEvent` carries: the frame, and whether it is now selected.
 struct RectangleSelectablePayload {
     bool selected = false;
     Ref<Rectangle1> rectangleSelectableTarget;

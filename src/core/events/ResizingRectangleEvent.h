@@ -6,6 +6,7 @@ namespace velmora {
 
 class Rectangle1;
 
+/// What a `ResizingRectangleEvent` carries: the frame, and what it is doing.
 struct ResizingRectanglePayload {
     bool selected = false;
     bool resizing = false;

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+/// What a `ScrollBarEvent` carries.
 struct ScrollBarPayload {
     /// From 0 to 1 along the track.
     double position = NaN;

@@ -10,6 +10,7 @@ class TextField;
 enum class CommitType { None, Enter, Focus, StageMouseDown, SoftKeyboardDeactivate };
 TEXT_ENUM(CommitType, "", "enter", "focus", "stageMouseDown", "softKeyboardDeactivate")
 
+/// What a `TextEvent` carries: the field, how it was committed, and its text before and after.
 struct TextPayload {
     Ref<TextField> textField;
     CommitType commitType = CommitType::None;

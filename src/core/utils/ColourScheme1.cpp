@@ -31,6 +31,7 @@ Ref<ColourScheme1> lightTextScheme(Colour bottom, Colour top, Colour text)
 
 } // namespace
 
+/// The standard schemes, made once for the run.
 struct ColourScheme1::Shared {
     Ref<ColourScheme1> light = make<ColourScheme1>();
     Ref<ColourScheme1> dark =

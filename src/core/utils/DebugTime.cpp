@@ -15,6 +15,7 @@ double now()
     return std::floor(getTimer());
 }
 
+/// The debug timer of the run, and the property that it watches.
 struct Stopwatch {
     double startTime = NaN;
     /// The time of the previous record.

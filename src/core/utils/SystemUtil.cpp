@@ -9,6 +9,7 @@ namespace {
 constexpr double SMALL_SCREEN_DIAGONAL = 6;
 constexpr double SMALL_SCREEN_HANDLE_FACTOR = 1.5;
 
+/// The largest size that a button may have in this run.
 struct AnnotationButtonCap {
     int size = 10000;
 };

@@ -12,11 +12,13 @@ namespace velmora {
 
 class Pixels;
 
+/// A fill of one colour.
 struct SolidFill {
     Colour color = 0;
     double alpha = 1;
 };
 
+/// A fill that blends between colour stops across a gradient box.
 struct GradientFill {
     struct Stop {
         /// From 0 to 1.
@@ -33,6 +35,7 @@ struct GradientFill {
     double focalPointRatio;
 };
 
+/// A fill with the pixels of a bitmap, placed by a matrix.
 struct BitmapFill {
     std::shared_ptr<const Pixels> pixels;
     /// Equal for the same pixels, and never used again for others.

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+/// One listener: its event type, its receiver and member, which together identify it, and the handler.
 struct EventDispatcher::Listener final : Object {
     bool is(std::string_view otherType, const Object* otherReceiver, const detail::MemberKey& otherMember) const
     {

@@ -31,6 +31,7 @@ QString nameFilter(const FileFilter& filter)
     return title + " (" + patterns.join(' ') + ")";
 }
 
+/// Chooses a picture in the desktop's own file dialog.
 class SystemPictureChooser : public PictureChooser {
 public:
     SystemPictureChooser()

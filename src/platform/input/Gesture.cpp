@@ -8,6 +8,7 @@ namespace velmora {
 
 namespace {
 
+/// Every gesture recogniser made in this run; those that have gone are dropped when a new one comes.
 struct Recognisers {
     std::vector<Weak<Gesture>> all;
 };

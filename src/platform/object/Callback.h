@@ -33,6 +33,7 @@ struct MemberCall {
     Member Object::*member;
 };
 
+/// The class of the object that a receiver (a pointer, `Ref` or `Weak`) stands for.
 template <class Receiver>
 struct ReceiverClass {
     using Type = typename Receiver::Referent;

@@ -32,6 +32,7 @@ const Class* firstWith(const std::string& (Class::*naming)() const, std::string_
 
 } // namespace
 
+/// A class's properties: its own, and all in order and by name, its bases' included.
 struct Class::Table {
     std::vector<std::unique_ptr<Property>> own;
     std::vector<const Property*> inOrder;

@@ -111,6 +111,7 @@ private:
     Setter setter_;
 };
 
+/// A property read and written straight from a data member.
 template <class Type>
 class FieldProperty final : public Property {
 public:
@@ -131,6 +132,8 @@ private:
     Type Object::*member_;
 };
 
+/// A property over two functions of the object, for values that no member holds as such; without a setter it is
+/// read-only.
 template <class T>
 class ComputedProperty final : public Property {
 public:

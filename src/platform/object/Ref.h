@@ -210,6 +210,7 @@ bool is(const From& subject)
 
 } // namespace velmora
 
+/// Hashes a reference by the identity of its object, as references compare.
 template <class T>
 struct std::hash<velmora::Ref<T>> {
     std::size_t operator()(const velmora::Ref<T>& ref) const noexcept { return std::hash<void*>()(ref.object()); }

@@ -6,6 +6,7 @@
 namespace velmora {
 namespace {
 
+/// Where the trace and fault lines go; with no sink, to the standard error.
 struct Sinks {
     LogSink trace;
     LogSink fault;

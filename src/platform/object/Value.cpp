@@ -8,10 +8,12 @@
 namespace velmora {
 namespace detail {
 
+/// The items that copies of a `List` share.
 struct ListData final : Object {
     std::vector<Value> values;
 };
 
+/// The fields that copies of a `Record` share, in insertion order, with an index once there are many.
 struct RecordData final : Object {
     /// Up to this many keys a search is quicker than an index.
     static constexpr std::size_t LARGEST_UNINDEXED = 48;
@@ -47,6 +49,7 @@ struct RecordData final : Object {
 namespace {
 
 template <class T>
+/// A value of another type, held by reference.
 struct Box final : Object {
     explicit Box(T value) : content(std::move(value)) {}
     const T content;

@@ -23,6 +23,7 @@ struct ValueTraits;
 
 namespace detail {
 
+/// The type that a value of `T` is converted as: a string literal goes as a `const char*`.
 template <class T>
 struct StoredAs {
     using Type = T;
@@ -260,6 +261,7 @@ std::optional<E> fromText(std::string_view text)
 
 } // namespace velmora
 
+/// Lets values key the standard unordered containers.
 template <>
 struct std::hash<velmora::Value> {
     std::size_t operator()(const velmora::Value& value) const { return value.hash(); }

@@ -11,6 +11,7 @@
 namespace velmora {
 namespace {
 
+/// Runs work on a pool of threads, and reports it done on the main thread.
 class ThreadedWorker : public BackgroundWorker {
 public:
     void run(std::function<void()> work, Callback<> done) override

@@ -8,6 +8,7 @@
 namespace velmora {
 namespace {
 
+/// Opens addresses in the desktop's browser.
 class SystemBrowser : public Browser {
 public:
     void open(const std::string& url) override

@@ -6,6 +6,7 @@
 namespace velmora {
 namespace {
 
+/// The date, time and locale of the computer.
 class SystemCalendar : public Calendar {
 public:
     Date now() const override

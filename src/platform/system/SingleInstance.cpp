@@ -18,6 +18,7 @@ constexpr std::chrono::seconds PATIENCE = 5s;
 
 } // namespace
 
+/// Hears the documents that programs started later hand to the running one.
 struct SingleInstance::Listener {
     void accept()
     {

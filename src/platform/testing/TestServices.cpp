@@ -6,6 +6,7 @@
 namespace velmora {
 namespace {
 
+/// Does background work at once, and reports it done in a later turn, as the threaded worker does, but without threads.
 struct ImmediateWorker : BackgroundWorker {
     void run(std::function<void()> work, Callback<> done) override
     {

@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+/// The size and screen of a test stage, what its program is started with, and whether its window system obeys.
 struct TestStageOptions {
     int width = 1280;
     int height = 800;

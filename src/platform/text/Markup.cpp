@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view whiteSpace = " \t\r\n";
 constexpr std::size_t npos = std::string_view::npos;
 
+/// A named character of markup, such as `&amp;`.
 struct Entity {
     std::string_view name;
     char32_t character;
@@ -31,6 +32,7 @@ constexpr std::array<Entity, 7> entities{{
     {"copy", U'\u00A9'},
 }};
 
+/// A tag as read: its name, whether it closes, and its attributes.
 struct Tag {
     std::string name;
     bool closes = false;
@@ -185,6 +187,7 @@ bool applyTag(const Tag& tag, TextStyle& style)
     return true;
 }
 
+/// Reads markup into styled text, a tag at a time, keeping the open styles on a stack.
 class MarkupReader {
 public:
     MarkupReader(const TextStyle& baseStyle, bool condenseWhite) : style_(baseStyle), condenseWhite_(condenseWhite) {}

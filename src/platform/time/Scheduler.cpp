@@ -16,6 +16,7 @@ using Slot = std::pair<Milliseconds, std::uint64_t>;
 /// Keeps a call that schedules itself again without delay from stopping the clock.
 constexpr Milliseconds SHORTEST_DELAY = 1ms;
 
+/// One frame callback, identified by its receiver and member.
 struct FrameListener final : Object {
     bool is(const Object* receiver, const detail::MemberKey& other) const
     {
@@ -35,11 +36,13 @@ Milliseconds frameAfter(Milliseconds time)
 
 } // namespace
 
+/// A call waiting for its time, and its place in the queue.
 struct detail::PendingCall final : Object {
     Slot slot;
     Callback<> work;
 };
 
+/// The clock, the waiting calls, the frame callbacks and what is kept alive until the turn ends.
 struct Scheduler::State {
     std::function<Milliseconds()> clock;
     std::function<void()> wake;

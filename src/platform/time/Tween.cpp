@@ -24,6 +24,7 @@ struct RunningTweens {
     }
 };
 
+/// How a tween reads and writes one number of a display object.
 struct Accessors {
     double (DisplayObject::*read)() const;
     void (DisplayObject::*write)(double);

@@ -9,6 +9,7 @@ namespace velmora {
 
 class Stage;
 
+/// How the program's window starts: its title, icon, size and the name under which documents are handed over.
 struct ApplicationOptions {
     std::string title;
     /// The name of the packaged picture that serves as the window's icon; may be empty.

@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// A glyph's fill of one colour.
 struct SolidFill {
     Colour colour = 0;
     double alpha = 1;
@@ -20,6 +21,7 @@ struct GradientFill {
     double focalPointRatio = 0;
 };
 
+/// The size, turn and place of a glyph's gradient.
 struct GradientBox {
     double width = 100;
     double height = 100;

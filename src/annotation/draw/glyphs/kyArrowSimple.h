@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The measures of a block arrow: its head and its body.
 struct BlockArrowGeometry {
     double x = 0;
     double y = 0;

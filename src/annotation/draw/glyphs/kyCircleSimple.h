@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The place and size of a circle glyph.
 struct CircleGeometry {
     double x = 0;
     double y = 0;

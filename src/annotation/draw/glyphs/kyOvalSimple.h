@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The place and size of an ellipse glyph.
 struct OvalGeometry {
     double x = 0;
     double y = 0;

@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The size and the paint of a paint can glyph.
 struct PaintCanDesign {
     double width = 0;
     double height = 0;

@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The size and the colours of a pencil glyph.
 struct PencilDesign {
     double width = 0;
     double height = 0;

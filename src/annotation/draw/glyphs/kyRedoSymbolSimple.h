@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The size of a redo arrow glyph.
 struct RedoSymbolGeometry {
     double width = 0;
     double height = 0;

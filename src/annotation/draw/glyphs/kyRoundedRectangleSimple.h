@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// A rectangle glyph, with each side and corner drawn or left out, rounded or square.
 struct RoundedRectangleGeometry {
     /// One for each corner, clockwise from the top left.
     using Switches = std::array<bool, 4>;

@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The centre and size of a star glyph.
 struct StarburstGeometry {
     double x = 0;
     double y = 0;

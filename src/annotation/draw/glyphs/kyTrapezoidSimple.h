@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The place, bases and height of a trapezoid glyph.
 struct TrapezoidGeometry {
     double x = 0;
     double y = 0;

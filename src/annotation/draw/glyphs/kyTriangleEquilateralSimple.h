@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The place and base of an equilateral triangle glyph.
 struct EquilateralGeometry {
     double x = 0;
     double y = 0;

@@ -4,6 +4,7 @@
 
 namespace velmora::older {
 
+/// The place, base and height of an isosceles triangle glyph.
 struct IsoscelesGeometry {
     double x = 0;
     double y = 0;

@@ -15,6 +15,7 @@ constexpr double DEFAULT_TEXT_INCHES = 0.15;
 constexpr double CIRCLE_INCHES = 0.1;
 constexpr double MITRE_LIMIT = 8;
 
+/// The text that a new text drawing starts with.
 struct SharedText {
     std::string DEFAULT_TEXT = "Your Text Here";
 };

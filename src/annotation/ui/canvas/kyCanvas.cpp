@@ -25,6 +25,7 @@ constexpr double SMALL_SCREEN_INCHES = 5;
 constexpr double FAR_AWAY = 1'000'000;
 constexpr double LEFT_MARGIN_FACTOR = 1.5;
 
+/// The canvas of the run, once it is made.
 struct TheCanvas {
     Weak<kyCanvas> canvas;
 };

@@ -32,6 +32,7 @@ constexpr double SLACK_BELOW_TEXT = 10;
 constexpr int NO_CHARACTER = -1;
 constexpr double SIZE_STEPS = 10;
 
+/// The range of the text sizes that the field offers, and the step between them.
 struct TextSizeLimits {
     int smallest = 6;
     int largest = 40;

@@ -10,11 +10,13 @@ namespace {
 
 constexpr PencilDesign PENCIL{22, 67.5, 1, 0x000000, 0xFBD108, 0xCD9835, 0xFD989B, 0x666666};
 
+/// Where the icon and its mask stand in one of the pencil's two poses.
 struct Pose {
     Point icon;
     Point mask;
 };
 
+/// How the pencil is drawn: its scale, its two poses and the shape of its mask.
 struct Look {
     /// Negative, since the glyph is drawn the other way up.
     double scale;

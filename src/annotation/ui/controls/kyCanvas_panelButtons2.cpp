@@ -78,6 +78,7 @@ Ref<kyPickerSimple> createComponent(Target target, int row, int column, const Ro
     return picker;
 }
 
+/// The measures of a letter button: its face, its letter and the triangle beside it.
 struct TextButtonDesign {
     double scale;
     Colour background;

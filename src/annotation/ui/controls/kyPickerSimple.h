@@ -9,6 +9,7 @@ class MouseEvent;
 
 namespace velmora::older {
 
+/// What a picker offers, and how it starts.
 struct PickerParameters {
     /// The value of each pop-up cell, by row and column.
     std::vector<std::vector<Colour>> returnArray;

@@ -6,6 +6,7 @@ namespace velmora::older {
 
 class kyEvent;
 
+/// One cell of a table: its place in the grid and how it is drawn.
 struct TableCell {
     int row = 0;
     int col = 0;
@@ -13,6 +14,7 @@ struct TableCell {
     ShapeMaker maker;
 };
 
+/// Which parts of a table take the pointer.
 struct TableParameters {
     bool makeClickable = true;
     bool makeContentClickable = false;

@@ -38,6 +38,7 @@ constexpr double COPY_ICON_SHARE = 0.65;
 constexpr double COPY_ICON_PIXELS_PER_LINE = 36;
 constexpr double SMALLEST_SNAP = 3;
 
+/// The physical sizes of the editor's handles and controls.
 struct SizesInInches {
     double handleRadius;
     double control;

@@ -30,6 +30,7 @@ constexpr CountRange NUMBER_LINE_VALUES{-1000, 1000};
 constexpr double LIFTED_Y = 0.2;
 constexpr double CHARACTERS_PER_BUTTON = 1.5;
 
+/// The range, first value and text room of one of the editor's steppers.
 struct StepperDesign {
     CountRange range;
     int value;

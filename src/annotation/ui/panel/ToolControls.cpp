@@ -15,6 +15,7 @@ using Buttons = kyCanvas_panelButtons;
 constexpr Colour GOLD = 0xFFD700;
 constexpr Colour SILVER = 0xC0C0C0;
 
+/// A drawing type, and how to make the button that chooses it.
 struct ToolRecipe {
     DrawingType type;
     Ref<kyButtonSimple> (*create)(Buttons::Target);

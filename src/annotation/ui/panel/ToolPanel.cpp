@@ -20,6 +20,7 @@ constexpr double TAB_LENGTH = 60;
 constexpr LineStyle EDGE{1, kyColour::BLACK};
 constexpr SolidFill CLEAR{kyColour::BLACK, 0};
 
+/// How the panel looks against each side of the window: its round corners and the place of its tab.
 struct SideLook {
     /// Those away from the window's edge.
     Corners roundCorners;

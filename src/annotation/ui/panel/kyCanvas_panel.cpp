@@ -30,6 +30,7 @@ constexpr double LARGEST_SHARE_OF_SCREEN = 0.8;
 constexpr double SMALLEST_SCALE = 0.6;
 constexpr double LONGEST_BAR_INCHES = 6;
 
+/// The tool panel of the run, once it is made.
 struct TheLayer {
     Weak<kyCanvas_panel> instance;
 };

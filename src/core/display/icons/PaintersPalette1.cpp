@@ -12,6 +12,7 @@ constexpr Point HOLE_CORNER{25, 120};
 constexpr double HOLE_RADIUS = 15;
 constexpr double DOT_RADIUS = 20;
 
+/// One dot of paint on the palette.
 struct PaintDot {
     Point corner;
     Colour colour;

@@ -58,6 +58,7 @@ ImageSize coinSize(double billWidth, ImageSize smallest)
     return ImageSize::Max;
 }
 
+/// The money pictures rasterised so far in this run, by name.
 struct Rasters {
     std::map<std::string, Ref<BitmapData>> byName;
 };

@@ -5,6 +5,7 @@
 namespace velmora {
 namespace {
 
+/// The colour of a currency's label plate, and where the plate sits on it.
 struct PlateRow {
     Colour colour;
     /// As fractions of the currency's width and height.

@@ -10,6 +10,7 @@ namespace velmora {
 
 namespace {
 
+/// The one press router of the run.
 struct RouterOfRun {
     Ref<PressRouter> router = make<PressRouter>();
 };

@@ -7,6 +7,7 @@ namespace velmora {
 
 namespace {
 
+/// A key of the window system and the key code that it stands for.
 struct KeyPair {
     Qt::Key key;
     int code;
