@@ -25,6 +25,7 @@ public:
     }
 
 private:
+    /// One property of the target, with the values it moves between.
     struct Track {
         std::string_view property;
         double initial;

@@ -62,6 +62,7 @@ protected:
     std::string formatText(const Ref<TextFormat>& format) const override;
 
 private:
+    /// The selection to make once the on-screen keyboard is up.
     struct PendingSelection {
         SelectionScheme scheme = SelectionScheme::None;
         int start = 0;

@@ -11,6 +11,7 @@ TEXT_ENUM(LanguageQuickSet, "C", "F", "A", "N")
 /// Turns numbers into display texts, the same on every device whatever its locale.
 class NumberFormatter1 {
 public:
+    /// The decimal and grouping marks of a language.
     struct Separators {
         std::string_view decimal;
         std::string_view grouping;

@@ -64,6 +64,7 @@ class Drawing {
 public:
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
+    /// A stretch of segments that one ink strokes or fills.
     struct Run {
         Ink ink;
         std::size_t first = 0;
@@ -126,6 +127,7 @@ public:
     bool strokesContain(Point stagePoint, const Matrix& toStage) const;
 
 private:
+    /// A redraw after which only `area` looks different, and the fingerprints of the drawing before and after it.
     struct Amendment {
         std::uint64_t fingerprintBefore;
         std::uint64_t fingerprintAfter;

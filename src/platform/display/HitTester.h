@@ -15,6 +15,7 @@ public:
     const InteractiveObject* target(const DisplayObject& object) const;
 
 private:
+    /// What a search found: whether anything is drawn at the point, and the object that takes the input there.
     struct Finding {
         bool drawn = false;
         const InteractiveObject* target = nullptr;

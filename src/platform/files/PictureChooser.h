@@ -10,6 +10,7 @@ namespace velmora {
 /// The system's dialog for choosing picture files. It opens in the user's pictures folder and does not block.
 class PictureChooser : public Service<PictureChooser> {
 public:
+    /// What the dialog offers, and where its answer goes.
     struct Request {
         FileFilter filter;
         bool several = false;

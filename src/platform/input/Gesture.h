@@ -28,6 +28,7 @@ public:
     void touchEnded(int id);
 
 protected:
+    /// A finger that is down, and where it has been.
     struct Finger {
         int id;
         Point start;    ///< Where it was when the set of fingers last changed.

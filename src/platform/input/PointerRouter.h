@@ -44,6 +44,7 @@ public:
     const Ref<Sprite>& draggedSprite() const { return drag_.sprite; }
 
 private:
+    /// The sprite that the built-in drag moves, where the pointer holds it, and the bounds it keeps to.
     struct Drag {
         Ref<Sprite> sprite;
         Point offset;

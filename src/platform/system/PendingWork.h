@@ -12,6 +12,7 @@ public:
     static bool any() { return runState<Counter>().token.use_count() > 1; }
 
 private:
+    /// Shared by every holder, so that its use count tells how many there are.
     struct Counter {
         std::shared_ptr<bool> token = std::make_shared<bool>();
     };

@@ -25,6 +25,7 @@ public:
     static void replace(std::shared_ptr<Interface> replacement) { runState<Slot>().instance = std::move(replacement); }
 
 private:
+    /// The service in use; empty until it is first asked for or replaced.
     struct Slot {
         std::shared_ptr<Interface> instance;
     };

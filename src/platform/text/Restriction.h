@@ -17,6 +17,7 @@ public:
     std::optional<char32_t> admit(char32_t character) const;
 
 private:
+    /// A range of characters that is allowed or refused.
     struct Rule {
         char32_t first;
         char32_t last;

@@ -23,6 +23,7 @@ struct TextRange {
 /// Characters with their styles. A line break is one character, "\n" or "\r".
 class StyledText {
 public:
+    /// A stretch of characters that share one style.
     struct Run {
         TextRange range;
         TextStyle style;

@@ -19,6 +19,7 @@ enum class TweenProperty { x, y, scaleX, scaleY, rotation, alpha, width, height 
 /// While it runs it keeps itself and its targets alive; at rest it only observes them, so a target may own it.
 class Tween : public EventDispatcher {
 public:
+    /// The value that one property moves to.
     struct Goal {
         TweenProperty property;
         double value;
@@ -61,6 +62,7 @@ public:
     void stop();
 
 private:
+    /// One property of one target, with the values it moves between.
     struct Track {
         Weak<DisplayObject> target;
         TweenProperty property;

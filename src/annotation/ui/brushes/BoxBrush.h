@@ -14,6 +14,7 @@ public:
 protected:
     static constexpr int SMALLEST_SIDE = 20;
 
+    /// The start of a drag and how far it has gone, in whole pixels.
     struct Box {
         int startX = 0;
         int startY = 0;

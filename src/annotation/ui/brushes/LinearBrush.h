@@ -18,6 +18,7 @@ public:
     Point endPoint() const override { return {rWidth_, 0}; }
 
 protected:
+    /// The least lengths of a linear drawing, its first length, and the drag that ends first-time drawing.
     struct Lengths {
         double minimum;
         /// The minimum while the path holds one point.

@@ -50,6 +50,8 @@ public:
     void checkForTextFieldSnugUp();
 
 private:
+    /// A text, with its measures and its box as last noted, so that the border can be fitted again while the text is
+    /// unchanged.
     struct Dimensions {
         std::string text;
         double textWidth = 0;

@@ -11,6 +11,7 @@ namespace velmora::older {
 
 /// One straight segment of a freehand drawing. Whatever style it does not carry is that of the entries before it.
 struct PathEntry {
+    /// The pen of a segment: whether it is lifted first, and how thick and opaque it draws.
     struct Pen {
         /// Whether the pen is lifted before the segment.
         bool moveTo = true;

@@ -32,6 +32,7 @@ public:
     /// By row (top, middle, bottom) and column (left, middle, right).
     enum BoxHandle { TL, TM, TR, ML, MR, BL, BM, BR, BOX_HANDLES };
 
+    /// The centres of the lowest and the highest box handle on the stage.
     struct ExtremePoints {
         Point lowest;
         Point highest;

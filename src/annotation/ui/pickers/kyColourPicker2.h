@@ -10,6 +10,7 @@ class kyColourPicker2 : public SwatchPicker {
     REFLECTED(kyColourPicker2, SwatchPicker)
 
 public:
+    /// Thrown when a colour is asked for that the picker does not have.
     struct ColourNotFound : std::invalid_argument {
         ColourNotFound() : std::invalid_argument("Colour not found") {}
     };

@@ -14,6 +14,7 @@ TEXT_ENUM(ImageSize, "nano", "tiny", "smaller", "small", "medsmall", "medium", "
 /// master on first use and shared from then on, so no size is ever missing.
 class CurrencyPictures {
 public:
+    /// The size of a money picture in pixels, and its width beside a note's.
     struct Metrics {
         int actualWidth;
         int actualHeight;

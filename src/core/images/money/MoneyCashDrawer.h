@@ -28,6 +28,7 @@ public:
     double trayThickness() const { return graphic_->binBorderThickness(); }
 
 private:
+    /// How many drawers, rows, layers and bins the till is drawn with.
     struct Layout {
         double drawers;
         double billRows;

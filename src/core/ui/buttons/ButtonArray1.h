@@ -68,6 +68,7 @@ protected:
     virtual void buttonClickHandler(ButtonEvent& event);
 
 private:
+    /// The place of one button in the array.
     struct Cell {
         int row = 0;
         int column = 0;

@@ -23,6 +23,7 @@ public:
     /// A new folder could not be made; the dialog stays open.
     static constexpr EventType<Event> FOLDER_FAILED{"folderFailed"};
 
+    /// The dialog's texts in the current language.
     struct Texts {
         std::string title;
         std::string folderEmpty;
@@ -30,6 +31,7 @@ public:
         std::string newFolder;
     };
 
+    /// What the dialog is for, where it starts and which files it shows.
     struct Options {
         FileDialogMode mode = FileDialogMode::Open;
         File directory;

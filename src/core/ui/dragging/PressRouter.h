@@ -21,6 +21,7 @@ public:
     void remove(const Object* dragger, const DragController* controller);
 
 private:
+    /// A controller that takes the presses on a dragger, and the parent that it hears them on.
     struct Route {
         Weak<DisplayObjectContainer> parent;
         Weak<DragController> controller;

@@ -18,6 +18,7 @@ namespace velmora {
 /// down, so sizes may be fractional, measures are in exact proportion to them and all labels share one font.
 class TextLayout {
 public:
+    /// One laid-out line: its characters, its place and its measures.
     struct Line {
         TextRange range; ///< Without the line break that may follow.
         double x = 0;

@@ -20,6 +20,7 @@ public:
     void flush();
 
 private:
+    /// A release that waits to see whether a repeat follows it.
     struct Release {
         KeyStroke stroke;
         quint32 scanCode;
