@@ -56,6 +56,7 @@ TestServices::TestServices()
       calendar(install<FixedCalendar>())
 {
     install<ImmediateWorker>();
+    install<HeldClipboard>();
     setHome(std::make_shared<TemporaryFolder>());
 }
 
