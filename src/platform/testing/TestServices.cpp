@@ -57,6 +57,7 @@ TestServices::TestServices()
       calendar(install<FixedCalendar>())
 {
     install<ImmediateWorker>();
+    install<HeldClipboard>();
     setHome(std::make_shared<TemporaryFolder>());
 }
 

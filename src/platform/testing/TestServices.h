@@ -7,6 +7,7 @@
 #include "platform/system/Permissions.h"
 #include "platform/system/Sound.h"
 #include "platform/testing/TemporaryFolder.h"
+#include "platform/text/Clipboard.h"
 
 #include <map>
 
@@ -56,6 +57,14 @@ struct FixedCalendar : Calendar {
 
     Date date{.year = 2024, .month = 3, .day = 5, .hours = 10};
     std::string localeName = "en_US";
+};
+
+/// A clipboard of the run alone: what one program copies never reaches the next one started in the same process.
+struct HeldClipboard : Clipboard {
+    std::string heldText() const override { return held; }
+    void hold(const std::string& text) override { held = text; }
+
+    std::string held;
 };
 
 /// Stand-ins for everything outside the program. The test stage puts them in place; so does the first call of

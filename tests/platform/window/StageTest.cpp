@@ -1,6 +1,7 @@
 #include "tests/support/StageTest.h"
 
 #include "platform/display/Sprite.h"
+#include "platform/text/Clipboard.h"
 #include "platform/window/CommandLine.h"
 #include "platform/window/NativeApplication.h"
 #include "platform/window/NativeWindow.h"
@@ -52,10 +53,12 @@ TEST_F(StageTest, ARestartLeavesNothingOfTheRunButItsFiles)
     stage()->beginDrag(dragged);
     delayedCall(10ms, wholeRun(), [] { ADD_FAILURE(); });
     const File note(services().home()->write("note.txt", "kept"));
+    Clipboard::setText("copied in the first run");
 
     restart({.screen = Screen::iosTablet()});
     advance(1s);
     EXPECT_FALSE(first || dragged);
+    EXPECT_EQ(Clipboard::text(), "") << "a paste in one run must not depend on the runs before it";
     EXPECT_TRUE(note.exists());
     EXPECT_EQ(Stage::current(), stage());
     EXPECT_THAT(Capabilities::version(), testing::StartsWith("IOS"));

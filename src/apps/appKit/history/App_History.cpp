@@ -199,6 +199,7 @@ void App_History::pushToHistoryArray()
         historyArray_[cutOff]->description = DISCARDED;
     }
     redoStack_.clear();
+    redoMarks_.clear();
     setUndoButtonState();
     setRedoButtonState();
 }
@@ -208,6 +209,7 @@ void App_History::resetArrays()
     historyArray_.clear();
     undoStack_.clear();
     redoStack_.clear();
+    redoMarks_.clear();
     sharedRecords_.clear();
     currentHistoryIndex_ = 0;
     setUndoButtonState();
@@ -225,8 +227,11 @@ bool App_History::undo()
     waitWithoutShields(appTarget_);
     const bool succeeded = undoEnabled() || needAnExtraRevert_ ? stepBack() : true;
     undoInProgress_ = false;
-    if (needAnExtraRevert_)
+    if (needAnExtraRevert_) {
+        const bool extraStepBefore = std::exchange(takingExtraStep_, true);
         undo();
+        takingExtraStep_ = extraStepBefore;
+    }
     if (newDescription_ == INITIAL_STATE)
         pictures_->removeAllFromStage();
     return succeeded;
@@ -238,6 +243,7 @@ bool App_History::stepBack()
     if (canUndo()) {
         const int target = historyArray_[undoStack_.back()]->undoToIndex;
         redoStack_.push_back(undoStack_.back());
+        redoMarks_.push_back(takingExtraStep_ ? RedoMark::passedByUndo : RedoMark::undoBegan);
         succeeded = revertToHistory(target);
         undoStack_.push_back(target);
         currentHistoryIndex_ = target;
@@ -271,8 +277,16 @@ bool App_History::stepForward()
     } else {
         currentHistoryIndex_ = redoStack_.back();
         redoStack_.pop_back();
+        const RedoMark mark = redoMarks_.back();
+        redoMarks_.pop_back();
         undoStack_.push_back(currentHistoryIndex_);
         succeeded = revertToHistory(currentHistoryIndex_);
+        // Redo mirrors the undo that filled the stack: it takes again the steps that undo took in one press, and
+        // never goes past the entry where that undo began, whatever the reverts changed.
+        if (mark == RedoMark::passedByUndo)
+            needAnExtraRevert_ = !redoStack_.empty();
+        else if (mark == RedoMark::undoBegan)
+            needAnExtraRevert_ = false;
     }
     setUndoButtonState();
     setRedoButtonState();

@@ -9,22 +9,24 @@ namespace velmora {
 
 namespace {
 
-QClipboard& systemClipboard()
-{
-    ensureQtApplication();
-    return *QGuiApplication::clipboard();
-}
+class SystemClipboard : public Clipboard {
+public:
+    std::string heldText() const override { return clipboard().text().toStdString(); }
+    void hold(const std::string& text) override { clipboard().setText(QString::fromStdString(text)); }
+
+private:
+    static QClipboard& clipboard()
+    {
+        ensureQtApplication();
+        return *QGuiApplication::clipboard();
+    }
+};
 
 } // namespace
 
-std::string Clipboard::text()
+std::shared_ptr<Clipboard> Clipboard::standard()
 {
-    return systemClipboard().text().toStdString();
-}
-
-void Clipboard::setText(const std::string& text)
-{
-    systemClipboard().setText(QString::fromStdString(text));
+    return std::make_shared<SystemClipboard>();
 }
 
 } // namespace velmora

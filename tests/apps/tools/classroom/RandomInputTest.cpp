@@ -180,10 +180,9 @@ protected:
         expectUndoAndRedoAnswer();
     }
 
-    /// Where the undo button can be pressed, pressing it undoes a step and the redo button then takes one. Redo need
-    /// not come back to the very entry: a revert that changes nothing takes one more step, so a redo over steps
-    /// that changed nothing may go past it. An open fly-out or a text in edit may take the first press or two, as it
-    /// would from a user.
+    /// Where the undo button can be pressed, pressing it undoes a step and the redo button brings it back, to the very
+    /// entry the undo began from. An open fly-out or a text in edit may take the first press or two, as it would from
+    /// a user.
     void expectUndoAndRedoAnswer()
     {
         const Ref<App_UndoRedoPanel> panel = app()->undoRedoPanel();
@@ -195,9 +194,8 @@ protected:
             << "the undo button does not answer";
         if (!isShown(panel->redoButton()) || !history->redoEnabled() || !reachable(panel->redoButton()))
             return;
-        const Ref<HistoryEntry> undone = history->currentEntry();
-        EXPECT_TRUE(pressUntil(panel->redoButton(), [&] { return history->currentEntry() != undone; }))
-            << "the redo button does not answer";
+        EXPECT_TRUE(pressUntil(panel->redoButton(), [&] { return history->currentEntry() == current; }))
+            << "the redo button does not bring back the entry that was undone";
     }
 
     bool pressUntil(const Ref<DisplayObject>& button, const std::function<bool()>& done)

@@ -593,6 +593,45 @@ TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
     EXPECT_FALSE(tool->appHistory()->needAnExtraRevert());
 }
 
+TEST_F(HalvexHistoryTest, ARedoTakesBackWhatOneUndoTookAndStopsWhereThatUndoBegan)
+{
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const Ref<App_History> history = tool->appHistory();
+    ASSERT_EQ(settings->objectZoomFactorValue()->stepSize(), 6);
+    tool->workspace()->addNewToHistory({tool->addElement(2, 2)});
+    for (const double step : {31, 37, 19})
+        settings->setObjectZoomFactor(step);
+    tool->workspace()->addNewToHistory({tool->addElement(4, 2)});
+    ASSERT_EQ(tool->descriptions().size(), 6u);
+    const auto undoAndWait = [&] {
+        ASSERT_TRUE(history->undo());
+        advance(1s);
+    };
+    const auto redoAndWait = [&] {
+        ASSERT_TRUE(history->redo());
+        advance(1s);
+    };
+
+    undoAndWait();
+    ASSERT_EQ(history->currentHistoryIndex(), 4);
+    // A smaller window caps the steps that the entries restore, so that undoing the zoom steps changes nothing.
+    settings->setMaximumHistoryObjectZoomFactor(19);
+    undoAndWait();
+    EXPECT_EQ(history->currentHistoryIndex(), 0) << "one undo passes the steps that change nothing";
+    EXPECT_TRUE(tool->elementsOnWorkspace().empty());
+
+    redoAndWait();
+    EXPECT_EQ(history->currentHistoryIndex(), 4) << "one redo brings the user back to where the undo began";
+    EXPECT_EQ(tool->elementsOnWorkspace().size(), 1u);
+    EXPECT_EQ(settings->objectZoomFactor(), 19);
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_FALSE(history->needAnExtraRevert());
+    redoAndWait();
+    EXPECT_EQ(history->currentHistoryIndex(), 5);
+    EXPECT_EQ(tool->elementsOnWorkspace().size(), 2u);
+    EXPECT_FALSE(history->redoEnabled());
+}
+
 /// A history whose import fit a test may call directly.
 class ExposedHistory : public Halvex_History {
 public:

@@ -422,5 +422,30 @@ TEST_F(ImageCatalogTest, ScalesTheImportedPicturesOfAWorkspaceWithoutEdgesWithTh
     EXPECT_EQ(present->box().drawWidth, 100 + 2 * off);
 }
 
+using ImageCatalogRunTest = StageTest;
+
+TEST_F(ImageCatalogRunTest, AProgramStartedAfterAnotherMeetsNoneOfItsPicturesStepsOrFiles)
+{
+    const auto layer = make<ImageLayer1>();
+    stage()->addChild(layer);
+    layer->draw();
+    ImageCatalog::instance().setImageLayer(layer);
+    ImageCatalog::instance().setAppTarget(make<StepLog>());
+    const auto picture = layer->createNewImageFromHistoryObject({{"x", 10}, {"y", 10}});
+    picture->loadBitmapData(make<BitmapData>(40, 20, false, 0xFF336699));
+    picture->setImageFileID(ImageFileCatalog::instance().add(picture));
+    ImageCatalog::instance().add(picture);
+    ASSERT_EQ(ImageCatalog::instance().catalog().size(), 1U);
+
+    restart();
+    const ImageCatalog& catalog = ImageCatalog::instance();
+    EXPECT_TRUE(catalog.catalog().empty());
+    EXPECT_TRUE(catalog.imageStepArray().empty());
+    EXPECT_EQ(catalog.currentStepIndex(), NO_INDEX);
+    EXPECT_EQ(catalog.historyDescription(), "");
+    EXPECT_FALSE(catalog.imageLayer());
+    EXPECT_TRUE(ImageFileCatalog::instance().catalog().empty());
+}
+
 } // namespace
 } // namespace velmora

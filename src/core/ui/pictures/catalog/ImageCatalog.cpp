@@ -6,6 +6,7 @@
 #include "core/ui/pictures/PictureHost.h"
 #include "core/ui/pictures/catalog/PictureLoad.h"
 #include "core/utils/SystemUtil.h"
+#include "platform/object/RunState.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +23,10 @@ int depthIn(const Ref<DisplayObject>& object)
 
 ImageCatalog& ImageCatalog::instance()
 {
-    static const Ref<ImageCatalog> catalog = make<ImageCatalog>();
+    // Of the run, not of the process: a program started after another must not meet its pictures, steps and flags.
+    auto& catalog = runState<Ref<ImageCatalog>>();
+    if (!catalog)
+        catalog = make<ImageCatalog>();
     return *catalog;
 }
 

@@ -3,13 +3,13 @@
 #include "core/ui/pictures/ImageContainer1.h"
 #include "core/ui/pictures/catalog/PictureCoding.h"
 #include "platform/display/BitmapData.h"
+#include "platform/object/RunState.h"
 
 namespace velmora {
 
 ImageFileCatalog& ImageFileCatalog::instance()
 {
-    static ImageFileCatalog catalog;
-    return catalog;
+    return runState<ImageFileCatalog>();
 }
 
 void ImageFileCatalog::setCurrentFileName(std::string_view path)
