@@ -193,9 +193,8 @@ protected:
         EXPECT_TRUE(layer()->isAnnotationEmpty());
     }
 
-    /// From the tool's pencil button to a delete-all in French, through every tool, a size step, a save, an open
-    /// and an import.
-    void runTheAnnotationRoad(const std::function<void()>& scaleUp)
+    /// The pencil button opens the panel with freehand drawing chosen, closes what it opened, and opens it again.
+    void openCloseAndReopenThePanel()
     {
         pressPencilButton();
         ASSERT_TRUE(layer()->isAnnotationOn());
@@ -203,15 +202,17 @@ protected:
         EXPECT_TRUE(isReachable(controls().pencilButton));
         EXPECT_TRUE(this->root()->annotationButtonPanel()->drawButton()->showHighlight());
         sheet("annotation-panel");
-        // The pencil button closes what it opened, and opens it again.
         pressPencilButton();
         EXPECT_FALSE(layer()->isAnnotationOn());
         EXPECT_FALSE(this->root()->annotationButtonPanel()->drawButton()->showHighlight());
         pressPencilButton();
         ASSERT_TRUE(layer()->isAnnotationOn());
         EXPECT_TRUE(this->root()->annotationButtonPanel()->drawButton()->showHighlight());
+    }
 
-        drawWithEveryTool();
+    /// Each group's last button opens a row in which every tool of the group can be reached.
+    void openEveryGroup()
+    {
         for (const older::ToolGroup* group : controls().groups()) {
             this->click(group->lastButton);
             this->advance(700ms);
@@ -220,17 +221,22 @@ protected:
             sheet(group == &controls().lines ? "annotation-lines" : "annotation-shapes");
             chooseTool(DrawingType::NoCursor);
         }
-        eraseAcrossTheStroke();
-        foldAndUnfold();
+    }
 
-        // Annotation keeps its place on the grid as the tool's objects grow.
+    /// Annotation keeps its place on the grid as the tool's objects grow.
+    void growWithTheTool(const std::function<void()>& scaleUp)
+    {
         const double zoom = layer()->scaleMultiplier();
         const Rectangle last = drawnBoxes().back();
         scaleUp();
         const double grown = layer()->scaleMultiplier() / zoom;
         EXPECT_GT(grown, 1);
         EXPECT_NEAR(drawnBoxes().back().width, last.width * grown, 1);
+    }
 
+    /// A save and an open on a fresh start bring back every drawing in its place, and an import adds them again.
+    void saveOpenAndImport()
+    {
         const std::vector<DrawingType> types = drawnTypes();
         const std::vector<Rectangle> boxes = drawnBoxes();
         const std::vector<std::size_t> segments = freehandSegments();
@@ -250,6 +256,19 @@ protected:
         }
         this->openOrImport("annotated", true);
         EXPECT_EQ(drawnTypes().size(), 2 * types.size());
+    }
+
+    /// From the tool's pencil button to a delete-all in French, through every tool, a size step, a save, an open
+    /// and an import.
+    void runTheAnnotationRoad(const std::function<void()>& scaleUp)
+    {
+        ASSERT_NO_FATAL_FAILURE(openCloseAndReopenThePanel());
+        drawWithEveryTool();
+        openEveryGroup();
+        eraseAcrossTheStroke();
+        foldAndUnfold();
+        growWithTheTool(scaleUp);
+        ASSERT_NO_FATAL_FAILURE(saveOpenAndImport());
 
         if (!layer()->isAnnotationOn())
             pressPencilButton();

@@ -76,21 +76,9 @@ protected:
         this->advance(700ms);
     }
 
-    void runTheEditorRoad(const std::function<void()>& scaleUp)
+    /// A turned box grows along its own axes by its corner handle, and its outline picker recolours it alone.
+    void turnGrowAndRecolour(const Drawing& box, double zoom)
     {
-        this->pressPencilButton();
-        ASSERT_TRUE(this->layer()->isAnnotationOn());
-        const Drawing box = drawAt(DrawingType::Rectangle, 0);
-        const Drawing line = drawAt(DrawingType::Line, 1);
-        const Drawing grid = drawAt(DrawingType::Grid, 2);
-        const Drawing polygon = drawAt(DrawingType::RegularPolygon, 3);
-        const Drawing numberLine = drawAt(DrawingType::NumberLine, 6);
-        this->chooseTool(DrawingType::NoCursor);
-        scaleUp();
-        const double zoom = this->layer()->scaleMultiplier();
-        ASSERT_GT(zoom, 1);
-
-        // A turned box grows along its own axes by its corner handle, and its outline picker recolours it alone.
         select(box);
         this->key(KeyCode::R, {.shift = true});
         this->advance(700ms);
@@ -107,8 +95,11 @@ protected:
         EXPECT_EQ(box->colour(), 0xFF0000u);
         EXPECT_EQ(this->canvas()->brush()->color(), brushColour);
         this->sheet("editor-turned-box");
+    }
 
-        // Pulled along its own direction, the head goes as far as the pointer.
+    /// Pulled along its own direction, the head goes as far as the pointer.
+    void pullTheHeadAlong(const Drawing& line, double zoom)
+    {
         select(line);
         const auto headOnStage = [&] { return line->drawingLayer()->localToGlobal(line->head()); };
         const Point head = headOnStage();
@@ -116,7 +107,11 @@ protected:
         const Point pull = along * (40 / along.length());
         dragBy(handles().resizerHead(), pull);
         EXPECT_NEAR(Point::distance(headOnStage(), head + pull), 0, 2 * zoom);
+    }
 
+    /// One step up on the grid's column stepper and on the polygon's side stepper.
+    void stepUpTheSteppers(const Drawing& grid, const Drawing& polygon)
+    {
         select(grid);
         const int columns = grid->xDivisions();
         this->click(handles().xStepper()->increaseArrow());
@@ -128,7 +123,11 @@ protected:
         this->click(handles().polygonStepper()->increaseArrow());
         this->advance(700ms);
         EXPECT_EQ(polygon->polygonSides(), sides + 1);
+    }
 
+    /// The number line's fly-out turns its labels off and leaves the line.
+    void hideTheLabels(const Drawing& numberLine)
+    {
         select(numberLine);
         this->click(handles().labelsFlyOut()->dropDownButton());
         this->advance(700ms);
@@ -137,9 +136,14 @@ protected:
         EXPECT_FALSE(numberLine->showLabels());
         EXPECT_TRUE(numberLine->showNumberLine());
         this->sheet("editor-number-line");
+    }
 
-        // What the editor changed is kept in the document.
+    /// What the editor changed is kept in the document.
+    void reopenWithTheEdits(const Drawing& box, const Drawing& grid, const Drawing& polygon)
+    {
         const Point boxSize{double(box->_width()), double(box->_height())};
+        const int columns = grid->xDivisions();
+        const int sides = polygon->polygonSides();
         this->saveAs("edited");
         this->startAgain();
         this->openOrImport("edited", false);
@@ -150,11 +154,33 @@ protected:
         EXPECT_NEAR(openedBox->_width(), boxSize.x, 1);
         EXPECT_NEAR(openedBox->_height(), boxSize.y, 1);
         ASSERT_TRUE(firstOf(DrawingType::Grid));
-        EXPECT_EQ(firstOf(DrawingType::Grid)->xDivisions(), columns + 1);
+        EXPECT_EQ(firstOf(DrawingType::Grid)->xDivisions(), columns);
         ASSERT_TRUE(firstOf(DrawingType::RegularPolygon));
-        EXPECT_EQ(firstOf(DrawingType::RegularPolygon)->polygonSides(), sides + 1);
+        EXPECT_EQ(firstOf(DrawingType::RegularPolygon)->polygonSides(), sides);
         ASSERT_TRUE(firstOf(DrawingType::NumberLine));
         EXPECT_FALSE(firstOf(DrawingType::NumberLine)->showLabels());
+    }
+
+    /// Five drawings made with the tool panel and grown by the tool's size step, each edited, then reopened.
+    void runTheEditorRoad(const std::function<void()>& scaleUp)
+    {
+        this->pressPencilButton();
+        ASSERT_TRUE(this->layer()->isAnnotationOn());
+        const Drawing box = drawAt(DrawingType::Rectangle, 0);
+        const Drawing line = drawAt(DrawingType::Line, 1);
+        const Drawing grid = drawAt(DrawingType::Grid, 2);
+        const Drawing polygon = drawAt(DrawingType::RegularPolygon, 3);
+        const Drawing numberLine = drawAt(DrawingType::NumberLine, 6);
+        this->chooseTool(DrawingType::NoCursor);
+        scaleUp();
+        const double zoom = this->layer()->scaleMultiplier();
+        ASSERT_GT(zoom, 1);
+
+        ASSERT_NO_FATAL_FAILURE(turnGrowAndRecolour(box, zoom));
+        pullTheHeadAlong(line, zoom);
+        stepUpTheSteppers(grid, polygon);
+        hideTheLabels(numberLine);
+        reopenWithTheEdits(box, grid, polygon);
     }
 };
 

@@ -416,20 +416,23 @@ protected:
         return texts;
     }
 
-    /// The whole road; `scaleUp` takes one size step with the tool's size button.
-    void runTheRoad(const std::function<void()>& scaleUp)
-    {
-        struct Stop {
-            int index;
-            Scene seen;
-        };
-        std::vector<Stop> stops;
-        const auto stop = [&] {
-            this->advance(300ms);
-            stops.push_back({root()->appHistory()->currentHistoryIndex(), scene()});
-        };
-        stop();
+    /// One halt of the road: the history entry it reached and what the user saw there.
+    struct Stop {
+        int index;
+        Scene seen;
+    };
+    std::vector<Stop> stops_;
 
+    /// Lets the last step settle and notes where the history stands and what is seen.
+    void stop()
+    {
+        this->advance(300ms);
+        stops_.push_back({root()->appHistory()->currentHistoryIndex(), scene()});
+    }
+
+    /// A transparent drawing, one of the tool's objects, a phone photo and a small gif, with a stop after each.
+    void bringInEachKind(Ref<ImageContainer1>& photo, Ref<ImageContainer1>& gif)
+    {
         const Ref<ImageContainer1> drawing = insert(transparentPng());
         ASSERT_TRUE(drawing);
         EXPECT_EQ(drawing->bitmap()->width(), 300);
@@ -438,47 +441,59 @@ protected:
         addToolObject(0);
         EXPECT_EQ(toolObjectCount(), 1);
         stop();
-        const Ref<ImageContainer1> photo = insert(phoneJpeg());
+        photo = insert(phoneJpeg());
         ASSERT_TRUE(photo);
         ASSERT_NE(photo, drawing);
         // A phone photo is shown at a size that fits the window.
         EXPECT_LT(photo->drawWidth(), this->stage()->stageWidth());
         EXPECT_LT(photo->drawHeight(), this->stage()->stageHeight());
         stop();
-        const Ref<ImageContainer1> gif = insert(smallGif());
+        gif = insert(smallGif());
         ASSERT_TRUE(gif);
         EXPECT_EQ(gif->bitmap()->width(), 24);
         stop();
+    }
 
-        const PictureBox before = gif->box();
+    /// Moves, grows and turns the picture by its frame, then adds a second tool object, with a stop after each.
+    void handleByTheFrame(const Ref<ImageContainer1>& picture)
+    {
+        const PictureBox before = picture->box();
         moveBy({-80, 50});
-        EXPECT_NEAR(gif->x(), before.x - 80, 0.01);
-        EXPECT_NEAR(gif->y(), before.y + 50, 0.01);
+        EXPECT_NEAR(picture->x(), before.x - 80, 0.01);
+        EXPECT_NEAR(picture->y(), before.y + 50, 0.01);
         stop();
         growBy(60);
-        EXPECT_GT(gif->drawWidth(), before.drawWidth + 30);
+        EXPECT_GT(picture->drawWidth(), before.drawWidth + 30);
         stop();
         turnOnTheWheel();
-        EXPECT_EQ(gif->rotationAngle(), 1.571);
+        EXPECT_EQ(picture->rotationAngle(), 1.571);
         stop();
         addToolObject(1);
         EXPECT_EQ(toolObjectCount(), 2);
         stop();
+    }
 
-        this->click(photo);
+    /// Chooses the picture and copies it with the copy button; answers the copy.
+    void chooseAndCopy(const Ref<ImageContainer1>& picture, Ref<ImageContainer1>& copy)
+    {
+        this->click(picture);
         this->advance(300ms);
-        ASSERT_EQ(selected(), photo);
+        ASSERT_EQ(selected(), picture);
         // Choosing it raised it over the others.
-        EXPECT_EQ(layer()->getChildIndex(photo), layer()->numChildren() - 1);
+        EXPECT_EQ(layer()->getChildIndex(picture), layer()->numChildren() - 1);
         stop();
         this->click(layer()->copyButton());
         this->advance(300ms);
-        const Ref<ImageContainer1> copy = selected();
+        copy = selected();
         ASSERT_TRUE(copy);
-        ASSERT_NE(copy, photo);
-        EXPECT_EQ(copy->bitmap()->pixels(), photo->bitmap()->pixels());
+        ASSERT_NE(copy, picture);
+        EXPECT_EQ(copy->bitmap()->pixels(), picture->bitmap()->pixels());
         stop();
+    }
 
+    /// One size step grows every picture; then the selected copy goes into the bin.
+    void growAndThrowAway(const std::function<void()>& scaleUp, const Ref<ImageContainer1>& copy)
+    {
         const std::vector<PictureLook> unscaled = looks();
         scaleUp();
         const std::vector<PictureLook> scaled = looks();
@@ -492,22 +507,29 @@ protected:
         EXPECT_FALSE(selected());
         EXPECT_THAT(ImageCatalog::instance().imageStepArray().back().description, "remove");
         stop();
+    }
 
+    /// The undo button goes back to every stop and the redo button forward to each again, as it was seen there,
+    /// and the history is as before.
+    void undoAndRedoThroughTheStops()
+    {
         const std::vector<std::string> recorded = entries();
-        const Scene end = scene();
-        for (auto back = stops.rbegin() + 1; back != stops.rend(); ++back) {
+        for (auto back = stops_.rbegin() + 1; back != stops_.rend(); ++back) {
             while (root()->appHistory()->currentHistoryIndex() > back->index)
                 pressUndo();
             expectScene(back->seen, "undone to " + std::to_string(back->index));
         }
-        for (auto ahead = stops.begin() + 1; ahead != stops.end(); ++ahead) {
+        for (auto ahead = stops_.begin() + 1; ahead != stops_.end(); ++ahead) {
             while (root()->appHistory()->currentHistoryIndex() < ahead->index)
                 pressRedo();
             expectScene(ahead->seen, "redone to " + std::to_string(ahead->index));
         }
         EXPECT_EQ(entries(), recorded);
-        expectScene(end, "redone");
+    }
 
+    /// Saves, opens the document on a fresh start, and takes its last step back and forward.
+    void saveAndOpen(const Scene& end)
+    {
         saveAs("pictures.xml");
         startAgain();
         EXPECT_TRUE(looks().empty());
@@ -515,10 +537,14 @@ protected:
         expectScene(end, "opened");
         // Copies and pictures of one file share their pixels after opening too.
         pressUndo();
-        expectScene(stops[stops.size() - 2].seen, "undone after opening");
+        expectScene(stops_[stops_.size() - 2].seen, "undone after opening");
         pressRedo();
         expectScene(end, "redone after opening");
+    }
 
+    /// Imports the saved document over what is open, which the undo button takes away again.
+    void importOverItself(const Scene& end)
+    {
         openOrImport("pictures.xml", true);
         const std::vector<PictureLook> both = looks();
         ASSERT_EQ(both.size(), 2 * end.pictures.size());
@@ -541,6 +567,26 @@ protected:
         EXPECT_EQ(pixelsOfFile.size(), 3u);
         pressUndo();
         expectScene(end, "import undone");
+    }
+
+    /// The whole road; `scaleUp` takes one size step with the tool's size button.
+    void runTheRoad(const std::function<void()>& scaleUp)
+    {
+        stops_.clear();
+        stop();
+        Ref<ImageContainer1> photo;
+        Ref<ImageContainer1> gif;
+        ASSERT_NO_FATAL_FAILURE(bringInEachKind(photo, gif));
+        ASSERT_NO_FATAL_FAILURE(handleByTheFrame(gif));
+        Ref<ImageContainer1> copy;
+        ASSERT_NO_FATAL_FAILURE(chooseAndCopy(photo, copy));
+        ASSERT_NO_FATAL_FAILURE(growAndThrowAway(scaleUp, copy));
+
+        const Scene end = scene();
+        undoAndRedoThroughTheStops();
+        expectScene(end, "redone");
+        saveAndOpen(end);
+        importOverItself(end);
     }
 };
 
