@@ -50,6 +50,34 @@ protected:
         }
     }
 
+    static bool shows(const Ref<DisplayObject>& control) { return control->visible() && control->stage(); }
+
+    /// Draws an object of that type over the middle of the stage for the editor to take up; a stroke and a text are
+    /// made with their own tools, which are put down after.
+    void drawSelected(DrawingType kind)
+    {
+        if (kind == DrawingType::FreeDraw) {
+            chooseTool(DrawingType::FreeDraw);
+            drag(Point{300, 200}, Point{500, 320}, {}, 8);
+            settle();
+            chooseTool(DrawingType::NoCursor);
+        } else if (kind == DrawingType::Textfield) {
+            draw(DrawingType::Textfield, {300, 200}, {500, 320});
+            type("Abc");
+            chooseTool(DrawingType::NoCursor);
+        } else {
+            draw(kind, {300, 200}, {500, 320});
+        }
+    }
+
+    int shownBoxHandles() const
+    {
+        int shown = 0;
+        for (const auto& handle : handles().allBoxResizers())
+            shown += shows(handle) ? 1 : 0;
+        return shown;
+    }
+
     /// Opens an editor picker and chooses a palette cell from its pop-up.
     void choose(kyPickerSimple& component, int row, int col)
     {
@@ -346,28 +374,13 @@ TEST_F(EditorTest, EachDrawingTypeGetsItsOwnHandlesAndRowOnTheStage)
         {T::Point, 0, false, false, false, false, false, false},
         {T::Square, 0, false, false, false, false, false, false},
     };
-    const auto shows = [](const Ref<DisplayObject>& control) { return control->visible() && control->stage(); };
     for (const Case& test : cases) {
         SCOPED_TRACE(toText(test.type));
-        if (test.type == T::FreeDraw) {
-            chooseTool(T::FreeDraw);
-            drag(Point{300, 200}, Point{500, 320}, {}, 8);
-            settle();
-            chooseTool(T::NoCursor);
-        } else if (test.type == T::Textfield) {
-            draw(T::Textfield, {300, 200}, {500, 320});
-            type("Abc");
-            chooseTool(T::NoCursor);
-        } else {
-            draw(test.type, {300, 200}, {500, 320});
-        }
+        drawSelected(test.type);
         ASSERT_TRUE(editor()->visible());
         saveSheet("editor-" + std::string(toText(test.type)));
 
-        int boxHandles = 0;
-        for (const auto& handle : handles().allBoxResizers())
-            boxHandles += shows(handle) ? 1 : 0;
-        EXPECT_EQ(boxHandles, test.boxHandles);
+        EXPECT_EQ(shownBoxHandles(), test.boxHandles);
         EXPECT_EQ(shows(handles().resizerHead()), test.ends);
         EXPECT_EQ(shows(handles().resizerTail()), test.ends);
         EXPECT_EQ(shows(handles().resizerMiddle()), test.middle);
