@@ -234,24 +234,51 @@ TEST_F(DrawingJourneyTest, AFrenchTextIsTypedEditedAndSaved)
     EXPECT_EQ(shown(DrawingType::Textfield).at(0)->drawingLayer()->myTextField()->text(), edited);
 }
 
-TEST_F(DrawingJourneyTest, ASheetOfEveryTypeReopensWithTheSameLookAndStacking)
-{
-    constexpr int COLUMNS = 6;
-    constexpr Point CELL{200, 190};
-    for (std::size_t i = 0; i < ALL_DRAWING_TYPES.size(); ++i) {
-        const Point corner{40 + CELL.x * (i % COLUMNS), 30 + CELL.y * (i / COLUMNS)};
-        const DrawingType type = ALL_DRAWING_TYPES[i];
-        chooseTool(type);
-        // A style of its own for each, none of them the default.
-        const Ref<kyCanvas_Brush> brush = canvas()->brush();
-        brush->setColor(0x204060 + 0x0C0000 * static_cast<Colour>(i));
-        brush->setAlpha(0.9 - 0.02 * static_cast<double>(i));
-        brush->setFillColour(0x602040 + 0x000C00 * static_cast<Colour>(i));
-        brush->setFillAlpha(0.2 + 0.03 * static_cast<double>(i));
-        brush->setOutlineThickness(2 + static_cast<double>(i % 4));
-        drag(corner + Point{20, 30}, corner + Point{150, 120}, {}, 8);
-        settle();
+/// A sheet of one drawing of every type, each in a style of its own.
+class EveryTypeSheetTest : public DrawingJourneyTest {
+protected:
+    /// One drawing of each type in a grid of cells, none of them in the default style.
+    void drawEveryTypeInItsOwnStyle()
+    {
+        constexpr int COLUMNS = 6;
+        constexpr Point CELL{200, 190};
+        for (std::size_t i = 0; i < ALL_DRAWING_TYPES.size(); ++i) {
+            const Point corner{40 + CELL.x * (i % COLUMNS), 30 + CELL.y * (i / COLUMNS)};
+            chooseTool(ALL_DRAWING_TYPES[i]);
+            const Ref<kyCanvas_Brush> brush = canvas()->brush();
+            brush->setColor(0x204060 + 0x0C0000 * static_cast<Colour>(i));
+            brush->setAlpha(0.9 - 0.02 * static_cast<double>(i));
+            brush->setFillColour(0x602040 + 0x000C00 * static_cast<Colour>(i));
+            brush->setFillAlpha(0.2 + 0.03 * static_cast<double>(i));
+            brush->setOutlineThickness(2 + static_cast<double>(i % 4));
+            drag(corner + Point{20, 30}, corner + Point{150, 120}, {}, 8);
+            settle();
+        }
     }
+
+    /// The drawings from the bottom up, each with its box on the stage.
+    std::vector<std::pair<DrawingType, Rectangle>> stacking() const
+    {
+        std::vector<std::pair<DrawingType, Rectangle>> order;
+        for (const auto& each : canvas()->allValidLayers())
+            order.emplace_back(each->drawType(), each->globalRect());
+        return order;
+    }
+
+    /// Every third pixel of the upper stage, with the pixels of the `leftOut` box blanked.
+    std::vector<Colour> look(const Rectangle& leftOut)
+    {
+        std::vector<Colour> pixels;
+        for (double y = 0; y < 620; y += 3)
+            for (double x = 0; x < stage()->stageWidth(); x += 3)
+                pixels.push_back(leftOut.contains(x, y) ? 0 : pixel(Point{x, y}));
+        return pixels;
+    }
+};
+
+TEST_F(EveryTypeSheetTest, ReopensWithTheSameLookAndStacking)
+{
+    drawEveryTypeInItsOwnStyle();
     // A press brings a shape to the top of the shapes, and a quick second press sends a line below them all.
     chooseTool(DrawingType::NoCursor);
     const auto oval = shown(DrawingType::Oval).at(0);
@@ -263,25 +290,12 @@ TEST_F(DrawingJourneyTest, ASheetOfEveryTypeReopensWithTheSameLookAndStacking)
     deselect();
     saveSheet("every-drawing-type");
 
-    const auto stacking = [this] {
-        std::vector<std::pair<DrawingType, Rectangle>> order;
-        for (const auto& each : canvas()->allValidLayers())
-            order.emplace_back(each->drawType(), each->globalRect());
-        return order;
-    };
     // A text box centred on a half pixel is laid out again from the whole pixel before it, so its box is left out.
     const Rectangle text = shown(DrawingType::Textfield).at(0)->globalRect().inflated(4, 4);
-    const auto look = [&] {
-        std::vector<Colour> pixels;
-        for (double y = 0; y < 620; y += 3)
-            for (double x = 0; x < stage()->stageWidth(); x += 3)
-                pixels.push_back(text.contains(x, y) ? 0 : pixel(Point{x, y}));
-        return pixels;
-    };
     const auto order = stacking();
     ASSERT_EQ(order.size(), ALL_DRAWING_TYPES.size());
     EXPECT_EQ(order.front().first, DrawingType::Line);
-    const std::vector<Colour> before = look();
+    const std::vector<Colour> before = look(text);
 
     reopen(save());
     const auto reopened = stacking();
@@ -294,7 +308,7 @@ TEST_F(DrawingJourneyTest, ASheetOfEveryTypeReopensWithTheSameLookAndStacking)
         EXPECT_NEAR(reopened[i].second.width, order[i].second.width, 0.01);
         EXPECT_NEAR(reopened[i].second.height, order[i].second.height, 0.01);
     }
-    const std::vector<Colour> after = look();
+    const std::vector<Colour> after = look(text);
     int differences = 0;
     for (std::size_t i = 0; i < after.size(); ++i)
         differences += after[i] != before[i];
