@@ -141,44 +141,47 @@ TEST_F(CanvasFaultsTest, ANumberLineWithHiddenLabelsKeepsTheirColour)
     EXPECT_EQ(back->textColour(), LABEL_COLOUR);
 }
 
-TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
-{
-    constexpr double HUGE_COUNT = 1e9;
-    constexpr double NARROW = 40;
-    Record polygon = recordOf(DrawingType::RegularPolygon);
-    polygon.set("polygonSides", HUGE_COUNT);
-    Record grid = recordOf(DrawingType::Grid, {300, 200}, {330, 230});
-    grid.set("xDivisions", HUGE_COUNT);
-    grid.set("yDivisions", -5.0);
-    // Narrower than one pixel a column.
-    Record narrow = grid.copy();
-    for (const auto* key : {"xDivisions", "yDivisions"})
-        narrow.set(key, 100.0);
-    for (const auto* key : {"_width", "_height"})
-        narrow.set(key, NARROW);
-    Record numberLine = recordOf(DrawingType::NumberLine, {300, 400}, {700, 400});
-    numberLine.set("numberLinePartitions", 4.0);
-    numberLine.set("labelsVisibleEvery", 1000.0);
-    Record many = numberLine.copy();
-    many.set("numberLinePartitions", HUGE_COUNT);
-    Record ruler = recordOf(DrawingType::Ruler, {300, 500}, {700, 500});
-    Record nanRuler = ruler.copy();
-    ruler.set("rulerSpacing", 0.0);
-    nanRuler.set("rulerSpacing", NaN);
-    Record lost = recordOf(DrawingType::Oval);
-    lost.set("x", NaN);
+/// Stored drawings whose counts, spacings and sizes lie outside what the editor's steppers allow.
+class OutOfRangeRecordsTest : public CanvasFaultsTest {
+protected:
+    static constexpr double HUGE_COUNT = 1e9;
+    static constexpr double NARROW = 40;
 
-    List records;
-    for (const Record& each : {polygon, grid, narrow, numberLine, many, ruler, nanRuler, lost})
-        records.push(Value::ofRecord(each));
-    reload(records);
+    /// A polygon, two grids, two number lines, two rulers and an oval without a place, in that order.
+    List records()
+    {
+        Record polygon = recordOf(DrawingType::RegularPolygon);
+        polygon.set("polygonSides", HUGE_COUNT);
+        Record grid = recordOf(DrawingType::Grid, {300, 200}, {330, 230});
+        grid.set("xDivisions", HUGE_COUNT);
+        grid.set("yDivisions", -5.0);
+        // Narrower than one pixel a column.
+        Record narrow = grid.copy();
+        for (const auto* key : {"xDivisions", "yDivisions"})
+            narrow.set(key, 100.0);
+        for (const auto* key : {"_width", "_height"})
+            narrow.set(key, NARROW);
+        Record numberLine = recordOf(DrawingType::NumberLine, {300, 400}, {700, 400});
+        numberLine.set("numberLinePartitions", 4.0);
+        numberLine.set("labelsVisibleEvery", 1000.0);
+        Record many = numberLine.copy();
+        many.set("numberLinePartitions", HUGE_COUNT);
+        Record ruler = recordOf(DrawingType::Ruler, {300, 500}, {700, 500});
+        Record nanRuler = ruler.copy();
+        ruler.set("rulerSpacing", 0.0);
+        nanRuler.set("rulerSpacing", NaN);
+        Record lost = recordOf(DrawingType::Oval);
+        lost.set("x", NaN);
 
-    const auto all = loaded();
-    ASSERT_EQ(all.size(), 7U);
-    ASSERT_EQ(all[1]->drawType(), DrawingType::Grid);
-    EXPECT_EQ(all[1]->yDivisions(), GRID_DIVISIONS.lowest);
-    for (const auto& each : all) {
-        SCOPED_TRACE(toText(each->drawType()));
+        List all;
+        for (const Record& each : {polygon, grid, narrow, numberLine, many, ruler, nanRuler, lost})
+            all.push(Value::ofRecord(each));
+        return all;
+    }
+
+    /// The loaded drawing holds its values within the editor's ranges and measures finite.
+    void expectHeldToTheRanges(const Ref<kyCanvas_Layer>& each)
+    {
         EXPECT_NE(each->drawType(), DrawingType::Oval);
         EXPECT_TRUE(isfinite(each->drawingLayer()->width()));
         switch (each->drawType()) {
@@ -204,6 +207,20 @@ TEST_F(CanvasFaultsTest, StoredValuesOutsideTheEditorsRangesLoadHeldToThem)
         default:
             break;
         }
+    }
+};
+
+TEST_F(OutOfRangeRecordsTest, LoadHeldToTheEditorsRanges)
+{
+    reload(records());
+
+    const auto all = loaded();
+    ASSERT_EQ(all.size(), 7U) << "the oval without a place is left out";
+    ASSERT_EQ(all[1]->drawType(), DrawingType::Grid);
+    EXPECT_EQ(all[1]->yDivisions(), GRID_DIVISIONS.lowest);
+    for (const auto& each : all) {
+        SCOPED_TRACE(toText(each->drawType()));
+        expectHeldToTheRanges(each);
     }
 }
 
