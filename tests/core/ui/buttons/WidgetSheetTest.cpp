@@ -41,9 +41,9 @@ void holdDown(const Ref<DisplayObject>& widget)
     widget->dispatchEvent(make<MouseEvent>(MouseEvent::MOUSE_DOWN));
 }
 
-TEST_F(WidgetSheetTest, ButtonsInEveryState)
+/// Four faces of the plain button, each in its six states.
+void addPlainButtons(ContactSheet& sheet)
 {
-    ContactSheet sheet(*this, "buttons", 160, 128);
     const Bag faces[] = {
         {{"shapeCreatorClass", classOf<RoundedRectangle1>()},
          {"colourScheme", ColourScheme1::DARK()},
@@ -62,6 +62,11 @@ TEST_F(WidgetSheetTest, ButtonsInEveryState)
         sheet.add<Button1>(face.with({{"buttonEnabled", false}}), "disabled");
         sheet.add<Button1>(face.with({{"showShadow", true}}), "shadow");
     }
+}
+
+/// The repeating, link and close buttons, the check box with its label on each side, and the slider.
+void addOtherButtonsAndControls(ContactSheet& sheet)
+{
     const Bag scheme{{"shapeCreatorClass", classOf<RoundedRectangle1>()}, {"colourScheme", ColourScheme1::DARK()}};
     holdDown(sheet.add<ButtonFiring1>(scheme.with({{"labelText", "+"}}), "held"));
     hover(sheet.add<ButtonLinkToURL1>(scheme.with({{"labelText", "Support"}}), "rolled over"));
@@ -73,7 +78,11 @@ TEST_F(WidgetSheetTest, ButtonsInEveryState)
                          "disabled");
     sheet.add<Slider1>({{"drawWidth", 140}, {"value", 0.3}});
     sheet.add<Slider1>({{"drawWidth", 140}, {"value", 1}}, "at the end");
+}
 
+/// A row of choices as plain buttons, as toggles and as toggles of which one at a time is on.
+void addButtonArrays(ContactSheet& sheet)
+{
     const Bag choices{{"numColumns", 3},
                       {"drawWidth", 140},
                       {"drawHeight", 30},
@@ -83,6 +92,11 @@ TEST_F(WidgetSheetTest, ButtonsInEveryState)
     sheet.add<ButtonArray1>(choices.with({{"toggleButtons", true}}), "toggles");
     sheet.add<ButtonArray1>(choices.with({{"toggleButtons", true}, {"uniqueSelection", true}}), "unique")
         ->setSelection(0, 2);
+}
+
+/// A drawn shape made into a button, in each of its four looks.
+void addShapeButtons(ContactSheet& sheet)
+{
     const char* looks[] = {"shape button", "shape button, rolled over", "shape button, lit", "shape button, pressed"};
     for (int look = 0; look < 4; ++look) {
         const auto shape = DisplayObject1::create<RoundedRectangle1>(
@@ -95,6 +109,15 @@ TEST_F(WidgetSheetTest, ButtonsInEveryState)
         if (look == 3)
             holdDown(button);
     }
+}
+
+TEST_F(WidgetSheetTest, ButtonsInEveryState)
+{
+    ContactSheet sheet(*this, "buttons", 160, 128);
+    addPlainButtons(sheet);
+    addOtherButtonsAndControls(sheet);
+    addButtonArrays(sheet);
+    addShapeButtons(sheet);
     const Bag swatches{{"numRows", 2},
                        {"numColumns", 3},
                        {"colourArray", ButtonArray1::Table<int>{{0xFF0000, 0xFFFF00, 0x0000FF}, {0, -1, 0xFFFFFF}}}};
