@@ -136,9 +136,10 @@ void App_InfoDialog::createWikiSection(const std::string& toolName, const std::s
 
 std::string App_InfoDialog::feedbackAddress(const std::string& toolName) const
 {
+    // The field names are the ones the feedback form reads.
     const Ref<App> app = appTarget();
     return Hosts::feedback() + "/" + localized(texts().information.feedbackFormURL) + ".htm?tool=" + toolName + " " +
-           app->versionString() + "&OS=" + app->feedbackOS() + "&FlashVersion=" + app->feedbackFlashVersion() +
+           app->versionString() + "&OS=" + app->feedbackOS() + "&FlashVersion=" + app->feedbackRuntimeVersion() +
            "&PlayerType=" + app->feedbackPlayerType();
 }
 

@@ -10,24 +10,12 @@ namespace {
 
 class WorkspaceDropTest : public WorkspaceTest {
 protected:
-    /// A clone as the drawer leaves it at the release: on the object layer with its multiplier copies inside it.
-    Ref<SquareElement> cloneWithCopies(Point at, int copies)
-    {
-        const double size = tool->toolSettings()->elementSize();
-        const auto clone = DisplayObject1::create<SquareElement>(
-            space().objectLayer(), {{"toolTarget", tool}, {"elementSize", size}, {"x", at.x}, {"y", at.y}});
-        for (int copy = 1; copy <= copies; ++copy)
-            DisplayObject1::create<SquareElement>(
-                clone, {{"toolTarget", tool}, {"elementSize", size}, {"x", copy * size}, {"y", 0}});
-        return clone;
-    }
-
     /// Drops a group of five whose first member lands at cell (2, 3), next to two elements already there.
     std::vector<Ref<Halvex_Element>> dropFive()
     {
         before = {tool->place(0, 0), tool->place(0, 1, true)};
         space().addNewToHistory({before[0], before[1]});
-        const auto clone = cloneWithCopies({grid().getClosestX(2) + 7, grid().getClosestY(3) - 6}, 4);
+        const auto clone = cloneWithCopies(*tool, {grid().getClosestX(2) + 7, grid().getClosestY(3) - 6}, 4);
         space().addSelectionToWorkspace(clone);
         std::vector<Ref<Halvex_Element>> dropped = onLayer();
         dropped.erase(dropped.begin(), dropped.begin() + 2);
@@ -100,7 +88,7 @@ TEST_F(WorkspaceDropTest, ReleaseOverTheBinFliesTheCloneAwayWithoutAnEntry)
     const Ref<RecycleBin1> bin = tool->recycleArea()->recycle_btn();
     const Point centre = bin->localToGlobal({bin->drawWidth() / 2, bin->drawHeight() / 2});
     const Point onLayer = space().objectLayer()->globalToLocal(centre);
-    const auto clone = cloneWithCopies(onLayer, 0);
+    const auto clone = cloneWithCopies(*tool, onLayer, 0);
     const std::size_t entries = tool->appHistory()->historyArray().size();
     space().addSelectionToWorkspace(clone);
     EXPECT_TRUE(clone->beingDeleted());
@@ -159,7 +147,7 @@ namespace {
 
 TEST_F(WorkspaceDropTest, SplitCopiesTakeTheTransparencyOfTheDroppedElement)
 {
-    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(2)}, 2);
+    const auto clone = cloneWithCopies(*tool, {grid().getClosestX(2), grid().getClosestY(2)}, 2);
     clone->setAlpha(0.8);
     for (const Ref<DisplayObject>& copy : clone->children())
         copy->setAlpha(0.8);
@@ -174,7 +162,7 @@ TEST_F(WorkspaceDropTest, ReleaseWithThePointerOnTheBinRecyclesACloneLyingInside
 {
     const Ref<RecycleBin1> bin = tool->recycleArea()->recycle_btn();
     move(bin->localToGlobal({bin->drawWidth() / 2, bin->drawHeight() / 2}));
-    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(3)}, 0);
+    const auto clone = cloneWithCopies(*tool, {grid().getClosestX(2), grid().getClosestY(3)}, 0);
     ASSERT_EQ(space().testValidLocation(clone, true), "success - complete");
     const std::size_t entries = tool->appHistory()->historyArray().size();
     space().addSelectionToWorkspace(clone);
@@ -189,7 +177,7 @@ TEST_F(WorkspaceDropTest, CloneReleasedOverTheSizingPanelIsStillDroppedOnTheGrid
     const auto panel = tool->sizingPanel();
     ASSERT_TRUE(panel && panel->visible());
     const Point corner = space().objectLayer()->globalToLocal(panel->localToGlobal({0, 0}));
-    const auto clone = cloneWithCopies(corner, 0);
+    const auto clone = cloneWithCopies(*tool, corner, 0);
     ASSERT_EQ(space().testValidLocation(clone, true), "positionAdjustButtonBarPanel");
     space().addSelectionToWorkspace(clone);
     EXPECT_FALSE(clone->beingDeleted());
@@ -204,7 +192,7 @@ TEST_F(WorkspaceDropTest, CloneReleasedOverTheSizingPanelIsStillDroppedOnTheGrid
 
 TEST_F(WorkspaceDropTest, DragLimitsOfACloneKeepItsBoxWithItsCopiesInsideTheMargins)
 {
-    const auto clone = cloneWithCopies({grid().getClosestX(2), grid().getClosestY(3)}, 2);
+    const auto clone = cloneWithCopies(*tool, {grid().getClosestX(2), grid().getClosestY(3)}, 2);
     const auto controller = DraggableInteractiveObject::create({{"dragger", clone}, {"floatToTop", false}});
     space().setDragGlobalExtrema(controller, true);
     const App_MultiSelect& selector = *tool->multiSelector();

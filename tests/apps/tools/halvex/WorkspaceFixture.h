@@ -21,6 +21,19 @@ namespace velmora {
 /// A square as large as the element size.
 using SquareElement = HalvexTestElement;
 
+/// A clone as the drawer leaves it at the release: on the tool's object layer at that point, with `copies`
+/// multiplier copies in a row inside it, all of the tool's element size.
+inline Ref<SquareElement> cloneWithCopies(Halvex& tool, Point at, int copies)
+{
+    const double size = tool.toolSettings()->elementSize();
+    const auto clone = DisplayObject1::create<SquareElement>(
+        tool.workspace()->objectLayer(), {{"toolTarget", &tool}, {"elementSize", size}, {"x", at.x}, {"y", at.y}});
+    for (int copy = 1; copy <= copies; ++copy)
+        DisplayObject1::create<SquareElement>(
+            clone, {{"toolTarget", &tool}, {"elementSize", size}, {"x", copy * size}, {"y", 0}});
+    return clone;
+}
+
 /// The folding workspace, which can also clamp as the tile tool does: one cell further in.
 class TestWorkspace : public Halvex_WorkspaceFolding {
 public:

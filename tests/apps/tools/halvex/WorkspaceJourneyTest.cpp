@@ -42,16 +42,7 @@ protected:
     std::vector<Ref<Halvex_Element>> elements() const { return tool->elementsOnWorkspace(); }
 
     /// A clone with `copies` copies in a row, released at that point of the object layer.
-    void drop(Point at, int copies)
-    {
-        const double size = tool->toolSettings()->elementSize();
-        const auto clone = DisplayObject1::create<SquareElement>(
-            space().objectLayer(), {{"toolTarget", tool}, {"elementSize", size}, {"x", at.x}, {"y", at.y}});
-        for (int copy = 1; copy <= copies; ++copy)
-            DisplayObject1::create<SquareElement>(
-                clone, {{"toolTarget", tool}, {"elementSize", size}, {"x", copy * size}, {"y", 0}});
-        space().addSelectionToWorkspace(clone);
-    }
+    void drop(Point at, int copies) { space().addSelectionToWorkspace(cloneWithCopies(*tool, at, copies)); }
 
     /// Undo or redo, and the busy indicator's wait.
     void step(bool undo)
