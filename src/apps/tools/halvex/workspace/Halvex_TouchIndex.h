@@ -13,7 +13,8 @@ namespace velmora {
 /// two elements really touch is still the display's hit test.
 class Halvex_TouchIndex {
 public:
-    /// Indexes the elements by their place in the list, with boxes measured in the space of `space`.
+    /// Indexes the elements by their place in the list, with boxes measured in the space of `space`. The index reads
+    /// the list itself, so the list must outlast it.
     Halvex_TouchIndex(const std::vector<Ref<Halvex_Element>>& elements, const DisplayObject* space);
 
     /// The place in the list of the element, or `NOT_INDEXED`.

@@ -26,6 +26,16 @@ bool sameValue(double a, double b)
     return a == b || (a != a && b != b);
 }
 
+/// The measured elements, in the order of their records.
+Halvex_Workspace::Elements elementsOf(const Halvex_WorkspaceFolding::Adjustments& adjustments)
+{
+    Halvex_Workspace::Elements elements;
+    elements.reserve(adjustments.size());
+    for (const ObjectAdjustment& adjustment : adjustments)
+        elements.push_back(adjustment.obj);
+    return elements;
+}
+
 } // namespace
 
 DESCRIBE(Halvex_WorkspaceFolding) {}
@@ -253,12 +263,9 @@ bool Halvex_WorkspaceFolding::bumpAdjoining(Elements& outOfBounds, Adjustments& 
 void Halvex_WorkspaceFolding::moveOutOfBoundsObjects(Elements& outOfBounds, Adjustments& adjustments,
                                                      const Ref<GridRectangular1>& grid)
 {
-    const bool moveHighlights = settings().multiSelectIndependentHighlight();
-    const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
-    Elements adjusted;
-    adjusted.reserve(adjustments.size());
-    for (const ObjectAdjustment& adjustment : adjustments)
-        adjusted.push_back(adjustment.obj);
+    const Ref<App_MultiSelect> highlighter =
+        settings().multiSelectIndependentHighlight() ? appTarget()->multiSelector() : nullptr;
+    const Elements adjusted = elementsOf(adjustments);
     touchIndex_.emplace(adjusted, stage().get());
     // Entries that come back inside are struck off where they stand and the list closed up at the end, which visits
     // the same elements as taking each out at once.
@@ -277,14 +284,7 @@ void Halvex_WorkspaceFolding::moveOutOfBoundsObjects(Elements& outOfBounds, Adju
         Elements neighbours{element};
         collectNeighboringObjects(element, neighbours, adjustments);
         for (const Ref<Halvex_Element>& neighbour : neighbours) {
-            noteBumped(neighbour);
-            grid->placeObjectByGridCoordinates(neighbour, max(minGridXFor(neighbour), neighbour->gridX() + dx),
-                                               max(minGridYFor(neighbour), neighbour->gridY() + dy));
-            if (const std::size_t place = touchIndex_->placeOf(neighbour.get());
-                place != Halvex_TouchIndex::NOT_INDEXED)
-                touchIndex_->update(place);
-            if (moveHighlights && selector)
-                selector->positionHighlight(neighbour);
+            bump(neighbour, dx, dy, grid, highlighter);
             if (isStillNeeded(neighbour, grid))
                 continue;
             if (const auto listed = listPlaces.find(neighbour.get());
@@ -300,19 +300,28 @@ void Halvex_WorkspaceFolding::moveOutOfBoundsObjects(Elements& outOfBounds, Adju
     outOfBounds.resize(kept);
 }
 
+void Halvex_WorkspaceFolding::bump(const Ref<Halvex_Element>& element, double dx, double dy,
+                                   const Ref<GridRectangular1>& grid, const Ref<App_MultiSelect>& highlighter)
+{
+    noteBumped(element);
+    grid->placeObjectByGridCoordinates(element, max(minGridXFor(element), element->gridX() + dx),
+                                       max(minGridYFor(element), element->gridY() + dy));
+    if (const std::size_t place = touchIndex_->placeOf(element.get()); place != Halvex_TouchIndex::NOT_INDEXED)
+        touchIndex_->update(place);
+    if (highlighter)
+        highlighter->positionHighlight(element);
+}
+
 void Halvex_WorkspaceFolding::collectNeighboringObjects(const Ref<Halvex_Element>& element, Elements& neighbours,
                                                         const Adjustments& adjustments) const
 {
     // Depth first without recursion: a long chain of touching elements must not exhaust the stack. Each element
     // examined goes through the records in their order, but the index hands it only those near it and not yet
     // listed, so that a pile of elements on one cell costs no more than a row of them.
-    Elements adjusted;
+    const Elements adjusted = touchIndex_ ? Elements{} : elementsOf(adjustments);
     std::optional<Halvex_TouchIndex> ownIndex;
-    if (!touchIndex_) {
-        for (const ObjectAdjustment& adjustment : adjustments)
-            adjusted.push_back(adjustment.obj);
+    if (!touchIndex_)
         ownIndex.emplace(adjusted, stage().get());
-    }
     Halvex_TouchIndex& index = touchIndex_ ? *touchIndex_ : *ownIndex;
     const auto placeOf = [&](const Ref<Halvex_Element>& examined) {
         const std::size_t place = index.placeOf(examined.get());

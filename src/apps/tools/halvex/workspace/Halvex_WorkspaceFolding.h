@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class App_MultiSelect;
+
 /// One element as the folding measured it, and the cell it is being moved to.
 struct ObjectAdjustment {
     Ref<Halvex_Element> obj;
@@ -68,6 +70,10 @@ private:
     bool shrinkOneStep();
     void recordShrinkOfLoad(double startingZoomFactor);
     void noteBumped(const Ref<Halvex_Element>& element);
+    /// Moves one element of a bump by the offset, none below its least cell, and keeps the touch index and, when
+    /// given, the highlighter's frame with it.
+    void bump(const Ref<Halvex_Element>& element, double dx, double dy, const Ref<GridRectangular1>& grid,
+              const Ref<App_MultiSelect>& highlighter);
 
     bool placeInProgress_ = false;
     /// The elements of `bumpedOnUpdateArray_`, for the test that lists each once.
