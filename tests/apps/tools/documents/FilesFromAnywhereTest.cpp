@@ -428,6 +428,42 @@ protected:
         expectSameWork(SavedWork(app()->appHistory()->buildDocument()), SavedWork(saved));
     }
 
+    /// What a seed did, for the messages: the example, whether it was opened or imported, and the damage.
+    std::string describe(std::uint64_t seed, std::size_t example, bool doImport, bool foreign,
+                         const DocumentMutator& mutated) const
+    {
+        std::ostringstream what;
+        what << program().name << " seed " << seed << (doImport ? ", imported" : ", opened") << " over example "
+             << example << (foreign ? " as a document of the other tool" : "") << ":";
+        for (const std::string& step : mutated.steps())
+            what << "\n  " << step;
+        return what.str();
+    }
+
+    /// The load raised the memory peak by a bounded amount since `start`; a notable rise is told.
+    void expectBoundedPeak(const Memory& start, const std::string& what)
+    {
+        const double growth = Memory::now().peak - start.resident;
+        tally_.peakGrowth = std::max(tally_.peakGrowth, growth);
+        EXPECT_LT(growth, MOST_PEAK_GROWTH_MB) << "the load held too much memory";
+        if (growth > NOTABLE_PEAK_GROWTH_MB)
+            std::cout << "[ mutations ] " << what << "\n  added " << growth << " MB to the memory peak\n";
+    }
+
+    /// A refused document left the work and its history as they were, its alert closes, and input is taken.
+    void expectRefusedWhole(const Ref<AlertDialog>& alert, const Work& before)
+    {
+        const Work after = work();
+        EXPECT_TRUE(after == before) << "a refused document changed the work or its history:"
+                                     << difference(before, after);
+        const std::string shownWithTheAlert = shownDialogs();
+        SCOPED_TRACE("shown with the alert:" + shownWithTheAlert);
+        click(find<Button1>(alert));
+        advance(800ms);
+        EXPECT_FALSE(isShown(alert)) << "the alert does not close";
+        expectInputTaken();
+    }
+
     /// Opens or imports one damaged document over the real one and judges what it leaves.
     void tryMutation(std::uint64_t seed)
     {
@@ -440,12 +476,8 @@ protected:
         if (foreign)
             damaged.name = otherToolTag();
         const DocumentMutator mutated(damaged, seed);
-        std::ostringstream what;
-        what << program().name << " seed " << seed << (doImport ? ", imported" : ", opened") << " over example "
-             << example << (foreign ? " as a document of the other tool" : "") << ":";
-        for (const std::string& step : mutated.steps())
-            what << "\n  " << step;
-        SCOPED_TRACE(what.str());
+        const std::string what = describe(seed, example, doImport, foreign, mutated);
+        SCOPED_TRACE(what);
 
         openDirectly(real);
         ASSERT_TRUE(settle()) << "the real document does not load";
@@ -463,25 +495,12 @@ protected:
             << "the load does not end";
         waitForAsyncWork();
         advance(1s);
-        if (peakCleared) {
-            const double growth = Memory::now().peak - start.resident;
-            tally_.peakGrowth = std::max(tally_.peakGrowth, growth);
-            EXPECT_LT(growth, MOST_PEAK_GROWTH_MB) << "the load held too much memory";
-            if (growth > NOTABLE_PEAK_GROWTH_MB)
-                std::cout << "[ mutations ] " << what.str() << "\n  added " << growth << " MB to the memory peak\n";
-        }
+        if (peakCleared)
+            expectBoundedPeak(start, what);
 
         if (const Ref<AlertDialog> alert = findShown<AlertDialog>()) {
             ++tally_.refused;
-            const Work after = work();
-            EXPECT_TRUE(after == before) << "a refused document changed the work or its history:"
-                                         << difference(before, after);
-            const std::string shownWithTheAlert = shownDialogs();
-            SCOPED_TRACE("shown with the alert:" + shownWithTheAlert);
-            click(find<Button1>(alert));
-            advance(800ms);
-            EXPECT_FALSE(isShown(alert)) << "the alert does not close";
-            expectInputTaken();
+            expectRefusedWhole(alert, before);
             return;
         }
         ++tally_.loaded;
