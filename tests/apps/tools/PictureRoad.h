@@ -416,6 +416,19 @@ protected:
         return texts;
     }
 
+    /// Expects the pictures of one file on the layer to share one set of pixels; answers how many files they show.
+    std::size_t filesSharingPixels() const
+    {
+        std::map<int, std::shared_ptr<const Pixels>> pixelsOfFile;
+        for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
+            if (picture->parent() != layer() || picture->ID() < 0)
+                continue;
+            const auto [first, isNew] = pixelsOfFile.emplace(picture->imageFileID(), picture->bitmap()->pixels());
+            EXPECT_TRUE(isNew || first->second == picture->bitmap()->pixels()) << "file " << picture->imageFileID();
+        }
+        return pixelsOfFile.size();
+    }
+
     /// One halt of the road: the history entry it reached and what the user saw there.
     struct Stop {
         int index;
@@ -535,9 +548,11 @@ protected:
         EXPECT_TRUE(looks().empty());
         openOrImport("pictures.xml", false);
         expectScene(end, "opened");
-        // Copies and pictures of one file share their pixels after opening too.
         pressUndo();
         expectScene(stops_[stops_.size() - 2].seen, "undone after opening");
+        // The copy is back, and shares its pixels with the picture it was copied from after opening too.
+        EXPECT_EQ(looks().size(), 4u);
+        EXPECT_EQ(filesSharingPixels(), 3u);
         pressRedo();
         expectScene(end, "redone after opening");
     }
@@ -557,14 +572,7 @@ protected:
         }
         EXPECT_THAT(entries().back(), testing::EndsWith(" import"));
         // An imported picture of a file already open shares its pixels.
-        std::map<int, std::shared_ptr<const Pixels>> pixelsOfFile;
-        for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
-            if (picture->parent() != layer() || picture->ID() < 0)
-                continue;
-            const auto [first, isNew] = pixelsOfFile.emplace(picture->imageFileID(), picture->bitmap()->pixels());
-            EXPECT_TRUE(isNew || first->second == picture->bitmap()->pixels()) << "file " << picture->imageFileID();
-        }
-        EXPECT_EQ(pixelsOfFile.size(), 3u);
+        EXPECT_EQ(filesSharingPixels(), 3u);
         pressUndo();
         expectScene(end, "import undone");
     }
