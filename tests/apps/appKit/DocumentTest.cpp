@@ -21,7 +21,7 @@
 namespace velmora {
 namespace {
 
-/// A document as another program would write it: one square that a move took from (100, 100) to (400, 300).
+/// A document written by hand in the saved form: one square that a move took from (100, 100) to (400, 300).
 constexpr const char* HAND_WRITTEN = R"(<velmoraApp>
   <version>___CDATA1.0.0</version>
   <stateArray>

@@ -271,7 +271,7 @@ TEST_F(PictureDocumentsTest, InsertsAPictureDroppedOnTheWindowOrGivenByItsAddres
     EXPECT_FALSE(app->statusArea()->visible());
 }
 
-/// A picture file as another program stores it: raw DEFLATE in one stored block, each byte, signed, plus 128, as
+/// A picture file as a document stores it: raw DEFLATE in one stored block, each byte, signed, plus 128, as
 /// two base-36 digits. Written here by hand so that it does not lean on our own encoder.
 std::string storedFileText(const Bytes& file)
 {
@@ -289,7 +289,7 @@ std::string storedFileText(const Bytes& file)
     return text;
 }
 
-/// A small document with one deleted and one placed picture, as another program writes it.
+/// A small document with one deleted and one placed picture, written by hand in the saved form.
 std::string handWrittenDocument(const std::string& fileText, int imageOffset)
 {
     const std::string offset = std::to_string(imageOffset);
@@ -337,16 +337,70 @@ std::string handWrittenDocument(const std::string& fileText, int imageOffset)
            offset + "</imageOffset></workspaceLoadSettings></velmoraApp>";
 }
 
-TEST_F(PictureDocumentsTest, OpensAHandWrittenDocumentAndWritesItBackInTheSameForm)
-{
-    const Bytes png = PictureCodec::encodePng(BitmapData(4, 2, true, 0x8000FF00));
+/// The hand-written document, opened as a dropped one is.
+class HandWrittenPictureDocumentTest : public PictureDocumentsTest {
+protected:
     const int offset = SystemUtil::imageOffset();
-    const std::optional<XML> document = XML::parse(handWrittenDocument(storedFileText(png), offset));
-    ASSERT_TRUE(document);
-    app->appHistory()->checkWindowSize(*document);
-    ASSERT_TRUE(advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
-    advance(1s);
 
+    void SetUp() override
+    {
+        PictureDocumentsTest::SetUp();
+        const Bytes png = PictureCodec::encodePng(BitmapData(4, 2, true, 0x8000FF00));
+        const std::optional<XML> document = XML::parse(handWrittenDocument(storedFileText(png), offset));
+        ASSERT_TRUE(document);
+        app->appHistory()->checkWindowSize(*document);
+        ASSERT_TRUE(
+            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
+        advance(1s);
+    }
+
+    /// The placed picture stands where the document put it, selected, at its size and with its pixels.
+    void expectPlacedAsWritten(const Ref<ImageContainer1>& placed)
+    {
+        EXPECT_EQ(placed->parent(), layer());
+        EXPECT_EQ(layer()->currentlySelectedImage(), placed);
+        const PictureBox box = placed->box();
+        EXPECT_DOUBLE_EQ(box.x, 300.25);
+        EXPECT_DOUBLE_EQ(box.y, 200.5);
+        EXPECT_DOUBLE_EQ(box.drawWidth, 40 + 2 * offset);
+        EXPECT_DOUBLE_EQ(box.drawHeight, 20 + 2 * offset);
+        ASSERT_TRUE(placed->bitmap());
+        EXPECT_EQ(placed->bitmap()->width(), 4);
+        EXPECT_EQ(placed->bitmap()->getPixel32(3, 1), 0x8000FF00u);
+    }
+
+    /// Written back, the records, steps and file keep the form they were written in.
+    void expectWrittenBackInTheSameForm()
+    {
+        const std::optional<XML> reread = XML::parse(app->appHistory()->buildDocument().toXMLString());
+        ASSERT_TRUE(reread);
+        const Record saved = XMLMapping::xml2obj(*reread)->record();
+        const Record written = saved["imageCatalog"].list()[1].record();
+        EXPECT_EQ(written["x"].toNumber(), 300.25);
+        EXPECT_EQ(written["ID"].toNumber(), 1);
+        EXPECT_TRUE(written["hasParent"].toBoolean());
+        EXPECT_FALSE(saved["imageCatalog"].list()[0].record()["hasParent"].toBoolean());
+        const List steps = saved["imageStepArray"].list();
+        ASSERT_EQ(steps.size(), 3u);
+        EXPECT_EQ(steps[1].record()["description"].text(), "remove");
+        EXPECT_EQ(steps[1].record()["previousID"].toNumber(), 0);
+        EXPECT_TRUE(isnan(steps[2].record()["previousID"].toNumber()));
+        const List change =
+            steps[1].record()["objectsChanged"].list()[0].record()["propertiesChanged"].list()[0].list();
+        EXPECT_EQ(change[0].text(), "hasParent");
+        EXPECT_TRUE(change[1].toBoolean());
+        EXPECT_FALSE(change[2].toBoolean());
+        EXPECT_EQ(saved["workspaceLoadSettings"]["imageCurrentStepIndex"].toNumber(), 2);
+        EXPECT_EQ(saved["workspaceLoadSettings"]["imageOffset"].toNumber(), offset);
+        const std::string text = saved["imageFileCatalog"].list()[0].record()["encodedByteArray"].text();
+        EXPECT_EQ(text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+        for (std::size_t i = 0; i < text.size(); i += 2)
+            ASSERT_LE(std::stoi(text.substr(i, 2), nullptr, 36), 255) << "at " << i;
+    }
+};
+
+TEST_F(HandWrittenPictureDocumentTest, OpensAndIsWrittenBackInTheSameForm)
+{
     ASSERT_EQ(catalog().catalog().size(), 2u);
     ASSERT_EQ(catalog().imageStepArray().size(), 3u);
     EXPECT_EQ(catalog().currentStepIndex(), 2);
@@ -354,43 +408,11 @@ TEST_F(PictureDocumentsTest, OpensAHandWrittenDocumentAndWritesItBackInTheSameFo
     const auto placed = catalog().pictureOf(1);
     ASSERT_TRUE(deleted && placed);
     EXPECT_FALSE(deleted->parent());
-    EXPECT_EQ(placed->parent(), layer());
-    EXPECT_EQ(layer()->currentlySelectedImage(), placed);
-    const PictureBox box = placed->box();
-    EXPECT_DOUBLE_EQ(box.x, 300.25);
-    EXPECT_DOUBLE_EQ(box.y, 200.5);
-    EXPECT_DOUBLE_EQ(box.drawWidth, 40 + 2 * offset);
-    EXPECT_DOUBLE_EQ(box.drawHeight, 20 + 2 * offset);
-    ASSERT_TRUE(placed->bitmap());
-    EXPECT_EQ(placed->bitmap()->width(), 4);
-    EXPECT_EQ(placed->bitmap()->getPixel32(3, 1), 0x8000FF00u);
+    ASSERT_NO_FATAL_FAILURE(expectPlacedAsWritten(placed));
     EXPECT_EQ(ImageFileCatalog::instance().catalog()[0].filename, "dot.png");
     EXPECT_FALSE(app->warningDialog() && app->warningDialog()->visible());
 
-    // Written back, the records, steps and file are those another program reads.
-    const std::optional<XML> reread = XML::parse(app->appHistory()->buildDocument().toXMLString());
-    ASSERT_TRUE(reread);
-    const Record saved = XMLMapping::xml2obj(*reread)->record();
-    const Record written = saved["imageCatalog"].list()[1].record();
-    EXPECT_EQ(written["x"].toNumber(), 300.25);
-    EXPECT_EQ(written["ID"].toNumber(), 1);
-    EXPECT_TRUE(written["hasParent"].toBoolean());
-    EXPECT_FALSE(saved["imageCatalog"].list()[0].record()["hasParent"].toBoolean());
-    const List steps = saved["imageStepArray"].list();
-    ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[1].record()["description"].text(), "remove");
-    EXPECT_EQ(steps[1].record()["previousID"].toNumber(), 0);
-    EXPECT_TRUE(isnan(steps[2].record()["previousID"].toNumber()));
-    const List change = steps[1].record()["objectsChanged"].list()[0].record()["propertiesChanged"].list()[0].list();
-    EXPECT_EQ(change[0].text(), "hasParent");
-    EXPECT_TRUE(change[1].toBoolean());
-    EXPECT_FALSE(change[2].toBoolean());
-    EXPECT_EQ(saved["workspaceLoadSettings"]["imageCurrentStepIndex"].toNumber(), 2);
-    EXPECT_EQ(saved["workspaceLoadSettings"]["imageOffset"].toNumber(), offset);
-    const std::string text = saved["imageFileCatalog"].list()[0].record()["encodedByteArray"].text();
-    EXPECT_EQ(text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"), std::string::npos);
-    for (std::size_t i = 0; i < text.size(); i += 2)
-        ASSERT_LE(std::stoi(text.substr(i, 2), nullptr, 36), 255) << "at " << i;
+    ASSERT_NO_FATAL_FAILURE(expectWrittenBackInTheSameForm());
 
     // The document's own steps replay: undoing its last add takes the picture off, and undoing the removal
     // brings the deleted one back.
