@@ -227,6 +227,12 @@ void recordSteps(Squares& squares, int count)
     }
 }
 
+/// The three document sizes, three times each, in processor time.
+void atEachDocumentSize(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(FEW)->Arg(SAVED)->Arg(MANY)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+}
+
 /// The document with 200 steps as a save writes it, in processor time.
 void saveWithTwoHundredSteps(benchmark::State& state)
 {
@@ -238,13 +244,7 @@ void saveWithTwoHundredSteps(benchmark::State& state)
         length = squares.app->appHistory()->buildDocument().toXMLString().size();
     state.counters["kB"] = static_cast<double>(length) / 1024;
 }
-BENCHMARK(saveWithTwoHundredSteps)
-    ->Arg(FEW)
-    ->Arg(SAVED)
-    ->Arg(MANY)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
+BENCHMARK(saveWithTwoHundredSteps)->Apply(atEachDocumentSize);
 
 /// Dropping that document on a fresh start and 3 s of frames after it, in processor time.
 void openWithTwoHundredSteps(benchmark::State& state)
@@ -269,13 +269,7 @@ void openWithTwoHundredSteps(benchmark::State& state)
     state.counters["shown"] = squares.shown();
     state.counters["entries"] = static_cast<double>(squares.app->appHistory()->historyArray().size());
 }
-BENCHMARK(openWithTwoHundredSteps)
-    ->Arg(FEW)
-    ->Arg(SAVED)
-    ->Arg(MANY)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
+BENCHMARK(openWithTwoHundredSteps)->Apply(atEachDocumentSize);
 
 } // namespace
 } // namespace velmora
