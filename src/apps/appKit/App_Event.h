@@ -6,6 +6,7 @@ namespace velmora {
 
 class App;
 
+/// What an `App_Event` carries: the root it concerns, its cause, and a setting's name with its old and new value.
 struct App_EventPayload {
     Weak<App> appTarget = {};
     /// What caused this event, when anything did.

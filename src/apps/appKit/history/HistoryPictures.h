@@ -11,6 +11,7 @@ public:
     /// Where nothing has been measured, every extent lies this far on the wrong side.
     static constexpr double FAR = 1000000;
 
+    /// The outer edges of what the picture or annotation layer holds.
     struct Bounds {
         double leftMost = FAR;
         double rightMost = -FAR;

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+/// How a tool names itself to the desktop and in its options.
 struct ToolIdentity {
     /// The program's name, which also names its icon: "pavito".
     std::string name;

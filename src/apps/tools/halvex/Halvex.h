@@ -103,9 +103,11 @@ public:
     void setZoomFactor(double newElementSize, bool defaultOnly = false);
     void setPanelXOffset();
     void initiateResize(const Ref<Event>& event = nullptr) override;
-    /// A second resize pass, after a change of full screen.
-    void autoFirefoxRefresh();
+    /// Lays the tool out once more, in place of a pass still due: a while after a change of full screen, and
+    /// after a change of what the money shows.
+    void resizeAgain();
     virtual void recalculateMultiSelectorMargins();
+    /// The right and bottom limits of the workspace's grid as last drawn; zero without a grid.
     struct GridDimensions {
         double effectiveWidth = 0;
         double effectiveHeight = 0;
@@ -220,7 +222,7 @@ private:
     double lastMaxElementSize_ = NaN;
 
     DelayedCall initTimer_;
-    DelayedCall firefoxRefresh_;
+    DelayedCall resizeAgainCall_;
     DelayedCall startDocumentRetry_;
 };
 

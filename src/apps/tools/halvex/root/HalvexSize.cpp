@@ -154,9 +154,9 @@ void Halvex::placeObjectsAfterResize(bool bumpedBySizeCut)
         addToHistory(Halvex_History::BUMPED_OBJECTS);
 }
 
-void Halvex::autoFirefoxRefresh()
+void Halvex::resizeAgain()
 {
-    firefoxRefresh_.cancel();
+    resizeAgainCall_.cancel();
     initiateResize();
 }
 

@@ -349,7 +349,7 @@ void Halvex::listenForLayoutChanges()
 
 void Halvex::handleFullScreen(Event&)
 {
-    firefoxRefresh_ = delayedCall(FULL_SCREEN_SECOND_PASS, this, &Halvex::autoFirefoxRefresh);
+    resizeAgainCall_ = delayedCall(FULL_SCREEN_SECOND_PASS, this, &Halvex::resizeAgain);
 }
 
 void Halvex::listenForSelection()

@@ -9,6 +9,7 @@ class Pavito_TotalTallyButtonPanel : public Halvex_TotalTallyButtonPanel {
     REFLECTED(Pavito_TotalTallyButtonPanel, Halvex_TotalTallyButtonPanel)
 
 public:
+    /// The largest the count dialog may be.
     struct Limits {
         double widthInInches = 0;
         double heightInInches = 0;
