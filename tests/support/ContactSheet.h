@@ -52,6 +52,7 @@ public:
 private:
     static constexpr int CAPTION_HEIGHT = 16;
 
+    /// One picture of the sheet and the caption under it.
     struct Cell {
         std::string caption;
         Ref<Sprite> holder;

@@ -29,6 +29,7 @@ public:
     static std::string deadUrl() { return "http://127.0.0.1:1/"; }
 
 private:
+    /// What the server sends for one path, and whether it then keeps the connection open.
     struct Answer {
         std::string bytes;
         bool staysOpen = false;

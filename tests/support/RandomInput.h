@@ -73,6 +73,7 @@ public:
     std::string recentEvents() const;
 
 private:
+    /// One kind of input, how often it comes, and the step that gives it.
     struct Kind {
         const char* name;
         int weight;

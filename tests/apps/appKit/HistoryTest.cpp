@@ -14,6 +14,7 @@ protected:
     }
 };
 
+/// The element kit with the refusing history.
 class RefusingApp : public ElementKitApp {
 protected:
     Ref<App_History> makeHistory() override { return make<RefusingHistory>(); }

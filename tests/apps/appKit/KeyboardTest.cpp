@@ -51,6 +51,7 @@ protected:
     void handleCustomCtrlKeyPress(int keyCode, bool) override { note("customChord " + std::to_string(keyCode)); }
 };
 
+/// The kit with the noting keyboard.
 class NotingKeysApp : public KitTestApp {
 protected:
     Ref<App_Keyboard> makeKeyboard() override { return make<NotingKeyboard>(); }

@@ -9,6 +9,7 @@ namespace {
 
 const ToolIdentity TOOL{"pavito", "Pavito", "2.1.0"};
 
+/// What the launcher answered to its options: the status it stops with, if it stops, and what it wrote.
 struct Answer {
     std::optional<int> status;
     std::string out;

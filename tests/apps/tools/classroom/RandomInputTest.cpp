@@ -44,6 +44,7 @@ bool seedsGiven()
     return given && *given;
 }
 
+/// A program the random input presses, and how it starts.
 struct Program {
     const char* name;
     void (*start)();

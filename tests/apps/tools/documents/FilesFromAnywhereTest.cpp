@@ -51,6 +51,7 @@ constexpr double MOST_PEAK_GROWTH_MB = 400;
 /// A load that adds more than this is named, so that the long run shows what costs the most.
 constexpr double NOTABLE_PEAK_GROWTH_MB = 50;
 
+/// A program whose documents are damaged, with its extension, its examples and how it starts.
 struct Program {
     const char* name;
     const char* extension;

@@ -638,6 +638,7 @@ public:
     using Halvex_History::checkSizeOnImport;
 };
 
+/// The framework's test tool with the exposed history.
 class ImportFitTool : public HalvexTestTool {
 protected:
     void createAppHistory() override { setAppHistory(make<ExposedHistory>()); }

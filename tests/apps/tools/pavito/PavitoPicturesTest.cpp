@@ -4,6 +4,7 @@
 namespace velmora {
 namespace {
 
+/// The picture road over the tile tool, whose opening dialog after a reset is answered with the first colour set.
 class PavitoPictures : public PavitoRoad<PictureRoad> {
 protected:
     void afterReset() override
