@@ -84,6 +84,15 @@ protected:
         return done;
     }
 
+    /// Opens or imports a document as a dropped one is opened, and waits for its pictures.
+    void load(const XML& document)
+    {
+        app->appHistory()->checkWindowSize(document);
+        ASSERT_TRUE(
+            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
+        advance(1s);
+    }
+
     /// Saves and opens the document again, or imports it, and waits for its pictures.
     void reopen(bool doImport = false)
     {
@@ -91,10 +100,7 @@ protected:
         app->appHistory()->setDoImport(doImport);
         const std::optional<XML> read = XML::parse(document.toXMLString());
         ASSERT_TRUE(read);
-        app->appHistory()->checkWindowSize(*read);
-        ASSERT_TRUE(
-            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
-        advance(1s);
+        load(*read);
     }
 
     static ImageCatalog& catalog() { return ImageCatalog::instance(); }
@@ -348,10 +354,7 @@ protected:
         const Bytes png = PictureCodec::encodePng(BitmapData(4, 2, true, 0x8000FF00));
         const std::optional<XML> document = XML::parse(handWrittenDocument(storedFileText(png), offset));
         ASSERT_TRUE(document);
-        app->appHistory()->checkWindowSize(*document);
-        ASSERT_TRUE(
-            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
-        advance(1s);
+        load(*document);
     }
 
     /// The placed picture stands where the document put it, selected, at its size and with its pixels.
@@ -429,10 +432,7 @@ TEST_F(PictureDocumentsTest, OpensADocumentWhosePictureFilesCannotBeReadWithOneW
     for (const std::string fileText : {"zz!", "0011"}) {
         const std::optional<XML> document = XML::parse(handWrittenDocument(fileText, SystemUtil::imageOffset()));
         ASSERT_TRUE(document);
-        app->appHistory()->checkWindowSize(*document);
-        ASSERT_TRUE(
-            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
-        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(load(*document));
 
         EXPECT_EQ(catalog().catalog().size(), 2u);
         EXPECT_FALSE(catalog().pictureOf(1));
@@ -509,10 +509,7 @@ TEST_F(PictureDocumentsTest, ImportsAHandWrittenDocumentTwiceUnderNewIDsSharingI
     ASSERT_TRUE(document);
     for (int round = 0; round < 2; ++round) {
         app->appHistory()->setDoImport(true);
-        app->appHistory()->checkWindowSize(*document);
-        ASSERT_TRUE(
-            advanceUntil([&] { return !catalog().currentlyReverting() && !app->statusArea()->visible(); }, 20s));
-        advance(1s);
+        ASSERT_NO_FATAL_FAILURE(load(*document));
     }
 
     // The deleted record is skipped; the placed one comes twice, each time as one import step.

@@ -123,12 +123,6 @@ TEST_F(WorkspaceDropTest, SnappingAGroupClampsColumnsPastTheGridOnly)
     EXPECT_FALSE(space().snapGroupToGrid({left}));
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(WorkspaceTest, SnappingAnElementThatWasNeverOnACellPutsItOnTheNearest)
 {
     const auto element = DisplayObject1::create<SquareElement>(
@@ -138,12 +132,6 @@ TEST_F(WorkspaceTest, SnappingAnElementThatWasNeverOnACellPutsItOnTheNearest)
     EXPECT_EQ(element->x(), grid().getClosestX(element->gridX()));
     EXPECT_EQ(element->gridX(), round((87 - grid().xOffset()) / grid().cellWidth()));
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(WorkspaceDropTest, SplitCopiesTakeTheTransparencyOfTheDroppedElement)
 {

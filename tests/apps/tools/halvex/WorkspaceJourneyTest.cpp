@@ -105,12 +105,6 @@ TEST_F(WorkspaceJourneyTest, DropUndoRedoRecycleAndShrinkTheWindow)
     EXPECT_TRUE(allOnTheGrid());
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 /// Many elements on a large screen. Their speed is measured in the workspace benchmarks.
 class WorkspaceCrowdTest : public WorkspaceJourneyTest {
 protected:
@@ -168,12 +162,6 @@ TEST_F(WorkspaceCrowdTest, UndoAndRedoOfTwoThousandElementsRestoreEachStep)
     EXPECT_EQ(elements().size(), static_cast<std::size_t>(COUNT));
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 using WorkspaceZoomTest = WorkspaceJourneyTest;
 
 TEST_F(WorkspaceZoomTest, OneWheelNotchChangesTheZoomFactorByOneStepAndNothingPastTheLargest)
@@ -223,12 +211,6 @@ TEST_F(WorkspaceZoomTest, APinchAsksForAStepOnceItsRunningScalePassesTheThreshol
     space().onZoomGestureEnd(end);
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 using WorkspaceShrinkTest = WorkspaceJourneyTest;
 
 TEST_F(WorkspaceShrinkTest, ShrinksStepByStepUntilAnElementPastTheEdgeFits)
@@ -253,12 +235,6 @@ TEST_F(WorkspaceShrinkTest, ShrinksStepByStepUntilAnElementPastTheEdgeFits)
     EXPECT_EQ(element->x(), after.getClosestX(element->gridX()));
     EXPECT_FALSE(as<Halvex_WorkspaceFolding>(tool->workspace())->placeInProgress());
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 class WorkspaceReleaseTest : public WorkspaceJourneyTest {
 protected:
@@ -303,12 +279,6 @@ TEST_F(WorkspaceReleaseTest, DraggingOneOfThreeSelectedOntoTheBinRecyclesAllThre
     EXPECT_TRUE(tool->allowInteraction());
     EXPECT_FALSE(tool->skipNextAddToHistory());
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 using WorkspaceSizeTest = WorkspaceJourneyTest;
 
@@ -360,12 +330,6 @@ TEST_F(WorkspaceCrowdTest, ASizeStepOfTwoThousandElementsKeepsThemOnTheGrid)
     EXPECT_TRUE(allOnTheGrid());
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(WorkspaceCrowdTest, TwoThousandElementsFlyingToTheBinAreAllRecycled)
 {
     fill(2000);
@@ -379,12 +343,6 @@ TEST_F(WorkspaceCrowdTest, TwoThousandElementsFlyingToTheBinAreAllRecycled)
     advance(1500ms);
     EXPECT_TRUE(elements().empty());
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(WorkspaceShrinkTest, AShrinkWhileOpeningADocumentIsRecordedOnceWhateverItsSteps)
 {
@@ -415,12 +373,6 @@ TEST_F(WorkspaceShrinkTest, AShrinkWhileOpeningADocumentIsRecordedOnceWhateverIt
     EXPECT_EQ(snapshot[0].childPointer, element);
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(WorkspaceSizeTest, UndoingALargerSizeLeavesEveryElementOnItsOwnCell)
 {
     Halvex_Settings& settings = *tool->toolSettings();
@@ -441,12 +393,6 @@ TEST_F(WorkspaceSizeTest, UndoingALargerSizeLeavesEveryElementOnItsOwnCell)
         EXPECT_EQ(placed[index]->gridX(), columns[index]);
     EXPECT_TRUE(allOnTheGrid());
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(WorkspaceCrowdTest, BumpingABlockOfTwoThousandTouchingElementsMovesItWhole)
 {

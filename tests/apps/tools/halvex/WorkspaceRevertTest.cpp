@@ -130,12 +130,6 @@ TEST_F(WorkspaceRevertTest, ElementsMadeSmallerDuringARevertLandOnTheirOwnCells)
     EXPECT_EQ(cellOf(elements[2]), std::pair(3.0, 1.0));
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(WorkspaceRevertTest, AnAlteredItemThatNamesNoElementRebuildsInsteadOfFailing)
 {
     for (const bool moved : {true, false}) {
@@ -155,12 +149,6 @@ TEST_F(WorkspaceRevertTest, AnAlteredItemThatNamesNoElementRebuildsInsteadOfFail
             element->removeFromParent();
     }
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(WorkspaceRevertTest, UndoingACopyWhoseCopiesAreGoneRebuildsTheRecordedElements)
 {

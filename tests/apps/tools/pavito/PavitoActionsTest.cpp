@@ -5,7 +5,6 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
-#include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
@@ -41,15 +40,7 @@ protected:
     std::size_t selectedCount() const { return app->multiSelector()->multiSelectObjectsArray()->size(); }
 
     /// Saves the document and opens it again, waiting for the load to end.
-    void reopen()
-    {
-        const XML document = app->appHistory()->buildDocument();
-        const std::optional<XML> read = XML::parse(document.toXMLString());
-        ASSERT_TRUE(read);
-        app->appHistory()->checkWindowSize(*read);
-        ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
-        advance(2s);
-    }
+    void reopen() { openDocument(app->appHistory()->buildDocument().toXMLString()); }
 };
 
 TEST_F(PavitoActionsTest, CtrlAndADigitAddTheMultiplierOfThatClonerAtTheTopLeftAsOneEntry)
@@ -222,12 +213,6 @@ TEST_F(PavitoActionsTest, AConfirmedResetEmptiesTheWorkspaceAndShowsTheOpeningDi
     EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
 {
     choose(0);
@@ -245,12 +230,6 @@ TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
     }
     savePng(::testing::TempDir() + "/pavito-folded.png");
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(PavitoActionsTest, AMarqueeOverAStackKeepsItsTopTileAndAltKeepsThemAll)
 {
@@ -275,12 +254,6 @@ TEST_F(PavitoActionsTest, AMarqueeOverAStackKeepsItsTopTileAndAltKeepsThemAll)
     advance(200ms);
     EXPECT_EQ(selectedCount(), 4u);
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(PavitoActionsTest, AQuarterTurnOfTheWheelTurnsARowIntoAColumn)
 {
@@ -315,12 +288,6 @@ TEST_F(PavitoActionsTest, AQuarterTurnOfTheWheelTurnsARowIntoAColumn)
     EXPECT_EQ(descriptions().back(), "rotate");
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(PavitoActionsTest, ADocumentOpenedAfterARestartFromTheOpeningDialogGoesOnUndoing)
 {
     choose(1);
@@ -331,11 +298,7 @@ TEST_F(PavitoActionsTest, ADocumentOpenedAfterARestartFromTheOpeningDialogGoesOn
 
     startPavito();
     ASSERT_TRUE(isShown(app->pavitoOpeningDialog()));
-    const std::optional<XML> read = XML::parse(text);
-    ASSERT_TRUE(read);
-    app->appHistory()->checkWindowSize(*read);
-    ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
-    advance(3s);
+    ASSERT_NO_FATAL_FAILURE(openDocument(text, 3s));
     EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
     EXPECT_TRUE(app->selectionPanel()->isOpen());
     ASSERT_EQ(tiles().size(), 3u);
@@ -347,12 +310,6 @@ TEST_F(PavitoActionsTest, ADocumentOpenedAfterARestartFromTheOpeningDialogGoesOn
     redo();
     EXPECT_EQ(tiles().size(), 2u);
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(PavitoActionsTest, TheSettingsTabsShowOneFolderAtATimeAndEachRestoresEverything)
 {
@@ -456,12 +413,6 @@ TEST_F(PavitoActionsTest, TheColoursLabelStaysClearOfTheColourSetChoiceInBothLan
     }
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(PavitoActionsTest, ACopyOfTheSelectionTouchesTheTilesItCopies)
 {
     choose(0);
@@ -503,12 +454,6 @@ TEST_F(PavitoActionsTest, RecycledTilesFlyIntoTheBinAndUndoBringsThemBack)
         EXPECT_DOUBLE_EQ(tile->rotation(), 0);
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(PavitoActionsTest, ImportingADocumentAddsItsTilesToThoseThere)
 {
     choose(0);
@@ -517,22 +462,12 @@ TEST_F(PavitoActionsTest, ImportingADocumentAddsItsTilesToThoseThere)
     const std::string text = app->appHistory()->buildDocument().toXMLString();
     dragOut(2, 5, 5);
     app->appHistory()->setDoImport(true);
-    const std::optional<XML> read = XML::parse(text);
-    ASSERT_TRUE(read);
-    app->appHistory()->checkWindowSize(*read);
-    ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
-    advance(2s);
+    ASSERT_NO_FATAL_FAILURE(openDocument(text));
     EXPECT_EQ(tiles().size(), 5u);
     EXPECT_EQ(descriptions().back(), "addFromImportedFile");
     undo();
     EXPECT_EQ(tiles().size(), 3u);
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(PavitoActionsTest, NoShortcutActsWhileTheOpeningDialogShowsAndCSwitchesTheCompactControls)
 {
@@ -552,12 +487,6 @@ TEST_F(PavitoActionsTest, NoShortcutActsWhileTheOpeningDialogShowsAndCSwitchesTh
     advance(200ms);
     EXPECT_EQ(descriptions().size(), entries);
 }
-
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
 
 TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelection)
 {

@@ -1,6 +1,5 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
-#include "apps/appKit/panels/App_StatusArea.h"
 #include "platform/xml/XML.h"
 
 #include <cstdlib>
@@ -36,11 +35,7 @@ protected:
         if (const char* folder = std::getenv("VELMORA_EXAMPLES_FOLDER"))
             std::ofstream(std::string(folder) + "/" + fileName) << text;
         const std::size_t placed = tiles().size();
-        const std::optional<XML> read = XML::parse(text);
-        ASSERT_TRUE(read);
-        app->appHistory()->checkWindowSize(*read);
-        ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
-        advance(2s);
+        ASSERT_NO_FATAL_FAILURE(openDocument(text));
         EXPECT_EQ(tiles().size(), placed);
     }
 };

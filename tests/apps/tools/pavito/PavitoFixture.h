@@ -3,6 +3,7 @@
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/dialogs/Pavito_ButtonTitleAndIcon1.h"
@@ -13,6 +14,7 @@
 #include "apps/tools/pavito/workspace/Pavito_Grid.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "platform/xml/XML.h"
 #include "tests/support/HistoryDescriptions.h"
 #include "tests/support/StageTest.h"
 
@@ -66,6 +68,16 @@ protected:
     {
         drag(cloner(clonerIndex), cell(column, row), {}, 8);
         advance(200ms);
+    }
+
+    /// Opens a document's text as a dropped document is opened, waits for the load to end and lets it settle.
+    void openDocument(const std::string& text, Milliseconds settle = 2s)
+    {
+        const std::optional<XML> read = XML::parse(text);
+        ASSERT_TRUE(read);
+        app->appHistory()->checkWindowSize(*read);
+        ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
+        advance(settle);
     }
 
     void undo()

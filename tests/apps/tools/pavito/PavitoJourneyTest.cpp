@@ -206,12 +206,6 @@ TEST_F(PavitoTest, APressOnAClonerWithoutADragOffersItsColoursAndAddsNothing)
     EXPECT_EQ(cloner(2)->elementColour(), 0xFF0000u);
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
 TEST_F(PavitoTest, TheLanguageButtonOfTheOpeningDialogSwitchesEverythingToFrench)
 {
     const Ref<Pavito_OpeningDialog>& dialog = app->pavitoOpeningDialog();
