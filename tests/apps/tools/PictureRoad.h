@@ -256,11 +256,9 @@ protected:
         return selected();
     }
 
-    /// The open dialog, a typed web address and a drop on the window each bring a picture; a file that is no
-    /// picture gives the warning and changes nothing.
-    void comeInEveryOtherWay()
+    /// The open dialog lists a picture in the documents folder, and choosing it brings it in.
+    void openThroughTheDialog(Ref<ImageContainer1>& opened)
     {
-        const auto count = [] { return ImageCatalog::instance().catalog().size(); };
         const File folder = XMLUtilMobile::documentsDir();
         ASSERT_TRUE(folder.createDirectory());
         ASSERT_TRUE(folder.resolvePath("drawing.png").writeBytes(PictureCodec::encodePng(*halves(300, 200, true))));
@@ -270,14 +268,18 @@ protected:
         ASSERT_TRUE(dialog) << "no open dialog";
         ASSERT_TRUE(this->template findNamed("drawing.png", dialog)) << "the open dialog lists no pictures";
         this->click(this->template findNamed("drawing.png", dialog));
-        const Ref<ImageContainer1> opened = arrived(0);
+        opened = arrived(0);
         ASSERT_TRUE(opened);
         EXPECT_EQ(opened->bitmap()->width(), 300);
+    }
 
+    /// A web address typed into the address dialog brings the picture served there.
+    void openFromTheWeb(Ref<ImageContainer1>& fromTheWeb)
+    {
         HttpTestServer server;
-        const Bytes gif = PictureCodec::encodePng(*halves(64, 48, true));
+        const Bytes png = PictureCodec::encodePng(*halves(64, 48, true));
         const std::string address =
-            server.serve("/from-the-web.png", std::string_view(reinterpret_cast<const char*>(gif.data()), gif.size()));
+            server.serve("/from-the-web.png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
         this->key(KeyCode::O, {.shift = true, .ctrl = true});
         this->advance(500ms);
         const auto addressDialog = this->template findShown<InputDialogBox1>();
@@ -287,17 +289,15 @@ protected:
         this->key(KeyCode::ENTER);
         this->advance(500ms);
         waitForAsyncWork();
-        const Ref<ImageContainer1> fromTheWeb = arrived(1);
+        fromTheWeb = arrived(1);
         ASSERT_TRUE(fromTheWeb);
-        EXPECT_NE(fromTheWeb, opened);
         EXPECT_EQ(fromTheWeb->bitmap()->width(), 64);
+    }
 
-        ASSERT_TRUE(this->dropFiles({700, 400}, {smallGif().nativePath()}));
-        const Ref<ImageContainer1> dropped = arrived(2);
-        ASSERT_TRUE(dropped);
-        EXPECT_EQ(dropped->bitmap()->width(), 24);
-        EXPECT_EQ(count(), 3u);
-
+    /// A file that is no picture, dropped on the window, gives the warning and changes nothing; the warning closes.
+    void dropAFileThatIsNoPicture()
+    {
+        const std::size_t pictures = ImageCatalog::instance().catalog().size();
         const Scene before = scene();
         const std::vector<std::string> recorded = entries();
         const std::string text = "no picture at all";
@@ -307,7 +307,7 @@ protected:
         const auto warning = this->template findShown<App_WarningDialog>();
         ASSERT_TRUE(warning) << "no warning";
         EXPECT_THAT(warning->labelArray(), testing::ElementsAre("Got it!"));
-        EXPECT_EQ(count(), 3u);
+        EXPECT_EQ(ImageCatalog::instance().catalog().size(), pictures);
         expectScene(before, "after a file that is no picture");
         EXPECT_FALSE(this->isShown(root()->statusArea()));
         EXPECT_FALSE(root()->loadInProgress());
@@ -317,6 +317,25 @@ protected:
         this->advance(500ms);
         EXPECT_FALSE(this->isShown(warning));
         EXPECT_TRUE(root()->allowInteraction());
+    }
+
+    /// The open dialog, a typed web address and a drop on the window each bring a picture; a file that is no
+    /// picture gives the warning and changes nothing.
+    void comeInEveryOtherWay()
+    {
+        Ref<ImageContainer1> opened;
+        ASSERT_NO_FATAL_FAILURE(openThroughTheDialog(opened));
+        Ref<ImageContainer1> fromTheWeb;
+        ASSERT_NO_FATAL_FAILURE(openFromTheWeb(fromTheWeb));
+        EXPECT_NE(fromTheWeb, opened);
+
+        ASSERT_TRUE(this->dropFiles({700, 400}, {smallGif().nativePath()}));
+        const Ref<ImageContainer1> dropped = arrived(2);
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(dropped->bitmap()->width(), 24);
+        EXPECT_EQ(ImageCatalog::instance().catalog().size(), 3u);
+
+        dropAFileThatIsNoPicture();
     }
 
     /// Presses Escape and the workspace in the moment between the decoding of a chosen picture and its selecting
