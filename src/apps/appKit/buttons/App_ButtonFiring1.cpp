@@ -33,6 +33,13 @@ void App_ButtonFiring1::setButtonEnabled(bool enabled)
     Super::setButtonEnabled(enabled);
 }
 
+AutoRepeat::DelayRule App_ButtonFiring1::TIMING_FUNCTION(double percentage, int minimumDelay) const
+{
+    return [this, percentage, minimumDelay](int delay) {
+        return delay > effectiveRepeatDelay_ ? effectiveRepeatDelay_ : toInt(max(minimumDelay, delay * percentage));
+    };
+}
+
 void App_ButtonFiring1::mouseDownHandler(MouseEvent& event)
 {
     showNormalLook();

@@ -22,6 +22,8 @@ public:
     void setRepeatDelay(int delay) { repeatDelay_ = delay; }
     /// Without a rule the repeats are evenly spaced.
     void setNextDelay(AutoRepeat::DelayRule rule) { nextDelay_ = std::move(rule); }
+    /// A rule by which this button repeats faster and faster.
+    AutoRepeat::DelayRule TIMING_FUNCTION(double percentage = 0.9, int minimumDelay = 1) const;
 
 protected:
     void mouseDownHandler(MouseEvent& event) override;

@@ -94,6 +94,12 @@ const Localized<App_Settings::ToolNames>& App_Settings::toolLookup()
     return lookup;
 }
 
+const std::vector<int>& App_Settings::backgroundColourSchemeArray()
+{
+    static const std::vector<int> schemes = ofEachBackground(&Background::buttonScheme);
+    return schemes;
+}
+
 void App_Settings::construct()
 {
     Super::construct();

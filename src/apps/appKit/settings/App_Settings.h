@@ -102,6 +102,8 @@ public:
 
     // Defaults and history
 
+    /// The button scheme that goes with each of the backgrounds on offer.
+    static const std::vector<int>& backgroundColourSchemeArray();
     void updateWorkspacesBackgroundColourIndex();
 
     Record& defaultSettings() { return defaultSettings_; }

@@ -7,6 +7,7 @@ namespace velmora {
 
 class App_LanguageButtonPanel;
 class Halvex_ButtonBarPanel;
+class Halvex_History;
 class Halvex_Keyboard;
 class Halvex_SelectionPanel;
 class Halvex_Settings;
@@ -38,6 +39,8 @@ public:
     const Ref<App_LanguageButtonPanel>& langPanel() const { return langPanel_; }
     /// The framework's view of the kit's busy indicator.
     Ref<Halvex_StatusArea> halvexStatusArea() const;
+    /// The framework's view of the kit's history.
+    Ref<Halvex_History> halvexHistory() const;
 
     // Measures of the layout
 

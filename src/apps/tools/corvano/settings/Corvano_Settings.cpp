@@ -276,6 +276,11 @@ void Corvano_Settings::showCorvano_OverlapWarningDialog(bool isOverlapChange, Ov
 
 // Size
 
+Ref<Corvano_CurrencyZoomFactorValue> Corvano_Settings::currencyZoomFactorValue() const
+{
+    return as<Corvano_CurrencyZoomFactorValue>(objectZoomFactorValue());
+}
+
 double Corvano_Settings::currencyZoomFactor() const
 {
     return objectZoomFactorValue()->value();

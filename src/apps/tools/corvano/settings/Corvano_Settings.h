@@ -42,6 +42,8 @@ public:
     /// Clamped by the stepper; broadcast under its own name only.
     void setCurrencyZoomFactor(double step);
 
+    /// The currency size stepper, which is also the framework's object-size stepper.
+    Ref<Corvano_CurrencyZoomFactorValue> currencyZoomFactorValue() const;
     double objectZoomFactor() const override { return currencyZoomFactor(); }
     void setObjectZoomFactor(double step) override { setCurrencyZoomFactor(step); }
     double billWidth() const { return BILL_WIDTH_ZERO + BILL_WIDTH_PER_STEP * currencyZoomFactor(); }

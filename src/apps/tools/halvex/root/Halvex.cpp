@@ -1,5 +1,6 @@
 #include "apps/tools/halvex/Halvex.h"
 
+#include "apps/tools/halvex/history/Halvex_History.h"
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
 
@@ -44,6 +45,11 @@ void Halvex::handleStageAdded(Event&)
 Ref<Halvex_StatusArea> Halvex::halvexStatusArea() const
 {
     return as<Halvex_StatusArea>(statusArea());
+}
+
+Ref<Halvex_History> Halvex::halvexHistory() const
+{
+    return as<Halvex_History>(appHistory());
 }
 
 void Halvex::setWorkspace(const Ref<Halvex_Workspace>& workspace)
