@@ -111,8 +111,8 @@ DESCRIBE(App_Area)
     info.field("hPadding", &App_Area::hPadding_);
     info.field("vPadding", &App_Area::vPadding_);
     info.field("autoResize", &App_Area::autoResize_);
-    info.field("widthOverride", &App_Area::widthOverride_);
-    info.field("heightOverride", &App_Area::heightOverride_);
+    info.field("widthOveride", &App_Area::widthOveride_);
+    info.field("heightOveride", &App_Area::heightOveride_);
     info.field("doBroadcast", &App_Area::doBroadcast_);
     info.field("scaleable", &App_Area::scaleable_);
     info.field("capScaleFactorOnMobile", &App_Area::capScaleFactorOnMobile_);
@@ -208,8 +208,8 @@ void App_Area::resize(double newWidth, double newHeight)
 {
     const Rectangle contents = objectLayer_->getBounds(this);
     const Point old{drawWidth(), drawHeight()};
-    setDrawWidth(isnan(newWidth) ? (widthOverride_ > 0 ? widthOverride_ : contents.width) + 2 * hPadding_ : newWidth);
-    setDrawHeight(isnan(newHeight) ? (heightOverride_ > 0 ? heightOverride_ : contents.height) + 2 * vPadding_
+    setDrawWidth(isnan(newWidth) ? (widthOveride_ > 0 ? widthOveride_ : contents.width) + 2 * hPadding_ : newWidth);
+    setDrawHeight(isnan(newHeight) ? (heightOveride_ > 0 ? heightOveride_ : contents.height) + 2 * vPadding_
                                    : newHeight);
     backgroundLayer_->draw();
     placeobjectLayer();

@@ -83,10 +83,10 @@ public:
     bool autoResize() const { return autoResize_; }
     void setAutoResize(bool on) { autoResize_ = on; }
     /// When above 0, these two stand in for the size of the contents.
-    double widthOverride() const { return widthOverride_; }
-    void setWidthOverride(double value) { widthOverride_ = value; }
-    double heightOverride() const { return heightOverride_; }
-    void setHeightOverride(double value) { heightOverride_ = value; }
+    double widthOveride() const { return widthOveride_; }
+    void setWidthOveride(double value) { widthOveride_ = value; }
+    double heightOveride() const { return heightOveride_; }
+    void setHeightOveride(double value) { heightOveride_ = value; }
     bool doBroadcast() const { return doBroadcast_; }
     void setDoBroadcast(bool on) { doBroadcast_ = on; }
 
@@ -147,8 +147,8 @@ private:
     double hPadding_ = 5;
     double vPadding_ = 5;
     bool autoResize_ = true;
-    double widthOverride_ = -1;
-    double heightOverride_ = -1;
+    double widthOveride_ = -1;
+    double heightOveride_ = -1;
     bool doBroadcast_ = false;
     Scaleable scaleable_ = Scaleable::Y;
     bool capScaleFactorOnMobile_ = false;

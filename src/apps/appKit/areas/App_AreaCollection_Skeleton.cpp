@@ -19,12 +19,12 @@ void App_AreaCollection_Skeleton::setEdges(Point size, const FreeRoom& freeRoom)
 
 double App_AreaCollection_Skeleton::actualDrawWidth(const Ref<App_Area>& area)
 {
-    return area->widthOverride() >= 0 ? area->widthOverride() : area->scaledSize().x;
+    return area->widthOveride() >= 0 ? area->widthOveride() : area->scaledSize().x;
 }
 
 double App_AreaCollection_Skeleton::actualDrawHeight(const Ref<App_Area>& area)
 {
-    return area->heightOverride() >= 0 ? area->heightOverride() : area->scaledSize().y;
+    return area->heightOveride() >= 0 ? area->heightOveride() : area->scaledSize().y;
 }
 
 double App_AreaCollection_Skeleton::getAppAreasVisibleEdge(const App_AreaArrayType& record, AreaSide edge)

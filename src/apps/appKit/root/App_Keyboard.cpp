@@ -296,15 +296,15 @@ void App_Keyboard::startMove()
 
 void App_Keyboard::saveMovingSetOriginalLocations()
 {
-    movingSetStartLocations_.clear();
+    movingSetB4MoveLocations_.clear();
     for (const Ref<DisplayObject>& object : movingSet_)
-        movingSetStartLocations_.push_back({object, object->x(), object->y()});
+        movingSetB4MoveLocations_.push_back({object, object->x(), object->y()});
 }
 
 bool App_Keyboard::isMovingSetBackInSameLocation() const
 {
-    return movingSet_.size() == movingSetStartLocations_.size() &&
-           std::ranges::all_of(movingSetStartLocations_, [](const Location& start) {
+    return movingSet_.size() == movingSetB4MoveLocations_.size() &&
+           std::ranges::all_of(movingSetB4MoveLocations_, [](const Location& start) {
                return start.obj && start.obj->x() == start.x && start.obj->y() == start.y;
            });
 }

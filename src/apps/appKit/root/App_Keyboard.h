@@ -69,6 +69,7 @@ protected:
     virtual void startImageMove();
     virtual void stopImageMove();
     virtual void saveMovingSetOriginalLocations();
+    std::vector<Location>& movingSetB4MoveLocations() { return movingSetB4MoveLocations_; }
 
     // Keys that mean nothing to the kit.
     virtual void fitAllHandler() {}
@@ -111,7 +112,7 @@ private:
     bool isMoving_ = false;
     bool isImageMoving_ = false;
     std::vector<Ref<DisplayObject>> movingSet_;
-    std::vector<Location> movingSetStartLocations_;
+    std::vector<Location> movingSetB4MoveLocations_;
     /// The picture's "rotationAngle", "x" and "y" when its move began.
     Record startDragObject_;
 };

@@ -72,7 +72,7 @@ Dialog::Dialog()
     loadWindowSizeDesktopPart2 = {
         "Click Load to proceed anyways.\nSome objects may not appear as intended.",
         "Cliquez sur Charger pour continuer de toute façon.\nCertains objets peuvent ne pas apparaître comme prévu."};
-    loadWindowSizeScaled = {
+    loadWindowSizeScrivetScaled = {
         "Click Load to proceed anyways.\nObjects will be scaled to fit.",
         "Cliquez sur Charger pour continuer de toute façon.\nLes objets seront mis à l'échelle pour s'adapter."};
     loadWindowSizeDesktopPart3 = {"Click Load to proceed.", "Cliquer sur Charger pour continuer."};

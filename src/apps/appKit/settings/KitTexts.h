@@ -41,7 +41,7 @@ struct Dialog {
     TextPair loadWindowSizePart1Mobile;
     TextPair loadWindowSizeDesktopPart1;
     TextPair loadWindowSizeDesktopPart2;
-    TextPair loadWindowSizeScaled;
+    TextPair loadWindowSizeScrivetScaled;
     TextPair loadWindowSizeDesktopPart3;
     TextPair loadWindowSizeMobilePart1;
     TextPair loadWindowSizeMobilePart2;

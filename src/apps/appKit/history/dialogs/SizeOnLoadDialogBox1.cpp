@@ -85,7 +85,7 @@ void SizeOnLoadDialogBox1::makeMessage()
          {"autoSize", AutoSize::Center},
          {"textFormatInit", {{"size", round(FONT_SIZE * unit())}, {"align", "center"}}},
          {"text", texts.loadDeviceTooSmall[localizationIndex_] + ".\n\n" + texts.appearAsIntended[localizationIndex_] +
-                      "\n\n" + texts.loadWindowSizeScaled[localizationIndex_]}});
+                      "\n\n" + texts.loadWindowSizeScrivetScaled[localizationIndex_]}});
 }
 
 void SizeOnLoadDialogBox1::makeButtons()
