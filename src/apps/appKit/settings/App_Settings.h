@@ -39,6 +39,7 @@ public:
     /// The present step of the picture catalog; -1 before the first.
     int imageStep() const { return imageStep_; }
     void setImageStep(int step);
+    void silentlyChangeImageStep(int step) { imageStep_ = step; }
     Colour workspacesBackgroundColour() const { return workspacesBackgroundColour_; }
     void setWorkspacesBackgroundColour(Colour colour);
     /// 0 for light buttons, 1 for dark ones.

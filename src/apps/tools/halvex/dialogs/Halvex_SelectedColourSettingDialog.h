@@ -34,6 +34,8 @@ public:
 
     // Hooks of the tools.
 
+    virtual void updateColourPicker() {}
+    virtual void openColourPicker() {}
     virtual void updateColourPaletteType(const std::string& newValue);
     virtual void switchLanguage() {}
 

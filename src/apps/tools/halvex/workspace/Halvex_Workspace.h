@@ -77,6 +77,8 @@ public:
     /// The scale every element put back on the workspace receives; unset until the first drop.
     double currentObjectScaleX() const { return currentObjectScaleX_; }
     void setCurrentObjectScaleX(double scale) { currentObjectScaleX_ = scale; }
+    /// The display properties whose change needs no redraw.
+    const PropertyNames& MCprops() const { return MCprops_; }
 
     void draw() override;
     virtual double calculateGestureSlop(double cellWidth, double defaultSlop) const;
@@ -288,8 +290,7 @@ private:
     double gridYOffset_ = NaN;
     double gridOtherMargin_ = NaN;
     Elements objectsBeingDeleted_;
-    /// The properties every display object has, whose change needs no redraw of the element.
-    PropertyNames propertiesWithoutRedraw_{{}};
+    PropertyNames MCprops_{{}};
     Elements deletedElementArray_;
     Elements addedElementArray_;
     Elements recycledArray_;

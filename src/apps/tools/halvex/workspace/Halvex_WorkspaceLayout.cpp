@@ -35,7 +35,7 @@ DESCRIBE(Halvex_Workspace)
 void Halvex_Workspace::construct()
 {
     Super::construct();
-    propertiesWithoutRedraw_ = DisplayObject1::instanceProperties();
+    MCprops_ = DisplayObject1::instanceProperties();
     setDrawWidth(NOMINAL_WIDTH);
     setDrawHeight(NOMINAL_HEIGHT);
 }

@@ -288,7 +288,7 @@ Halvex_Workspace::collectRestoredProperties(const ElementState& record, const st
         } else if (name != MULTI_SELECTED && record.properties.has(name)) {
             // The selection is restored with the highlights; it draws nothing of the element.
             restored.properties.set(name, record.properties[name]);
-            restored.redraw = restored.redraw || !propertiesWithoutRedraw_.contains(name);
+            restored.redraw = restored.redraw || !MCprops_.contains(name);
         }
     }
     return restored;
