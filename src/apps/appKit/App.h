@@ -71,7 +71,7 @@ public:
     PLAIN_PROPERTY(std::string, versionString, setVersionString);
     /// The system, the runtime and the screen as the feedback form is told of them, read once at the start.
     const std::string& feedbackOS() const { return feedbackOS_; }
-    const std::string& feedbackRuntimeVersion() const { return feedbackRuntimeVersion_; }
+    const std::string& feedbackFlashVersion() const { return feedbackFlashVersion_; }
     const std::string& feedbackPlayerType() const { return feedbackPlayerType_; }
 
     double inchesToPixels(double inches) const;
@@ -358,7 +358,7 @@ private:
 
     DeviceKind platform_ = DeviceKind::desktop;
     std::string feedbackOS_;
-    std::string feedbackRuntimeVersion_;
+    std::string feedbackFlashVersion_;
     std::string feedbackPlayerType_;
     double inch_ = NaN;
     double designPixelsPerInch_ = 72;

@@ -139,7 +139,7 @@ std::string App_InfoDialog::feedbackAddress(const std::string& toolName) const
     // The field names are the ones the feedback form reads.
     const Ref<App> app = appTarget();
     return Hosts::feedback() + "/" + localized(texts().information.feedbackFormURL) + ".htm?tool=" + toolName + " " +
-           app->versionString() + "&OS=" + app->feedbackOS() + "&FlashVersion=" + app->feedbackRuntimeVersion() +
+           app->versionString() + "&OS=" + app->feedbackOS() + "&FlashVersion=" + app->feedbackFlashVersion() +
            "&PlayerType=" + app->feedbackPlayerType();
 }
 

@@ -106,7 +106,7 @@ void App::readCapabilities()
     platform_ = Device::screen().device;
     onMobile_ = true;
     feedbackOS_ = Device::os() + " " + Device::language();
-    feedbackRuntimeVersion_ = Device::version() + " " + Device::manufacturer();
+    feedbackFlashVersion_ = Device::version() + " " + Device::manufacturer();
     feedbackPlayerType_ = Device::playerType() + " " + numberText(Device::screenDPI()) + "dpi (" +
                           numberText(Device::screenResolutionX()) + "x" + numberText(Device::screenResolutionY()) +
                           ") @ " + numberText(Device::pixelAspectRatio());

@@ -105,7 +105,7 @@ public:
     void initiateResize(const Ref<Event>& event = nullptr) override;
     /// Lays the tool out once more, in place of a pass still due: a while after a change of full screen, and
     /// after a change of what the money shows.
-    void resizeAgain();
+    void autoFirefoxRefresh();
     virtual void recalculateMultiSelectorMargins();
     /// The right and bottom limits of the workspace's grid as last drawn; zero without a grid.
     struct GridDimensions {
@@ -222,7 +222,7 @@ private:
     double lastMaxElementSize_ = NaN;
 
     DelayedCall initTimer_;
-    DelayedCall resizeAgainCall_;
+    DelayedCall firefoxRefresh_;
     DelayedCall startDocumentRetry_;
 };
 

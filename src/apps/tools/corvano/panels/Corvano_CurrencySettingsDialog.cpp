@@ -112,7 +112,7 @@ void Corvano_CurrencySettingsDialog::settingsChange(ListEvent& event)
         return;
     settings->changeValueDisplay(row->customValue().to<int>(0), event.selected);
     if (const auto root = as<Corvano>(appTarget()))
-        root->resizeAgain();
+        root->autoFirefoxRefresh();
 }
 
 } // namespace velmora

@@ -154,9 +154,9 @@ void Halvex::placeObjectsAfterResize(bool bumpedBySizeCut)
         addToHistory(Halvex_History::BUMPED_OBJECTS);
 }
 
-void Halvex::resizeAgain()
+void Halvex::autoFirefoxRefresh()
 {
-    resizeAgainCall_.cancel();
+    firefoxRefresh_.cancel();
     initiateResize();
 }
 

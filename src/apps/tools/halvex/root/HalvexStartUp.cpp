@@ -349,7 +349,7 @@ void Halvex::listenForLayoutChanges()
 
 void Halvex::handleFullScreen(Event&)
 {
-    resizeAgainCall_ = delayedCall(FULL_SCREEN_SECOND_PASS, this, &Halvex::resizeAgain);
+    firefoxRefresh_ = delayedCall(FULL_SCREEN_SECOND_PASS, this, &Halvex::autoFirefoxRefresh);
 }
 
 void Halvex::listenForSelection()
