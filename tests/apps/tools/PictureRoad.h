@@ -406,6 +406,42 @@ protected:
         EXPECT_TRUE(looks().empty());
     }
 
+    /// A reset confirmed in the moment between the decoding of a chosen picture and its selecting itself takes that
+    /// picture away with the rest, and ends its load: nothing is left busy, and pictures come in afresh.
+    void resetAtOnceAfterALoad()
+    {
+        this->click(root()->annotationButtonPanel()->imageButton());
+        this->advance(300ms);
+        ASSERT_TRUE(this->services().pictureChooser->isOpen());
+        this->services().pictureChooser->choose({transparentPng()});
+        this->click(root()->buttonBarPanel()->resetButton());
+        const auto question = this->template findShown<App_WarningDialog>();
+        ASSERT_TRUE(question);
+        const auto decoded = [this] {
+            for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
+                if (picture->bitmap())
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(this->advanceUntil(decoded, 10s));
+        ASSERT_TRUE(root()->loadInProgress());
+        this->key(KeyCode::ENTER);
+        ASSERT_FALSE(this->isShown(question));
+        this->advance(1s);
+        EXPECT_TRUE(looks().empty());
+        EXPECT_TRUE(ImageCatalog::instance().catalog().empty());
+        EXPECT_FALSE(root()->loadInProgress());
+        EXPECT_FALSE(this->isShown(root()->statusArea()));
+        EXPECT_FALSE(root()->areShieldsUp());
+
+        afterReset();
+        const Ref<ImageContainer1> again = insert(smallGif());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->ID(), 0);
+        EXPECT_EQ(looks().size(), 1u);
+    }
+
     /// With scaling off a size step leaves the pictures where they are, and they reopen where they were saved.
     void sizeStepWithScalingOff(const std::function<void()>& scaleUp)
     {

@@ -56,4 +56,11 @@ void App_ImageSlaveContainer::reSelectImage()
         app->setLoadInProgress(false);
 }
 
+/// Its load ends here, as it would have on its re-selection.
+void App_ImageSlaveContainer::insertionWithdrawn()
+{
+    if (const Ref<App> app = appTarget())
+        app->setLoadInProgress(false);
+}
+
 } // namespace velmora

@@ -24,6 +24,7 @@ protected:
     void imageLoadSuccess() override;
     void imageLoadFailure(const Ref<Loader1>& faultyLoader, bool showWarning) override;
     void reSelectImage() override;
+    void insertionWithdrawn() override;
 
 private:
     void endLoad();

@@ -134,7 +134,10 @@ void ImageContainer1::finishInsertion()
     const Ref<ImageContainer1> selected = layer ? layer->currentlySelectedImage() : nullptr;
     ImageCatalog::instance().add(this, true, NO_INDEX, selected ? std::optional(selected->ID()) : std::nullopt);
     reSelection_.cancel();
-    reSelection_ = delayedCall(RESELECTION_DELAY, this, [this] {
+    // The wait holds the picture: one taken away meanwhile, by a reset or an open, must still end its insertion.
+    reSelection_ = delayedCall(RESELECTION_DELAY, this, [this, self = Ref<ImageContainer1>(this)] {
+        if (!parent())
+            return insertionWithdrawn();
         positionImageLoader();
         reSelectImage();
         if (const Ref<ImageLayer1> owner = imageLayer())

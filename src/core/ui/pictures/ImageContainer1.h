@@ -53,6 +53,8 @@ protected:
     virtual void imageLoadSuccess();
     virtual void imageLoadFailure(const Ref<Loader1>& faultyLoader, bool showWarning);
     virtual void reSelectImage();
+    /// In place of the re-selection, for a picture that was taken away before it could select itself.
+    virtual void insertionWithdrawn() {}
 
 private:
     void initiallyPositionImageContainer();

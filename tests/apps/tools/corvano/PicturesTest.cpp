@@ -37,6 +37,11 @@ TEST_F(CorvanoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
     resetWithAPictureSelected();
 }
 
+TEST_F(CorvanoPictures, AResetJustAfterALoadEndsTheLoad)
+{
+    resetAtOnceAfterALoad();
+}
+
 TEST_F(CorvanoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
 {
     sizeStepWithScalingOff([this] { growCurrency(); });

@@ -47,6 +47,11 @@ TEST_F(PavitoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
     resetWithAPictureSelected();
 }
 
+TEST_F(PavitoPictures, AResetJustAfterALoadEndsTheLoad)
+{
+    resetAtOnceAfterALoad();
+}
+
 TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
 {
     sizeStepWithScalingOff([this] { growTiles(); });
