@@ -14,6 +14,8 @@
 #include "apps/appKit/pictures/App_ImageControlContainer.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "apps/appKit/pictures/App_ImageResizingControl1.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
@@ -461,6 +463,46 @@ protected:
         startAgain();
         openOrImport("unscaled.xml", false);
         expectScene(after, "reopened");
+    }
+
+    /// A document dropped on the window while the arrow keys move the selected objects opens as it was saved: the
+    /// pictures keep their stacking and nothing is selected, since the move, which belongs to the work the document
+    /// replaces, ends before the load and so does not select the first picture that the load places.
+    void openWhileTheKeysMoveTheSelection()
+    {
+        ASSERT_TRUE(insert(transparentPng()));
+        moveBy({-120, 60});
+        ASSERT_TRUE(insert(smallGif()));
+        addToolObject(0);
+        // The document keeps the tool's object selected, and opening it selects it again.
+        this->key(KeyCode::A, {.ctrl = true});
+        this->advance(300ms);
+        ASSERT_FALSE(selected());
+        ASSERT_FALSE(root()->multiSelector()->multiSelectObjectsArray()->empty());
+        const Scene saved = scene();
+        ASSERT_EQ(saved.pictures.size(), 2u);
+        ASSERT_EQ(saved.pictures.front().fileID, 0) << "the first picture is not the lower one";
+        saveAs("stacked.xml");
+
+        this->key(KeyCode::RIGHT);
+        this->key(KeyCode::RIGHT);
+        this->advance(300ms);
+        const File document = XMLUtilMobile::documentsDir().resolvePath("stacked.xml");
+        ASSERT_TRUE(document.exists());
+        ASSERT_TRUE(this->dropFiles({700, 400}, {document.nativePath()}));
+        // Enter answers the question whether to give up the present work.
+        ASSERT_TRUE(
+            this->advanceUntil([this] { return this->template findShown<App_WarningDialog>() != nullptr; }, 10s));
+        this->key(KeyCode::ENTER);
+        ASSERT_TRUE(this->advanceUntil(
+            [this] {
+                return !root()->loadInProgress() && !ImageCatalog::instance().currentlyReverting() &&
+                       !this->isShown(root()->statusArea());
+            },
+            30s));
+        this->advance(2s);
+        expectScene(saved, "opened while the keys moved the selection");
+        EXPECT_FALSE(selected());
     }
 
     std::vector<std::string> entries() const

@@ -32,6 +32,11 @@ TEST_F(CorvanoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
     actAtOnceAfterALoad();
 }
 
+TEST_F(CorvanoPictures, ADocumentDroppedDuringAKeyboardMoveOpensStackedAsSaved)
+{
+    openWhileTheKeysMoveTheSelection();
+}
+
 TEST_F(CorvanoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
 {
     resetWithAPictureSelected();

@@ -42,6 +42,11 @@ TEST_F(PavitoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
     actAtOnceAfterALoad();
 }
 
+TEST_F(PavitoPictures, ADocumentDroppedDuringAKeyboardMoveOpensStackedAsSaved)
+{
+    openWhileTheKeysMoveTheSelection();
+}
+
 TEST_F(PavitoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
 {
     resetWithAPictureSelected();

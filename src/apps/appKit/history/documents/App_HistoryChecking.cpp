@@ -3,6 +3,7 @@
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/documents/DocumentCheck.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/root/App_Keyboard.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/utils/XMLMapping.h"
 #include "platform/display/Stage.h"
@@ -87,6 +88,11 @@ void App_History::checkWindowSize(const XML& document)
         return;
     }
 
+    // A keyboard move under way belongs to the present work: it ends here, as a press would end it, rather than
+    // at the first change of selection that the load makes, which would record it in the history that the
+    // document brings.
+    if (const Ref<App_Keyboard> keyboard = appTarget_->appKeyboard())
+        keyboard->stopMove();
     parsedLoadObject_ = parsed->record();
     loadingOrImportingFromSameTool_ = ownTool;
     if (!loadSettings().empty())
