@@ -340,22 +340,31 @@ protected:
         dropAFileThatIsNoPicture();
     }
 
-    /// Presses Escape and the workspace in the moment between the decoding of a chosen picture and its selecting
-    /// itself, while the input shields are up: the picture is still recorded, and undone and redone.
-    void actAtOnceAfterALoad()
+    /// Presses the picture button and chooses one file in the chooser it opens.
+    void chooseThroughThePictureButton(const File& file)
     {
         this->click(root()->annotationButtonPanel()->imageButton());
         this->advance(300ms);
         ASSERT_TRUE(this->services().pictureChooser->isOpen());
-        this->services().pictureChooser->choose({transparentPng()});
-        const auto decoded = [this] {
-            for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
-                if (picture->bitmap())
-                    return true;
-            }
-            return false;
-        };
-        ASSERT_TRUE(this->advanceUntil(decoded, 10s));
+        this->services().pictureChooser->choose({file});
+    }
+
+    /// Whether a picture on the layer has its pixels, decoded from its file.
+    bool aPictureIsDecoded() const
+    {
+        for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
+            if (picture->bitmap())
+                return true;
+        }
+        return false;
+    }
+
+    /// Presses Escape and the workspace in the moment between the decoding of a chosen picture and its selecting
+    /// itself, while the input shields are up: the picture is still recorded, and undone and redone.
+    void actAtOnceAfterALoad()
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseThroughThePictureButton(transparentPng()));
+        ASSERT_TRUE(this->advanceUntil([this] { return aPictureIsDecoded(); }, 10s));
         this->key(KeyCode::ESCAPE);
         this->click(Point{40, this->stage()->stageHeight() - 120.0});
         this->advance(1s);
@@ -412,21 +421,11 @@ protected:
     /// picture away with the rest, and ends its load: nothing is left busy, and pictures come in afresh.
     void resetAtOnceAfterALoad()
     {
-        this->click(root()->annotationButtonPanel()->imageButton());
-        this->advance(300ms);
-        ASSERT_TRUE(this->services().pictureChooser->isOpen());
-        this->services().pictureChooser->choose({transparentPng()});
+        ASSERT_NO_FATAL_FAILURE(chooseThroughThePictureButton(transparentPng()));
         this->click(root()->buttonBarPanel()->resetButton());
         const auto question = this->template findShown<App_WarningDialog>();
         ASSERT_TRUE(question);
-        const auto decoded = [this] {
-            for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
-                if (picture->bitmap())
-                    return true;
-            }
-            return false;
-        };
-        ASSERT_TRUE(this->advanceUntil(decoded, 10s));
+        ASSERT_TRUE(this->advanceUntil([this] { return aPictureIsDecoded(); }, 10s));
         ASSERT_TRUE(root()->loadInProgress());
         this->key(KeyCode::ENTER);
         ASSERT_FALSE(this->isShown(question));
