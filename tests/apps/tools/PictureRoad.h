@@ -417,6 +417,34 @@ protected:
         EXPECT_TRUE(looks().empty());
     }
 
+    /// A reset confirmed while the chooser is still open takes the picture being chosen away with the rest and ends
+    /// its load: the chooser's later answer finds nothing waiting for it, and nothing is left busy.
+    void resetWhileAPictureIsChosen()
+    {
+        this->click(root()->annotationButtonPanel()->imageButton());
+        this->advance(300ms);
+        ASSERT_TRUE(this->services().pictureChooser->isOpen());
+        ASSERT_TRUE(root()->loadInProgress());
+        this->click(root()->buttonBarPanel()->resetButton());
+        this->advance(300ms);
+        const auto question = this->template findShown<App_WarningDialog>();
+        ASSERT_TRUE(question);
+        this->key(KeyCode::ENTER);
+        this->advance(300ms);
+        ASSERT_FALSE(this->isShown(question));
+        this->services().pictureChooser->cancel();
+        this->advance(1s);
+        EXPECT_TRUE(looks().empty());
+        EXPECT_FALSE(root()->loadInProgress());
+        EXPECT_FALSE(this->isShown(root()->statusArea()));
+        EXPECT_FALSE(root()->areShieldsUp());
+
+        afterReset();
+        const Ref<ImageContainer1> again = insert(smallGif());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(looks().size(), 1u);
+    }
+
     /// A reset confirmed in the moment between the decoding of a chosen picture and its selecting itself takes that
     /// picture away with the rest, and ends its load: nothing is left busy, and pictures come in afresh.
     void resetAtOnceAfterALoad()

@@ -15,6 +15,10 @@ class ImageContainer1 : public FramedPicture {
     REFLECTED(ImageContainer1, FramedPicture)
 
 public:
+    /// In place of the re-selection, for a picture taken away before it could select itself: while its file was
+    /// still being chosen, or between its load and its selecting itself.
+    virtual void insertionWithdrawn() {}
+
     void draw() override;
 
     /// Of its record in the catalog; -1 until it has one.
@@ -53,8 +57,6 @@ protected:
     virtual void imageLoadSuccess();
     virtual void imageLoadFailure(const Ref<Loader1>& faultyLoader, bool showWarning);
     virtual void reSelectImage();
-    /// In place of the re-selection, for a picture that was taken away before it could select itself.
-    virtual void insertionWithdrawn() {}
 
 private:
     void initiallyPositionImageContainer();

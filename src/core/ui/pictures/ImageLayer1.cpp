@@ -240,6 +240,17 @@ void ImageLayer1::showImportWarning()
     stage()->setFocus(stage());
 }
 
+/// A picture whose file the chooser has not yet given goes too, and its load ends with it: the chooser's answer
+/// would have gone to it.
+void ImageLayer1::withdrawPicturesBeingChosen()
+{
+    for (const Weak<ImageContainer1>& made : loadedImageArray_) {
+        if (const Ref<ImageContainer1> picture = made.lock();
+            picture && picture->parent().get() == this && !picture->bitmap())
+            picture->insertionWithdrawn();
+    }
+}
+
 void ImageLayer1::removeUnfinishedPictures()
 {
     for (const Weak<ImageContainer1>& made : loadedImageArray_) {
@@ -703,6 +714,7 @@ void ImageLayer1::moveSelected(Point step)
 
 void ImageLayer1::clearEverything()
 {
+    withdrawPicturesBeingChosen();
     for (int index = numChildren() - 1; index >= 0; --index)
         removeChildAt(index);
     currentlySelectedImage_.reset();

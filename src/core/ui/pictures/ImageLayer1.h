@@ -132,6 +132,7 @@ protected:
     Picture cloneSelected();
     /// Takes away what failed loads have left on the layer.
     void removeUnfinishedPictures();
+    void withdrawPicturesBeingChosen();
 
 private:
     std::vector<Picture> pictures() const;

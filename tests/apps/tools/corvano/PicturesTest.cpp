@@ -42,6 +42,11 @@ TEST_F(CorvanoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
     resetWithAPictureSelected();
 }
 
+TEST_F(CorvanoPictures, AResetWhileAPictureIsChosenEndsTheLoad)
+{
+    resetWhileAPictureIsChosen();
+}
+
 TEST_F(CorvanoPictures, AResetJustAfterALoadEndsTheLoad)
 {
     resetAtOnceAfterALoad();

@@ -52,6 +52,11 @@ TEST_F(PavitoPictures, AResetTakesThePicturesAndTheirCopyButtonAway)
     resetWithAPictureSelected();
 }
 
+TEST_F(PavitoPictures, AResetWhileAPictureIsChosenEndsTheLoad)
+{
+    resetWhileAPictureIsChosen();
+}
+
 TEST_F(PavitoPictures, AResetJustAfterALoadEndsTheLoad)
 {
     resetAtOnceAfterALoad();
