@@ -417,6 +417,23 @@ protected:
         EXPECT_TRUE(looks().empty());
     }
 
+    /// After a reset that came during a load: no picture, record or load is left, nothing claims to be busy, and a
+    /// picture comes in afresh.
+    void expectTheResetLeftNothingBusy()
+    {
+        EXPECT_TRUE(looks().empty());
+        EXPECT_TRUE(ImageCatalog::instance().catalog().empty());
+        EXPECT_FALSE(root()->loadInProgress());
+        EXPECT_FALSE(this->isShown(root()->statusArea()));
+        EXPECT_FALSE(root()->areShieldsUp());
+
+        afterReset();
+        const Ref<ImageContainer1> again = insert(smallGif());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->ID(), 0);
+        EXPECT_EQ(looks().size(), 1u);
+    }
+
     /// A reset confirmed while the chooser is still open takes the picture being chosen away with the rest and ends
     /// its load: the chooser's later answer finds nothing waiting for it, and nothing is left busy.
     void resetWhileAPictureIsChosen()
@@ -434,15 +451,7 @@ protected:
         ASSERT_FALSE(this->isShown(question));
         this->services().pictureChooser->cancel();
         this->advance(1s);
-        EXPECT_TRUE(looks().empty());
-        EXPECT_FALSE(root()->loadInProgress());
-        EXPECT_FALSE(this->isShown(root()->statusArea()));
-        EXPECT_FALSE(root()->areShieldsUp());
-
-        afterReset();
-        const Ref<ImageContainer1> again = insert(smallGif());
-        ASSERT_TRUE(again);
-        EXPECT_EQ(looks().size(), 1u);
+        expectTheResetLeftNothingBusy();
     }
 
     /// A reset confirmed in the moment between the decoding of a chosen picture and its selecting itself takes that
@@ -458,17 +467,7 @@ protected:
         this->key(KeyCode::ENTER);
         ASSERT_FALSE(this->isShown(question));
         this->advance(1s);
-        EXPECT_TRUE(looks().empty());
-        EXPECT_TRUE(ImageCatalog::instance().catalog().empty());
-        EXPECT_FALSE(root()->loadInProgress());
-        EXPECT_FALSE(this->isShown(root()->statusArea()));
-        EXPECT_FALSE(root()->areShieldsUp());
-
-        afterReset();
-        const Ref<ImageContainer1> again = insert(smallGif());
-        ASSERT_TRUE(again);
-        EXPECT_EQ(again->ID(), 0);
-        EXPECT_EQ(looks().size(), 1u);
+        expectTheResetLeftNothingBusy();
     }
 
     /// With scaling off a size step leaves the pictures where they are, and they reopen where they were saved.
