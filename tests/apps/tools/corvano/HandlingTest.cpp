@@ -123,6 +123,24 @@ TEST_F(CorvanoHandling, TheInformationAndSettingsDialogsShowInBothLanguages)
     saveShot("corvano-settings-french");
 }
 
+// The video comes first in the information dialog, then the support page and the feedback form.
+TEST_F(CorvanoHandling, TheFeedbackFormHearsTheToolsNameAndVersionOnce)
+{
+    for (const auto& [language, page] :
+         {std::pair{ENGLISH, "/feedback.htm?"}, std::pair{FRENCH, "/retroaction.htm?"}}) {
+        settings()->setLocalizationIndex(language);
+        advance(1s);
+        services().browser->opened.clear();
+        click(tool()->buttonBarPanel()->infoButton());
+        advance(1s);
+        key(KeyCode::NUMBER_3);
+        ASSERT_EQ(services().browser->opened.size(), 1U) << language;
+        const std::string& address = services().browser->opened.front();
+        EXPECT_NE(address.find(std::string(page) + "tool=Corvano Version 3.1.0&OS="), std::string::npos) << address;
+        tool()->infoDialog()->close();
+    }
+}
+
 TEST_F(CorvanoHandling, RestoreDefaultsBringsBackTheStartingSizeLabelsAndDrawer)
 {
     const double startingStep = settings()->currencyZoomFactor();
