@@ -141,6 +141,31 @@ TEST_F(CorvanoHandling, TheFeedbackFormHearsTheToolsNameAndVersionOnce)
     }
 }
 
+// The settings dialog grows into its box at the top right: 6 inches wide at most on the desktop, and as high as its
+// shape allows below the buttons.
+TEST_F(CorvanoHandling, TheSettingsDialogGrowsToTheLargestSizeThatFitsItsBox)
+{
+    const struct {
+        int width;
+        int height;
+        double shownWidth;
+        double shownHeight;
+    } cases[] = {{1920, 1080, 568.3, 623.2}, {1024, 600, 421.7, 462.5}};
+    for (const auto& [width, height, shownWidth, shownHeight] : cases) {
+        SCOPED_TRACE(width);
+        startTool({.width = width, .height = height});
+        click(tool()->buttonBarPanel()->settingsButton());
+        advance(1s);
+        ASSERT_TRUE(tool()->settingsDialog());
+        const Rectangle frame = tool()->settingsDialog()->backgroundRectangle()->getBounds(stage());
+        EXPECT_NEAR(frame.width, shownWidth, 0.5);
+        EXPECT_NEAR(frame.height, shownHeight, 0.5);
+        EXPECT_NEAR(frame.right(), width - 7, 0.5);
+        EXPECT_LE(frame.bottom(), height);
+        saveShot("corvano-settings-" + std::to_string(width));
+    }
+}
+
 TEST_F(CorvanoHandling, RestoreDefaultsBringsBackTheStartingSizeLabelsAndDrawer)
 {
     const double startingStep = settings()->currencyZoomFactor();
