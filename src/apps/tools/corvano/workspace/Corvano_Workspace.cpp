@@ -66,7 +66,7 @@ void Corvano_Workspace::calculateGridOffsets()
     const Ref<Corvano> root = currencyRoot();
     if (!root || root->isDesktop())
         return;
-    // The grid is built from this offset after this call, so the offset itself grows, not the grid's.
+    // The grid is drawn from these offsets once they are worked out.
     const double reach = root->multiSelector() ? root->multiSelector()->highlightBoundsDifferential() : 0;
     setGridYOffset(round(gridYOffset() + reach + max(1, round(root->buttonSize() / BUTTON_SIZE_PER_EXTRA_TOP))));
 }
