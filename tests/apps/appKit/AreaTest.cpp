@@ -287,5 +287,26 @@ TEST_F(DrawerAreaTest, APressOnTheTabSlidesForASecondWithoutInputAndIsAnnouncedO
     EXPECT_EQ(ends, 2);
 }
 
+// A drawer whose contents change, as when fewer things are offered in it, keeps its tab at the middle of its edge,
+// open or shut.
+TEST_F(DrawerAreaTest, TheTabStaysAtTheMiddleOfItsEdgeAsTheDrawerChangesSize)
+{
+    const auto expectTabInTheMiddle = [this](double height) {
+        EXPECT_EQ(drawer->toggle()->y(), (height - drawer->toggleHeight()) / 2) << height;
+        EXPECT_EQ(drawer->toggle()->x(), drawer->isOpen() ? 200 : 0) << height;
+    };
+    for (const double height : {300, 240}) {
+        drawer->resize(200, height);
+        expectTabInTheMiddle(height);
+    }
+    drawer->closePanel(false, 0);
+    drawer->resize(200, 180);
+    expectTabInTheMiddle(180);
+    EXPECT_EQ(arrowScale(), -1);
+    drawer->openPanel(true, 0.5);
+    advance(600ms);
+    expectTabInTheMiddle(180);
+}
+
 } // namespace
 } // namespace velmora

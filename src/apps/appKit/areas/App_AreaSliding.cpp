@@ -101,7 +101,7 @@ void App_AreaSliding::setDrawWidth(double width)
     if (width == drawWidth())
         return;
     Super::setDrawWidth(width);
-    settle();
+    followNewSize();
 }
 
 void App_AreaSliding::setDrawHeight(double height)
@@ -109,7 +109,14 @@ void App_AreaSliding::setDrawHeight(double height)
     if (height == drawHeight())
         return;
     Super::setDrawHeight(height);
-    settle();
+    followNewSize();
+}
+
+void App_AreaSliding::followNewSize()
+{
+    // The tab stands at the middle of its edge, which a slide does not move: a new size must place it again.
+    if (toggle_)
+        placeToggle();
 }
 
 void App_AreaSliding::placeobjectLayer()

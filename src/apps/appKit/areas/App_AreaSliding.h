@@ -77,6 +77,8 @@ private:
         double closed;
     };
 
+    /// Places the tab and the sliding contents for a new size of the drawer.
+    void followNewSize();
     void makeToggle();
     double longestToggle() const;
     double standardToggleLength() const;

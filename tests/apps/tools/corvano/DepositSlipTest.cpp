@@ -3,6 +3,7 @@
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/CloseButton1.h"
+#include "platform/text/TextLineMetrics.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
 namespace velmora {
@@ -25,16 +26,30 @@ protected:
         return shown;
     }
 
-    static std::vector<Ref<TextField>> headings(const Corvano_DepositSlipDialog& slip)
+    /// The slip's headings, or its cells' texts.
+    static std::vector<Ref<TextField>> slipTexts(const Corvano_DepositSlipDialog& slip, bool headingsWanted)
     {
         std::vector<Ref<TextField>> found;
         const auto layer = as<DisplayObjectContainer>(slip.contentArea()->getChildByName("depositSlip"));
         for (int i = 0; layer && i < layer->numChildren(); ++i) {
             if (const auto text = as<TextField>(layer->getChildAt(i));
-                text && text->name() == Corvano_DepositSlipDialog::HEADING_NAME)
+                text && (text->name() == Corvano_DepositSlipDialog::HEADING_NAME) == headingsWanted)
                 found.push_back(text);
         }
         return found;
+    }
+
+    static std::vector<Ref<TextField>> headings(const Corvano_DepositSlipDialog& slip) { return slipTexts(slip, true); }
+
+    /// Where each line of the text ends, in the slip's space.
+    static std::vector<double> lineEnds(const TextField& text)
+    {
+        std::vector<double> ends;
+        for (int line = 0; line < text.numLines(); ++line) {
+            const TextLineMetrics metrics = text.getLineMetrics(line);
+            ends.push_back(text.x() + metrics.x + metrics.width);
+        }
+        return ends;
     }
 };
 
@@ -94,6 +109,27 @@ TEST_F(CorvanoDepositSlip, HeadingsKeepTheStandardSizeAndFitTheirRowInBothLangua
         const auto& bar = *slip->titleBar();
         EXPECT_LE(bar.label()->x() + bar.label()->width(), bar.closeButton()->x()) << bar.label()->text();
     }
+}
+
+TEST_F(CorvanoDepositSlip, HeadingsAreBoldAndEndWhereTheirColumnsCellsEnd)
+{
+    settings()->setShowZeroAmounts(true);
+    const auto slip = openSlip();
+    ASSERT_TRUE(slip);
+    for (const int language : {ENGLISH, FRENCH}) {
+        settings()->setLocalizationIndex(language);
+        advance(1s);
+        const auto cells = slipTexts(*slip, false);
+        for (const auto& heading : headings(*slip)) {
+            EXPECT_TRUE(heading->defaultTextFormat()->bold().value_or(false)) << heading->text();
+            const auto cell = std::ranges::find_if(cells, [&](const auto& text) { return text->x() == heading->x(); });
+            ASSERT_NE(cell, cells.end()) << heading->text();
+            const double cellEnd = lineEnds(**cell).at(0);
+            for (const double end : lineEnds(*heading))
+                EXPECT_NEAR(end, cellEnd, 1) << heading->text() << " in language " << language;
+        }
+    }
+    saveShot("corvano-slip-headings-french");
 }
 
 TEST_F(CorvanoDepositSlip, InAShortWindowTheSlipStandsBesideTheDrawerAndLeavesEveryCoinAndNoteInReach)

@@ -123,6 +123,49 @@ TEST_F(CorvanoHandling, TheInformationAndSettingsDialogsShowInBothLanguages)
     saveShot("corvano-settings-french");
 }
 
+// The video comes first in the information dialog, then the support page and the feedback form.
+TEST_F(CorvanoHandling, TheFeedbackFormHearsTheToolsNameAndVersionOnce)
+{
+    for (const auto& [language, page] :
+         {std::pair{ENGLISH, "/feedback.htm?"}, std::pair{FRENCH, "/retroaction.htm?"}}) {
+        settings()->setLocalizationIndex(language);
+        advance(1s);
+        services().browser->opened.clear();
+        click(tool()->buttonBarPanel()->infoButton());
+        advance(1s);
+        key(KeyCode::NUMBER_3);
+        ASSERT_EQ(services().browser->opened.size(), 1U) << language;
+        const std::string& address = services().browser->opened.front();
+        EXPECT_NE(address.find(std::string(page) + "tool=Corvano Version 3.1.0&OS="), std::string::npos) << address;
+        tool()->infoDialog()->close();
+    }
+}
+
+// The settings dialog grows into its box at the top right: 6 inches wide at most on the desktop, and as high as its
+// shape allows below the buttons.
+TEST_F(CorvanoHandling, TheSettingsDialogGrowsToTheLargestSizeThatFitsItsBox)
+{
+    const struct {
+        int width;
+        int height;
+        double shownWidth;
+        double shownHeight;
+    } cases[] = {{1920, 1080, 568.3, 623.2}, {1024, 600, 421.7, 462.5}};
+    for (const auto& [width, height, shownWidth, shownHeight] : cases) {
+        SCOPED_TRACE(width);
+        startTool({.width = width, .height = height});
+        click(tool()->buttonBarPanel()->settingsButton());
+        advance(1s);
+        ASSERT_TRUE(tool()->settingsDialog());
+        const Rectangle frame = tool()->settingsDialog()->backgroundRectangle()->getBounds(stage());
+        EXPECT_NEAR(frame.width, shownWidth, 0.5);
+        EXPECT_NEAR(frame.height, shownHeight, 0.5);
+        EXPECT_NEAR(frame.right(), width - 7, 0.5);
+        EXPECT_LE(frame.bottom(), height);
+        saveShot("corvano-settings-" + std::to_string(width));
+    }
+}
+
 TEST_F(CorvanoHandling, RestoreDefaultsBringsBackTheStartingSizeLabelsAndDrawer)
 {
     const double startingStep = settings()->currencyZoomFactor();

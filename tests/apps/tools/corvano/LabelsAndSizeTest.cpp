@@ -18,6 +18,15 @@ protected:
     Ref<Corvano_SelectionConfigPanel> config() const { return tool()->selectionConfigPanel(); }
     Ref<Corvano_CurrencySizingPanel> lower() const { return tool()->currencySizingPanel(); }
 
+    /// The tab stands at the middle of the drawer's right edge when it is open, and at its left edge when it is shut.
+    void expectTabOnTheDrawersEdge(const std::string& what) const
+    {
+        const auto& tab = *drawer()->toggle();
+        EXPECT_NEAR(tab.y() + drawer()->toggleHeight() / 2, drawer()->drawHeight() / 2, 1) << what;
+        EXPECT_EQ(tab.x(), drawer()->isOpen() ? drawer()->drawWidth() : 0) << what;
+        EXPECT_LE(drawer()->toggleHeight(), drawer()->drawHeight()) << what;
+    }
+
     std::string labelOf(const Ref<Corvano_CurrencyLabelled>& currency) const
     {
         return currency->currencyLabelled()->textBackground()->parent()
@@ -158,6 +167,44 @@ TEST_F(CorvanoPanels, TheCheckListChoosesTheDenominationsEvenNone)
     advance(1s);
     EXPECT_TRUE(settings()->currencyValuesToDisplay().empty());
     EXPECT_TRUE(cashDrawer()->currencyReferenceArray().empty());
+}
+
+TEST_F(CorvanoPanels, TheDrawersTabFollowsTheDrawerAsTheChosenCurrencyChangesItsSize)
+{
+    // Ticks or unticks the rows from first to last, passing over 50 cents, which is not offered.
+    const auto choose = [&](std::size_t first, std::size_t last) {
+        click(config()->currencySettingsButton());
+        advance(1s);
+        const auto& dialog = config()->currencySettingsDialog();
+        const auto rows = dialog->currencyList()->itemList();
+        ASSERT_EQ(rows.size(), 12U);
+        for (std::size_t row = first; row <= last; ++row) {
+            if (row != 4)
+                click(rows[row]);
+            advance(100ms);
+        }
+        click(dialog->closeButton());
+        advance(1s);
+    };
+
+    choose(0, 6);
+    ASSERT_EQ(settings()->currencyValuesToDisplay(), (std::vector<int>{500, 1000, 2000, 5000, 10000}));
+    expectTabOnTheDrawersEdge("notes only");
+    saveShot("corvano-drawer-notes");
+    choose(7, 11);
+    ASSERT_TRUE(settings()->currencyValuesToDisplay().empty());
+    expectTabOnTheDrawersEdge("nothing");
+    saveShot("corvano-drawer-empty");
+
+    click(drawer()->toggle());
+    advance(2s);
+    ASSERT_FALSE(drawer()->isOpen());
+    choose(0, 6);
+    expectTabOnTheDrawersEdge("coins only, while shut");
+    click(drawer()->toggle());
+    advance(2s);
+    expectTabOnTheDrawersEdge("coins only");
+    saveShot("corvano-drawer-coins");
 }
 
 TEST_F(CorvanoPanels, TheSizeButtonsStepEveryCurrencyAndGreyOutAtTheEnds)

@@ -1,5 +1,6 @@
 #include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
+#include "core/display/grids/Grid1.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
 #include "core/ui/lists/DropDown1.h"
 #include "core/ui/lists/DropDownList1.h"
@@ -141,6 +142,29 @@ TEST_F(CorvanoStartUp, TheStageAndTheDensityGiveTheRangeOfSizesAndTheSizeAtStart
         EXPECT_EQ(settings()->elementSize(), round(settings()->billWidth() / 4)) << where;
     }
     EXPECT_EQ(settings()->billWidth(), 100 + 10 * settings()->currencyZoomFactor());
+}
+
+// Off the desktop the selection's highlight of a currency in the top row must stay clear of the buttons above the
+// grid, so the grid starts lower there by the highlight's reach and a little more on a dense screen.
+TEST_F(CorvanoStartUp, OffTheDesktopTheGridStartsBelowTheButtonsByTheHighlightsReach)
+{
+    const struct {
+        const char* device;
+        TestStageOptions options;
+        double gridTop;
+    } cases[] = {
+        {"desktop", {.width = 1280, .height = 800}, 67},
+        {"tablet", {.width = 1280, .height = 800, .screen = Screen::androidTablet()}, 115},
+        {"phone",
+         {.width = 1920, .height = 1080, .screen = {401, 1920, 1080, 1, DeviceKind::android, "en", "Android"}},
+         199},
+    };
+    for (const auto& [device, options, gridTop] : cases) {
+        startTool(options);
+        ASSERT_TRUE(workspace()->grid()) << device;
+        EXPECT_EQ(workspace()->gridYOffset(), gridTop) << device;
+        EXPECT_EQ(workspace()->grid()->yOffset(), gridTop) << device << ": the grid drawn";
+    }
 }
 
 TEST_F(CorvanoStartUp, WithAnEmptyRangeBothSizeButtonsAreGreyed)

@@ -45,8 +45,9 @@ corvano)
     drawer_object="131 316" drawer_colour="148 156 165" # the nickel
     drop_point="700 450"
     file_tab=""
-    save_button="1254 393" save_button_frame="1240 380" save_button_colour="103 141 198"
-    open_button="1254 289" open_button_frame="1240 276" open_button_colour="90 124 170"
+    # The settings dialog grows to fill its box at the top right.
+    save_button="1180 611" save_button_frame="1180 583" save_button_colour="92 131 197"
+    open_button="1180 433" open_button_frame="1180 405" open_button_colour="92 131 197"
     saved_object="valueInCents=5"
     ;;
 *)

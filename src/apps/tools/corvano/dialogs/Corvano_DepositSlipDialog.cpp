@@ -67,7 +67,7 @@ void addSlipCell(const Ref<Sprite>& slip, double x, double y, const std::string&
 }
 
 /// A column heading at the top of the slip. The headings keep the standard size: a two-line heading is not shrunk,
-/// nor a one-line one blown up beside it.
+/// nor a one-line one blown up beside it. The field keeps its column's width, so that it ends where the cells end.
 void addSlipHeading(const Ref<Sprite>& slip, double x, double height, const std::string& text,
                     const Ref<TextFormat1>& format)
 {
@@ -76,6 +76,7 @@ void addSlipHeading(const Ref<Sprite>& slip, double x, double height, const std:
                                               {"y", PADDING},
                                               {"width", COLUMN_WIDTH},
                                               {"height", height},
+                                              {"autoSize", AutoSize::None},
                                               {"multiline", true},
                                               {"selectable", false},
                                               {"mouseEnabled", false},

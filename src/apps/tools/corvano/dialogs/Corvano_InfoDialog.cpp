@@ -40,8 +40,7 @@ void Corvano_InfoDialog::draw()
     Super::draw();
 
     createToolVideoSection(texts.information.howToVideoURL.english, linkWidth_);
-    createWikiSection(root->localized(texts.appName) + " " + root->versionString(),
-                      root->localized(texts.information.supportWikiPage), linkWidth_);
+    createWikiSection(root->localized(texts.appName), root->localized(texts.information.supportWikiPage), linkWidth_);
     createCopyrightSection();
     createFormatsSection();
     addPermissionSection();

@@ -31,7 +31,7 @@ Ref<App_SettingsDialog> Corvano_ButtonBarPanel::addAppSettingsDialog()
     root->setSettingsDialog(dialog);
     const double width = root->isDesktop() ? DIALOG_INCHES_ON_DESKTOP : DIALOG_INCHES;
     root->addToDialogArea(dialog, DialogAlign::Right, DialogVAlign::WindowTop, width,
-                          width * Corvano_SettingsDialog::HEIGHT / Corvano_SettingsDialog::WIDTH, false);
+                          width * Corvano_SettingsDialog::HEIGHT / Corvano_SettingsDialog::WIDTH, true);
     dialog->show();
     return dialog;
 }

@@ -64,11 +64,11 @@ void Corvano_Workspace::calculateGridOffsets()
 {
     Super::calculateGridOffsets();
     const Ref<Corvano> root = currencyRoot();
-    if (!root || root->isDesktop() || !grid())
+    if (!root || root->isDesktop())
         return;
+    // The grid is drawn from these offsets once they are worked out.
     const double reach = root->multiSelector() ? root->multiSelector()->highlightBoundsDifferential() : 0;
-    grid()->setYOffset(
-        round(grid()->yOffset() + reach + max(1, round(root->buttonSize() / BUTTON_SIZE_PER_EXTRA_TOP))));
+    setGridYOffset(round(gridYOffset() + reach + max(1, round(root->buttonSize() / BUTTON_SIZE_PER_EXTRA_TOP))));
 }
 
 void Corvano_Workspace::reactToWheel(MouseEvent& event)
