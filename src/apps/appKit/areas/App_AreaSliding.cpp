@@ -332,28 +332,6 @@ std::vector<App_AreaSliding::Motion> App_AreaSliding::motions() const
     return all;
 }
 
-Rectangle App_AreaSliding::openBounds(const Ref<DisplayObject>& space) const
-{
-    if (!toggle_)
-        return getBounds(space);
-    Rectangle covered{0, 0, 0, 0};
-    for (const Motion& motion : motions()) {
-        const DisplayObject* moved = motion.object.get();
-        if (moved != backgroundLayer().get() && moved != toggle_.get())
-            continue;
-        const double current = motion.property == TweenProperty::x ? motion.object->x() : motion.object->y();
-        const double shift = motion.open - current;
-        Rectangle box = motion.object->getBounds(space);
-        const Point from = localToGlobal({0, 0});
-        const Point to = motion.property == TweenProperty::x ? localToGlobal({shift, 0}) : localToGlobal({0, shift});
-        const Point start = space->globalToLocal(from);
-        const Point end = space->globalToLocal(to);
-        box = box.translated(end.x - start.x, end.y - start.y);
-        covered = covered.isEmpty() ? box : covered.united(box);
-    }
-    return covered;
-}
-
 void App_AreaSliding::settle()
 {
     if (!toggle_)

@@ -27,8 +27,6 @@ public:
     /// `tweenTime` is in seconds; a slide of a tenth of a second or less is over when the call returns.
     void openPanel(bool broadcastSlid = true, double tweenTime = 1);
     void closePanel(bool broadcastSlid = true, double tweenTime = 1);
-    /// What the drawer and its tab cover while open, in the space of `space`, whether or not it is open now.
-    Rectangle openBounds(const Ref<DisplayObject>& space) const;
     /// Slides to the other state, unless a slide is under way.
     void adjustToggle(MouseEvent* click = nullptr, bool broadcastSlid = true, double tweenTime = 1);
 

@@ -234,10 +234,15 @@ App_SettingsDialog::FileRow App_SettingsDialog::addOpenRow(bool doImport)
     return row;
 }
 
-Ref<Button1> App_SettingsDialog::addFileButton(FileColumn column, const TextPair& toolTip, Callback<> action)
+double App_SettingsDialog::fileColumnLeft(double width, FileColumn column)
 {
     const int columnsFromRight = column == FileColumn::Web ? 1 : 2;
-    const double left = contentArea()->drawWidth() - columnsFromRight * (ROW_MARGIN + FILE_BUTTON_SIZE);
+    return width - columnsFromRight * (ROW_MARGIN + FILE_BUTTON_SIZE);
+}
+
+Ref<Button1> App_SettingsDialog::addFileButton(FileColumn column, const TextPair& toolTip, Callback<> action)
+{
+    const double left = fileColumnLeft(contentArea()->drawWidth(), column);
     const auto button = DisplayObject1::create<Button1>(
         contentArea(), buttonInit(FILE_BUTTON_SIZE, FILE_BUTTON_SIZE).with({{"x", left}, {"y", currentY_}}));
     button->addEventListener(MouseEvent::CLICK, this, [this, action] {

@@ -88,9 +88,12 @@ protected:
     /// Has the next drawing remove the object.
     void removeAtNextDraw(const Ref<DisplayObject>& object) { arrayOfDialogObjects_.push_back(object); }
 
-private:
+    /// The folder and save buttons stand in the left column, the buttons for the web in the right one.
     enum class FileColumn { Local, Web };
+    /// Where a file button of that column begins, in a space of that width.
+    static double fileColumnLeft(double width, FileColumn column);
 
+private:
     App_Settings& settings() const;
     FileRow addFileRow(const TextPair& name, const TextPair& toolTip, Callback<> action);
     FileRow addOpenRow(bool doImport);

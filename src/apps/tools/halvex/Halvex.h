@@ -173,7 +173,6 @@ protected:
     Bag buttonRowBag(double widthInButtons) const;
 
 private:
-    void keepCountClearOfDrawer(const DialogBox1& dialog);
     void addPanels();
     void addButtonBar();
     void addUndoRedoPanel();

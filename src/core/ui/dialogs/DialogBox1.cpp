@@ -7,6 +7,7 @@
 #include "platform/events/KeyCode.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/object/RunState.h"
 #include "platform/system/Capabilities.h"
 #include "platform/time/Scheduler.h"
 
@@ -32,6 +33,16 @@ Bag boxBag(const Rectangle& box)
 {
     return {{"x", box.x}, {"y", box.y}, {"drawWidth", box.width}, {"drawHeight", box.height}};
 }
+
+/// The dialogs that listen for keys, in the order in which they began to: the last one stands in front.
+struct KeyedDialogs {
+    std::vector<Weak<DialogBox1>> order;
+
+    void forget(const DialogBox1* dialog)
+    {
+        std::erase_if(order, [dialog](const Weak<DialogBox1>& kept) { return !kept || kept.lock().get() == dialog; });
+    }
+};
 
 } // namespace
 
@@ -249,8 +260,12 @@ void DialogBox1::show()
     if (!parent())
         return warn("a dialog without a parent cannot be shown");
     raise();
-    if (listenForESC_ && stage())
+    if (listenForESC_ && stage()) {
         stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogBox1::keyHandler);
+        KeyedDialogs& keyed = runState<KeyedDialogs>();
+        keyed.forget(this);
+        keyed.order.emplace_back(this);
+    }
 }
 
 void DialogBox1::close(bool doBroadcast)
@@ -258,8 +273,20 @@ void DialogBox1::close(bool doBroadcast)
     setVisible(false);
     if (stage())
         stage()->removeEventListener(KeyboardEvent::KEY_DOWN, this, &DialogBox1::keyHandler);
+    runState<KeyedDialogs>().forget(this);
     if (doBroadcast)
         dispatchDialogEvent(false, DialogReason::CloseProgrammatically);
+}
+
+bool DialogBox1::hasKeyedDialogInFront() const
+{
+    const std::vector<Weak<DialogBox1>>& order = runState<KeyedDialogs>().order;
+    const auto self =
+        std::ranges::find_if(order, [this](const Weak<DialogBox1>& kept) { return kept.lock().get() == this; });
+    return self != order.end() && std::any_of(std::next(self), order.end(), [](const Weak<DialogBox1>& kept) {
+               const Ref<DialogBox1> dialog = kept.lock();
+               return dialog && dialog->visible() && dialog->stage();
+           });
 }
 
 void DialogBox1::dispatchDialogEvent(bool isVisible, DialogReason reason)

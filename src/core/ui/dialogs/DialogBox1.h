@@ -26,6 +26,8 @@ public:
     /// twice, nested.
     virtual void close(bool doBroadcast = false);
     virtual void keyHandler(KeyboardEvent& event);
+    /// Whether a dialog that began listening for keys after this one still listens: the keys are meant for it.
+    bool hasKeyedDialogInFront() const;
 
     /// Gives the window the size of the stage and draws it.
     void scaleToScreen();

@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/tools/corvano/dialogs/Corvano_DepositSlipDialog.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "core/text/TextField1.h"
@@ -132,22 +133,25 @@ TEST_F(CorvanoDepositSlip, HeadingsAreBoldAndEndWhereTheirColumnsCellsEnd)
     saveShot("corvano-slip-headings-french");
 }
 
-TEST_F(CorvanoDepositSlip, InAShortWindowTheSlipStandsBesideTheDrawerAndLeavesEveryCoinAndNoteInReach)
+TEST_F(CorvanoDepositSlip, TheSlipStandsSevenPixelsFromTheDialogLayersLeftEdgeAlsoAfterAResize)
 {
+    const auto leftOfFrame = [this] {
+        const Ref<Halvex_CountDialog>& slip = tool()->totalTallyButtonPanel()->countDialog();
+        const double layer = tool()->dialogArea()->dialogLayer()->localToGlobal({0, 0}).x;
+        return slip->backgroundRectangle()->getBounds(stage()).left() - layer;
+    };
     for (const int height : {600, 640}) {
         SCOPED_TRACE(height);
         startTool({.width = 1024, .height = height});
         const auto slip = openSlip();
         ASSERT_TRUE(slip);
-        const Rectangle frame = slip->backgroundRectangle()->getBounds(stage());
-        for (const Ref<StyledSprite>& currency : cashDrawer()->currencyReferenceArray())
-            EXPECT_FALSE(frame.intersects(currency->getBounds(stage())));
-        EXPECT_LE(frame.right(), stage()->stageWidth());
+        EXPECT_NEAR(leftOfFrame(), 7, 0.5);
+        EXPECT_LE(slip->backgroundRectangle()->getBounds(stage()).right(), stage()->stageWidth());
         dragOut(100, {800, 300});
         EXPECT_EQ(texts(*slip), (std::vector<std::string>{"1 × $1"}));
     }
 
-    // Placed while the drawer is shut, the slip still leaves room for the drawer to open.
+    // Placed while the drawer is shut, and placed again by each resize, it keeps to the left edge.
     click(drawer()->toggle());
     advance(2s);
     ASSERT_FALSE(drawer()->isOpen());
@@ -156,9 +160,10 @@ TEST_F(CorvanoDepositSlip, InAShortWindowTheSlipStandsBesideTheDrawerAndLeavesEv
     click(drawer()->toggle());
     advance(2s);
     ASSERT_TRUE(drawer()->isOpen());
-    const Rectangle frame = tool()->totalTallyButtonPanel()->countDialog()->backgroundRectangle()->getBounds(stage());
-    for (const Ref<StyledSprite>& currency : cashDrawer()->currencyReferenceArray())
-        EXPECT_FALSE(frame.intersects(currency->getBounds(stage())));
+    EXPECT_NEAR(leftOfFrame(), 7, 0.5);
+    resize(1280, 800);
+    advance(2s);
+    EXPECT_NEAR(leftOfFrame(), 7, 0.5);
 }
 
 } // namespace

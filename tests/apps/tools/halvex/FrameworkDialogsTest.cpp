@@ -190,7 +190,9 @@ TEST_F(FrameworkDialogsTest, TheChangeSelectedDialogComesBackOntoTheStage)
     const double left = frame->x();
     click(panel->paletteButton());
     advance(150ms);
-    EXPECT_NEAR(dialog->y() + frame->y() + dialog->drawHeight() * 1.5, stage()->stageHeight(), 0.5)
+    // Measured on the stage, where the dialog layer's own offset counts too.
+    EXPECT_NEAR(frame->parent()->localToGlobal({0, frame->y()}).y + dialog->drawHeight() * 1.5, stage()->stageHeight(),
+                0.5)
         << "a dialog shown larger than its design comes wholly back";
     EXPECT_DOUBLE_EQ(frame->x(), left);
 }

@@ -4,6 +4,7 @@
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
@@ -308,9 +309,9 @@ protected:
         advance(1s);
         const Ref<Halvex_CountDialog>& count = root()->totalTallyButtonPanel()->countDialog();
         shot("count", count);
-        EXPECT_FALSE(
-            count->backgroundRectangle()->getBounds(stage()).intersects(root()->selectionPanel()->openBounds(stage())))
-            << "the count covers the drawer";
+        // It stands at the bottom left of the dialog layer, over the drawer where the window is short.
+        EXPECT_NEAR(count->backgroundRectangle()->getBounds(stage()).left(),
+                    root()->dialogArea()->dialogLayer()->localToGlobal({0, 0}).x + root()->dialogEdgeMargin(), 0.5);
         close(root()->totalTallyButtonPanel()->countDialog());
 
         click(root()->buttonBarPanel()->resetButton());

@@ -35,8 +35,8 @@ pavito)
     drop_point="400 300"
     # The settings dialog has tabs, and remembers the one last shown.
     file_tab="1274 152" settings_title="950 110" settings_title_colour="33 87 176"
-    save_button="1282 329" save_button_frame="1262 320" save_button_colour="71 115 189"
-    open_button="1282 221" open_button_frame="1262 212" open_button_colour="79 105 129"
+    save_button="1217 355" save_button_frame="1197 346" save_button_colour="71 115 189"
+    open_button="1217 221" open_button_frame="1197 212" open_button_colour="79 105 129"
     saved_object="elementColour=16711680"
     ;;
 corvano)

@@ -67,10 +67,12 @@ void Halvex_SelectedColourSettingDialog::keepContained()
 {
     const Ref<Stage> stage = this->stage();
     const Ref<Rectangle1>& frame = backgroundRectangle();
-    if (!stage || !frame)
+    if (!stage || !frame || !frame->parent())
         return;
-    const double right = x() + frame->x() + drawWidth() * frame->scaleX();
-    const double bottom = y() + frame->y() + drawHeight() * frame->scaleY();
+    // Measured on the stage: the dialog layer that holds the dialog stands below the button row.
+    const Point corner = frame->parent()->localToGlobal({frame->x(), frame->y()});
+    const double right = corner.x + drawWidth() * frame->scaleX();
+    const double bottom = corner.y + drawHeight() * frame->scaleY();
     if (right > stage->stageWidth())
         frame->setX(frame->x() - (right - stage->stageWidth()));
     if (bottom > stage->stageHeight())

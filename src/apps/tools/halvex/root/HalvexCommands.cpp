@@ -8,7 +8,6 @@
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
-#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_StatusArea.h"
@@ -143,10 +142,6 @@ void Halvex::settingChangeHandler(App_Event& event)
 void Halvex::adjustDialogAccordingToCollection(const Ref<DialogBox1>& dialog, DialogAlign align, DialogVAlign vAlign)
 {
     Super::adjustDialogAccordingToCollection(dialog, align, vAlign);
-    if (dialog && as<Halvex_CountDialog>(dialog)) {
-        keepCountClearOfDrawer(*dialog);
-        return;
-    }
     if (!dialog || dialog != Ref<DialogBox1>(warningDialog()) || !dialogArea())
         return;
     const Ref<Rectangle1> box = dialog->backgroundRectangle();
@@ -155,24 +150,6 @@ void Halvex::adjustDialogAccordingToCollection(const Ref<DialogBox1>& dialog, Di
     if (areaY + box->y() + box->height() <= stageHeight)
         return;
     box->setY(max(-areaY, stageHeight - areaY - box->height() - dialogEdgeMargin() * max(1.0, appAreaScaleFactor())));
-}
-
-/// The count stands at the bottom left, where a short window brings it over the drawer, and the user keeps working
-/// beside it; it then stands just right of the drawer, so that every cloner stays in reach.
-void Halvex::keepCountClearOfDrawer(const DialogBox1& dialog)
-{
-    const Ref<Rectangle1> box = dialog.backgroundRectangle();
-    const Ref<DisplayObjectContainer> space = box ? box->parent() : nullptr;
-    if (!selectionPanel_ || !space)
-        return;
-    const Rectangle drawer = selectionPanel_->openBounds(stage());
-    const Rectangle count = box->getBounds(stage());
-    if (!count.intersects(drawer))
-        return;
-    const double left = drawer.right() + dialogEdgeMargin();
-    if (left + count.width > stage()->stageWidth() - dialogEdgeMargin())
-        return;
-    box->setX(box->x() + space->globalToLocal({left, 0}).x - space->globalToLocal({count.x, 0}).x);
 }
 
 // Selection

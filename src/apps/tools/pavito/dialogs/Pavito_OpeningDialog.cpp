@@ -227,25 +227,33 @@ void Pavito_OpeningDialog::placeCornerButtons()
     openButton_->addIcon(classOf<OpenFileIcon1>(), ICON_SHARE * size, ICON_SHARE * size / ICON_ASPECT,
                          {{"frontFillColour", ICON_FRONT}, {"backFillColour", ICON_BACK}});
 
-    const double stageWidth = root->appWidth();
-    languageButton_->setX(stageWidth - LANGUAGE_BUTTON_FROM_RIGHT * size - x());
+    // Measured from the white area's edge: the frame's border is wider than the gap the button keeps.
+    const double innerRight = globalToLocal(contentArea()->localToGlobal({contentArea()->drawWidth(), 0})).x;
+    languageButton_->setX(innerRight - LANGUAGE_BUTTON_FROM_RIGHT * size);
     languageButton_->setY(CORNER_BUTTON_TOP_IN_TITLES * titleBar()->drawHeight());
     openButton_->setX(languageButton_->x() - OPEN_BUTTON_STEP * size);
     openButton_->setY(languageButton_->y());
+    makeToolTips();
     setToolTipTexts();
+}
+
+void Pavito_OpeningDialog::makeToolTips()
+{
+    // Unlike the other tips of the application, these two exist on phones and tablets too.
+    if (languageToolTip_)
+        return;
+    const Ref<Pavito> root = toolTarget();
+    const double fontSize = std::floor(TITLE_FONT_PER_BUTTON * SystemUtil::getButtonSize());
+    const Bag common{{"fontSize", fontSize}, {"offsetY", TOOL_TIP_OFFSET}};
+    languageToolTip_ = App_ToolTip1::createToolTip(root, common.with({{"buttonTarget", languageButton_}}));
+    openToolTip_ = App_ToolTip1::createToolTip(root, common.with({{"buttonTarget", openButton_}}));
 }
 
 void Pavito_OpeningDialog::setToolTipTexts()
 {
     const Ref<Pavito> root = toolTarget();
-    if (!root->showToolTips())
+    if (!languageToolTip_)
         return;
-    const double fontSize = std::floor(TITLE_FONT_PER_BUTTON * SystemUtil::getButtonSize());
-    if (!languageToolTip_) {
-        const Bag common{{"fontSize", fontSize}, {"offsetY", TOOL_TIP_OFFSET}};
-        languageToolTip_ = App_ToolTip1::createToolTip(root, common.with({{"buttonTarget", languageButton_}}));
-        openToolTip_ = App_ToolTip1::createToolTip(root, common.with({{"buttonTarget", openButton_}}));
-    }
     languageToolTip_->setText(root->localized(root->localization()->appLanguage.switchLanguageTooltip));
     openToolTip_->setText(root->localized(OPEN_TOOL_TIP));
 }
@@ -272,7 +280,9 @@ void Pavito_OpeningDialog::setTexts()
 void Pavito_OpeningDialog::switchLanguage()
 {
     setTexts();
-    setToolTipTexts();
+    // Elsewhere the next drawing re-texts the tips.
+    if (toolTarget()->showToolTips())
+        setToolTipTexts();
     if (const Ref<App_LanguageButtonPanel> panel = toolTarget()->langPanel())
         panel->adjustButton();
 }
@@ -374,6 +384,10 @@ void Pavito_OpeningDialog::clickBeadHandler()
 
 void Pavito_OpeningDialog::keyHandler(KeyboardEvent& event)
 {
+    // The file dialog opened from here, or the alert that refuses its file, has the keys: Escape there or Enter on
+    // "Got it!" leaves the choice to be made.
+    if (hasKeyedDialogInFront())
+        return;
     Super::keyHandler(event);
     if (!visible())
         return;

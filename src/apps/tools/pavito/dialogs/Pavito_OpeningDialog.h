@@ -59,6 +59,7 @@ private:
     void buildContent();
     void addSwatches(const Ref<Pavito_ButtonTitleAndIcon1>& button, std::size_t index);
     void placeCornerButtons();
+    void makeToolTips();
     void setTexts();
     void setToolTipTexts();
     void choose(std::size_t index);

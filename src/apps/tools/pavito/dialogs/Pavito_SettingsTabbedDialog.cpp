@@ -33,6 +33,7 @@ constexpr double RESTORE_WIDTH = 150;
 constexpr double RESTORE_HEIGHT = 30;
 constexpr double TILE_BEAD_LABEL_WIDTH = 70;
 constexpr double SWATCH_PANEL_GAP = 2;
+constexpr double FILE_ROWS_TOP = 7;
 
 } // namespace
 
@@ -152,6 +153,8 @@ double Pavito_SettingsTabbedDialog::layOutTilesFolder()
     y = moveRow(TILES, y + ROW_GAP / 2, roundednessLabel(), roundednessSlider(), SLIDER_PITCH);
     y = moveRow(TILES, y, objectAlphaLabel(), objectAlphaSlider(), SLIDER_PITCH);
     y = moveRow(TILES, y, objectOutlineThicknessLabel(), objectOutlineThicknessCheckBox(), ROW_PITCH + SECTION_GAP / 2);
+    lineUpWithShapes(applyWorkspaceCheckBox());
+    lineUpWithShapes(objectOutlineThicknessCheckBox());
     y = moveRow(TILES, y, colourOptionLabel(), colourOptionPicker(), ROW_PITCH + SECTION_GAP);
     const double restoreY = y;
     if (horizLine()) {
@@ -182,18 +185,10 @@ void Pavito_SettingsTabbedDialog::layOutGridFolder(double restoreY)
 void Pavito_SettingsTabbedDialog::layOutFileFolder(double restoreY)
 {
     const Ref<Pavito> root = tileRoot();
-    double fileY = CONTENT_TOP + 7;
+    double fileY = CONTENT_TOP + FILE_ROWS_TOP;
     for (const FileRow* row : {&openRow(), &importRow(), &saveRow()}) {
-        if (!row->label)
-            continue;
-        fileY = moveRow(FILE, fileY, row->label, row->button, ROW_PITCH + 10);
-        // The file buttons stand taller than a text line: their labels sit level with their middles.
-        row->label->setY(row->button->y() + (row->button->displayLayer()->height() - row->label->textHeight()) / 2);
-        if (row->wwwButton) {
-            displayFolder_->contentLayer(Pavito_SettingsDisplayFolder::FILE)->addChild(row->wwwButton);
-            row->wwwButton->setY(row->button->y());
-            row->wwwButton->setX(row->button->x() - row->wwwButton->width() - ROW_GAP);
-        }
+        if (row->label)
+            fileY = moveFileRow(*row, fileY);
     }
     const auto& file = root->tileLocalization()->file;
     if (openRow().label)
@@ -206,6 +201,35 @@ void Pavito_SettingsTabbedDialog::layOutFileFolder(double restoreY)
         fileBand()->setVisible(false);
     horizLine3_ = addGreyLine(FILE, restoreY - SECTION_GAP / 3);
     restoreDefaultsButton3_ = addRestoreButton(FILE, restoreY);
+}
+
+double Pavito_SettingsTabbedDialog::moveFileRow(const FileRow& row, double y)
+{
+    const Ref<Sprite> layer = displayFolder_->contentLayer(Pavito_SettingsDisplayFolder::FILE);
+    // The columns of the kit's single dialog, measured in the folder.
+    const auto place = [&](const Ref<Button1>& button, FileColumn column) {
+        layer->addChild(button);
+        button->setX(fileColumnLeft(FOLDER_WIDTH, column));
+        button->setY(y);
+    };
+    place(row.button, FileColumn::Local);
+    if (row.wwwButton)
+        place(row.wwwButton, FileColumn::Web);
+    layer->addChild(row.label);
+    row.label->setX(ROW_MARGIN);
+    // The file buttons stand taller than a text line: their labels sit level with their middles.
+    row.label->setY(y + (row.button->displayLayer()->height() - row.label->textHeight()) / 2);
+    return y + row.button->drawHeight() + VERTICAL_PADDING;
+}
+
+void Pavito_SettingsTabbedDialog::lineUpWithShapes(const Ref<CheckBox1>& box)
+{
+    const Ref<Pavito_ShapeButtonArray1>& shapes = shapePicker();
+    if (!box || !shapes || shapes->table().empty() || shapes->table().front().empty())
+        return;
+    // The box's press circle reaches beyond it, so its width is no measure of where the box ends.
+    const Ref<Button1>& last = shapes->table().front().back();
+    box->setX(shapes->x() + last->displayLayer()->getRect(shapes).right() - box->drawWidth());
 }
 
 void Pavito_SettingsTabbedDialog::showTileSettingsButtonOptions()

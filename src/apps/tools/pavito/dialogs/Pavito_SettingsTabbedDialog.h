@@ -5,6 +5,7 @@
 namespace velmora {
 
 class Button1;
+class CheckBox1;
 class LineSegment1;
 class Pavito_SettingsDisplayFolder;
 
@@ -49,6 +50,10 @@ private:
     double layOutTilesFolder();
     void layOutGridFolder(double restoreY);
     void layOutFileFolder(double restoreY);
+    /// Moves a file row into the File folder at that height, answering the height of the next row.
+    double moveFileRow(const FileRow& row, double y);
+    /// Ends a check box of the Tiles folder where the shape picker's last cell ends.
+    void lineUpWithShapes(const Ref<CheckBox1>& box);
     /// Opens the background swatches in the Grid folder, centred across it, just below their picker.
     void placeSwatchPanel();
 

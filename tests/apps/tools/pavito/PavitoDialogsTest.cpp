@@ -1,0 +1,276 @@
+#include "tests/apps/tools/pavito/PavitoFixture.h"
+
+#include "apps/appKit/buttons/App_ToolTip1.h"
+#include "apps/appKit/dialogs/App_DialogArea.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "apps/tools/pavito/dialogs/Pavito_SettingsDisplayFolder.h"
+#include "apps/tools/pavito/dialogs/Pavito_SettingsTabbedDialog.h"
+#include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
+#include "core/display/shapes/Rectangle1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/CheckBox1.h"
+#include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/TitleBar1.h"
+#include "platform/display/Stage.h"
+#include "platform/events/KeyCode.h"
+#include "platform/files/File.h"
+
+namespace velmora {
+namespace {
+
+class PavitoDialogsTest : public PavitoTest {
+protected:
+    Ref<Pavito_SettingsTabbedDialog> openSettings()
+    {
+        click(app->halvexButtonBarPanel()->settingsButton());
+        advance(300ms);
+        return as<Pavito_SettingsTabbedDialog>(app->settingsDialog());
+    }
+
+    Ref<FileDialogBox1> openFileDialogFromTheOpeningDialog()
+    {
+        click(app->pavitoOpeningDialog()->openButton());
+        advance(500ms);
+        return findShown<FileDialogBox1>();
+    }
+
+    /// The tips whose hover target is that button.
+    std::vector<Ref<App_ToolTip1>> tipsOf(const Ref<DisplayObject>& button) const
+    {
+        return findAllIf<App_ToolTip1>([&](const Ref<App_ToolTip1>& tip) { return tip->buttonTarget() == button; });
+    }
+};
+
+TEST_F(PavitoDialogsTest, KeysMeantForADialogInFrontLeaveTheOpeningDialogWaitingForItsChoice)
+{
+    struct Road {
+        const char* name;
+        bool refusedFile;
+        int code;
+    };
+    // Escape dismisses the file dialog, a digit is typed while it is in front, and Enter answers the alert that
+    // refuses a broken file. None of them is a choice.
+    for (const Road& road : {Road{"Escape in the file dialog", false, KeyCode::ESCAPE},
+                             Road{"a digit in the file dialog", false, KeyCode::NUMBER_2},
+                             Road{"Enter on the refusal", true, KeyCode::ENTER}}) {
+        SCOPED_TRACE(road.name);
+        startPavito();
+        const std::vector<std::string> startUp = descriptions();
+        const File folder = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(folder.createDirectory());
+        ASSERT_TRUE(folder.resolvePath("broken.pavito").writeText("<Pavito><elementsArray>"));
+        const Ref<FileDialogBox1> files = openFileDialogFromTheOpeningDialog();
+        ASSERT_TRUE(files);
+        Ref<DialogBox1> inFront = files;
+        if (road.refusedFile) {
+            click(findNamed("broken.pavito", files));
+            advance(3s);
+            inFront = findShown<AlertDialog>();
+            ASSERT_TRUE(inFront);
+        }
+        key(road.code);
+        advance(1500ms);
+        if (road.code != KeyCode::NUMBER_2) {
+            EXPECT_FALSE(isShown(inFront));
+        }
+        EXPECT_TRUE(isShown(app->pavitoOpeningDialog()));
+        EXPECT_FALSE(app->selectionPanel()->isOpen());
+        EXPECT_EQ(descriptions(), startUp) << "no start is recorded";
+        EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Few");
+
+        if (isShown(inFront)) {
+            key(KeyCode::ESCAPE);
+            advance(500ms);
+        }
+        ASSERT_FALSE(isShown(inFront));
+        // The dialog answers its own keys again once nothing stands in front of it.
+        key(KeyCode::NUMBER_3);
+        advance(1500ms);
+        EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+        EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Bead");
+        EXPECT_DOUBLE_EQ(app->tileSettings()->tileEllipsePercent(), 1);
+        EXPECT_THAT(descriptions(), testing::ElementsAre(App_History::INITIAL_STATE));
+    }
+}
+
+TEST_F(PavitoDialogsTest, TheOpeningDialogMakesItsTwoTipsOnEveryPlatform)
+{
+    for (const Screen& screen : {Screen{}, Screen::iosTablet(), Screen::androidTablet()}) {
+        SCOPED_TRACE(screen.os);
+        startPavito({.width = 1024, .height = 768, .screen = screen});
+        const Ref<Pavito_OpeningDialog>& dialog = app->pavitoOpeningDialog();
+        const std::vector<Ref<App_ToolTip1>> language = tipsOf(dialog->languageButton());
+        const std::vector<Ref<App_ToolTip1>> open = tipsOf(dialog->openButton());
+        ASSERT_EQ(language.size(), 1u);
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(language.front()->text(), "Changer à français");
+        EXPECT_EQ(open.front()->text(), "Open File\n(SPACE+O)");
+        EXPECT_DOUBLE_EQ(open.front()->offsetY(), 40);
+        EXPECT_TRUE(findAllIf<App_ToolTip1>([&](const Ref<App_ToolTip1>& tip) {
+                        return tip->buttonTarget() == app->halvexButtonBarPanel()->settingsButton();
+                    }).empty() == (screen.device != DeviceKind::desktop))
+            << "the other tips stay the desktop's";
+
+        // A tip shows once the pointer has rested on its button.
+        move(dialog->openButton());
+        advance(1s);
+        EXPECT_TRUE(isShown(open.front()));
+        move(Point{10, 400});
+        advance(100ms);
+        EXPECT_FALSE(isShown(open.front()));
+
+        // Every drawing sets their texts; a press of the language button re-texts them at once on the desktop only.
+        click(dialog->languageButton());
+        advance(300ms);
+        const bool desktop = screen.device == DeviceKind::desktop;
+        EXPECT_EQ(language.front()->text(), desktop ? "Switch to English" : "Changer à français");
+        dialog->draw();
+        EXPECT_EQ(language.front()->text(), "Switch to English");
+        EXPECT_EQ(open.front()->text(), "Ouvrir un fichier\n(ESPACE+O)");
+        EXPECT_EQ(tipsOf(dialog->languageButton()).size(), 1u) << "a drawing makes no second tip";
+    }
+}
+
+TEST_F(PavitoDialogsTest, TheLanguageButtonStandsInsideTheFrameAtEverySize)
+{
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        startPavito({.width = width, .height = height});
+        const Ref<Pavito_OpeningDialog>& dialog = app->pavitoOpeningDialog();
+        const auto face = [&](const Ref<App_Button1>& button) { return button->displayLayer()->getRect(stage()); };
+        const auto inside = [&] { return dialog->contentArea()->getRect(stage()); };
+        const Rectangle language = face(dialog->languageButton());
+        EXPECT_LE(language.right(), inside().right());
+        EXPECT_GE(language.top(), inside().top());
+        // It keeps its place at the top right, a twentieth of its width in from the white area's edge.
+        EXPECT_NEAR(inside().right() - language.right(), 0.05 * language.width, 0.5);
+        EXPECT_NEAR(language.left() - face(dialog->openButton()).right(), 0.1 * language.width, 0.5);
+        EXPECT_DOUBLE_EQ(face(dialog->openButton()).top(), language.top());
+        resize(width - 200, height - 50);
+        advance(3s);
+        EXPECT_LE(face(dialog->languageButton()).right(), inside().right()) << "after a resize";
+    }
+}
+
+TEST_F(PavitoDialogsTest, TheFileFolderHasTheKitsColumnsAndTenPixelsBetweenItsRows)
+{
+    choose(0);
+    const Ref<Pavito_SettingsTabbedDialog> dialog = openSettings();
+    ASSERT_TRUE(dialog);
+    click(dialog->displayFolder()->fileButton());
+    advance(100ms);
+    const Ref<Sprite> layer = dialog->displayFolder()->contentLayer(Pavito_SettingsDisplayFolder::FILE);
+    const double width = dialog->displayFolder()->drawWidth();
+    constexpr double margin = App_SettingsDialog::ROW_MARGIN;
+
+    // The folder and save buttons stand in the left column, the web buttons at the right, 20 px from the edge.
+    const std::vector<const App_SettingsDialog::FileRow*> rows{&dialog->openRow(), &dialog->importRow(),
+                                                               &dialog->saveRow()};
+    for (const App_SettingsDialog::FileRow* row : rows) {
+        SCOPED_TRACE(row->label->text());
+        ASSERT_EQ(row->button->parent(), layer);
+        const double side = row->button->drawWidth();
+        EXPECT_NEAR(row->button->x(), width - 2 * (margin + side), 0.01);
+        if (row->wwwButton) {
+            EXPECT_NEAR(row->wwwButton->x(), width - (margin + side), 0.01);
+            EXPECT_DOUBLE_EQ(row->wwwButton->y(), row->button->y());
+        }
+    }
+    EXPECT_FALSE(dialog->saveRow().wwwButton);
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        const Button1& above = *rows[index - 1]->button;
+        EXPECT_NEAR(rows[index]->button->y() - (above.y() + above.drawHeight()), 10, 0.01);
+    }
+    EXPECT_LT(dialog->saveRow().button->getBounds(layer).bottom(),
+              dialog->restoreDefaultsButton3()->getBounds(layer).top());
+    savePng(::testing::TempDir() + "/pavito-settings-file-columns.png");
+}
+
+TEST_F(PavitoDialogsTest, TheTilesFolderLinesItsCheckBoxesUpWithTheLastShape)
+{
+    choose(0);
+    for (const int language : {ENGLISH, FRENCH}) {
+        SCOPED_TRACE(language);
+        app->toolSettings()->setLocalizationIndex(language);
+        advance(300ms);
+        const Ref<Pavito_SettingsTabbedDialog> dialog = openSettings();
+        ASSERT_TRUE(dialog);
+        const Ref<Sprite> layer = dialog->displayFolder()->contentLayer(Pavito_SettingsDisplayFolder::TILES);
+        const Ref<Button1>& rounded = dialog->shapePicker()->table().at(0).at(Pavito_ShapeButtonArray1::ROUNDED);
+        const double edge = rounded->displayLayer()->getRect(layer).right();
+        // Apply to workspace and Outline; each box's press circle reaches beyond the box itself.
+        const std::vector<Ref<CheckBox1>> boxes = findAll<CheckBox1>(layer);
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const Ref<CheckBox1>& box : boxes)
+            EXPECT_NEAR(box->x() + box->drawWidth(), edge, 0.5);
+        key(KeyCode::ESCAPE);
+        advance(300ms);
+    }
+}
+
+TEST_F(PavitoDialogsTest, TheCountStandsSevenPixelsFromTheLeftAtEveryDensityAndAfterAResize)
+{
+    struct Case {
+        const char* name;
+        double dpi;
+        std::pair<int, int> resizedTo;
+    };
+    for (const Case& look : {Case{"96 dpi", 96, {1280, 800}}, Case{"144 dpi", 144, {1440, 900}}}) {
+        SCOPED_TRACE(look.name);
+        Screen screen;
+        screen.dpi = look.dpi;
+        startPavito({.width = 1280, .height = 800, .screen = screen});
+        choose(0);
+        click(app->totalTallyButtonPanel()->totalTallyButton());
+        advance(500ms);
+        const Ref<Halvex_CountDialog>& count = app->totalTallyButtonPanel()->countDialog();
+        ASSERT_TRUE(count && isShown(count));
+        const auto frameLeft = [&] {
+            const Ref<DisplayObject> layer = app->dialogArea()->dialogLayer();
+            return count->backgroundRectangle()->getBounds(stage()).left() - layer->localToGlobal({0, 0}).x;
+        };
+        EXPECT_NEAR(frameLeft(), 7, 0.5) << "as it opens";
+        resize(look.resizedTo.first - 100, look.resizedTo.second - 40);
+        advance(2s);
+        resize(look.resizedTo.first, look.resizedTo.second);
+        advance(2s);
+        EXPECT_NEAR(frameLeft(), 7, 0.5) << "after a resize";
+        savePng(::testing::TempDir() + "/pavito-count-left-" + std::to_string(int(look.dpi)) + ".png");
+    }
+}
+
+TEST_F(PavitoDialogsTest, AChangeSelectedDialogDraggedBelowTheWindowComesBackWholeWhenShownAgain)
+{
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(width);
+        startPavito({.width = width, .height = height});
+        choose(0);
+        click(app->sizingPanel()->paletteButton());
+        advance(300ms);
+        const Ref<Halvex_SelectedColourSettingDialog> dialog = app->sizingPanel()->selectedColourSettingDialog();
+        ASSERT_TRUE(dialog && isShown(dialog));
+        const Ref<Rectangle1>& frame = dialog->backgroundRectangle();
+        const Rectangle title = dialog->titleBar()->getBounds(stage());
+        drag(Point{title.left() + 20, title.centre().y}, Point{title.left() + 20, height - 10.0});
+        advance(300ms);
+        ASSERT_GT(frame->getBounds(stage()).bottom(), height) << "the drag takes it past the bottom edge";
+        key(KeyCode::ESCAPE);
+        advance(300ms);
+        ASSERT_FALSE(isShown(dialog));
+
+        click(app->sizingPanel()->paletteButton());
+        advance(300ms);
+        const Rectangle shown = frame->getBounds(stage());
+        EXPECT_NEAR(shown.bottom(), height, 0.5);
+        EXPECT_LE(shown.right(), width + 0.5);
+    }
+}
+
+} // namespace
+} // namespace velmora
