@@ -1,5 +1,7 @@
 #include "core/utils/KeepClear.h"
 
+#include "platform/display/DisplayObjectContainer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -96,15 +98,46 @@ std::vector<Point> KeepClear::offsets(const std::vector<Rectangle>& boxes, const
         else
             moving.push_back(index);
     }
-    for (const std::size_t index : moving) {
-        const Rectangle& box = boxes[index];
-        std::optional<Point> offset = nearestOffset(box, taken);
-        if (!offset)
-            offset = nearestOffset(box, {});
-        result[index] = offset ? *offset : intoRoom(box);
-        taken.push_back(box.translated(result[index].x, result[index].y));
+    // The box that needs the shortest move takes its place first, so that the others go round it.
+    while (!moving.empty()) {
+        auto chosen = moving.end();
+        std::optional<Point> chosenOffset;
+        for (auto candidate = moving.begin(); candidate != moving.end(); ++candidate) {
+            const std::optional<Point> offset = nearestOffset(boxes[*candidate], taken);
+            if (offset && (!chosenOffset || offset->length() < chosenOffset->length())) {
+                chosen = candidate;
+                chosenOffset = offset;
+            }
+        }
+        if (chosen == moving.end()) {
+            // Nowhere clear of the others: each goes to its nearest place that is clear of the obstacles alone.
+            for (const std::size_t index : moving) {
+                const std::optional<Point> offset = nearestOffset(boxes[index], {});
+                result[index] = offset ? *offset : intoRoom(boxes[index]);
+            }
+            break;
+        }
+        result[*chosen] = *chosenOffset;
+        taken.push_back(boxes[*chosen].translated(chosenOffset->x, chosenOffset->y));
+        moving.erase(chosen);
     }
     return result;
+}
+
+void moveOnStageBy(DisplayObject& object, Point offset)
+{
+    if (offset == Point{})
+        return;
+    const Ref<DisplayObjectContainer> parent = object.parent();
+    const Point from{object.x(), object.y()};
+    if (!parent) {
+        object.setX(from.x + offset.x);
+        object.setY(from.y + offset.y);
+        return;
+    }
+    const Point to = parent->globalToLocal(parent->localToGlobal(from) + offset);
+    object.setX(to.x);
+    object.setY(to.y);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/DisplayObject.h"
 #include "platform/geom/Rectangle.h"
 
 #include <vector>
@@ -29,5 +30,8 @@ private:
     Rectangle room_;
     std::vector<Rectangle> obstacles_;
 };
+
+/// Moves an object by an offset that the pass measured on the stage, whatever the scale of its parent.
+void moveOnStageBy(DisplayObject& object, Point offset);
 
 } // namespace velmora
