@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/appKit/App.h"
+#include "apps/appKit/areas/App_AreaSliding.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
@@ -25,8 +26,8 @@ inline bool isWithin(const Ref<DisplayObject>& inner, const Ref<DisplayObject>& 
 }
 
 /// What a floating control must not cover, as the user finds it on the screen: every shown button outside the
-/// floating controls and the dialogs, the bin, and the drawer's box (`drawerBox`, empty while it is shut).
-inline std::vector<Rectangle> buttonsOnScreen(const TestStage& test, const App& root, const Rectangle& drawerBox)
+/// floating controls and the dialogs, the bin, and the box of an open drawer.
+inline std::vector<Rectangle> buttonsOnScreen(const TestStage& test, const App& root)
 {
     const Ref<Stage>& stage = test.stage();
     std::vector<Rectangle> boxes;
@@ -37,8 +38,10 @@ inline std::vector<Rectangle> buttonsOnScreen(const TestStage& test, const App& 
         boxes.push_back(button->getBounds(stage.get()));
     }
     boxes.push_back(root.recycleArea()->getBounds(stage.get()));
-    if (!drawerBox.isEmpty())
-        boxes.push_back(drawerBox);
+    for (const Ref<App_AreaSliding>& drawer : test.findAllIf<App_AreaSliding>(&TestStage::isShown)) {
+        if (drawer->isOpen())
+            boxes.push_back(drawer->backgroundLayer()->getBounds(stage.get()));
+    }
     return boxes;
 }
 

@@ -52,9 +52,7 @@ TEST_F(CorvanoSelection, TheCopyButtonKeepsClearOfTheDrawerAndItsTab)
 TEST_F(CorvanoSelection, TheCopyButtonStaysInsideTheWindowAndOffThePanelsInBothLanguages)
 {
     const auto expectClear = [this](const std::string& when) {
-        const Rectangle box = drawer()->isOpen() ? drawer()->backgroundLayer()->getBounds(stage()) : Rectangle{};
-        expectInViewAndClear(*this, {tool()->multiSelector()->copyButton()}, buttonsOnScreen(*this, *tool(), box),
-                             when);
+        expectInViewAndClear(*this, {tool()->multiSelector()->copyButton()}, buttonsOnScreen(*this, *tool()), when);
     };
     for (const Point window : {Point{1024, 600}, Point{1920, 1080}}) {
         for (const char* language : {"en", "fr"}) {

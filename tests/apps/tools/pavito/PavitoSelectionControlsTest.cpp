@@ -23,17 +23,10 @@ protected:
                 selector->compactCopyControlsDialogButton()};
     }
 
-    std::vector<Rectangle> obstacles() const
-    {
-        const Ref<Pavito_SelectionPanel> drawer = app->tileSelectionPanel();
-        return buttonsOnScreen(*this, *app.lock(),
-                               drawer->isOpen() ? drawer->backgroundLayer()->getBounds(stage()) : Rectangle{});
-    }
-
     /// Every shown control inside the window, off the panels' buttons, off the selected tile and off the others.
     void expectControlsClear(const std::string& when) const
     {
-        expectInViewAndClear(*this, controls(), obstacles(), when);
+        expectInViewAndClear(*this, controls(), buttonsOnScreen(*this, *app.lock()), when);
         std::vector<Rectangle> taken;
         for (const Ref<Pavito_Tile>& tile : tiles()) {
             if (tile->multiSelected())
