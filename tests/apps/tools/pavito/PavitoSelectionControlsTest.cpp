@@ -101,5 +101,26 @@ TEST_F(PavitoSelectionControls, APressOnThePaletteButtonBesideATileAtTheTopLeftR
     EXPECT_EQ(descriptions().size(), entries);
 }
 
+TEST_F(PavitoSelectionControls, RightAfterOpeningTheControlsAreFirstMeasuredRoundTheWheelsEarlierPlace)
+{
+    choose(0);
+    dragOut(0, 4, 3);
+    const auto copyButtonBox = [this] { return app->multiSelector()->copyButton()->getBounds(stage()); };
+    const auto tileBox = [this] { return tiles().at(0)->getBounds(stage()); };
+    EXPECT_LE(copyButtonBox().bottom(), tileBox().top()) << "after a drop the copy button stands above the tile";
+    const std::string document = app->appHistory()->buildDocument().toXMLString();
+
+    startPavito();
+    choose(0);
+    ASSERT_NO_FATAL_FAILURE(openDocument(document));
+    ASSERT_EQ(tiles().size(), 1u);
+    ASSERT_TRUE(tiles().at(0)->multiSelected());
+    // The document's one placement puts the reflect buttons round the wheel where the start left it, under the top
+    // panels, before it tests for room above; so the copy button goes below. The next placement finds room above.
+    EXPECT_GE(copyButtonBox().top(), tileBox().bottom()) << "the opened selection's copy button is below it";
+    app->multiSelector()->showCopyButtonIfNeeded();
+    EXPECT_LE(copyButtonBox().bottom(), tileBox().top());
+}
+
 } // namespace
 } // namespace velmora
