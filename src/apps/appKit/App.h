@@ -224,6 +224,9 @@ public:
     void addAnnotationButtonArea(const Ref<App_AnnotationButtonPanel>& panel, const App_AreaParameters& parameters);
     void addWorkspace(const Ref<App_Area>& workspace, const App_AreaParameters& parameters);
     bool areWorkspacesEmpty() const;
+    /// The boxes on the stage that floating controls must not cover: every button of the panels, a drawer while
+    /// it is open, and a panel without buttons, such as the bin, whole.
+    std::vector<Rectangle> panelButtonBoxes() const;
 
     /// The extents of the workspace's elements; a million the wrong way round when there are none.
     void recalculateCurrentBounds();

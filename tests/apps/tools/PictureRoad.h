@@ -35,6 +35,7 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TestStage.h"
+#include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -384,6 +385,59 @@ protected:
         while (root()->undoRedoPanel()->redoButton()->buttonEnabled())
             pressRedo();
         expectScene(placed, "redone");
+    }
+
+    /// The copy button and the knobs of the frame's handles, as they show and take presses.
+    std::vector<Ref<DisplayObject>> pictureControls() const
+    {
+        std::vector<Ref<DisplayObject>> controls{layer()->copyButton()};
+        for (const Ref<ThumbResizing1>& thumb : frame()->thumbArray())
+            controls.push_back(thumb->outerSmallCircle());
+        return controls;
+    }
+
+    /// Dragged into the window's top-left corner, a picture keeps its copy button and its handles inside the window
+    /// and off the panels' buttons; a shifted handle still resizes from under the pointer, and the handles go back
+    /// to their corners when the picture comes away from the edge.
+    void keepTheControlsInView()
+    {
+        ASSERT_TRUE(insert(transparentPng()));
+        const auto cornerOnStage = [this] { return frame()->localToGlobal({0, 0}); };
+        const Point start = cornerOnStage();
+        moveBy({-start.x - 10, -start.y - 10});
+        ASSERT_NEAR(cornerOnStage().x, -10, 1) << "the picture did not reach the corner";
+        ASSERT_TRUE(this->isShown(layer()->copyButton()));
+        expectInViewAndClear(*this, pictureControls(), buttonsOnScreen(*this, *root()), "at the top-left corner");
+
+        // Shrinking by the shifted top-left handle changes the size as much as the same drag of a handle on its
+        // corner does.
+        const auto shrinkBy = [this](const Ref<ThumbResizing1>& thumb, Point drag) {
+            const double before = frame()->drawWidth();
+            const Point knob = thumb->outerSmallCircle()->getBounds(this->stage()).centre();
+            this->drag(knob, knob + drag, {}, 6);
+            this->advance(200ms);
+            return before - frame()->drawWidth();
+        };
+        const double byShiftedHandle = shrinkBy(frame()->LT_Thumb(), {30, 30});
+        expectInViewAndClear(*this, pictureControls(), buttonsOnScreen(*this, *root()), "after a resize there");
+
+        const Point middle{this->stage()->stageWidth() / 2, this->stage()->stageHeight() / 2};
+        moveBy(middle - cornerOnStage());
+        for (const Ref<ThumbResizing1>& thumb : frame()->thumbArray()) {
+            const Rectangle knob = thumb->outerSmallCircle()->getBounds(frame().get());
+            const Point corner{thumb->align() == Align::Left ? 0 : frame()->drawWidth(),
+                               thumb->vAlign() == VAlign::Top ? 0 : frame()->drawHeight()};
+            EXPECT_NEAR(thumb->align() == Align::Left ? knob.left() : knob.right(), corner.x, 1)
+                << "a handle stayed off its corner";
+            EXPECT_NEAR(thumb->vAlign() == VAlign::Top ? knob.top() : knob.bottom(), corner.y, 1)
+                << "a handle stayed off its corner";
+        }
+        EXPECT_NEAR(byShiftedHandle, shrinkBy(frame()->RB_Thumb(), {-30, -30}), 2);
+
+        moveBy({-cornerOnStage().x - 10, -cornerOnStage().y - 10});
+        this->resize(1024, 600);
+        this->advance(1500ms);
+        expectInViewAndClear(*this, pictureControls(), buttonsOnScreen(*this, *root()), "after the window shrank");
     }
 
     /// The reset button, answered with OK, takes the pictures and their copy button away; pictures come in afresh.

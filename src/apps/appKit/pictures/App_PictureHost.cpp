@@ -127,6 +127,12 @@ double App_PictureHost::margin() const
     return app ? app->margin() : 0;
 }
 
+std::vector<Rectangle> App_PictureHost::controlObstacles() const
+{
+    const Ref<App> app = appTarget_;
+    return app ? app->panelButtonBoxes() : std::vector<Rectangle>{};
+}
+
 void App_PictureHost::shrinkToFit()
 {
     const Ref<App> app = appTarget_;

@@ -31,6 +31,7 @@ public:
     bool isResizing() const override;
     bool scalesWithGrid() const override;
     double margin() const override;
+    std::vector<Rectangle> controlObstacles() const override;
     void shrinkToFit() override;
 
 private:

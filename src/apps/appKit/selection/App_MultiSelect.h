@@ -296,6 +296,8 @@ public:
 protected:
     /// Switches the pointer input of those panels that exist, and of their children.
     static void mouseEnablePanels(const std::vector<Ref<DisplayObjectContainer>>& panels, bool enabled);
+    /// A tool's own correction of the placed copy button, before the controls are kept clear of the panels.
+    virtual void moveCopyButtonOffToolPanels() {}
 
 private:
     enum class Mirror { LeftRight, UpDown };
@@ -315,6 +317,11 @@ private:
     void slideCopyButtonPast(const Ref<DisplayObject>& panel, double lastResortX);
     bool controlsOverlap(const Ref<DisplayObject>& panel) const;
     bool upButtonCoversUndoOrRedo() const;
+    /// Moves each shown control that sticks out of the window, or covers a button of a panel, by the least
+    /// that clears it.
+    void keepControlsClear();
+    /// What a moved control keeps off as well: the selection with its highlights, and the wheel.
+    std::vector<Rectangle> boxesTheControlsStandRound() const;
     void reflectSelected(Mirror mirror, double line);
     double chooseReflectionLine(Mirror mirror) const;
     void handleWheelRotationStart();

@@ -20,7 +20,9 @@
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "core/utils/ColourScheme1.h"
+#include "core/utils/KeepClear.h"
 #include "core/utils/SystemUtil.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
 #include <algorithm>
@@ -231,10 +233,13 @@ std::optional<SelectionExtents> App_MultiSelect::showCopyButtonIfNeeded()
     copyButton_->setVisible(needed);
     if (copyButton_->clickTimerRunning())
         return extents;
-    if (extents)
-        placeFloatingControls(*extents);
-    else
+    if (!extents) {
         hideCopyButton();
+        return extents;
+    }
+    placeFloatingControls(*extents);
+    moveCopyButtonOffToolPanels();
+    keepControlsClear();
     return extents;
 }
 
@@ -355,6 +360,43 @@ bool App_MultiSelect::upButtonCoversUndoOrRedo() const
         return button && reflectionHorizontalUpButton_->innerSmallCircle()->hitTestObject(button->shape());
     };
     return panel && (covers(panel->undoButton()) || covers(panel->redoButton()));
+}
+
+void App_MultiSelect::keepControlsClear()
+{
+    const Ref<Stage> stage = copyButtonContainer_->stage();
+    if (!stage)
+        return;
+    DisplayObjects shown;
+    std::vector<Rectangle> boxes;
+    for (const Ref<DisplayObject>& control : DisplayObjects{
+             copyButton_, reflectionHorizontalUpButton_, reflectionHorizontalDownButton_, reflectionVerticalLeftButton_,
+             reflectionVerticalRightButton_, compactCopyControlsDialogButton_}) {
+        if (!control || !control->visible() || !control->parent())
+            continue;
+        shown.push_back(control);
+        boxes.push_back(control->getBounds(stage.get()));
+    }
+    const KeepClear pass({0, 0, stage->stageWidth(), stage->stageHeight()}, appTarget_->panelButtonBoxes());
+    const std::vector<Point> offsets = pass.offsets(boxes, boxesTheControlsStandRound());
+    for (std::size_t index = 0; index < shown.size(); ++index)
+        moveOnStageBy(*shown[index], offsets[index]);
+}
+
+std::vector<Rectangle> App_MultiSelect::boxesTheControlsStandRound() const
+{
+    std::vector<Rectangle> boxes;
+    const Ref<DisplayObjectContainer> layer = multiSelectObjectLayer();
+    const Ref<Stage> stage = copyButtonContainer_->stage();
+    if (layer && layer->stage()) {
+        const double reach = highlightBoundsDifferential_;
+        const Point topLeft = layer->localToGlobal({copyMarqueeMinX_ - reach, copyMarqueeMinY_ - reach});
+        const Point bottomRight = layer->localToGlobal({copyMarqueeMaxX_ + reach, copyMarqueeMaxY_ + reach});
+        boxes.push_back(Rectangle::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y));
+    }
+    if (rotationWheel_ && rotationWheel_->visible() && rotationWheel_->stage())
+        boxes.push_back(rotationWheel_->getBounds(stage.get()));
+    return boxes;
 }
 
 bool App_MultiSelect::canRotateSelection() const

@@ -11,7 +11,9 @@
 #include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "core/ui/pictures/PictureHost.h"
 #include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/KeepClear.h"
 #include "core/utils/SystemUtil.h"
 #include "core/utils/loaders/Loader1.h"
 #include "platform/display/Bitmap.h"
@@ -602,10 +604,40 @@ void ImageLayer1::positionCopyButton()
                 copyButton_->setY(copyButton_->y() + copyButton_->width());
         }
     }
+    keepControlsInView();
     if (const Ref<DisplayObject> follower = recycleReference_.lock()) {
         follower->setX(copyButton_->x() + RECYCLE_REFERENCE_GAP * copyButton_->width());
         follower->setY(copyButton_->y());
     }
+}
+
+void ImageLayer1::keepControlsInView()
+{
+    const Ref<ImageResizingRectangle1> frame = imageControlContainer_->frame();
+    const Ref<Stage> onStage = stage();
+    if (!frame || !onStage)
+        return;
+    frame->unshiftThumbs();
+    std::vector<Ref<ThumbResizing1>> thumbs;
+    std::vector<Rectangle> boxes;
+    for (const Ref<ThumbResizing1>& thumb : frame->thumbArray()) {
+        // The knob is what shows and what takes the press; its larger disc shows only while it is dragged.
+        if (thumb->visible() && thumb != frame->activeThumb()) {
+            thumbs.push_back(thumb);
+            boxes.push_back(thumb->outerSmallCircle()->getBounds(onStage.get()));
+        }
+    }
+    const bool withButton = copyButton_->visible();
+    if (withButton)
+        boxes.push_back(copyButton_->getBounds(onStage.get()));
+    const Ref<PictureHost>& host = ImageCatalog::instance().appTarget();
+    const KeepClear pass({0, 0, onStage->stageWidth(), onStage->stageHeight()},
+                         host ? host->controlObstacles() : std::vector<Rectangle>{});
+    const std::vector<Point> offsets = pass.offsets(boxes);
+    for (std::size_t index = 0; index < thumbs.size(); ++index)
+        frame->shiftThumb(thumbs[index], offsets[index]);
+    if (withButton)
+        moveOnStageBy(*copyButton_, offsets.back());
 }
 
 void ImageLayer1::setButtonsToAvoid(const std::vector<Ref<DisplayObject>>& objects)

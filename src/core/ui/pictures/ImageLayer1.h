@@ -77,6 +77,7 @@ public:
     virtual void createCopyButton(double buttonSize = -1);
     void setCopyButtonSize(double size);
     void showCopyButton(bool visible);
+    /// Off the frame's top-left corner, then with the frame's handles kept inside the window and off the panels.
     void positionCopyButton();
     /// What the button moves down to keep off.
     void setButtonsToAvoid(const std::vector<Ref<DisplayObject>>& objects);
@@ -128,6 +129,9 @@ protected:
     /// The properties of the copy button's icon, apart from its colours.
     Bag copyIconInit(double buttonSize) const;
     void hideCopyButton();
+    /// Moves the handles and the copy button that stick out of the window, or cover a panel's button, by the least
+    /// that clears them.
+    void keepControlsInView();
     /// A copy of the selected picture, beside it.
     Picture cloneSelected();
     /// Takes away what failed loads have left on the layer.

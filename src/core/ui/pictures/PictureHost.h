@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/loaders/PictureLoaderHost.h"
+#include "platform/geom/Rectangle.h"
 
 namespace velmora {
 
@@ -46,6 +47,8 @@ public:
     virtual bool isResizing() const { return false; }
     virtual bool scalesWithGrid() const { return true; }
     virtual double margin() const { return 0; }
+    /// The boxes on the stage that the copy button and the frame's handles must not cover.
+    virtual std::vector<Rectangle> controlObstacles() const { return {}; }
     /// Makes the workspace's objects smaller until annotation and pictures fit the window.
     virtual void shrinkToFit() {}
 };

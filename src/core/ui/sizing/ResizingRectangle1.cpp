@@ -5,6 +5,7 @@
 #include "core/events/ResizingRectangleEvent.h"
 #include "core/ui/dragging/DraggableInteractiveObject.h"
 #include "core/ui/sizing/thumbs/ThumbResizing1.h"
+#include "core/utils/KeepClear.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
@@ -147,6 +148,7 @@ void ResizingRectangle1::createThumbs()
         thumb->dio()->addEventListener(DragEvent::DRAG_END, this, &ResizingRectangle1::dragEndHandler);
         thumbArray_.push_back(thumb);
     }
+    thumbShifts_.assign(thumbArray_.size(), {});
     for (const Ref<ThumbResizing1>& thumb : thumbArray_) {
         if (thumb->align() != Align::Centre)
             thumb->setHorizontalSibling(thumbAt(opposite(thumb->align()), thumb->vAlign()));
@@ -167,13 +169,45 @@ void ResizingRectangle1::placeThumbs()
 {
     const double scale = handleScale();
     const double roomForHitCircle = min(1, min(drawWidth(), drawHeight()) / (2 * thumbRadius_));
-    for (const Ref<ThumbResizing1>& thumb : thumbArray_) {
+    for (std::size_t index = 0; index < thumbArray_.size(); ++index) {
+        const Ref<ThumbResizing1>& thumb = thumbArray_[index];
         if (scale != 1) {
             placeScaledThumb(thumb, scale);
-            continue;
+        } else {
+            thumb->changeScale(roomForHitCircle);
+            DisplayObject1::place(thumb, thumb->visibleAlign(), thumb->visibleVAlign());
         }
-        thumb->changeScale(roomForHitCircle);
-        DisplayObject1::place(thumb, thumb->visibleAlign(), thumb->visibleVAlign());
+        // A resize measures the pointer from the thumb, which must not jump from under it while it is dragged.
+        Point& shift = thumbShifts_[index];
+        if (amResizing_ && thumb == activeThumb_) {
+            thumb->setX(thumb->x() + shift.x);
+            thumb->setY(thumb->y() + shift.y);
+        } else {
+            shift = {};
+        }
+    }
+}
+
+void ResizingRectangle1::shiftThumb(const Ref<ThumbResizing1>& thumb, Point stageOffset)
+{
+    const auto found = std::find(thumbArray_.begin(), thumbArray_.end(), thumb);
+    if (found == thumbArray_.end())
+        return;
+    const Point before{thumb->x(), thumb->y()};
+    moveOnStageBy(*thumb, stageOffset);
+    thumbShifts_[found - thumbArray_.begin()] += Point{thumb->x(), thumb->y()} - before;
+}
+
+void ResizingRectangle1::unshiftThumbs()
+{
+    for (std::size_t index = 0; index < thumbArray_.size(); ++index) {
+        const Ref<ThumbResizing1>& thumb = thumbArray_[index];
+        if (amResizing_ && thumb == activeThumb_)
+            continue;
+        Point& shift = thumbShifts_[index];
+        thumb->setX(thumb->x() - shift.x);
+        thumb->setY(thumb->y() - shift.y);
+        shift = {};
     }
 }
 
@@ -208,9 +242,14 @@ Point ResizingRectangle1::getGlobalDimensions() const
         trace("WARNING - resizers don't exist yet!");
         return {};
     }
-    const auto knobOnStage = [](const Ref<ThumbResizing1>& thumb) {
+    // Measured from the corners, not from where thumbs were shifted to stay in view.
+    const auto knobOnStage = [this](const Ref<ThumbResizing1>& thumb) {
         const Ref<Circle1> knob = thumb->outerSmallCircle();
-        return knob->concatenatedMatrix().transformBox(knob->getBounds(knob.get()));
+        const Rectangle box = knob->concatenatedMatrix().transformBox(knob->getBounds(knob.get()));
+        const auto found = std::find(thumbArray_.begin(), thumbArray_.end(), thumb);
+        const Point shift = thumbShifts_[found - thumbArray_.begin()];
+        const Point onStage = localToGlobal(shift) - localToGlobal({});
+        return box.translated(-onStage.x, -onStage.y);
     };
     const Rectangle corner = knobOnStage(LT_Thumb());
     return {std::abs(knobOnStage(RT_Thumb()).left() - corner.right()),

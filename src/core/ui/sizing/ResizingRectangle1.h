@@ -74,7 +74,12 @@ public:
     Ref<ThumbResizing1> RM_Thumb() const { return thumbAt(Align::Right, VAlign::Middle); }
     Ref<ThumbResizing1> RB_Thumb() const { return thumbAt(Align::Right, VAlign::Bottom); }
 
+    /// On their corners; the thumb being dragged keeps the shift it had when its drag began.
     void placeThumbs();
+    /// Moves a thumb off its corner by an offset measured on the stage, until the thumbs are next placed.
+    void shiftThumb(const Ref<ThumbResizing1>& thumb, Point stageOffset);
+    /// Puts every shifted thumb back on its corner, unless it is being dragged.
+    void unshiftThumbs();
     /// The excluded thumb keeps its visibility and shows as the one being dragged.
     virtual void showThumbs(bool visible, const Ref<ThumbCircular1>& excluded = nullptr);
     /// The free width and height between the corner knobs, on the stage.
@@ -135,6 +140,8 @@ private:
     bool amResizing_ = false;
     bool amDragging_ = false;
     std::vector<Ref<ThumbResizing1>> thumbArray_;
+    /// How far each thumb, in the order of the array, lies off its corner in the frame's space.
+    std::vector<Point> thumbShifts_;
     Ref<ThumbResizing1> activeThumb_;
     Point thumbPress_{NaN, NaN};
     Point step_{NaN, NaN};

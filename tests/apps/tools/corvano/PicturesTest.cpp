@@ -57,5 +57,10 @@ TEST_F(CorvanoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
     sizeStepWithScalingOff([this] { growCurrency(); });
 }
 
+TEST_F(CorvanoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonInView)
+{
+    keepTheControlsInView();
+}
+
 } // namespace
 } // namespace velmora

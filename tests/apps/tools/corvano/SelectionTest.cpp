@@ -4,6 +4,7 @@
 #include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
+#include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
 namespace velmora {
@@ -45,6 +46,34 @@ TEST_F(CorvanoSelection, TheCopyButtonKeepsClearOfTheDrawerAndItsTab)
         EXPECT_FALSE(placed.intersects(tab)) << y << ": the copy button lies over the drawer's tab";
         click(Point{800, 600});
         advance(1s);
+    }
+}
+
+TEST_F(CorvanoSelection, TheCopyButtonStaysInsideTheWindowAndOffThePanelsInBothLanguages)
+{
+    const auto expectClear = [this](const std::string& when) {
+        expectInViewAndClear(*this, {tool()->multiSelector()->copyButton()}, buttonsOnScreen(*this, *tool()), when);
+    };
+    for (const Point window : {Point{1024, 600}, Point{1920, 1080}}) {
+        for (const char* language : {"en", "fr"}) {
+            const int width = static_cast<int>(window.x);
+            const int height = static_cast<int>(window.y);
+            const std::string which = std::to_string(width) + " x " + std::to_string(height) + " " + language;
+            startTool({.width = width, .height = height, .startParameters = {{"languageFromSWFPlayer", language}}});
+            // A note at the top right and a coin near the bottom leave no room below the selection, so the copy
+            // button goes back above it, under the buttons at the top right.
+            dragOut(1000, {window.x - 30, 150});
+            expectClear(which + ", a note at the top right");
+            dragOut(25, {window.x - 140, window.y - 90});
+            key(KeyCode::A, {.ctrl = true});
+            advance(500ms);
+            ASSERT_EQ(tool()->multiSelector()->multiSelectObjectsArray()->size(), 2u) << which;
+            expectClear(which + ", a selection from the top to the bottom");
+
+            resize(width == 1024 ? 1920 : 1024, width == 1024 ? 1080 : 600);
+            advance(1500ms);
+            expectClear(which + ", after a resize");
+        }
     }
 }
 

@@ -67,5 +67,10 @@ TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
     sizeStepWithScalingOff([this] { growTiles(); });
 }
 
+TEST_F(PavitoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonInView)
+{
+    keepTheControlsInView();
+}
+
 } // namespace
 } // namespace velmora

@@ -87,23 +87,26 @@ void Corvano_MultiSelect::mouseEnableOtherAppPanels(bool enabled)
 
 std::optional<SelectionExtents> Corvano_MultiSelect::showCopyButtonIfNeeded()
 {
-    const auto root = as<Corvano>(toolTarget());
-    if (root)
+    if (const auto root = as<Corvano>(toolTarget()))
         setCopyButtonHeightThreshold(root->buttonSize() / 2);
-    const std::optional<SelectionExtents> extents = Super::showCopyButtonIfNeeded();
+    return Super::showCopyButtonIfNeeded();
+}
+
+void Corvano_MultiSelect::moveCopyButtonOffToolPanels()
+{
+    const auto root = as<Corvano>(toolTarget());
     const Ref<App_MultiSelectCopyButton1> button = copyButton();
     const auto drawer = root ? root->selectionPanel() : nullptr;
     if (!button || !button->visible() || !drawer || !drawer->toggle() || !button->parent())
-        return extents;
+        return;
     // The tab stands out beside the drawer's box, so it is kept clear as well as the box.
     const Rectangle placed = button->getBounds(root->stage());
     if (!placed.intersects(drawer->backgroundLayer()->getBounds(root->stage())) &&
         !placed.intersects(drawer->toggle()->getBounds(root->stage())))
-        return extents;
+        return;
     const Rectangle tab = drawer->toggle()->getBounds(button->parent());
     const Rectangle own = button->getBounds(button.get());
     button->setX(max(button->x(), tab.x - own.x + tab.width));
-    return extents;
 }
 
 void Corvano_MultiSelect::checkOverlapAfterMultiSelectMoveOrCopy()

@@ -20,6 +20,8 @@ public:
 
 protected:
     std::vector<Ref<DisplayObjectContainer>> otherAppPanels() const override;
+    /// Past the drawer's tab, which stands out beside the drawer's box.
+    void moveCopyButtonOffToolPanels() override;
 };
 
 } // namespace velmora

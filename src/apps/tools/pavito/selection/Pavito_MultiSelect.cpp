@@ -109,14 +109,7 @@ void Pavito_MultiSelect::positionHighlight(const Ref<App_Element>& element)
 
 // The copy controls
 
-std::optional<SelectionExtents> Pavito_MultiSelect::showCopyButtonIfNeeded()
-{
-    const std::optional<SelectionExtents> extremes = Super::showCopyButtonIfNeeded();
-    keepCopyButtonClear();
-    return extremes;
-}
-
-void Pavito_MultiSelect::keepCopyButtonClear()
+void Pavito_MultiSelect::moveCopyButtonOffToolPanels()
 {
     const Ref<App_MultiSelectCopyButton1> button = copyButton();
     const Ref<App_AnnotationButtonPanel> panel = tileRoot()->annotationButtonPanel();

@@ -30,7 +30,6 @@ public:
     void positionHighlight(const Ref<App_Element>& element) override;
     void showRotationWheel(bool visible) override;
     void rotateSelected(double angle, bool atEnd) override;
-    std::optional<SelectionExtents> showCopyButtonIfNeeded() override;
     void placeRotationWheel() override;
     void matchSelected() override;
 
@@ -44,6 +43,10 @@ public:
     const std::vector<InitialPosition>& initialPositions() const { return initialPositions_; }
     Point wheelCentre() const { return wheelCentre_; }
 
+protected:
+    /// Off the annotation buttons, to the side of their middle on which it lies, and then past the up button.
+    void moveCopyButtonOffToolPanels() override;
+
 private:
     Ref<Pavito> tileRoot() const;
     std::vector<Ref<Pavito_Tile>> selectedTiles() const;
@@ -51,7 +54,6 @@ private:
     /// Applies `change` to each selected tile and redraws those it changed, which it gives back; a boing when none
     /// is selected.
     Elements changeSelectedTiles(const std::function<bool(Pavito_Tile&)>& change);
-    void keepCopyButtonClear();
     static double innerOutline(const Pavito_Tile& tile);
     void placeHighlightContainer(const Pavito_Tile& tile, const Ref<Sprite>& container) const;
 
