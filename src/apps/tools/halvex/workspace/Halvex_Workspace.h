@@ -186,6 +186,8 @@ protected:
     void setGridXOffset(double offset) { gridXOffset_ = offset; }
     void setGridYOffset(double offset) { gridYOffset_ = offset; }
     void setGridOtherMargin(double margin) { gridOtherMargin_ = margin; }
+    /// The side of a cell of the grid that the element size asks for.
+    double gridCellSize() const;
 
     /// The root's settings; the workspace is never used without them.
     Halvex_Settings& settings() const;

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class Halvex_SelectionPanel;
 class Pavito;
 class Pavito_Grid;
 class Pavito_Tile;
@@ -50,6 +51,8 @@ protected:
 
 private:
     Ref<Pavito> tileRoot() const;
+    /// How far from the left the grid must start for its row numbers to show beside the open drawer's tab.
+    double roomBesideTab(const Halvex_SelectionPanel& drawer, double yOffset) const;
     Tiles tilesOnLayer() const;
     static bool followsShape(const Pavito_Tile& tile, double share, bool applyToWorkspace);
     void removeHighlight(const Ref<App_Element>& element) const;
