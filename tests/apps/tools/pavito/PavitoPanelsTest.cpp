@@ -5,11 +5,13 @@
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_LanguageButtonPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "platform/text/TextField.h"
@@ -201,6 +203,53 @@ constexpr NumberedRows NUMBERED_ROWS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, PavitoRowNumbersTest, testing::ValuesIn(NUMBERED_ROWS),
                          [](const testing::TestParamInfo<NumberedRows>& info) { return info.param.name; });
+
+/// A window in which the top row of buttons must fit without any two panels meeting.
+struct TopRow {
+    const char* name;
+    int width;
+    int height;
+    bool french = false;
+};
+
+class PavitoTopRowTest : public PavitoTest, public testing::WithParamInterface<TopRow> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(PavitoTopRowTest, TheTopRowsPanelsStandApartInsideTheWindow)
+{
+    const TopRow& row = GetParam();
+    TestStageOptions options{.width = row.width, .height = row.height};
+    if (row.french)
+        options.startParameters = {{"languageFromSWFPlayer", "fr"}};
+    startPavito(options);
+    choose(0);
+    const std::vector<std::pair<const char*, Ref<App_Area>>> panels{{"sizing", app->sizingPanel()},
+                                                                    {"language", app->langPanel()},
+                                                                    {"pencil", app->annotationButtonPanel()},
+                                                                    {"undo", app->undoRedoPanel()},
+                                                                    {"buttons", app->halvexButtonBarPanel()}};
+    for (std::size_t one = 0; one < panels.size(); ++one) {
+        const auto& [name, panel] = panels[one];
+        ASSERT_TRUE(panel && isShown(panel)) << name;
+        const Rectangle box = panel->getBounds(stage());
+        EXPECT_TRUE(box.x >= 0 && box.right() <= row.width) << name << " leaves the window";
+        for (std::size_t other = one + 1; other < panels.size(); ++other)
+            EXPECT_FALSE(box.intersects(panels[other].second->getBounds(stage())))
+                << name << " meets " << panels[other].first;
+    }
+}
+
+constexpr TopRow TOP_ROWS[] = {
+    {"Smallest", 500, 450},
+    {"SmallestFrench", 500, 450, true},
+    {"BelowTheSmallest", 301, 301},
+    {"Small", 800, 600},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, PavitoTopRowTest, testing::ValuesIn(TOP_ROWS),
+                         [](const testing::TestParamInfo<TopRow>& info) { return info.param.name; });
 
 TEST_F(PavitoTest, OnATabletTheCountDialogKeepsItsLimitsInStepWithTheWindow)
 {
