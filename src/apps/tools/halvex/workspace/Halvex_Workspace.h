@@ -132,6 +132,8 @@ public:
     /// One record per element on the object layer that is not on its way to the bin, bottom of the stack first.
     virtual ElementSnapshot toHistoryArray() const;
     virtual std::string testValidLocation(const Ref<Halvex_Element>& element, bool initialPlacement);
+    /// Whether a dragged object lies over the recycle bin: its box meets the bin's. The drawer lights the bin by it.
+    virtual bool overlapsBin(const Ref<DisplayObject>& object) const;
 
     /// The multiplier's extra copies, as children of the base element unless a container is given.
     virtual Elements makeMultipleCopies(const Ref<Halvex_Element>& baseElement,
@@ -262,7 +264,6 @@ private:
     void recycleOnRelease(const Ref<Halvex_Element>& element, bool initialPlacement);
     bool isGroupMove() const;
     bool pointerOverBin() const;
-    bool overlapsBin(const Ref<DisplayObject>& object) const;
     bool overlapsPanel(const Ref<DisplayObject>& object) const;
 
     void deselectWorkspace();
