@@ -1,6 +1,8 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
+#include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "core/display/icons/RecycleBin1.h"
 
 #include <set>
@@ -17,6 +19,8 @@ struct Window {
     int height;
     /// Whether the bin reaches over the grid's last cell at this size.
     bool binOverLastCell;
+    /// Presses on the sizing panel's smaller button before the tiles come out.
+    int smallerSteps = 0;
 };
 
 class PavitoBinTest : public PavitoTest, public testing::WithParamInterface<Window> {
@@ -25,6 +29,10 @@ protected:
     {
         startPavito({.width = GetParam().width, .height = GetParam().height});
         choose(0);
+        for (int step = 0; step < GetParam().smallerSteps; ++step) {
+            click(app->sizingPanel()->decreaseButton());
+            advance(1s);
+        }
     }
 
     Rectangle binOnStage() const { return app->recycleArea()->recycle_btn()->getBounds(stage()); }
@@ -95,7 +103,7 @@ TEST_P(PavitoBinTest, APairWhoseSecondTileLandsOnTheLastCellStaysOnTheGrid)
 
 constexpr Window WINDOWS[] = {
     {"Small", 800, 600, true},      {"Netbook", 1024, 600, true}, {"Laptop", 1366, 768, true},
-    {"Desktop", 1920, 1080, false}, {"Wide", 2560, 1080, false},
+    {"Desktop", 1920, 1080, false}, {"Wide", 2560, 1080, false},  {"WideSmallerTiles", 2560, 1080, true, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, PavitoBinTest, testing::ValuesIn(WINDOWS),
