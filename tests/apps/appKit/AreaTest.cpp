@@ -94,6 +94,22 @@ TEST_F(AreaTest, ACentredTopAreaGivesWayToTheRightGroupAndMiddleAreasStayBelowTh
     EXPECT_EQ(leftTop->y(), 0);
 }
 
+TEST_F(AreaTest, ACentredTopAreaSqueezedBetweenBothGroupsKeepsClearOfEachAndShrinksIntoTheRoom)
+{
+    const double width = app->appWidth();
+    const auto right = add(500, 40, {.align = Align::Right, .vAlign = VAlign::Top, .xOffset = 5, .yOffset = 5});
+    const auto centre =
+        add(400, 40, {.align = Align::Centre, .vAlign = VAlign::Top, .xOffset = 5, .yOffset = 5}, {{"scaleable", "Y"}});
+    const auto left = add(width / 2 - 100, 40, {.relative = RelativeSlot::TopLeft, .xOffset = 5, .yOffset = 5});
+    layout->positionAreas();
+
+    // The left group ends later than the right group pushed the centred area; it stands one offset clear of both.
+    EXPECT_DOUBLE_EQ(centre->x(), left->x() + left->width() + 5);
+    EXPECT_DOUBLE_EQ(centre->x() + centre->width(), right->x() - 5);
+    EXPECT_LT(centre->appAreaScaleFactor(), 1);
+    EXPECT_DOUBLE_EQ(centre->height(), 40 * centre->appAreaScaleFactor());
+}
+
 TEST_F(AreaTest, WorkspacesTakeTheirSpaceOrTheFreeRoom)
 {
     add(200, 50, {.align = Align::Left, .vAlign = VAlign::Top});

@@ -75,6 +75,21 @@ void AreaPlacer::takeRoom(const App_AreaArrayType& record, AreaSide stageSide)
     }
 }
 
+void AreaPlacer::keepCentreTopRightOfLeftGroup()
+{
+    if (!centreTopArea_)
+        return;
+    App_Area& area = *centreTopArea_;
+    const double left = rows_[START].startGroupEnd + topLeftGap_;
+    if (area.x() >= left)
+        return;
+    area.setX(left);
+    // Squeezed between both groups, it keeps the smaller of their offsets from either.
+    const double room = rows_[START].endGroupStart - min(topLeftGap_, topRightGap_) - left;
+    if (area.width() > room && room > 0 && area.scaleable() == Scaleable::Y)
+        area.setAppAreaScaleFactor(area.appAreaScaleFactor() * room / area.width());
+}
+
 // By alignment. An alignment that is not given counts as left or top, but joins no lane.
 
 AreaPlacer::Third AreaPlacer::thirdOf(Align align)
@@ -105,9 +120,15 @@ void AreaPlacer::alignAcross(const App_AreaArrayType& record)
     const Third row = thirdOf(params.vAlign);
     if (group == MIDDLE && row != MIDDLE)
         keepLeftOf(*area, rows_[row].endGroupStart, params.xOffset);
-    if (group == MIDDLE && row == START)
+    if (group == MIDDLE && row == START) {
         centreTopArea_ = area;
+        topRightGap_ = params.xOffset;
+    }
     occupy(rows_[row], group, area->x(), width);
+    if (row == START && group != MIDDLE)
+        (group == START ? topLeftGap_ : topRightGap_) = params.xOffset;
+    if (row == START)
+        keepCentreTopRightOfLeftGroup();
     if (row == MIDDLE && group != MIDDLE)
         takeRoom(record, group == START ? AreaSide::Left : AreaSide::Right);
 }
@@ -166,6 +187,10 @@ void AreaPlacer::placeInRow(const App_AreaArrayType& record, Third row, double L
     reach = area->x() + (growsForward(slot) ? area->width() : 0);
     if (topRight && centreTopArea_)
         keepLeftOf(*centreTopArea_, reach, params.xOffset);
+    if (row == START && (topRight || slot == &Lane::startGroupEnd)) {
+        (topRight ? topRightGap_ : topLeftGap_) = params.xOffset;
+        keepCentreTopRightOfLeftGroup();
+    }
     if (row != MIDDLE)
         takeRoom(record, row == START ? AreaSide::Top : AreaSide::Bottom);
 }

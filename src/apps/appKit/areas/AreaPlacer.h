@@ -44,6 +44,9 @@ private:
     void placeInRow(const App_AreaArrayType& record, Third row, double Lane::*slot);
     void placeInColumn(const App_AreaArrayType& record, Third column, double Lane::*slot);
     void takeRoom(const App_AreaArrayType& record, AreaSide stageSide);
+    /// Keeps the centre-top area clear of the top row's left group, by the offset of the area that ends that group;
+    /// where the room up to the right group is then too narrow, the area shrinks into it.
+    void keepCentreTopRightOfLeftGroup();
 
     static bool growsForward(double Lane::*slot);
     static void occupy(Lane& lane, Third group, double start, double length);
@@ -53,6 +56,9 @@ private:
     Lanes columns_;
     FreeRoom freeRoom_;
     Ref<App_Area> centreTopArea_;
+    /// The offsets of the areas that last moved the ends of the top row's left and right groups.
+    double topLeftGap_ = 0;
+    double topRightGap_ = 0;
 };
 
 } // namespace velmora

@@ -73,19 +73,23 @@ struct Look {
 };
 
 constexpr Look LOOKS[] = {
+    {"pavito-800x600-fr", Tool::pavito, 800, 600, true},
     {"pavito-1024x600-en", Tool::pavito, 1024, 600},
     {"pavito-1024x600-fr", Tool::pavito, 1024, 600, true},
     {"pavito-1366x768-en", Tool::pavito, 1366, 768},
     {"pavito-1366x768-fr", Tool::pavito, 1366, 768, true},
     {"pavito-1920x1080-en", Tool::pavito, 1920, 1080},
     {"pavito-1920x1080-fr", Tool::pavito, 1920, 1080, true},
+    {"pavito-2560x1080-en", Tool::pavito, 2560, 1080},
     {"pavito-1366x768-fr-x2", Tool::pavito, 1366, 768, true, 2},
+    {"corvano-800x600-en", Tool::corvano, 800, 600},
     {"corvano-1024x600-en", Tool::corvano, 1024, 600},
     {"corvano-1024x600-fr", Tool::corvano, 1024, 600, true},
     {"corvano-1366x768-en", Tool::corvano, 1366, 768},
     {"corvano-1366x768-fr", Tool::corvano, 1366, 768, true},
     {"corvano-1920x1080-en", Tool::corvano, 1920, 1080},
     {"corvano-1920x1080-fr", Tool::corvano, 1920, 1080, true},
+    {"corvano-2560x1080-fr", Tool::corvano, 2560, 1080, true},
     {"corvano-1366x768-en-x2", Tool::corvano, 1366, 768, false, 2},
 };
 

@@ -1,15 +1,23 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
+#include "apps/appKit/areas/App_AreaSlidingToggle.h"
+#include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/dialogs/App_InfoDialog.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_LanguageButtonPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "platform/text/TextField.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace velmora {
 namespace {
@@ -113,6 +121,135 @@ TEST_F(PavitoTest, GridNumbersTakeTheLargerOfButtonAndCopyButtonWithinHalfACell)
     EXPECT_DOUBLE_EQ(sizeFor(48, 60), 18);
     EXPECT_DOUBLE_EQ(sizeFor(48, 30), 13);
 }
+
+/// Where a grid number meets the drawer's open tab, and by how much.
+struct HiddenNumber {
+    std::string number;
+    double overlap;
+};
+
+/// A window and the tiles in it whose row numbers must all show beside the open drawer.
+struct NumberedRows {
+    const char* name;
+    int width;
+    int height;
+    const char* example = nullptr;
+};
+
+class PavitoRowNumbersTest : public PavitoTest, public testing::WithParamInterface<NumberedRows> {
+protected:
+    void SetUp() override {}
+
+    /// What the user sees of the tab: its drawn layers, without the hidden ones.
+    Rectangle tabOnStage() const
+    {
+        const Ref<App_AreaSlidingToggle> tab = app->selectionPanel()->toggle();
+        std::optional<Rectangle> seen;
+        for (int index = 0; index < tab->numChildren(); ++index) {
+            if (const Ref<DisplayObject> layer = tab->getChildAt(index); layer->visible())
+                include(seen, layer->getBounds(stage()));
+        }
+        return seen.value_or(Rectangle{});
+    }
+
+    std::vector<HiddenNumber> rowNumbersUnderTab() const
+    {
+        const Ref<Pavito_Grid> grid = app->tileWorkspace()->ctGrid();
+        const Rectangle tab = tabOnStage();
+        const double gridLeft = grid->localToGlobal({grid->xOffset(), 0}).x;
+        std::vector<HiddenNumber> hidden;
+        for (const Ref<TextField>& label : findAll<TextField>(grid->gridLabelLayer())) {
+            const Rectangle box = label->getBounds(stage());
+            const bool besideTab = box.y < tab.bottom() && box.bottom() > tab.y;
+            if (box.right() <= gridLeft + 1 && besideTab && box.x < tab.right() - 1e-9)
+                hidden.push_back({label->text(), tab.right() - box.x});
+        }
+        return hidden;
+    }
+};
+
+TEST_P(PavitoRowNumbersTest, EveryRowNumberShowsBesideTheOpenDrawersTab)
+{
+    const NumberedRows& rows = GetParam();
+    startPavito({.width = rows.width, .height = rows.height});
+    choose(0);
+    if (rows.example) {
+        std::ifstream file(std::string(VELMORA_SOURCE_DIR) + "/includedFiles/Pavito/" + rows.example + ".pavito");
+        ASSERT_TRUE(file);
+        std::stringstream text;
+        text << file.rdbuf();
+        ASSERT_NO_FATAL_FAILURE(openDocument(text.str()));
+    } else {
+        app->tileSettings()->setShowGridLabels(true);
+        for (double before = NaN; before != app->tileSettings()->objectZoomFactor();) {
+            before = app->tileSettings()->objectZoomFactor();
+            click(app->sizingPanel()->decreaseButton());
+            advance(1s);
+        }
+    }
+    ASSERT_TRUE(app->tileSettings()->showGridLabels());
+    ASSERT_TRUE(app->selectionPanel()->isOpen());
+    ASSERT_TRUE(isShown(app->tileWorkspace()->ctGrid()->gridLabelLayer()));
+    for (const HiddenNumber& number : rowNumbersUnderTab())
+        ADD_FAILURE() << "row " << number.number << " lies " << number.overlap << " px under the tab";
+}
+
+constexpr NumberedRows NUMBERED_ROWS[] = {
+    {"BarGraph", 1920, 1080, "Bar Graph"},
+    {"MultiplicationArray", 1920, 1080, "Multiplication Array"},
+    {"SmallestTiles1366", 1366, 768},
+    {"SmallestTiles800", 800, 600},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, PavitoRowNumbersTest, testing::ValuesIn(NUMBERED_ROWS),
+                         [](const testing::TestParamInfo<NumberedRows>& info) { return info.param.name; });
+
+/// A window in which the top row of buttons must fit without any two panels meeting.
+struct TopRow {
+    const char* name;
+    int width;
+    int height;
+    bool french = false;
+};
+
+class PavitoTopRowTest : public PavitoTest, public testing::WithParamInterface<TopRow> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(PavitoTopRowTest, TheTopRowsPanelsStandApartInsideTheWindow)
+{
+    const TopRow& row = GetParam();
+    TestStageOptions options{.width = row.width, .height = row.height};
+    if (row.french)
+        options.startParameters = {{"languageFromSWFPlayer", "fr"}};
+    startPavito(options);
+    choose(0);
+    const std::vector<std::pair<const char*, Ref<App_Area>>> panels{{"sizing", app->sizingPanel()},
+                                                                    {"language", app->langPanel()},
+                                                                    {"pencil", app->annotationButtonPanel()},
+                                                                    {"undo", app->undoRedoPanel()},
+                                                                    {"buttons", app->halvexButtonBarPanel()}};
+    for (std::size_t one = 0; one < panels.size(); ++one) {
+        const auto& [name, panel] = panels[one];
+        ASSERT_TRUE(panel && isShown(panel)) << name;
+        const Rectangle box = panel->getBounds(stage());
+        EXPECT_TRUE(box.x >= 0 && box.right() <= row.width) << name << " leaves the window";
+        for (std::size_t other = one + 1; other < panels.size(); ++other)
+            EXPECT_FALSE(box.intersects(panels[other].second->getBounds(stage())))
+                << name << " meets " << panels[other].first;
+    }
+}
+
+constexpr TopRow TOP_ROWS[] = {
+    {"Smallest", 500, 450},
+    {"SmallestFrench", 500, 450, true},
+    {"BelowTheSmallest", 301, 301},
+    {"Small", 800, 600},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, PavitoTopRowTest, testing::ValuesIn(TOP_ROWS),
+                         [](const testing::TestParamInfo<TopRow>& info) { return info.param.name; });
 
 TEST_F(PavitoTest, OnATabletTheCountDialogKeepsItsLimitsInStepWithTheWindow)
 {

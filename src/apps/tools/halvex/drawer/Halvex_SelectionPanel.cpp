@@ -58,9 +58,10 @@ std::string multiplierLabel(int multiplier, bool with100)
     return repeated(THIN_SPACE, before) + std::string(TIMES) + std::to_string(multiplier) + repeated(THIN_SPACE, after);
 }
 
-bool boxesMeet(const DisplayObject* one, const Ref<DisplayObject>& other)
+/// Whether the workspace counts the dragged object as over the bin; both must be on the stage.
+bool meetsBin(const Halvex_Workspace& workspace, const Ref<DisplayObject>& object, const Ref<DisplayObject>& bin)
 {
-    return one && other && one->stage() && other->stage() && one->hitTestObject(other);
+    return object && object->stage() && bin->stage() && workspace.overlapsBin(object);
 }
 
 } // namespace
@@ -311,7 +312,8 @@ bool Halvex_SelectionPanel::isOverBin(DragEvent& event) const
     if (!bin || !bin->recycle_btn())
         return false;
     const Ref<DisplayObject> binButton = bin->recycle_btn();
-    if (boxesMeet(event.dragger.get(), binButton))
+    const Ref<Halvex_Workspace>& workspace = root->workspace();
+    if (workspace && meetsBin(*workspace, event.dragger, binButton))
         return true;
     if (const Ref<Stage> stage = binButton->stage()) {
         const Rectangle box = binButton->getBounds(stage);
@@ -322,11 +324,9 @@ bool Halvex_SelectionPanel::isOverBin(DragEvent& event) const
     const auto& selected = root->multiSelector()->multiSelectObjectsArray()->elements();
     if (selected.size() <= 1)
         return false;
-    for (const auto& element : selected) {
-        if (boxesMeet(element.get(), binButton))
-            return true;
-    }
-    return false;
+    return workspace && std::ranges::any_of(selected, [&](const Ref<App_Element>& element) {
+               return meetsBin(*workspace, element, binButton);
+           });
 }
 
 void Halvex_SelectionPanel::handleCloneLanding(CloneEvent& event)

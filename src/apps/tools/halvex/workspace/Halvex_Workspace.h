@@ -132,6 +132,8 @@ public:
     /// One record per element on the object layer that is not on its way to the bin, bottom of the stack first.
     virtual ElementSnapshot toHistoryArray() const;
     virtual std::string testValidLocation(const Ref<Halvex_Element>& element, bool initialPlacement);
+    /// Whether a dragged object lies over the recycle bin: its box meets the bin's. The drawer lights the bin by it.
+    virtual bool overlapsBin(const Ref<DisplayObject>& object) const;
 
     /// The multiplier's extra copies, as children of the base element unless a container is given.
     virtual Elements makeMultipleCopies(const Ref<Halvex_Element>& baseElement,
@@ -186,6 +188,8 @@ protected:
     void setGridXOffset(double offset) { gridXOffset_ = offset; }
     void setGridYOffset(double offset) { gridYOffset_ = offset; }
     void setGridOtherMargin(double margin) { gridOtherMargin_ = margin; }
+    /// The side of a cell of the grid that the element size asks for.
+    double gridCellSize() const;
 
     /// The root's settings; the workspace is never used without them.
     Halvex_Settings& settings() const;
@@ -260,7 +264,6 @@ private:
     void recycleOnRelease(const Ref<Halvex_Element>& element, bool initialPlacement);
     bool isGroupMove() const;
     bool pointerOverBin() const;
-    bool overlapsBin(const Ref<DisplayObject>& object) const;
     bool overlapsPanel(const Ref<DisplayObject>& object) const;
 
     void deselectWorkspace();

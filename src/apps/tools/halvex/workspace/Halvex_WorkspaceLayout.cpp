@@ -93,13 +93,18 @@ double Halvex_Workspace::calculateGestureSlop(double cellWidth, double defaultSl
     return min(cellWidth / 2, 2 * defaultSlop);
 }
 
+double Halvex_Workspace::gridCellSize() const
+{
+    return round(settings().elementSize() / settings().gridDivisionsPerElementSize());
+}
+
 void Halvex_Workspace::drawGrid()
 {
     const double elementSize = settings().elementSize();
     if (!(elementSize >= SMALLEST_ELEMENT_SIZE))
         return warn("Warning element size too small");
     const double oldCellWidth = rectangularGrid() ? rectangularGrid()->cellWidth() : NaN;
-    const double cellSize = round(elementSize / settings().gridDivisionsPerElementSize());
+    const double cellSize = gridCellSize();
     calculateGridOffsets();
     const Bag bag = getGridInit(cellSize);
     if (grid_ && grid_->parent())

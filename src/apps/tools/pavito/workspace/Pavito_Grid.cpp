@@ -21,10 +21,20 @@ DESCRIBE(Pavito_Grid) {}
 double Pavito_Grid::labelFontSize() const
 {
     const Ref<Halvex> root = toolTarget();
-    double button = root ? root->buttonSize() : 0;
-    if (root && root->multiSelector() && root->multiSelector()->copyButton())
-        button = max(button, root->multiSelector()->copyButton()->width());
-    return min(round(LABEL_SIZE_PER_BUTTON * button), min(cellWidth(), cellHeight()) / 2 - 2);
+    return root ? labelFontSize(*root, cellWidth(), cellHeight()) : min(0.0, min(cellWidth(), cellHeight()) / 2 - 2);
+}
+
+double Pavito_Grid::labelFontSize(const Halvex& root, double cellWidth, double cellHeight)
+{
+    double button = root.buttonSize();
+    if (root.multiSelector() && root.multiSelector()->copyButton())
+        button = max(button, root.multiSelector()->copyButton()->width());
+    return min(round(LABEL_SIZE_PER_BUTTON * button), min(cellWidth, cellHeight) / 2 - 2);
+}
+
+double Pavito_Grid::labelWidth(int number, double size)
+{
+    return makeLabel(nullptr, number, size)->width();
 }
 
 void Pavito_Grid::endDraw()
@@ -42,12 +52,17 @@ void Pavito_Grid::endDraw()
 
 Ref<TextField1> Pavito_Grid::addLabel(int number, double size)
 {
-    return DisplayObject1::create<TextField1>(gridLabelLayer(), {{"textFormatInit", {{"size", size}}},
-                                                                 {"autoSize", "left"},
-                                                                 {"border", false},
-                                                                 {"selectable", false},
-                                                                 {"mouseEnabled", false},
-                                                                 {"text", std::to_string(number)}});
+    return makeLabel(gridLabelLayer(), number, size);
+}
+
+Ref<TextField1> Pavito_Grid::makeLabel(const Ref<DisplayObjectContainer>& layer, int number, double size)
+{
+    return DisplayObject1::create<TextField1>(layer, {{"textFormatInit", {{"size", size}}},
+                                                      {"autoSize", "left"},
+                                                      {"border", false},
+                                                      {"selectable", false},
+                                                      {"mouseEnabled", false},
+                                                      {"text", std::to_string(number)}});
 }
 
 void Pavito_Grid::numberColumns(double size)

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class Halvex;
 class TextField1;
 
 /// The tile workspace's grid: the framework's lined grid with its columns numbered along the top and its rows down
@@ -18,8 +19,13 @@ public:
 
     /// The font size of the numbers.
     double labelFontSize() const;
+    /// The font size of the numbers on a grid of those cells.
+    static double labelFontSize(const Halvex& root, double cellWidth, double cellHeight);
+    /// How wide a number is as the grid writes it.
+    static double labelWidth(int number, double size);
 
 private:
+    static Ref<TextField1> makeLabel(const Ref<DisplayObjectContainer>& layer, int number, double size);
     Ref<TextField1> addLabel(int number, double size);
     void numberColumns(double size);
     void numberRows(double size);

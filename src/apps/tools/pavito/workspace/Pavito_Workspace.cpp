@@ -9,6 +9,7 @@
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Grid.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
+#include "platform/display/Stage.h"
 #include "platform/system/Sound.h"
 
 // Layout, multiplier copies, the keyboard add, highlights and shapes.
@@ -21,6 +22,8 @@ namespace {
 constexpr double LABEL_ROOM_PER_BUTTON = 11.75 / 48;
 constexpr double DRAWER_WIDTHS_LEFT_FREE = 1.4;
 constexpr double OTHER_MARGINS = 5;
+/// The line round the drawer's tab.
+constexpr double TAB_OUTLINE = 1;
 constexpr int HUNDRED = 100;
 constexpr int TEN = 10;
 constexpr int ROW_OF_FIVE = 5;
@@ -61,14 +64,47 @@ void Pavito_Workspace::calculateGridOffsets()
     const Ref<App_AnnotationButtonPanel> annotationButtons = root->annotationButtonPanel();
     const double yOffset =
         annotationButtons ? 2 * labelRoom + annotationButtons->height() : 3 * root->margin() + root->buttonSize();
+    const Ref<Halvex_SelectionPanel> drawer = root->selectionPanel();
     double xOffset = labelRoom;
-    if (const Ref<Halvex_SelectionPanel> drawer = root->selectionPanel())
+    if (drawer)
         xOffset += DRAWER_WIDTHS_LEFT_FREE * drawer->drawWidth();
     if (root->multiSelector())
         xOffset += root->multiSelector()->highlightBoundsDifferential() + 1;
-    setGridXOffset(round(xOffset));
+    // Rounded up, the room beside the tab keeps every number wholly clear of it.
+    setGridXOffset(drawer ? max(round(xOffset), std::ceil(roomBesideTab(*drawer, yOffset))) : round(xOffset));
     setGridYOffset(round(yOffset));
     setGridOtherMargin(OTHER_MARGINS * root->margin());
+}
+
+double Pavito_Workspace::roomBesideTab(const Halvex_SelectionPanel& drawer, double yOffset) const
+{
+    const double cell = gridCellSize();
+    const double tab = drawer.toggleWidth();
+    if (!(cell > 0) || isnan(tab))
+        return 0;
+    // The tab stands at the middle of the drawer's right edge; the lowest row beside it has the widest number there.
+    const double tabBottom = drawer.y() + (drawer.drawHeight() + drawer.toggleHeight()) / 2 - y() - yOffset;
+    const double rows = std::floor((drawHeight() - OTHER_MARGINS * tileRoot()->margin() - yOffset) / cell);
+    const int lowestRowBesideTab = toInt(min(rows, std::ceil(tabBottom / cell)));
+    if (lowestRowBesideTab < 1)
+        return 0;
+    const double size = Pavito_Grid::labelFontSize(*tileRoot(), cell, cell);
+    return drawer.drawWidth() + tab + TAB_OUTLINE / 2 + Pavito_Grid::labelWidth(lowestRowBesideTab, size);
+}
+
+bool Pavito_Workspace::overlapsBin(const Ref<DisplayObject>& object) const
+{
+    return Super::overlapsBin(object) && !liesOnGrid(object);
+}
+
+bool Pavito_Workspace::liesOnGrid(const Ref<DisplayObject>& object) const
+{
+    if (!ctGrid_ || !ctGrid_->stage() || !object || !object->stage())
+        return false;
+    const Pavito_Grid& grid = *ctGrid_;
+    const Point middle = grid.globalToLocal(object->getBounds(object->stage()).centre());
+    return middle.x >= grid.xOffset() && middle.x < grid.xOffset() + grid.maxGridX() * grid.cellWidth() &&
+           middle.y >= grid.yOffset() && middle.y < grid.yOffset() + grid.maxGridY() * grid.cellHeight();
 }
 
 double Pavito_Workspace::getGridWidth(const Ref<Halvex_Element>&) const
