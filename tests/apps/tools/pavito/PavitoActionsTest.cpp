@@ -231,6 +231,48 @@ TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
     savePng(::testing::TempDir() + "/pavito-folded.png");
 }
 
+TEST_F(PavitoActionsTest, ARedoOverSizeStepsTheWindowHoldsStopsOnTheTilesItBringsBack)
+{
+    choose(0);
+    key(KeyCode::NUMBER_0, {.shift = true});
+    advance(300ms);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(300ms);
+    drag(tiles().front(), cell(12, 8), {}, 8);
+    advance(300ms);
+    key(KeyCode::NUMBER_2, {.ctrl = true});
+    advance(300ms);
+    // Two hundred tiles fit the smaller window only after several size steps, which its size then holds.
+    resize(800, 600);
+    advance(3s);
+    const std::vector<std::string> entries = descriptions();
+    ASSERT_GE(entries.size(), 7u);
+    ASSERT_THAT(std::vector(entries.begin() + 2, entries.begin() + 5),
+                ElementsAre("keyboardAddNew", "move", "keyboardAddNew"));
+    for (std::size_t index = 5; index < entries.size(); ++index)
+        ASSERT_THAT(entries[index], testing::StartsWith("setting change objectZoomFactor to ")) << index;
+    const Ref<App_History> history = app->appHistory();
+    const auto current = [&] { return history->currentEntry()->description; };
+
+    key(KeyCode::Z, {.ctrl = true});
+    advance(2s);
+    EXPECT_EQ(current(), "move") << "the size steps change nothing, and neither does the tiles' own size";
+    EXPECT_EQ(tiles().size(), 100u);
+
+    key(KeyCode::Y, {.ctrl = true});
+    advance(2s);
+    EXPECT_EQ(history->currentHistoryIndex(), 4) << "the redo reaches the added tiles and stops there";
+    EXPECT_EQ(tiles().size(), 200u);
+    EXPECT_TRUE(history->redoEnabled());
+
+    key(KeyCode::Y, {.ctrl = true});
+    advance(2s);
+    EXPECT_EQ(history->currentHistoryIndex(), static_cast<int>(entries.size()) - 1) << "the size steps pass in one";
+    EXPECT_FALSE(history->redoEnabled());
+    EXPECT_EQ(tiles().size(), 200u);
+    EXPECT_FALSE(isShown(app->statusArea()));
+}
+
 TEST_F(PavitoActionsTest, AMarqueeOverAStackKeepsItsTopTileAndAltKeepsThemAll)
 {
     choose(0);
