@@ -33,6 +33,28 @@ Bag boxBag(const Rectangle& box)
     return {{"x", box.x}, {"y", box.y}, {"drawWidth", box.width}, {"drawHeight", box.height}};
 }
 
+/// The shown dialogs that close on Escape, the one shown last at the end: one Escape closes that one alone.
+std::vector<Weak<DialogBox1>>& escapeOrder()
+{
+    static std::vector<Weak<DialogBox1>> order;
+    return order;
+}
+
+/// The press of Escape that closed a dialog. Every shown dialog hears it, and the next one down must not close too.
+Weak<KeyboardEvent>& spentEscape()
+{
+    static Weak<KeyboardEvent> press;
+    return press;
+}
+
+void forgetForEscape(const DialogBox1* dialog)
+{
+    std::erase_if(escapeOrder(), [dialog](const Weak<DialogBox1>& entry) {
+        const Ref<DialogBox1> shown = entry.lock();
+        return !shown || shown.get() == dialog;
+    });
+}
+
 } // namespace
 
 DESCRIBE(DialogBox1)
@@ -249,13 +271,17 @@ void DialogBox1::show()
     if (!parent())
         return warn("a dialog without a parent cannot be shown");
     raise();
-    if (listenForESC_ && stage())
+    if (listenForESC_ && stage()) {
         stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogBox1::keyHandler);
+        forgetForEscape(this);
+        escapeOrder().emplace_back(this);
+    }
 }
 
 void DialogBox1::close(bool doBroadcast)
 {
     setVisible(false);
+    forgetForEscape(this);
     if (stage())
         stage()->removeEventListener(KeyboardEvent::KEY_DOWN, this, &DialogBox1::keyHandler);
     if (doBroadcast)
@@ -270,9 +296,26 @@ void DialogBox1::dispatchDialogEvent(bool isVisible, DialogReason reason)
                  {.dialogBox = this, .reason = reason});
 }
 
+bool DialogBox1::takesEscape(KeyboardEvent& press) const
+{
+    if (spentEscape().get() == &press)
+        return false;
+    const auto& order = escapeOrder();
+    const auto topmost = std::find_if(order.rbegin(), order.rend(), [this](const Weak<DialogBox1>& entry) {
+        const Ref<DialogBox1> shown = entry.lock();
+        return shown && shown->visible() && shown->stage() == stage();
+    });
+    if (topmost == order.rend() || topmost->get() != this)
+        return false;
+    spentEscape() = &press;
+    return true;
+}
+
 void DialogBox1::keyHandler(KeyboardEvent& event)
 {
     if (event.keyCode == KeyCode::ESCAPE) {
+        if (!takesEscape(event))
+            return;
         close();
         dispatchDialogEvent(false, DialogReason::CloseEsc);
     } else if (event.keyCode == KeyCode::ENTER) {

@@ -25,6 +25,8 @@
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "platform/xml/XML.h"
@@ -562,6 +564,53 @@ TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelectio
     advance(700ms);
     EXPECT_DOUBLE_EQ(dialog->x(), where.x);
     EXPECT_DOUBLE_EQ(dialog->y(), where.y);
+}
+
+TEST_F(PavitoActionsTest, OneEscapeClosesTheDialogShownLastAndLeavesTheOneUnderIt)
+{
+    choose(0);
+    const auto saveDialog = [this]() -> Ref<DialogBox1> {
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        return findShown<FileDialogBox1>();
+    };
+    const auto newFolderDialog = [this]() -> Ref<DialogBox1> {
+        const auto plus = findIf<Button1>([](const Ref<Button1>& button) { return button->label()->text() == "+"; },
+                                          findShown<FileDialogBox1>());
+        click(plus);
+        advance(500ms);
+        return findShown<InputDialogBox1>();
+    };
+    const auto changeSelectedDialog = [this]() -> Ref<DialogBox1> {
+        click(app->sizingPanel()->paletteButton());
+        advance(300ms);
+        return app->sizingPanel()->selectedColourSettingDialog();
+    };
+    const auto settingsDialog = [this]() -> Ref<DialogBox1> {
+        click(app->halvexButtonBarPanel()->settingsButton());
+        advance(700ms);
+        return app->settingsDialog();
+    };
+    struct Case {
+        const char* name;
+        std::function<Ref<DialogBox1>()> openUnder;
+        std::function<Ref<DialogBox1>()> openOver;
+    };
+    for (const Case& test : {Case{"new folder over save", saveDialog, newFolderDialog},
+                             Case{"settings over change-selected", changeSelectedDialog, settingsDialog}}) {
+        SCOPED_TRACE(test.name);
+        const Ref<DialogBox1> under = test.openUnder();
+        ASSERT_TRUE(under && isShown(under));
+        const Ref<DialogBox1> over = test.openOver();
+        ASSERT_TRUE(over && isShown(over));
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        EXPECT_FALSE(isShown(over));
+        EXPECT_TRUE(isShown(under));
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        EXPECT_FALSE(isShown(under));
+    }
 }
 
 TEST_F(PavitoActionsTest, EveryTabOfTheChangeSelectedDialogShowsItsCaptionAndShapesWhole)
