@@ -55,5 +55,48 @@ TEST_F(PavitoAnnotation, KeysOtherThanItsOwnDoNotReachTheWorkspaceWhileTheDelete
     }
 }
 
+TEST_F(PavitoAnnotation, WithThePencilTheTrashTakesOnlyWhatThePencilDrewAndAsksBeforeAnyOtherDrawing)
+{
+    using enum older::DrawingType;
+    const Ref<older::kyCanvas_AlertBox> box = layer()->alertBox();
+    const auto trashAndSayNo = [&] {
+        click(controls().trashButton);
+        advance(700ms);
+        EXPECT_TRUE(box->isShowing());
+        if (box->isShowing())
+            click(box->buttonsArray().at(1));
+        advance(700ms);
+    };
+    pressPencilButton();
+    chooseTool(Rectangle);
+    drag(spot(0), spot(6), {}, 8);
+    advance(700ms);
+    chooseTool(Line);
+    drag(spot(2), spot(8), {}, 8);
+    advance(700ms);
+
+    // The line is still the canvas's current drawing, but the pencil did not draw it.
+    chooseTool(FreeDraw);
+    trashAndSayNo();
+    EXPECT_EQ(drawnTypes(), (std::vector{Rectangle, Line}));
+
+    drag(spot(10), spot(11), {}, 8);
+    advance(700ms);
+    ASSERT_EQ(drawnTypes(), (std::vector{Rectangle, Line, FreeDraw}));
+    click(controls().trashButton);
+    advance(700ms);
+    EXPECT_FALSE(box->isShowing());
+    EXPECT_EQ(drawnTypes(), (std::vector{Rectangle, Line}));
+
+    // Any key makes the latest drawing left the current one again.
+    key(KeyCode::S, {.ctrl = true});
+    advance(700ms);
+    key(KeyCode::ESCAPE);
+    advance(700ms);
+    chooseTool(FreeDraw);
+    trashAndSayNo();
+    EXPECT_EQ(drawnTypes(), (std::vector{Rectangle, Line}));
+}
+
 } // namespace
 } // namespace velmora
