@@ -1,6 +1,7 @@
 #include "core/utils/FileUtil.h"
 
 #include "platform/object/Trace.h"
+#include "platform/text/Unicode.h"
 
 #include <algorithm>
 #include <tuple>
@@ -28,7 +29,7 @@ int extensionIndexOf(const File& file, bool isDirectory, const std::vector<std::
 bool listedBefore(const FileEntry& first, const FileEntry& second)
 {
     const auto key = [](const FileEntry& entry) {
-        return std::tuple(entry.isDirectory, entry.extensionIndex, FileUtil::lowerCase(entry.fileName));
+        return std::tuple(entry.isDirectory, entry.extensionIndex, foldCase(entry.fileName));
     };
     return key(first) < key(second);
 }

@@ -168,7 +168,7 @@ protected:
     {
         const Ref<older::kyCanvas_AlertBox> box = layer()->alertBox();
         const auto ask = [&] {
-            // With the pencil the trash takes the latest drawing, so the question comes with nothing selected.
+            // With the pencil the trash takes what the pencil has just drawn; the question comes with nothing selected.
             chooseTool(DrawingType::NoCursor);
             this->click(spot(older::ALL_DRAWING_TYPES.size() + 1));
             this->advance(700ms);

@@ -270,6 +270,9 @@ private:
     Ref<kyCanvas_Layer> layer_;
     Weak<kyCanvas_Layer> lastTextFieldLayerModified_;
     Weak<kyCanvas_Layer> watchedForSecondPress_;
+    /// The freehand drawing made, or taken up to draw more, since the pencil was chosen: the one drawing that the
+    /// trash takes without asking because it is the current one. Any other goes only after the delete-all question.
+    Weak<kyCanvas_Layer> penDrawing_;
 
     DrawingType mode_ = DrawingType::FreeDraw;
     PointerHandler resizingMoveFuntion_;

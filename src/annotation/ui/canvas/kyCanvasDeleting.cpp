@@ -36,7 +36,8 @@ void kyCanvas::setHorizontalStepSize()
 bool kyCanvas::hasSomethingToDelete() const
 {
     const auto selectorSquare = layer_->selectorRectangle();
-    return textEditing_ || editor_->visible() || dragging_ || (mode_ == DrawingType::FreeDraw && layer_->width() > 0) ||
+    const bool penDrawing = mode_ == DrawingType::FreeDraw && layer_.get() == penDrawing_.get() && layer_->width() > 0;
+    return textEditing_ || editor_->visible() || dragging_ || penDrawing ||
            (selectorSquare && selectorSquare->visible());
 }
 

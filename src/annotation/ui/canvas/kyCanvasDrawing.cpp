@@ -78,6 +78,8 @@ void kyCanvas::openLayer()
     hideEditor();
     startMode();
     drawing_ = true;
+    if (mode_ == DrawingType::FreeDraw)
+        penDrawing_ = layer_;
     // A tap that only dismisses the editor leaves no drawing behind.
     layer_->setVisible(!editorWasVisible_);
     layer_->setColour(brush_->color());
@@ -169,6 +171,7 @@ void kyCanvas::startDrawingOnExistingFreeDrawLayer(const Ref<kyCanvas_Layer>& la
 {
     thePanel_->toggleDrawMode();
     layer_ = layer;
+    penDrawing_ = layer_;
     if (std::erase(layers_, layer_) == 0)
         warn("Drawing layer not found!");
     layers_.push_back(layer_);

@@ -31,6 +31,7 @@ void kyCanvas::changeMode(DrawingType newMode, bool setEditorToLatest)
 {
     endRunningGesture();
     drawing_ = false;
+    penDrawing_ = nullptr;
     textFieldTouchTimeout_.cancel();
     if (mode_ == DrawingType::FreeDraw && newMode != DrawingType::FreeDraw)
         leavePen();

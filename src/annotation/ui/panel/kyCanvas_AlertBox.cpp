@@ -107,20 +107,26 @@ void kyCanvas_AlertBox::changeButtons(const std::vector<std::string>& labels)
 
 void kyCanvas_AlertBox::showAlert()
 {
+    const bool wasShowing = isShowing();
     shownOn_ = stage();
     fitToStage();
     noTouchBackground_->setVisible(true);
     alertBox_->setVisible(true);
     shownOn_->addEventListener(KeyboardEvent::KEY_DOWN, this, &kyCanvas_AlertBox::handleKey);
     shownOn_->addEventListener(Event::RESIZE, this, &kyCanvas_AlertBox::fitToStage);
+    if (!wasShowing)
+        showingHandler_(true);
 }
 
 void kyCanvas_AlertBox::hideAlert()
 {
+    const bool wasShowing = isShowing();
     noTouchBackground_->setVisible(false);
     alertBox_->setVisible(false);
     if (shownOn_)
         std::exchange(shownOn_, nullptr)->removeEventListeners(this);
+    if (wasShowing)
+        showingHandler_(false);
 }
 
 void kyCanvas_AlertBox::layOutButtons()

@@ -19,6 +19,8 @@ class kyCanvas_AlertBox : public Sprite {
 public:
     /// Takes the chosen label.
     using Answer = Callback<const std::string&>;
+    /// Told true when the question comes up and false when it goes, however it goes.
+    using Showing = Callback<bool>;
 
     kyCanvas_AlertBox(std::string question, std::vector<std::string> labels, Answer returnFunction);
     void construct() override;
@@ -29,6 +31,8 @@ public:
     void showAlert();
     void hideAlert();
     bool isShowing() const { return alertBox_->visible(); }
+    /// The application turns its other keys off while the question shows, as under its own modal dialogs.
+    void setShowingHandler(Showing handler) { showingHandler_ = std::move(handler); }
 
     Ref<Sprite> box() const { return alertBox_; }
     Ref<TextField> theQuestionText() const { return theQuestionText_; }
@@ -43,6 +47,7 @@ private:
     std::string question_;
     std::vector<std::string> labels_;
     Answer returnFunction_;
+    Showing showingHandler_;
     Ref<Sprite> alertBox_;
     Ref<Sprite> noTouchBackground_;
     Ref<TextField> theQuestionText_;

@@ -199,7 +199,6 @@ void App_History::pushToHistoryArray()
         historyArray_[cutOff]->description = DISCARDED;
     }
     redoStack_.clear();
-    redoMarks_.clear();
     setUndoButtonState();
     setRedoButtonState();
 }
@@ -209,7 +208,6 @@ void App_History::resetArrays()
     historyArray_.clear();
     undoStack_.clear();
     redoStack_.clear();
-    redoMarks_.clear();
     sharedRecords_.clear();
     currentHistoryIndex_ = 0;
     setUndoButtonState();
@@ -227,11 +225,8 @@ bool App_History::undo()
     waitWithoutShields(appTarget_);
     const bool succeeded = undoEnabled() || needAnExtraRevert_ ? stepBack() : true;
     undoInProgress_ = false;
-    if (needAnExtraRevert_) {
-        const bool extraStepBefore = std::exchange(takingExtraStep_, true);
+    if (needAnExtraRevert_)
         undo();
-        takingExtraStep_ = extraStepBefore;
-    }
     if (newDescription_ == INITIAL_STATE)
         pictures_->removeAllFromStage();
     return succeeded;
@@ -243,7 +238,6 @@ bool App_History::stepBack()
     if (canUndo()) {
         const int target = historyArray_[undoStack_.back()]->undoToIndex;
         redoStack_.push_back(undoStack_.back());
-        redoMarks_.push_back(takingExtraStep_ ? RedoMark::passedByUndo : RedoMark::undoBegan);
         succeeded = revertToHistory(target);
         undoStack_.push_back(target);
         currentHistoryIndex_ = target;
@@ -277,16 +271,8 @@ bool App_History::stepForward()
     } else {
         currentHistoryIndex_ = redoStack_.back();
         redoStack_.pop_back();
-        const RedoMark mark = redoMarks_.back();
-        redoMarks_.pop_back();
         undoStack_.push_back(currentHistoryIndex_);
         succeeded = revertToHistory(currentHistoryIndex_);
-        // Redo mirrors the undo that filled the stack: it takes again the steps that undo took in one press, and
-        // never goes past the entry where that undo began, whatever the reverts changed.
-        if (mark == RedoMark::passedByUndo)
-            needAnExtraRevert_ = !redoStack_.empty();
-        else if (mark == RedoMark::undoBegan)
-            needAnExtraRevert_ = false;
     }
     setUndoButtonState();
     setRedoButtonState();

@@ -5,8 +5,6 @@
 #include "core/utils/FileUtil.h"
 #include "platform/events/EventDispatcher.h"
 
-#include <cstdint>
-
 namespace velmora {
 
 class AddressDialogs;
@@ -245,17 +243,6 @@ private:
     std::vector<Ref<HistoryEntry>> historyArray_;
     std::vector<int> undoStack_;
     std::vector<int> redoStack_;
-    /// How each entry of `redoStack_` got there, in the same order.
-    enum class RedoMark : std::uint8_t {
-        /// Put there by a document's step number: redo follows the rule on reverts that change nothing.
-        unmarked,
-        /// Passed by an undo's extra step: redo goes on past it, back to where that undo began.
-        passedByUndo,
-        /// The entry that an undo began from: a redo ends on it, so that undo then redo leaves the user where they
-        /// were.
-        undoBegan,
-    };
-    std::vector<RedoMark> redoMarks_;
     int currentHistoryIndex_ = 0;
     Ref<HistoryEntry> historyEntry_;
     SharedElementRecords sharedRecords_;
@@ -266,8 +253,6 @@ private:
     bool redoInProgress_ = false;
     bool currentlyRevertingToHistory_ = false;
     bool needAnExtraRevert_ = false;
-    /// Set while undo takes one more step of the same press.
-    bool takingExtraStep_ = false;
     bool keepPicturesAtNextInitialState_ = false;
     double undoRedoStepNumber_ = -1;
 

@@ -134,6 +134,7 @@ void App_AnnotationButtonPanel::listenToAnnotation()
                             [this] { appTarget()->deselectAll(true, true, false, true); });
     layer->addEventListener(kyEvent::CANVAS_TINT_LAYER_SHOW, this, [this] { handleTint(true); });
     layer->addEventListener(kyEvent::CANVAS_TINT_LAYER_HIDE, this, [this] { handleTint(false); });
+    layer->alertBox()->setShowingHandler({this, [this](bool shown) { appTarget()->reactToDialogVisibility(shown); }});
 
     const Ref<older::kyCanvas> canvas = layer->canvas();
     canvas->addEventListener(kyEvent::CANVAS_START_DRAW, this, [this] { appTarget()->orderLayers(true); });

@@ -34,13 +34,19 @@ Bag boxBag(const Rectangle& box)
     return {{"x", box.x}, {"y", box.y}, {"drawWidth", box.width}, {"drawHeight", box.height}};
 }
 
-/// The dialogs that listen for keys, in the order in which they began to: the last one stands in front.
+/// The shown dialogs that listen for keys, in the order in which they began to: the last one stands in front, and
+/// one Escape closes that one alone.
 struct KeyedDialogs {
     std::vector<Weak<DialogBox1>> order;
+    /// The press of Escape that closed a dialog. Every shown dialog hears it, and the next one down must not close too.
+    Weak<KeyboardEvent> spentEscape;
 
     void forget(const DialogBox1* dialog)
     {
-        std::erase_if(order, [dialog](const Weak<DialogBox1>& kept) { return !kept || kept.lock().get() == dialog; });
+        std::erase_if(order, [dialog](const Weak<DialogBox1>& kept) {
+            const Ref<DialogBox1> shown = kept.lock();
+            return !shown || shown.get() == dialog;
+        });
     }
 };
 
@@ -297,9 +303,27 @@ void DialogBox1::dispatchDialogEvent(bool isVisible, DialogReason reason)
                  {.dialogBox = this, .reason = reason});
 }
 
+bool DialogBox1::takesEscape(KeyboardEvent& press) const
+{
+    KeyedDialogs& keyed = runState<KeyedDialogs>();
+    if (keyed.spentEscape.get() == &press)
+        return false;
+    const std::vector<Weak<DialogBox1>>& order = keyed.order;
+    const auto topmost = std::find_if(order.rbegin(), order.rend(), [this](const Weak<DialogBox1>& entry) {
+        const Ref<DialogBox1> shown = entry.lock();
+        return shown && shown->visible() && shown->stage() == stage();
+    });
+    if (topmost == order.rend() || topmost->get() != this)
+        return false;
+    keyed.spentEscape = &press;
+    return true;
+}
+
 void DialogBox1::keyHandler(KeyboardEvent& event)
 {
     if (event.keyCode == KeyCode::ESCAPE) {
+        if (!takesEscape(event))
+            return;
         close();
         dispatchDialogEvent(false, DialogReason::CloseEsc);
     } else if (event.keyCode == KeyCode::ENTER) {

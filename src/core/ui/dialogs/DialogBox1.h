@@ -99,6 +99,8 @@ protected:
     virtual void dispatchDialogEvent(bool isVisible, DialogReason reason);
 
 private:
+    /// Whether this is the dialog shown last of those on the stage, and no other has closed on this press.
+    bool takesEscape(KeyboardEvent& press) const;
     void addParts();
     void layOutParts();
     void raise();

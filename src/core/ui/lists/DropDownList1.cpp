@@ -193,9 +193,20 @@ void DropDownList1::showImageAtIndex(int position)
     if (picture.visible())
         return;
     hideImages();
-    picture.setX((width() - picture.width()) / 2);
-    picture.setY((height() - picture.height()) / 2);
+    centreOnFace(picture);
     picture.setVisible(true);
+}
+
+void DropDownList1::centreOnFace(DisplayObject& picture) const
+{
+    if (!dropDownButton_ || picture.parent() != dropDownButton_)
+        return;
+    // By drawn extents, neither of which need start at its origin: a button's hidden highlight reaches round its
+    // shape, and half the face's outline lies outside the face.
+    const Point offset =
+        dropDownButtonImage_->getBounds(dropDownButton_).centre() - picture.getBounds(dropDownButton_).centre();
+    picture.setX(picture.x() + offset.x);
+    picture.setY(picture.y() + offset.y);
 }
 
 void DropDownList1::hideImages()

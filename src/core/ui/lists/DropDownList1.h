@@ -62,6 +62,7 @@ public:
 private:
     bool isListShowing() const;
     void addCornerMark();
+    void centreOnFace(DisplayObject& picture) const;
     void hideImages();
     void handleRowChoice();
     void listenToStage();

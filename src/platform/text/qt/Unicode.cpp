@@ -19,4 +19,9 @@ std::u32string decodeText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace("\r\n", "\n").toStdU32String();
 }
 
+std::string foldCase(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toCaseFolded().toStdString();
+}
+
 } // namespace velmora

@@ -182,8 +182,9 @@ protected:
     }
 
     /// Where the undo button can be pressed, pressing it undoes a step and the redo button brings it back, to the very
-    /// entry the undo began from. An open fly-out or a text in edit may take the first press or two, as it would from
-    /// a user.
+    /// entry the undo began from, unless that entry is a size step that the window's cap holds: a redo shows a change,
+    /// so it passes such a step. An open fly-out or a text in edit may take the first press or two, as it would from a
+    /// user.
     void expectUndoAndRedoAnswer()
     {
         const Ref<App_UndoRedoPanel> panel = app()->undoRedoPanel();
@@ -191,11 +192,18 @@ protected:
         if (!panel || !isShown(panel->undoButton()) || !history->undoEnabled() || !reachable(panel->undoButton()))
             return;
         const Ref<HistoryEntry> current = history->currentEntry();
+        const int currentIndex = history->currentHistoryIndex();
         EXPECT_TRUE(pressUntil(panel->undoButton(), [&] { return history->currentEntry() != current; }))
             << "the undo button does not answer";
         if (!isShown(panel->redoButton()) || !history->redoEnabled() || !reachable(panel->redoButton()))
             return;
-        EXPECT_TRUE(pressUntil(panel->redoButton(), [&] { return history->currentEntry() == current; }))
+        const auto broughtBack = [&] {
+            if (history->currentEntry() == current)
+                return true;
+            const bool passed = std::ranges::find(history->redoStack(), currentIndex) == history->redoStack().end();
+            return passed && current->description.starts_with("setting change objectZoomFactor");
+        };
+        EXPECT_TRUE(pressUntil(panel->redoButton(), broughtBack))
             << "the redo button does not bring back the entry that was undone";
     }
 

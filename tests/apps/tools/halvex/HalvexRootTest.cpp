@@ -593,7 +593,7 @@ TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
     EXPECT_FALSE(tool->appHistory()->needAnExtraRevert());
 }
 
-TEST_F(HalvexHistoryTest, ARedoTakesBackWhatOneUndoTookAndStopsWhereThatUndoBegan)
+TEST_F(HalvexHistoryTest, EachRedoStopsOnTheEntryItReachesUnlessThatIsASizeStepTheCapHolds)
 {
     const Ref<Halvex_Settings> settings = tool->toolSettings();
     const Ref<App_History> history = tool->appHistory();
@@ -621,15 +621,17 @@ TEST_F(HalvexHistoryTest, ARedoTakesBackWhatOneUndoTookAndStopsWhereThatUndoBega
     EXPECT_TRUE(tool->elementsOnWorkspace().empty());
 
     redoAndWait();
-    EXPECT_EQ(history->currentHistoryIndex(), 4) << "one redo brings the user back to where the undo began";
+    EXPECT_EQ(history->currentHistoryIndex(), 1) << "the entry reached is no size step: the redo ends there";
     EXPECT_EQ(tool->elementsOnWorkspace().size(), 1u);
     EXPECT_EQ(settings->objectZoomFactor(), 19);
     EXPECT_FALSE(tool->statusArea()->visible());
     EXPECT_FALSE(history->needAnExtraRevert());
     redoAndWait();
-    EXPECT_EQ(history->currentHistoryIndex(), 5);
+    EXPECT_EQ(history->currentHistoryIndex(), 5) << "one redo passes the size steps that change nothing";
     EXPECT_EQ(tool->elementsOnWorkspace().size(), 2u);
     EXPECT_FALSE(history->redoEnabled());
+    EXPECT_FALSE(tool->statusArea()->visible());
+    EXPECT_FALSE(history->needAnExtraRevert());
 }
 
 /// A history whose import fit a test may call directly.

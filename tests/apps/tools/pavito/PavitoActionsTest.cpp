@@ -25,6 +25,8 @@
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/buttons/CloseButton1.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "platform/xml/XML.h"
@@ -229,6 +231,48 @@ TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
         EXPECT_LT(tile->gridY(), smaller->maxGridY());
     }
     savePng(::testing::TempDir() + "/pavito-folded.png");
+}
+
+TEST_F(PavitoActionsTest, ARedoOverSizeStepsTheWindowHoldsStopsOnTheTilesItBringsBack)
+{
+    choose(0);
+    key(KeyCode::NUMBER_0, {.shift = true});
+    advance(300ms);
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(300ms);
+    drag(tiles().front(), cell(12, 8), {}, 8);
+    advance(300ms);
+    key(KeyCode::NUMBER_2, {.ctrl = true});
+    advance(300ms);
+    // Two hundred tiles fit the smaller window only after several size steps, which its size then holds.
+    resize(800, 600);
+    advance(3s);
+    const std::vector<std::string> entries = descriptions();
+    ASSERT_GE(entries.size(), 7u);
+    ASSERT_THAT(std::vector(entries.begin() + 2, entries.begin() + 5),
+                ElementsAre("keyboardAddNew", "move", "keyboardAddNew"));
+    for (std::size_t index = 5; index < entries.size(); ++index)
+        ASSERT_THAT(entries[index], testing::StartsWith("setting change objectZoomFactor to ")) << index;
+    const Ref<App_History> history = app->appHistory();
+    const auto current = [&] { return history->currentEntry()->description; };
+
+    key(KeyCode::Z, {.ctrl = true});
+    advance(2s);
+    EXPECT_EQ(current(), "move") << "the size steps change nothing, and neither does the tiles' own size";
+    EXPECT_EQ(tiles().size(), 100u);
+
+    key(KeyCode::Y, {.ctrl = true});
+    advance(2s);
+    EXPECT_EQ(history->currentHistoryIndex(), 4) << "the redo reaches the added tiles and stops there";
+    EXPECT_EQ(tiles().size(), 200u);
+    EXPECT_TRUE(history->redoEnabled());
+
+    key(KeyCode::Y, {.ctrl = true});
+    advance(2s);
+    EXPECT_EQ(history->currentHistoryIndex(), static_cast<int>(entries.size()) - 1) << "the size steps pass in one";
+    EXPECT_FALSE(history->redoEnabled());
+    EXPECT_EQ(tiles().size(), 200u);
+    EXPECT_FALSE(isShown(app->statusArea()));
 }
 
 TEST_F(PavitoActionsTest, AMarqueeOverAStackKeepsItsTopTileAndAltKeepsThemAll)
@@ -520,6 +564,53 @@ TEST_F(PavitoActionsTest, TheChangeSelectedDialogRecoloursAndReshapesTheSelectio
     advance(700ms);
     EXPECT_DOUBLE_EQ(dialog->x(), where.x);
     EXPECT_DOUBLE_EQ(dialog->y(), where.y);
+}
+
+TEST_F(PavitoActionsTest, OneEscapeClosesTheDialogShownLastAndLeavesTheOneUnderIt)
+{
+    choose(0);
+    const auto saveDialog = [this]() -> Ref<DialogBox1> {
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        return findShown<FileDialogBox1>();
+    };
+    const auto newFolderDialog = [this]() -> Ref<DialogBox1> {
+        const auto plus = findIf<Button1>([](const Ref<Button1>& button) { return button->label()->text() == "+"; },
+                                          findShown<FileDialogBox1>());
+        click(plus);
+        advance(500ms);
+        return findShown<InputDialogBox1>();
+    };
+    const auto changeSelectedDialog = [this]() -> Ref<DialogBox1> {
+        click(app->sizingPanel()->paletteButton());
+        advance(300ms);
+        return app->sizingPanel()->selectedColourSettingDialog();
+    };
+    const auto settingsDialog = [this]() -> Ref<DialogBox1> {
+        click(app->halvexButtonBarPanel()->settingsButton());
+        advance(700ms);
+        return app->settingsDialog();
+    };
+    struct Case {
+        const char* name;
+        std::function<Ref<DialogBox1>()> openUnder;
+        std::function<Ref<DialogBox1>()> openOver;
+    };
+    for (const Case& test : {Case{"new folder over save", saveDialog, newFolderDialog},
+                             Case{"settings over change-selected", changeSelectedDialog, settingsDialog}}) {
+        SCOPED_TRACE(test.name);
+        const Ref<DialogBox1> under = test.openUnder();
+        ASSERT_TRUE(under && isShown(under));
+        const Ref<DialogBox1> over = test.openOver();
+        ASSERT_TRUE(over && isShown(over));
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        EXPECT_FALSE(isShown(over));
+        EXPECT_TRUE(isShown(under));
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        EXPECT_FALSE(isShown(under));
+    }
 }
 
 TEST_F(PavitoActionsTest, EveryTabOfTheChangeSelectedDialogShowsItsCaptionAndShapesWhole)

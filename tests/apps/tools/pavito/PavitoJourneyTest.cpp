@@ -1,6 +1,8 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
@@ -8,7 +10,9 @@
 #include "apps/tools/pavito/drawer/Pavito_ColourButtonArrayPanel1.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/text/TextField1.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/dialogs/TitleBar1.h"
+#include "platform/files/File.h"
 #include "platform/xml/XML.h"
 
 #include <fstream>
@@ -220,6 +224,40 @@ TEST_F(PavitoTest, TheLanguageButtonOfTheOpeningDialogSwitchesEverythingToFrench
     click(app->sizingPanel()->paletteButton());
     advance(300ms);
     savePng(::testing::TempDir() + "/pavito-fr.png");
+}
+
+TEST_F(PavitoTest, TheFileDialogsListNamesWithoutRegardToTheCaseOfAnyLetter)
+{
+    choose(0);
+    const File documents = XMLUtilMobile::documentsDir();
+    ASSERT_TRUE(documents.createDirectory());
+    // In the order of their names with every letter in one case; were only A to Z folded, the accented capitals
+    // would come before every small accented letter.
+    const std::vector<std::string> names{"ambre.pavito", "Ours.pavito",  "école.pavito",
+                                         "Élan.pavito",  "émail.pavito", "Ôde.pavito"};
+    for (const std::string& name : {names[3], names[5], names[0], names[4], names[2], names[1]})
+        ASSERT_TRUE(documents.resolvePath(name).writeText("<Pavito/>"));
+
+    for (const int command : {KeyCode::S, KeyCode::O, KeyCode::I}) {
+        SCOPED_TRACE(command);
+        key(command, {.ctrl = true});
+        advance(500ms);
+        if (const auto warning = findShown<App_WarningDialog>())
+            click(warning->buttonArray().at(0));
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        ASSERT_TRUE(dialog);
+        std::vector<double> tops;
+        for (const std::string& name : names) {
+            const Ref<DisplayObject> line = findNamed(name, dialog);
+            ASSERT_TRUE(line) << name;
+            tops.push_back(line->y());
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(tops)) << testing::PrintToString(tops);
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        ASSERT_FALSE(isShown(dialog));
+    }
 }
 
 } // namespace

@@ -105,17 +105,36 @@ TEST_F(DialogBox1Test, OpeningsAreReportedEachTimeAndClosingsOnlyWhenAskedFor)
     EXPECT_THAT(dialog->events, ElementsAre("Open", "Open", "Open", "CloseProgrammatically"));
 }
 
-TEST_F(DialogBox1Test, OneEscapeClosesEveryDialogThatListens)
+TEST_F(DialogBox1Test, OneEscapeClosesTheListeningDialogShownLastAndTheNextClosesTheOneUnderIt)
 {
     const auto first = shown();
     const auto second = shown();
     const auto stubborn = shown({{"listenForESC", false}, {"closeOnClickOutside", false}});
     key(KeyCode::ENTER);
     key(KeyCode::ESCAPE);
+    EXPECT_THAT(first->events, ElementsAre("Open"));
+    EXPECT_THAT(second->events, ElementsAre("Open", "dialogCloseESC"));
+    key(KeyCode::ESCAPE);
     click({600, 600});
     EXPECT_THAT(first->events, ElementsAre("Open", "dialogCloseESC"));
     EXPECT_THAT(second->events, ElementsAre("Open", "dialogCloseESC"));
     EXPECT_TRUE(stubborn->visible());
+}
+
+TEST_F(DialogBox1Test, ADialogShownAgainIsTheOneThatEscapeClosesAndAHiddenOneTakesNoEscape)
+{
+    const auto first = shown();
+    const auto second = shown();
+    // Shown again while it shows: it comes to the front, though it heard the keys before the other.
+    first->show();
+    key(KeyCode::ESCAPE);
+    EXPECT_THAT(first->events, ElementsAre("Open", "Open", "dialogCloseESC"));
+    EXPECT_THAT(second->events, ElementsAre("Open"));
+
+    const auto hidden = shown();
+    hidden->setVisible(false);
+    key(KeyCode::ESCAPE);
+    EXPECT_THAT(second->events, ElementsAre("Open", "dialogCloseESC"));
 }
 
 TEST_F(DialogBox1Test, TheTitleRaisesAndDragsTheWindowButNotTheShield)

@@ -248,7 +248,6 @@ void App_History::positionHistory()
     const bool hasStep = undoRedoStepNumber_ >= 0;
     while (hasStep && undoStack_.size() > max(1, undoRedoStepNumber_)) {
         redoStack_.push_back(undoStack_.back());
-        redoMarks_.push_back(RedoMark::unmarked);
         undoStack_.pop_back();
     }
     currentHistoryIndex_ = undoStack_.back();
