@@ -114,9 +114,20 @@ void App_AreaSliding::setDrawHeight(double height)
 
 void App_AreaSliding::followNewSize()
 {
-    // The tab stands at the middle of its edge, which a slide does not move: a new size must place it again.
-    if (toggle_)
-        placeToggle();
+    // The tab stands at the middle of its edge, which a slide does not move: a new size must centre it again. Its own
+    // size is limited only when it is placed, so that a passing size of the drawer does not shrink it for good.
+    if (!toggle_)
+        return;
+    centreToggleOnEdge();
+    settle();
+}
+
+void App_AreaSliding::centreToggleOnEdge()
+{
+    if (isTopOrBottom(toggleSide_))
+        toggle_->setX((drawWidth() - toggleHeight_) / 2);
+    else
+        toggle_->setY((drawHeight() - toggleHeight_) / 2);
 }
 
 void App_AreaSliding::placeobjectLayer()
@@ -189,10 +200,7 @@ void App_AreaSliding::placeToggle()
                        {"shapeInit", {{"drawWidth", size.x}, {"drawHeight", size.y}}},
                        {"arrowWidth", ARROW_SHARE * size.x},
                        {"arrowHeight", ARROW_SHARE * size.y}});
-    if (lying)
-        toggle_->setX((drawWidth() - toggleHeight_) / 2);
-    else
-        toggle_->setY((drawHeight() - toggleHeight_) / 2);
+    centreToggleOnEdge();
     settle();
 
     floatUp_.cancel();

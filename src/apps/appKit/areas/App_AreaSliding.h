@@ -77,6 +77,8 @@ private:
 
     /// Places the tab and the sliding contents for a new size of the drawer.
     void followNewSize();
+    /// Puts the tab at the middle of the drawer's edge.
+    void centreToggleOnEdge();
     void makeToggle();
     double longestToggle() const;
     double standardToggleLength() const;
