@@ -1074,6 +1074,28 @@ TEST_F(DocumentTest, AHandOverLoadsFourSecondsLaterAndADropTakesOnlyItsFirstFile
     EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}}));
 }
 
+TEST_F(DocumentTest, TwoDocumentsHandedOverASecondApartAskOnceAndTheAnswerOpensTheLatter)
+{
+    makeWork();
+    invoke({place("former.xml", HAND_WRITTEN)});
+    advance(1s);
+    invoke({place("latter.xml", handWrittenWith("<x>400</x>\n      <y>300</y>\n      <ID>",
+                                                "<x>600</x>\n      <y>300</y>\n      <ID>"))});
+    int questions = 0;
+    for (int step = 0; step < 150; ++step) {
+        if (const auto question = findShown<App_OpenFileWarningDialog>()) {
+            ++questions;
+            click(question->buttonArray().at(0));
+        }
+        advance(100ms);
+        waitForAsyncWork();
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}}));
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
+}
+
 TEST_F(DocumentTest, AHandOverToAWindowThatNeverMaximizesLoadsAfterItsLastCheck)
 {
     startOnWholeStage({.windowObeys = false});
