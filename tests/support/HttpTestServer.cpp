@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -70,6 +71,21 @@ std::string HttpTestServer::stall(const std::string& path, std::string_view body
     return setAnswer(path, {.bytes = head("200 OK", body.size()).append(body, 0, body.size() / 2), .staysOpen = true});
 }
 
+std::string HttpTestServer::trickling(const std::string& path, std::string_view body)
+{
+    return setAnswer(path, {.bytes = head("200 OK", body.size()), .staysOpen = true, .trickled = std::string(body)});
+}
+
+bool HttpTestServer::trickle()
+{
+    const std::lock_guard lock(mutex_);
+    for (Trickle& trickle : trickles_) {
+        if (!trickle.rest.empty() && send(trickle.connection, trickle.rest.data(), 1, MSG_NOSIGNAL) == 1)
+            trickle.rest.erase(0, 1);
+    }
+    return !trickles_.empty();
+}
+
 std::string HttpTestServer::serveRaw(const std::string& path, std::string response)
 {
     return setAnswer(path, {.bytes = std::move(response)});
@@ -97,13 +113,20 @@ void HttpTestServer::acceptConnections()
             setsockopt(connection, SOL_SOCKET, direction, &PATIENCE, sizeof PATIENCE);
         const Answer answer = answerFor(readPath(connection));
         send(connection, answer.bytes.data(), answer.bytes.size(), MSG_NOSIGNAL);
-        if (answer.staysOpen)
+        if (!answer.trickled.empty()) {
+            const std::lock_guard lock(mutex_);
+            trickles_.push_back({connection, answer.trickled});
+        } else if (answer.staysOpen) {
             stalled.push_back(connection);
-        else
+        } else {
             close(connection);
+        }
     }
     for (const int connection : stalled)
         close(connection);
+    const std::lock_guard lock(mutex_);
+    for (const Trickle& trickle : std::exchange(trickles_, {}))
+        close(trickle.connection);
 }
 
 } // namespace velmora

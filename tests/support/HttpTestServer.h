@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace velmora {
 
@@ -22,6 +23,10 @@ public:
     std::string redirect(const std::string& path, const std::string& location);
     /// Sends the first half of the body and then nothing more, keeping the connection open.
     std::string stall(const std::string& path, std::string_view body);
+    /// Sends the head and then nothing more, keeping the connection open, until `trickle` sends the body's bytes.
+    std::string trickling(const std::string& path, std::string_view body);
+    /// Sends the next byte of the body to every download of a trickling path; false while none has begun.
+    bool trickle();
     /// Sends exactly these bytes, status line and headers included, and hangs up.
     std::string serveRaw(const std::string& path, std::string response);
 
@@ -33,6 +38,14 @@ private:
     struct Answer {
         std::string bytes;
         bool staysOpen = false;
+        /// What `trickle` sends afterwards.
+        std::string trickled;
+    };
+
+    /// An open connection and what is still to trickle down it.
+    struct Trickle {
+        int connection = -1;
+        std::string rest;
     };
 
     std::string setAnswer(const std::string& path, Answer answer);
@@ -43,6 +56,7 @@ private:
     int port_ = 0;
     std::mutex mutex_;
     std::map<std::string, Answer> answers_;
+    std::vector<Trickle> trickles_;
     std::thread thread_;
 };
 

@@ -351,7 +351,9 @@ private:
     bool isDocumentDialogShown() const;
     void openStartDocumentWhenReady();
     void listenForDocuments();
-    /// Notes it in `fileInvoked`; false when there is none or the application cannot open one yet.
+    /// Before the first screen is complete, which a document opened now would be lost to.
+    bool isStartingUp() const;
+    /// Notes it in `fileInvoked`; false when there is none.
     bool takeFirstDocument(const std::vector<std::string>& names);
     void invokeHandler(InvokeEvent& event);
     void onDragEnter(NativeDragEvent& event);
@@ -415,6 +417,10 @@ private:
 
     std::string filePathFromURL_;
     std::string fileInvoked_;
+    /// A document was handed over during the start-up, and opens once it is over.
+    bool handOverWaitsForStart_ = false;
+    /// The pending step of the waits before a handed-over or dropped document loads.
+    DelayedCall handOverStep_;
     int maximizeWaitCounter_ = 0;
 };
 

@@ -5,10 +5,11 @@
 
 namespace velmora {
 
-void PhotoLibrary::browseForImage()
+void PhotoLibrary::browseForImage(const std::string& language)
 {
     const FileFilter pictures{"Images", "*.jpg;*.jpeg;*.png;*.gif;*.JPG;*.JPEG;*.PNG;*.GIF"};
-    if (PictureChooser::current().open({.filter = pictures, .onAnswer = {this, &PhotoLibrary::reportChoice}}))
+    if (PictureChooser::current().open(
+            {.filter = pictures, .onAnswer = {this, &PhotoLibrary::reportChoice}, .language = language}))
         return;
     delayedCall(0ms, this, [this] { dispatchEvent(make<ErrorEvent>(ErrorEvent::ERROR, "Cannot open the chooser")); });
 }

@@ -28,8 +28,9 @@ class PhotoLibrary : public PermissionTarget {
 public:
     PhotoLibrary() : PermissionTarget(PermissionKind::photoLibrary) {}
 
-    /// Opens the chooser and returns. `MediaEvent::SELECT`, `Event::CANCEL` or `ErrorEvent::ERROR` follows.
-    void browseForImage();
+    /// Opens the chooser, speaking that language ("fr"), and returns. `MediaEvent::SELECT`, `Event::CANCEL` or
+    /// `ErrorEvent::ERROR` follows.
+    void browseForImage(const std::string& language);
 
 private:
     void reportChoice(const std::vector<File>& files);

@@ -34,16 +34,11 @@ QString nameFilter(const FileFilter& filter)
 /// Chooses a picture in the desktop's own file dialog.
 class SystemPictureChooser : public PictureChooser {
 public:
-    SystemPictureChooser()
-    {
-        if (translator_.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&translator_);
-    }
-
     bool open(Request request) override
     {
         if (dialog_ && dialog_->isVisible())
             return false;
+        speak(request.language);
         dialog_ = std::make_unique<QFileDialog>(nullptr, QString(), startFolder(), nameFilter(request.filter));
         dialog_->setFileMode(request.several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         QObject::connect(dialog_.get(), &QDialog::finished, [this, onAnswer = request.onAnswer](int result) {
@@ -56,6 +51,15 @@ public:
     }
 
 private:
+    /// Qt's own texts in that language, from its translations; English where they are not installed.
+    void speak(const std::string& language)
+    {
+        QApplication::removeTranslator(&translator_);
+        const QLocale locale(QString::fromStdString(language));
+        if (translator_.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&translator_);
+    }
+
     void showOverActiveWindow()
     {
         dialog_->setWindowModality(Qt::ApplicationModal);

@@ -16,6 +16,8 @@ public:
         bool several = false;
         /// Called in a later turn; with no files if the user cancelled.
         Callback<const std::vector<File>&> onAnswer;
+        /// The language of the dialog's own texts, as a code such as "fr": the program's, not the desktop's.
+        std::string language = "en";
     };
 
     static std::shared_ptr<PictureChooser> standard();

@@ -36,6 +36,7 @@ void URLLoader::close()
     currentLoad_ = nullptr;
     transfer_.reset();
     silenceTimer_.cancel();
+    downloadTimer_.cancel();
 }
 
 std::string_view URLLoader::text() const
@@ -61,6 +62,8 @@ void URLLoader::download(const std::string& url)
     transfer_ = std::make_unique<WebTransfer>(QUrl(QString::fromStdString(url).trimmed()),
                                               Callback<>(currentLoad_, [this] { followTransfer(); }));
     restartSilenceTimer();
+    downloadTimer_ =
+        delayedCall(DOWNLOAD_LIMIT, this, [this] { fail(ErrorEvent::IO_ERROR, "The download takes too long"); });
 }
 
 void URLLoader::followTransfer()

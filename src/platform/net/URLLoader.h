@@ -19,6 +19,10 @@ class URLLoader : public EventDispatcher {
 public:
     /// A server that is silent for this long has failed.
     static constexpr Milliseconds SILENCE_LIMIT = 30s;
+    /// A download that has not finished in this time has failed, however steadily its bytes come: a lesson with all
+    /// its photos comes well within it on a slow school connection, and a server that trickles must not keep the
+    /// window waiting for good.
+    static constexpr Milliseconds DOWNLOAD_LIMIT = 5min;
 
     URLLoader();
     ~URLLoader() override;
@@ -46,6 +50,7 @@ private:
     Ref<Object> currentLoad_; ///< The receiver of the load's callbacks, which therefore lapse when it is given up.
     std::unique_ptr<WebTransfer> transfer_;
     DelayedCall silenceTimer_;
+    DelayedCall downloadTimer_;
 };
 
 } // namespace velmora

@@ -574,6 +574,51 @@ TEST_F(DocumentTest, AStalledDownloadGivesUpAndGivesTheWindowBack)
     EXPECT_EQ(placements(), work);
 }
 
+TEST_F(DocumentTest, AnAddressWhoseServerTricklesFailsAtTheDownloadLimitAndLeavesTheWork)
+{
+    makeWork();
+    const std::vector<Placement> work = placements();
+    const std::vector<std::string> descriptions = app->descriptions();
+    HttpTestServer server;
+    // A byte every 20 s, so that the server is never silent for long; the download runs in real time.
+    const auto trickleFor = [&](Milliseconds time) {
+        for (Milliseconds waited = 0ms; waited < time; waited += 20s) {
+            server.trickle();
+            const auto sent = std::chrono::steady_clock::now();
+            waitUntil([&] { return std::chrono::steady_clock::now() - sent > 50ms; });
+            advance(20s);
+        }
+    };
+    for (const std::string name : {"/lesson.xml", "/photo.png"}) {
+        key(KeyCode::O, {.shift = true, .ctrl = true});
+        advanceFrames(2);
+        const auto dialog = findShown<InputDialogBox1>();
+        ASSERT_TRUE(dialog) << name;
+        advance(1s);
+        dialog->setInputText("");
+        type(server.trickling(name, HAND_WRITTEN));
+        key(KeyCode::ENTER);
+        confirmOpen(1s);
+        advance(1s);
+        waitUntil([&] { return server.trickle(); });
+
+        trickleFor(4min);
+        EXPECT_TRUE(isBusy()) << name << ": the download goes on while bytes come";
+        EXPECT_FALSE(app->allowInteraction()) << name;
+        trickleFor(2min);
+        EXPECT_FALSE(isBusy()) << name << ": but not for good";
+        EXPECT_TRUE(app->allowInteraction()) << name;
+        const Ref<AlertDialog> alert = shownAlert();
+        ASSERT_TRUE(alert) << name;
+        EXPECT_TRUE(findIf<TextField>(
+            [](const Ref<TextField>& field) { return field->text().find("IO Error") != std::string::npos; }, alert))
+            << name;
+        EXPECT_EQ(placements(), work) << name;
+        EXPECT_EQ(app->descriptions(), descriptions) << name;
+        click(find<Button1>(alert));
+    }
+}
+
 TEST_F(DocumentTest, ADeadAddressIsReported)
 {
     invoke({HttpTestServer::deadUrl() + "lesson.xml"});
@@ -1072,6 +1117,28 @@ TEST_F(DocumentTest, AHandOverLoadsFourSecondsLaterAndADropTakesOnlyItsFirstFile
     ASSERT_TRUE(dropFiles({600, 400}, {second, first, first}));
     letItLoad();
     EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}}));
+}
+
+TEST_F(DocumentTest, TwoDocumentsHandedOverASecondApartAskOnceAndTheAnswerOpensTheLatter)
+{
+    makeWork();
+    invoke({place("former.xml", HAND_WRITTEN)});
+    advance(1s);
+    invoke({place("latter.xml", handWrittenWith("<x>400</x>\n      <y>300</y>\n      <ID>",
+                                                "<x>600</x>\n      <y>300</y>\n      <ID>"))});
+    int questions = 0;
+    for (int step = 0; step < 150; ++step) {
+        if (const auto question = findShown<App_OpenFileWarningDialog>()) {
+            ++questions;
+            click(question->buttonArray().at(0));
+        }
+        advance(100ms);
+        waitForAsyncWork();
+    }
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}}));
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(app->allowInteraction());
 }
 
 TEST_F(DocumentTest, AHandOverToAWindowThatNeverMaximizesLoadsAfterItsLastCheck)

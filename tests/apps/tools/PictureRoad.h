@@ -8,6 +8,7 @@
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
+#include "apps/appKit/panels/App_LanguageButtonPanel.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
@@ -339,6 +340,29 @@ protected:
         EXPECT_EQ(ImageCatalog::instance().catalog().size(), 3u);
 
         dropAFileThatIsNoPicture();
+    }
+
+    /// The picture chooser speaks the program's language, also after the language button switches it.
+    void chooseInTheProgramsLanguage(const Ref<App_Button1>& languageButton)
+    {
+        const auto chooserLanguage = [this]() -> std::string {
+            this->click(root()->annotationButtonPanel()->imageButton());
+            this->advance(300ms);
+            const auto& chooser = this->services().pictureChooser;
+            EXPECT_TRUE(chooser->isOpen());
+            if (!chooser->isOpen())
+                return "";
+            const std::string language = chooser->request->language;
+            chooser->cancel();
+            this->advance(1s);
+            return language;
+        };
+        EXPECT_EQ(chooserLanguage(), "en");
+        for (const std::string switched : {"fr", "en"}) {
+            this->click(languageButton);
+            this->advance(1s);
+            EXPECT_EQ(chooserLanguage(), switched);
+        }
     }
 
     /// Presses the picture button and chooses one file in the chooser it opens.

@@ -26,12 +26,12 @@ struct PhotoLibraryTest : testing::Test {
 
 TEST_F(PhotoLibraryTest, ReportsAChoiceACancelAndAFailure)
 {
-    library->browseForImage();
+    library->browseForImage("en");
     services.pictureChooser->choose({File("/photos/cat.jpg")});
-    library->browseForImage();
+    library->browseForImage("en");
     services.pictureChooser->cancel();
     services.pictureChooser->failsToOpen = true;
-    library->browseForImage();
+    library->browseForImage("en");
 
     EXPECT_TRUE(heard.empty());
     Scheduler::instance().advance(1ms);
@@ -41,11 +41,11 @@ TEST_F(PhotoLibraryTest, ReportsAChoiceACancelAndAFailure)
 TEST_F(PhotoLibraryTest, TheRealChooserDoesNotBlockAndOpensOnlyOnce)
 {
     PictureChooser::replace(nullptr);
-    library->browseForImage();
+    library->browseForImage("en");
     Scheduler::instance().advance(1ms);
     EXPECT_TRUE(heard.empty());
 
-    library->browseForImage();
+    library->browseForImage("en");
     Scheduler::instance().advance(1ms);
     EXPECT_THAT(heard, ElementsAre("error"));
 }

@@ -89,6 +89,26 @@ TEST_F(URLLoaderTest, GivesUpOnAServerThatStalls)
     EXPECT_EQ(outcome, "ioError");
 }
 
+TEST_F(URLLoaderTest, GivesUpOnADownloadThatTricklesPastItsLimit)
+{
+    int reports = 0;
+    loader->addEventListener(ProgressEvent::PROGRESS, loader, [&] { ++reports; });
+    loader->load(server.trickling("/trickle", std::string(100, 'x')));
+    waitUntil([&] { return server.trickle(); });
+    // A byte every 20 s: the server is never silent for long.
+    constexpr Milliseconds BETWEEN_BYTES = 20s;
+    for (Milliseconds waited = 0ms; waited + BETWEEN_BYTES < URLLoader::DOWNLOAD_LIMIT; waited += BETWEEN_BYTES) {
+        waitUntil([&] { return reports > 0; });
+        reports = 0;
+        Scheduler::instance().advance(BETWEEN_BYTES);
+        ASSERT_EQ(outcome, "") << waited.count();
+        server.trickle();
+    }
+    waitUntil([&] { return reports > 0; });
+    Scheduler::instance().advance(BETWEEN_BYTES + 1s);
+    EXPECT_EQ(outcome, "ioError") << "sooner than the server's silence would say";
+}
+
 TEST_F(URLLoaderTest, ALoadThatIsGivenUpSaysNothingMore)
 {
     loader->load(folder.write("first", "first"));

@@ -54,6 +54,13 @@ void App_PictureHost::noteProgress()
         app->statusArea()->tooLongTimer()->reset();
 }
 
+std::string App_PictureHost::languageCode() const
+{
+    static const TextPair CODES{"en", "fr"};
+    const Ref<App> app = appTarget_;
+    return app ? app->localized(CODES) : PictureHost::languageCode();
+}
+
 PictureHost::FailureTexts App_PictureHost::failureTexts() const
 {
     const Ref<App> app = appTarget_;

@@ -19,6 +19,7 @@ public:
     void showBusyIndicatorWithShields() override;
     void stopTriggeringShields() override;
     void noteProgress() override;
+    std::string languageCode() const override;
     FailureTexts failureTexts() const override;
 
     void setImageStep(int step) override;

@@ -53,9 +53,13 @@ void App::checkOpenFilePath()
 {
     // During the start-up the document would be opened, and its history then wiped by the start-up's own first
     // entry; `openStartDocumentWhenReady` reads it once the start-up is over.
-    if (!filePathFromURL_.empty() || buildingForFirstTime_ || !appHistory_ || !statusArea_)
+    if (!filePathFromURL_.empty() || isStartingUp())
         return;
-    const std::string name = NativeApplication::instance()->startParameters()["openFilePath"].text();
+    // A document handed over during the start-up came later than the start parameter, which names the launch's own
+    // document if it has one; so it is the one to open.
+    const std::string name = std::exchange(handOverWaitsForStart_, false)
+                                 ? fileInvoked_
+                                 : NativeApplication::instance()->startParameters()["openFilePath"].text();
     if (name == NO_START_DOCUMENT || addressOf(name).empty()) {
         filePathFromURL_ = NO_START_DOCUMENT;
         return;
@@ -82,10 +86,15 @@ void App::listenForDocuments()
     addEventListener(NativeDragEvent::NATIVE_DRAG_DROP, this, &App::onDragDrop);
 }
 
+bool App::isStartingUp() const
+{
+    return buildingForFirstTime_ || !appHistory_ || !statusArea_;
+}
+
 bool App::takeFirstDocument(const std::vector<std::string>& names)
 {
     const std::string address = names.empty() ? "" : addressOf(names.front());
-    if (address.empty() || !statusArea_)
+    if (address.empty())
         return false;
     WindowUtil::maximizeIfMinimized(stage()->nativeWindow());
     fileInvoked_ = address;
@@ -94,15 +103,25 @@ bool App::takeFirstDocument(const std::vector<std::string>& names)
 
 void App::invokeHandler(InvokeEvent& event)
 {
-    if (takeFirstDocument(event.arguments))
-        proceedWithInvocation();
+    if (!takeFirstDocument(event.arguments))
+        return;
+    if (isStartingUp()) {
+        // The first screen would replace it; `checkOpenFilePath` opens the latest one as soon as that screen is ready.
+        handOverWaitsForStart_ = true;
+        return;
+    }
+    proceedWithInvocation();
 }
 
 void App::proceedWithInvocation()
 {
     showBusyWithShields();
+    // A chain of waits that is running loads the address noted last; a second chain would ask a second question,
+    // and the first answer would be lost to it.
+    if (handOverStep_.pending())
+        return;
     maximizeWaitCounter_ = 0;
-    delayedCall(HAND_OVER_WAIT, this, &App::loadWhenMaximized);
+    handOverStep_ = delayedCall(HAND_OVER_WAIT, this, &App::loadWhenMaximized);
 }
 
 void App::onDragEnter(NativeDragEvent& event)
@@ -113,7 +132,7 @@ void App::onDragEnter(NativeDragEvent& event)
 
 void App::onDragDrop(NativeDragEvent& event)
 {
-    if (!takeFirstDocument(event.files))
+    if (!statusArea_ || !takeFirstDocument(event.files) || handOverStep_.pending())
         return;
     maximizeWaitCounter_ = 0;
     loadWhenMaximized();
@@ -125,9 +144,9 @@ void App::loadWhenMaximized()
     const Ref<NativeWindow> window = stage()->nativeWindow();
     if (window && window->displayState() != DisplayState::maximized && maximizeWaitCounter_ < MOST_WINDOW_CHECKS) {
         ++maximizeWaitCounter_;
-        delayedCall(WINDOW_CHECK_INTERVAL, this, &App::loadWhenMaximized);
+        handOverStep_ = delayedCall(WINDOW_CHECK_INTERVAL, this, &App::loadWhenMaximized);
     } else {
-        delayedCall(WAIT_BEFORE_LOAD, this, &App::loadInvokedFile);
+        handOverStep_ = delayedCall(WAIT_BEFORE_LOAD, this, &App::loadInvokedFile);
     }
 }
 

@@ -148,7 +148,6 @@ protected:
     virtual void drawerShownAtBeginning(App_Event& event);
     void resizeTimerHandler(Event& tick) override;
     void loadFromOpenFilePath() override;
-    void proceedWithInvocation() override;
     void setWorkspaceSizeOnLoadParameters(const Record& sizes, int language) override;
 
     void setToolSettings(const Ref<Halvex_Settings>& settings) { toolSettings_ = settings; }

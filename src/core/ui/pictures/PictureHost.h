@@ -20,6 +20,7 @@ public:
     void showBusyIndicatorWithShields() override {}
     void stopTriggeringShields() override {}
     void noteProgress() override {}
+    std::string languageCode() const override { return "en"; }
 
     virtual FailureTexts failureTexts() const
     {

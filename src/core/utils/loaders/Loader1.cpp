@@ -54,7 +54,7 @@ void Loader1::handlePermission(const PermissionEvent& event)
 void Loader1::readyToBrowse()
 {
     appTarget_->hideBusyIndicator();
-    mediaSource_->browseForImage();
+    mediaSource_->browseForImage(appTarget_->languageCode());
 }
 
 void Loader1::imageSelected(const MediaEvent& event)

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// What a picture loader needs of the application: its permission service and its busy indicator.
+/// What a picture loader needs of the application: its permission service, its busy indicator and its language.
 class PictureLoaderHost {
 public:
     virtual ~PictureLoaderHost() = default;
@@ -17,6 +17,8 @@ public:
     virtual void stopTriggeringShields() = 0;
     /// Keeps an indicator that is showing from giving up.
     virtual void noteProgress() = 0;
+    /// The language the application speaks now, as a code for the system's own dialogs: "en" or "fr".
+    virtual std::string languageCode() const = 0;
 };
 
 } // namespace velmora

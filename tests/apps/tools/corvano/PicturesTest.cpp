@@ -27,6 +27,11 @@ TEST_F(CorvanoPictures, PicturesComeInByEveryOtherWay)
     comeInEveryOtherWay();
 }
 
+TEST_F(CorvanoPictures, ThePictureChooserSpeaksTheProgramsLanguage)
+{
+    chooseInTheProgramsLanguage(tool()->langPanel()->langButton());
+}
+
 TEST_F(CorvanoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
 {
     actAtOnceAfterALoad();

@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_ButtonFiring1.h"
+#include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "core/display/grids/Grid1.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
@@ -58,6 +59,38 @@ TEST_F(CorvanoStartUp, TheStartDocumentOpensOnceTheStartUpIsOverAndLaterResizesL
     }
     EXPECT_EQ(descriptions(), history) << "the lesson is not replaced by the start document again";
     EXPECT_EQ(workspace()->currencies().size(), 3U);
+}
+
+TEST_F(CorvanoStartUp, ADocumentHandedOverDuringTheStartUpOpensOnceTheFirstScreenIsReady)
+{
+    dragOut(25, {700, 400});
+    const std::string former = ::testing::TempDir() + "/corvano-handed-over-first.xml";
+    std::ofstream(former) << tool()->appHistory()->buildDocument().toXMLString();
+    dragOut(100, {800, 400});
+    const std::string latter = ::testing::TempDir() + "/corvano-handed-over-last.xml";
+    std::ofstream(latter) << tool()->appHistory()->buildDocument().toXMLString();
+    const std::vector<std::string> saved = descriptions();
+
+    // When the first and the last are handed over: at the launch, while the splash shows, and late in the start-up.
+    for (const auto& [first, second] :
+         std::vector<std::pair<Milliseconds, Milliseconds>>{{0ms, 0ms}, {0ms, 600ms}, {1500ms, 3000ms}}) {
+        restart();
+        make<Corvano>();
+        advance(first);
+        invoke({former});
+        advance(second - first);
+        ASSERT_TRUE(tool()->buildingForFirstTime()) << second.count();
+        invoke({latter});
+        ASSERT_TRUE(advanceUntil([this] { return workspace() && workspace()->currencies().size() == 2; }, 20s))
+            << second.count();
+        advance(10s);
+        EXPECT_EQ(descriptions(), saved) << "the latter opens, once: " << second.count();
+        EXPECT_EQ(workspace()->currencies().size(), 2U);
+        EXPECT_TRUE(drawer()->isOpen());
+        EXPECT_FALSE(isShown(tool()->statusArea()));
+        EXPECT_TRUE(tool()->allowInteraction());
+        EXPECT_TRUE(tool()->keyboardShortcutsEnabled());
+    }
 }
 
 TEST_F(CorvanoStartUp, TheTabClosesAndOpensTheDrawerWithoutHistoryInEitherLanguage)

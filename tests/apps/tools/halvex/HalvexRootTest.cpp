@@ -295,7 +295,7 @@ TEST(HalvexStartDocument, OpensOnceTheDrawerHasFinishedItsFirstOpening)
     EXPECT_TRUE(tool->selectionPanel()->isOpen());
 }
 
-TEST(HalvexHandOver, DropsADocumentHandedOverDuringTheFirstBuildAndOpensOneAfterIt)
+TEST(HalvexHandOver, OpensADocumentHandedOverDuringTheFirstBuildOnceItIsOverAndOneAfterIt)
 {
     const std::string path = ::testing::TempDir() + "/halvex-handed-over.xml";
     {
@@ -311,11 +311,16 @@ TEST(HalvexHandOver, DropsADocumentHandedOverDuringTheFirstBuildAndOpensOneAfter
     ASSERT_TRUE(tool->buildingForFirstTime());
     stage.invoke({path});
     ASSERT_TRUE(HalvexTestTool::startUp(stage));
-    stage.advance(40s);
-    EXPECT_EQ(tool->toolSettings()->multiplier(), 1);
+    ASSERT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
+    EXPECT_THAT(tool->descriptions(), ElementsAre(App_History::INITIAL_STATE, "setting change multiplier to 5"));
 
+    tool->toolSettings()->setMultiplier(2);
     stage.invoke({path});
-    EXPECT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s));
+    const auto question = [&] { return stage.findShown<App_WarningDialog>(); };
+    if (stage.advanceUntil([&] { return static_cast<bool>(question()); }, 7s))
+        stage.click(question()->buttonArray().at(0));
+    EXPECT_TRUE(stage.advanceUntil([&] { return tool->toolSettings()->multiplier() == 5; }, 20s))
+        << "and one handed over after it opens too";
 }
 
 // Recycling

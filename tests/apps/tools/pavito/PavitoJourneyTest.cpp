@@ -136,6 +136,38 @@ TEST_F(PavitoTest, TheStartDocumentOpensOverTheOpeningDialogOnceAndLaterResizesL
     EXPECT_EQ(tiles().size(), 3u);
 }
 
+TEST_F(PavitoTest, ADocumentHandedOverDuringTheStartUpOpensOnceTheFirstScreenIsReady)
+{
+    choose(0);
+    dragOut(0, 3, 2);
+    const std::string former = ::testing::TempDir() + "/pavito-handed-over-first.xml";
+    std::ofstream(former) << app->appHistory()->buildDocument().toXMLString();
+    dragOut(2, 5, 4);
+    const std::string latter = ::testing::TempDir() + "/pavito-handed-over-last.xml";
+    std::ofstream(latter) << app->appHistory()->buildDocument().toXMLString();
+    const std::vector<std::string> saved = descriptions();
+
+    // When the first hands each over: at the launch, while the splash shows, and just before the opening dialog.
+    for (const auto& [first, second] :
+         std::vector<std::pair<Milliseconds, Milliseconds>>{{0ms, 0ms}, {0ms, 600ms}, {1200ms, 2300ms}}) {
+        restart();
+        app = make<Pavito>();
+        advance(first);
+        invoke({former});
+        advance(second - first);
+        ASSERT_TRUE(app->buildingForFirstTime()) << second.count();
+        invoke({latter});
+        ASSERT_TRUE(advanceUntil([this] { return app->workspace() && tiles().size() == 2; }, 20s)) << second.count();
+        advance(10s);
+        EXPECT_EQ(descriptions(), saved) << "the latter opens, once: " << second.count();
+        EXPECT_EQ(tiles().size(), 2u);
+        EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+        EXPECT_FALSE(isShown(app->statusArea()));
+        EXPECT_TRUE(app->allowInteraction());
+        EXPECT_TRUE(app->keyboardShortcutsEnabled());
+    }
+}
+
 TEST_F(PavitoTest, TilesDraggedOutLandOnTheirCellsAndUndoAndRedoTakeThemAway)
 {
     choose(0);

@@ -37,6 +37,11 @@ TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
     comeInEveryOtherWay();
 }
 
+TEST_F(PavitoPictures, ThePictureChooserSpeaksTheProgramsLanguage)
+{
+    chooseInTheProgramsLanguage(app->langPanel()->langButton());
+}
+
 TEST_F(PavitoPictures, APictureIsRecordedWhateverComesJustAfterItsLoad)
 {
     actAtOnceAfterALoad();

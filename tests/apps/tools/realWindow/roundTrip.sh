@@ -2,7 +2,7 @@
 # Drives one program in a real window with real input, as a teacher would: drags an object out of the drawer,
 # saves it through the in-app dialog, undoes the drop and opens the document again through the in-app dialog, and
 # quits; opens the document from the command line, as a file manager does with a desktop entry's Exec line; then
-# hands the document over from a second launch to the running window.
+# hands the document over from a second launch to the running window, and to a window that is still starting.
 # Checks the saved document, the examples copied into the documents folder, and the screen at every step.
 #
 #   roundTrip.sh TOOL PROGRAM SHOTS [DESKTOP_ENTRY]
@@ -215,4 +215,18 @@ confirm confirm
 [[ $(window_state "$window") == Normal ]] || fail "The window that took the document is $(window_state "$window")"
 await handedOver $drop_point "$object" "The handed-over document"
 quit "The program, asked to close after the hand-over,"
+
+echo "== Hand a document over from a second launch while the first is still starting"
+start starting
+deadline=$((SECONDS + 10))
+until xdotool search --pid "$running" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "The program showed no window"
+    sleep 0.05
+done
+early_log=$scratch/early.log
+LOGS+=("$early_log")
+timeout 10 "${opener[@]}" "$copy" >"$early_log" 2>&1 || fail "The early second launch failed with status $?"
+shoot earlyHandOver
+await handedOverAtStart $drop_point "$object" "The document handed over during the start"
+quit "The program, asked to close after the early hand-over,"
 echo "== Passed"

@@ -20,6 +20,7 @@ struct Host : Object, PictureLoaderHost {
     void showBusyIndicatorWithShields() override { log += "show "; }
     void stopTriggeringShields() override { log += "decode "; }
     void noteProgress() override {}
+    std::string languageCode() const override { return "en"; }
 
     LoadHandlers handlers()
     {

@@ -506,10 +506,4 @@ void Halvex::loadFromOpenFilePath()
     Super::loadFromOpenFilePath();
 }
 
-void Halvex::proceedWithInvocation()
-{
-    if (!buildingForFirstTime())
-        Super::proceedWithInvocation();
-}
-
 } // namespace velmora
