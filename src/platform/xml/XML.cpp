@@ -1,5 +1,7 @@
 #include "platform/xml/XML.h"
 
+#include "platform/xml/XmlCharacters.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -35,11 +37,13 @@ bool isElement(pugi::xml_node node)
     return node.type() == pugi::node_element;
 }
 
+/// References are read here rather than by pugixml, so that one to a character that XML forbids, such as U+0000 or
+/// one beyond Unicode, gives U+FFFD instead of cutting the text short or giving bytes that are no UTF-8.
 std::string textOf(pugi::xml_node node)
 {
     std::string text;
     for (const pugi::xml_node piece : node)
-        text += piece.value();
+        text += piece.type() == pugi::node_cdata ? std::string(piece.value()) : XmlCharacters::unescaped(piece.value());
     return std::string(withoutOuterSpace(text));
 }
 
@@ -47,10 +51,11 @@ bool readElement(pugi::xml_node node, XML& element, int depth)
 {
     if (depth > XML::MAX_DEPTH)
         return false;
-    element.name = node.name();
+    // What is no character of XML would make every later save of it unreadable to other programs.
+    element.name = XmlCharacters::repaired(node.name());
     const auto childCount = std::count_if(node.begin(), node.end(), isElement);
     if (childCount == 0) {
-        element.text = textOf(node);
+        element.text = XmlCharacters::repaired(textOf(node));
         return true;
     }
     element.children.reserve(childCount);
@@ -62,12 +67,15 @@ bool readElement(pugi::xml_node node, XML& element, int depth)
 /// XML has no way to write the other control characters, so they are left out.
 bool isWritable(char letter)
 {
-    return static_cast<unsigned char>(letter) >= ' ' || letter == '\n' || letter == '\t';
+    return static_cast<unsigned char>(letter) >= ' ' || letter == '\n' || letter == '\t' || letter == '\r';
 }
 
 void writeText(std::string_view text, std::string& out)
 {
-    for (const char letter : text) {
+    std::string writable;
+    writable.reserve(text.size());
+    std::ranges::copy_if(text, std::back_inserter(writable), isWritable);
+    for (const char letter : XmlCharacters::repaired(writable)) {
         if (letter == '&')
             out += "&amp;";
         else if (letter == '<')
@@ -76,7 +84,7 @@ void writeText(std::string_view text, std::string& out)
             out += "&gt;";
         else if (letter == '\r')
             out += "&#xD;";
-        else if (isWritable(letter))
+        else
             out += letter;
     }
 }
@@ -110,7 +118,8 @@ std::optional<XML> XML::parse(std::string_view document)
         return std::nullopt;
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
-    if (!tree.load_buffer(document.data(), document.size(), pugi::parse_default | pugi::parse_fragment))
+    constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
+    if (!tree.load_buffer(document.data(), document.size(), OPTIONS))
         return std::nullopt;
     const pugi::xml_node root = tree.first_child();
     XML element;

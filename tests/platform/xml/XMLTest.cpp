@@ -1,5 +1,7 @@
 #include "platform/xml/XML.h"
 
+#include "platform/xml/XmlCharacters.h"
+
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -46,6 +48,42 @@ TEST(XMLTest, ReadsWhatOtherProgramsAdd)
     EXPECT_EQ(*document, (XML{.name = "doc", .children = {{"a", "xé<y> z"}, {"b"}}}));
     EXPECT_EQ(document->child("b"), &document->children[1]);
     EXPECT_EQ(document->child("c"), nullptr);
+}
+
+TEST(XMLTest, WhatIsNoCharacterOfXmlIsReadAsTheReplacementCharacter)
+{
+    const std::string R(XmlCharacters::REPLACEMENT);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a\xFFz", "a" + R + "z"},
+        {"\xC3z", R + "z"},
+        {"\xC0\xAF", R + R},
+        {"\xED\xA0\x80", R + R + R},
+        {"\xF4\x90\x80\x80", R + R + R + R},
+        {"\xEF\xBF\xBE", R},
+        {"&#x110000;", R},
+        {"&#99999999999999999999;", R},
+        {"&#xD800;&#xDFFF;", R + R},
+        {"&#0;z&#1;&#x1F;&#xFFFF;", R + "z" + R + R + R},
+        {"\x01z", R + "z"},
+        {"\xC3\xA9&#233;&#xE9;&#x1F600;\t&#9;z", "\xC3\xA9\xC3\xA9\xC3\xA9\xF0\x9F\x98\x80\t\tz"},
+        {"&lt;&amp;&gt;&quot;&apos;", "<&>\"'"},
+        {"&e; & &#xZZ; &#;", "&e; & &#xZZ; &#;"},
+        {"<![CDATA[&#0;]]>", "&#0;"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::optional<XML> document = XML::parse("<t>" + text + "</t>");
+        ASSERT_TRUE(document) << text;
+        EXPECT_EQ(document->text, expected) << text;
+        EXPECT_TRUE(XmlCharacters::areAllowed(document->toXMLString())) << text;
+        EXPECT_EQ(XML::parse(document->toXMLString()), document) << text;
+    }
+    EXPECT_EQ(XML::parse("<d><a\xFF>1</a\xFF></d>").value().children.at(0).name, "a" + R);
+}
+
+TEST(XMLTest, WritesWellFormedUtf8WhateverItIsGiven)
+{
+    const std::string R(XmlCharacters::REPLACEMENT);
+    EXPECT_EQ((XML{"t", "a\xFF\xED\xA0\x80z\xEF\xBF\xBF"}.toXMLString()), "<t>a" + R + R + R + R + "z" + R + "</t>");
 }
 
 TEST(XMLTest, RefusesMalformedDocuments)
