@@ -100,5 +100,39 @@ TEST(XMLTest, DepthSizeAndEntitiesAreBounded)
     EXPECT_EQ(XML::parse("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>").value().text, "&e;");
 }
 
+TEST(XMLTest, EachElementHasNoMoreChildrenThanItsNameAllows)
+{
+    const XML::Limits limits{.children = 3, .childrenByName = {{"pictures", 2}}};
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"<d><pictures><p/><p/></pictures><a/><a/></d>", true},
+        {"<d><pictures><p/><p/><p/></pictures></d>", false},
+        {"<d><x><pictures><p>1</p><p/><p/></pictures></x></d>", false},
+        {"<d><a/><a/><a/></d>", true},
+        {"<d><a/><a/><a/><a/></d>", false},
+        {"<d><pictures><!-- <p/><p/><p/> --><![CDATA[<p/><p/>]]><?pi <p/> ?><p a='>' b=\"/>\"/><p>x</p></pictures></d>",
+         true},
+        {"<!DOCTYPE d [<!ELEMENT d ANY><!ATTLIST d a CDATA '>'>]><d><a/><a/><a/></d>", true},
+        {"<d><pictures><p\n/><p\t></p><p/></pictures></d>", false},
+    };
+    for (const auto& [document, accepted] : cases) {
+        EXPECT_EQ(XML::isWithinLimits(document, limits), accepted) << document;
+        EXPECT_EQ(XML::parse(document, limits).has_value(), accepted) << document;
+        EXPECT_TRUE(XML::parse(document)) << document;
+    }
+}
+
+TEST(XMLTest, LimitsHoldInAnyEncoding)
+{
+    const XML::Limits limits{.childrenByName = {{"pictures", 2}}};
+    const auto utf16 = [](std::string_view text) {
+        std::string wide = "\xFF\xFE";
+        for (const char letter : text)
+            wide += std::string{letter, '\0'};
+        return wide;
+    };
+    EXPECT_TRUE(XML::parse(utf16("<d><pictures><p/><p/></pictures></d>"), limits));
+    EXPECT_FALSE(XML::parse(utf16("<d><pictures><p/><p/><p/></pictures></d>"), limits));
+}
+
 } // namespace
 } // namespace velmora
