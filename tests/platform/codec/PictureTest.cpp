@@ -9,8 +9,8 @@
 #include "platform/system/Assets.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TemporaryFolder.h"
-#include "tests/platform/codec/PngWriter.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/PngWriter.h"
 
 #include <gtest/gtest.h>
 

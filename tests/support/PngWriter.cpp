@@ -1,4 +1,4 @@
-#include "tests/platform/codec/PngWriter.h"
+#include "tests/support/PngWriter.h"
 
 #include <array>
 #include <span>
@@ -126,7 +126,8 @@ Bytes PngWriter::bytes() const
     Bytes header;
     appendBigEndian(header, static_cast<std::uint32_t>(width));
     appendBigEndian(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {static_cast<std::uint8_t>(bitDepth), colourType, 0, 0, static_cast<std::uint8_t>(interlaced)});
+    header.insert(header.end(),
+                  {static_cast<std::uint8_t>(bitDepth), colourType, 0, 0, static_cast<std::uint8_t>(interlaced)});
     appendChunk(out, "IHDR", header);
     if (gammaTimes100000) {
         Bytes gamma;
