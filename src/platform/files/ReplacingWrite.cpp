@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <random>
 
 namespace velmora {
@@ -19,6 +20,8 @@ constexpr std::size_t RANDOM_LENGTH = 6;
 /// A name taken meanwhile by another save is tried again with other letters.
 constexpr int MOST_NAME_TRIES = 16;
 constexpr mode_t NEW_FILE_MODE = 0666;
+/// Links that lead on further are taken for a loop.
+constexpr int MOST_LINKS = 40;
 
 constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
@@ -40,6 +43,21 @@ std::string folderOf(const std::string& path)
 std::string nameOf(const std::string& path)
 {
     return path.substr(path.rfind('/') + 1);
+}
+
+/// Where a link leads, or the path itself, so that a save through a link replaces the file it names and keeps the
+/// link; the file need not exist yet.
+std::string linkedPath(const std::string& path)
+{
+    std::filesystem::path followed = path;
+    std::error_code error;
+    for (int links = 0; links < MOST_LINKS && std::filesystem::is_symlink(followed, error); ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(followed, error);
+        if (error)
+            return path;
+        followed = target.is_absolute() ? target : followed.parent_path() / target;
+    }
+    return std::filesystem::is_symlink(followed, error) ? path : followed.lexically_normal().string();
 }
 
 /// Closes the file when it goes.
@@ -174,10 +192,11 @@ std::string ReplacingWrite::temporaryName(std::string_view name, std::string_vie
     return '.' + std::string(name) + std::string(MARK) + std::string(randomPart);
 }
 
-bool ReplacingWrite::write(const std::string& path, std::span<const std::uint8_t> bytes)
+bool ReplacingWrite::write(const std::string& given, std::span<const std::uint8_t> bytes)
 {
-    if (path.empty() || nameOf(path).empty())
+    if (given.empty() || nameOf(given).empty())
         return false;
+    const std::string path = linkedPath(given);
     removeLeftovers(folderOf(path));
     Temporary temporary{openUnnamed(folderOf(path))};
     const bool unnamed = temporary.descriptor >= 0;

@@ -17,7 +17,7 @@ public:
     /// The temporary name for a file of that name, with its random part.
     static std::string temporaryName(std::string_view name, std::string_view randomPart);
 
-    /// Replaces the file's content, keeping its permissions; false leaves it as it was.
+    /// Replaces the file's content, keeping its permissions and any link that leads to it; false leaves it as it was.
     [[nodiscard]] static bool write(const std::string& path, std::span<const std::uint8_t> bytes);
     /// Removes the leftovers of killed saves in the folder: temporary files that no running save holds.
     static void removeLeftovers(const std::string& folder);

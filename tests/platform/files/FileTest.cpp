@@ -118,14 +118,17 @@ TEST_F(FileTest, ASaveRemovesOnlyTheLeftoversOfItsOwnKilledSaves)
     EXPECT_EQ(at("lesson.pavito").readText(), "today");
 }
 
-TEST_F(FileTest, ASaveKeepsThePermissionsOfTheFileItReplaces)
+TEST_F(FileTest, ASaveKeepsThePermissionsOfTheFileItReplacesAndTheLinkThatLeadsToIt)
 {
-    const std::string path = folder.write("shared.pavito", "yesterday");
+    const std::string path = folder.write("lessons/shared.pavito", "yesterday");
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(at("shared.pavito").writeText("today"));
+    std::filesystem::create_symlink("lessons/shared.pavito", at("link.pavito").nativePath());
+    ASSERT_TRUE(at("link.pavito").writeText("today"));
     struct stat after {};
     ASSERT_EQ(stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 0777, 0640u);
+    EXPECT_TRUE(std::filesystem::is_symlink(at("link.pavito").nativePath()));
+    EXPECT_EQ(at("lessons/shared.pavito").readText(), "today");
 }
 
 TEST_F(FileTest, RefusesToReadWhatIsMissingEndlessOrHuge)
