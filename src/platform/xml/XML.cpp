@@ -174,12 +174,9 @@ bool isWritable(char letter)
     return static_cast<unsigned char>(letter) >= ' ' || letter == '\n' || letter == '\t' || letter == '\r';
 }
 
-void writeText(std::string_view text, std::string& out)
+void writeCharacters(std::string_view text, std::string& out)
 {
-    std::string writable;
-    writable.reserve(text.size());
-    std::ranges::copy_if(text, std::back_inserter(writable), isWritable);
-    for (const char letter : XmlCharacters::repaired(writable)) {
+    for (const char letter : text) {
         if (letter == '&')
             out += "&amp;";
         else if (letter == '<')
@@ -191,6 +188,19 @@ void writeText(std::string_view text, std::string& out)
         else
             out += letter;
     }
+}
+
+/// Control characters, which XML cannot write, are left out, and what is no UTF-8 becomes U+FFFD.
+void writeText(std::string_view text, std::string& out)
+{
+    if (XmlCharacters::areAllowed(text)) {
+        writeCharacters(text, out);
+        return;
+    }
+    std::string writable;
+    writable.reserve(text.size());
+    std::ranges::copy_if(text, std::back_inserter(writable), isWritable);
+    writeCharacters(XmlCharacters::repaired(writable), out);
 }
 
 void writeElement(const XML& element, std::size_t indent, std::string& out)
