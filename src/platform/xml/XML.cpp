@@ -144,9 +144,16 @@ bool isElement(pugi::xml_node node)
 std::string textOf(pugi::xml_node node)
 {
     std::string text;
-    for (const pugi::xml_node piece : node)
-        text += piece.type() == pugi::node_cdata ? std::string(piece.value()) : XmlCharacters::unescaped(piece.value());
-    return std::string(withoutOuterSpace(text));
+    for (const pugi::xml_node piece : node) {
+        if (piece.type() == pugi::node_cdata)
+            text += piece.value();
+        else
+            XmlCharacters::appendUnescaped(piece.value(), text);
+    }
+    const std::string_view inner = withoutOuterSpace(text);
+    if (inner.size() == text.size())
+        return text;
+    return std::string(inner);
 }
 
 bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits& limits)

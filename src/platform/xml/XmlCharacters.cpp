@@ -117,6 +117,11 @@ std::optional<std::string> referenced(std::string_view name)
 bool XmlCharacters::areAllowed(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
+        // Most of a document is printable ASCII, which needs no decoding.
+        if (const auto byte = static_cast<std::uint8_t>(text[at]); byte >= 0x20 && byte < CONTINUATION_LOW) {
+            ++at;
+            continue;
+        }
         const Decoded decoded = decodeAt(text, at);
         if (!isAllowed(decoded))
             return false;
@@ -125,10 +130,10 @@ bool XmlCharacters::areAllowed(std::string_view text)
     return true;
 }
 
-std::string XmlCharacters::repaired(std::string_view text)
+std::string XmlCharacters::repaired(std::string text)
 {
     if (areAllowed(text))
-        return std::string(text);
+        return text;
     std::string out;
     out.reserve(text.size() + REPLACEMENT.size());
     for (std::size_t at = 0; at < text.size();) {
@@ -142,10 +147,8 @@ std::string XmlCharacters::repaired(std::string_view text)
     return out;
 }
 
-std::string XmlCharacters::unescaped(std::string_view text)
+void XmlCharacters::appendUnescaped(std::string_view text, std::string& out)
 {
-    std::string out;
-    out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t ampersand = std::min(text.find('&', at), text.size());
         out.append(text.substr(at, ampersand - at));
@@ -158,7 +161,6 @@ std::string XmlCharacters::unescaped(std::string_view text)
         out.append(character ? *character : "&");
         at = character ? semicolon + 1 : at + 1;
     }
-    return out;
 }
 
 } // namespace velmora
