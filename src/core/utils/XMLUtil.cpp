@@ -10,7 +10,34 @@ namespace {
 constexpr Milliseconds PAUSE_BEFORE_CONFIRMATION = 100ms;
 constexpr Milliseconds PAUSE_AFTER_LOAD = 500ms;
 
+/// Items of any one list or keys of any one record; a freehand path is the longest list a lesson makes.
+constexpr std::size_t MOST_ITEMS = 1'000'000;
+constexpr std::size_t MOST_STATES = 100'000;
+constexpr std::size_t MOST_ELEMENTS = 200'000;
+constexpr std::size_t MOST_DRAWINGS = 100'000;
+constexpr std::size_t MOST_PICTURES = 10'000;
+constexpr std::size_t MOST_PICTURE_STEPS = 100'000;
+
 } // namespace
+
+const XML::Limits& XMLUtil::documentLimits()
+{
+    static const XML::Limits limits{.children = MOST_ITEMS,
+                                    .childrenByName = {{"stateArray", MOST_STATES},
+                                                       {"undoArray", MOST_STATES},
+                                                       {"elementsArray", MOST_ELEMENTS},
+                                                       {"objectCollectionsArray", MOST_ELEMENTS},
+                                                       {"annotationArray", MOST_DRAWINGS},
+                                                       {"imageCatalog", MOST_PICTURES},
+                                                       {"imageFileCatalog", MOST_PICTURES},
+                                                       {"imageStepArray", MOST_PICTURE_STEPS}}};
+    return limits;
+}
+
+bool XMLUtil::isWithinLimits(std::string_view text)
+{
+    return text.size() <= File::MAX_SIZE && XML::isWithinLimits(text, documentLimits());
+}
 
 void XMLUtil::beginRequest(LoadHandler loadHandler, ErrorHandler errorHandler, bool doImport)
 {
@@ -61,7 +88,7 @@ void XMLUtil::handleLoaded()
         hooks_.imageHandler(address_);
         return;
     }
-    std::optional<XML> parsed = XML::parse(finished->text());
+    std::optional<XML> parsed = XML::parse(finished->text(), documentLimits());
     if (!parsed) {
         fail(FileError::XMLError);
         return;
@@ -80,7 +107,7 @@ void XMLUtil::readFile(const File& file)
         fail(FileError::IoError);
         return;
     }
-    const std::optional<XML> document = XML::parse(file.readText().value_or(""));
+    const std::optional<XML> document = XML::parse(file.readText().value_or(""), documentLimits());
     if (document)
         loadHandler_(*document);
     else

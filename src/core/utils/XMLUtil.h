@@ -26,6 +26,12 @@ public:
 
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
+    /// How many records of each kind a document may hold: far more than a lesson makes, few enough that a document
+    /// beyond them is refused before it costs memory. A document that is saved keeps to them as well.
+    static const XML::Limits& documentLimits();
+    /// Whether the document text would be read again, as far as its size and limits go.
+    static bool isWithinLimits(std::string_view text);
+
     /// Opens or imports what is at a web or file address, asking first when work would be lost.
     void loadXMLFromURL(const std::string& address, LoadHandler loadHandler, ErrorHandler errorHandler,
                         bool doImport = false);

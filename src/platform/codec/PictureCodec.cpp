@@ -1,6 +1,7 @@
 #include "platform/codec/PictureCodec.h"
 
 #include "platform/codec/Utf8Bytes.h"
+#include "platform/codec/qt/PngReader.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/qt/Pixels.h"
 #include "platform/system/BackgroundWorker.h"
@@ -40,12 +41,9 @@ void prepareReaders()
     QImageReader::setAllocationLimit(MAX_ALLOCATION);
 }
 
-/// Safe on any thread.
-QImage readImage(std::span<const std::uint8_t> file)
+/// JPEG and GIF; PNG is libpng's, since Qt's reader gives wrong pixels for some kinds of it.
+QImage readWithQt(std::span<const std::uint8_t> file, const char* format)
 {
-    const char* format = formatOf(file);
-    if (!format)
-        return {};
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), std::ssize(file));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, format);
@@ -53,8 +51,20 @@ QImage readImage(std::span<const std::uint8_t> file)
     reader.setAutoTransform(true);
     if (!isAcceptable(reader.size()))
         return {};
+    return reader.read();
+}
 
-    QImage image = reader.read();
+/// Safe on any thread.
+QImage readImage(std::span<const std::uint8_t> file)
+{
+    const char* format = formatOf(file);
+    if (!format)
+        return {};
+    QImage image = std::string_view(format) == "png"
+                       ? PngReader::read(file, PictureCodec::MAX_SIDE, PictureCodec::MAX_PIXELS)
+                       : readWithQt(file, format);
+    if (image.isNull())
+        return {};
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     // Phones take photos in a wider colour space, which would look dull if it were taken for the screen's.
     if (image.colorSpace().isValid())

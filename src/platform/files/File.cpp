@@ -2,9 +2,9 @@
 
 #include "platform/codec/Utf8Bytes.h"
 #include "platform/files/Folders.h"
+#include "platform/files/ReplacingWrite.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -156,10 +156,7 @@ std::optional<std::string> File::readText() const
 
 bool File::writeBytes(std::span<const std::uint8_t> bytes) const
 {
-    QSaveFile file(qtText(path_));
-    const auto size = static_cast<qint64>(bytes.size());
-    return !path_.empty() && file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(bytes.data()), size) == size && file.flush() && file.commit();
+    return ReplacingWrite::write(path_, bytes);
 }
 
 bool File::writeText(std::string_view text) const

@@ -54,7 +54,8 @@ public:
     std::optional<Bytes> readBytes() const;
     /// As readBytes, for UTF-8 text; a byte-order mark is left out.
     std::optional<std::string> readText() const;
-    /// Writes a temporary file and renames it, so that a failure leaves the earlier content whole.
+    /// Writes a temporary file and renames it, so that a failure leaves the earlier content whole and a killed save
+    /// leaves nothing that the next save in the folder does not remove.
     [[nodiscard]] bool writeBytes(std::span<const std::uint8_t> bytes) const;
     [[nodiscard]] bool writeText(std::string_view text) const;
 

@@ -1,5 +1,7 @@
 #include "platform/xml/XML.h"
 
+#include "platform/xml/XmlCharacters.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -18,54 +20,168 @@ std::string_view withoutOuterSpace(std::string_view text)
     return text.substr(first, text.find_last_not_of(SPACE) - first + 1);
 }
 
-/// At least the number of elements and attributes, found before any memory is spent on them.
-std::size_t countNodes(std::string_view document)
-{
-    std::size_t count = 0;
-    char previous = 0;
-    for (const char letter : document) {
-        count += letter == '=' || (previous == '<' && letter != '/');
-        previous = letter;
+/// Follows the markup of a text, without building anything, to tell whether its tree would keep to the limits.
+/// It only has to be right for well-formed documents; pugixml refuses the others.
+class LimitScan {
+public:
+    LimitScan(std::string_view document, const XML::Limits& limits) : document_(document), limits_(limits) {}
+
+    bool isWithinLimits()
+    {
+        while ((at_ = document_.find('<', at_)) != std::string_view::npos) {
+            if (!readMarkup() || nodes_ > XML::MAX_NODES)
+                return false;
+        }
+        return true;
     }
-    return count;
-}
+
+private:
+    /// An open element and the children it has met so far.
+    struct Open {
+        std::size_t children = 0;
+        std::size_t limit = 0;
+    };
+
+    bool readMarkup()
+    {
+        const std::string_view rest = document_.substr(at_);
+        if (rest.starts_with("<!--"))
+            skipPast("-->");
+        else if (rest.starts_with("<![CDATA["))
+            ++nodes_, skipPast("]]>");
+        else if (rest.starts_with("<?"))
+            skipPast("?>");
+        else if (rest.starts_with("<!"))
+            skipDeclaration();
+        else if (rest.starts_with("</"))
+            closeElement();
+        else
+            return openElement();
+        return true;
+    }
+
+    void skipPast(std::string_view end)
+    {
+        const auto found = document_.find(end, at_ + 1);
+        at_ = found == std::string_view::npos ? document_.size() : found + end.size();
+    }
+
+    /// A document type may hold declarations of its own in brackets.
+    void skipDeclaration()
+    {
+        int brackets = 0;
+        char quote = 0;
+        for (++at_; at_ < document_.size(); ++at_) {
+            const char letter = document_[at_];
+            if (quote)
+                quote = letter == quote ? 0 : quote;
+            else if (letter == '"' || letter == '\'')
+                quote = letter;
+            else if (letter == '[' || letter == ']')
+                brackets += letter == '[' ? 1 : -1;
+            else if (letter == '>' && brackets <= 0)
+                break;
+        }
+        ++at_;
+    }
+
+    void closeElement()
+    {
+        if (!open_.empty())
+            open_.pop_back();
+        skipPast(">");
+    }
+
+    bool openElement()
+    {
+        constexpr std::string_view NAME_END = " \t\r\n/>";
+        const std::size_t nameStart = at_ + 1;
+        const std::size_t nameEnd = std::min(document_.find_first_of(NAME_END, nameStart), document_.size());
+        ++nodes_;
+        if (!open_.empty() && ++open_.back().children > open_.back().limit)
+            return false;
+        at_ = nameEnd;
+        if (!skipAttributes())
+            return true;
+        open_.push_back({0, limits_.childrenOf(document_.substr(nameStart, nameEnd - nameStart))});
+        return open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH);
+    }
+
+    /// Counts the attributes up to the end of the tag; false when the element closes itself.
+    bool skipAttributes()
+    {
+        char quote = 0;
+        for (; at_ < document_.size(); ++at_) {
+            const char letter = document_[at_];
+            if (quote)
+                quote = letter == quote ? 0 : quote;
+            else if (letter == '"' || letter == '\'')
+                quote = letter;
+            else if (letter == '=')
+                ++nodes_;
+            else if (letter == '>')
+                break;
+        }
+        const bool closesItself = at_ < document_.size() && document_[at_ - 1] == '/';
+        ++at_;
+        return !closesItself;
+    }
+
+    std::string_view document_;
+    const XML::Limits& limits_;
+    std::size_t at_ = 0;
+    std::size_t nodes_ = 0;
+    std::vector<Open> open_;
+};
 
 bool isElement(pugi::xml_node node)
 {
     return node.type() == pugi::node_element;
 }
 
+/// References are read here rather than by pugixml, so that one to a character that XML forbids, such as U+0000 or
+/// one beyond Unicode, gives U+FFFD instead of cutting the text short or giving bytes that are no UTF-8.
 std::string textOf(pugi::xml_node node)
 {
     std::string text;
-    for (const pugi::xml_node piece : node)
-        text += piece.value();
-    return std::string(withoutOuterSpace(text));
+    for (const pugi::xml_node piece : node) {
+        if (piece.type() == pugi::node_cdata)
+            text += piece.value();
+        else
+            XmlCharacters::appendUnescaped(piece.value(), text);
+    }
+    const std::string_view inner = withoutOuterSpace(text);
+    if (inner.size() == text.size())
+        return text;
+    return std::string(inner);
 }
 
-bool readElement(pugi::xml_node node, XML& element, int depth)
+bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits& limits)
 {
     if (depth > XML::MAX_DEPTH)
         return false;
-    element.name = node.name();
+    // What is no character of XML would make every later save of it unreadable to other programs.
+    element.name = XmlCharacters::repaired(node.name());
     const auto childCount = std::count_if(node.begin(), node.end(), isElement);
     if (childCount == 0) {
-        element.text = textOf(node);
+        element.text = XmlCharacters::repaired(textOf(node));
         return true;
     }
+    if (static_cast<std::size_t>(childCount) > limits.childrenOf(element.name))
+        return false;
     element.children.reserve(childCount);
     return std::all_of(node.begin(), node.end(), [&](pugi::xml_node child) {
-        return !isElement(child) || readElement(child, element.children.emplace_back(), depth + 1);
+        return !isElement(child) || readElement(child, element.children.emplace_back(), depth + 1, limits);
     });
 }
 
 /// XML has no way to write the other control characters, so they are left out.
 bool isWritable(char letter)
 {
-    return static_cast<unsigned char>(letter) >= ' ' || letter == '\n' || letter == '\t';
+    return static_cast<unsigned char>(letter) >= ' ' || letter == '\n' || letter == '\t' || letter == '\r';
 }
 
-void writeText(std::string_view text, std::string& out)
+void writeCharacters(std::string_view text, std::string& out)
 {
     for (const char letter : text) {
         if (letter == '&')
@@ -76,9 +192,22 @@ void writeText(std::string_view text, std::string& out)
             out += "&gt;";
         else if (letter == '\r')
             out += "&#xD;";
-        else if (isWritable(letter))
+        else
             out += letter;
     }
+}
+
+/// Control characters, which XML cannot write, are left out, and what is no UTF-8 becomes U+FFFD.
+void writeText(std::string_view text, std::string& out)
+{
+    if (XmlCharacters::areAllowed(text)) {
+        writeCharacters(text, out);
+        return;
+    }
+    std::string writable;
+    writable.reserve(text.size());
+    std::ranges::copy_if(text, std::back_inserter(writable), isWritable);
+    writeCharacters(XmlCharacters::repaired(writable), out);
 }
 
 void writeElement(const XML& element, std::size_t indent, std::string& out)
@@ -104,17 +233,29 @@ void writeElement(const XML& element, std::size_t indent, std::string& out)
 
 } // namespace
 
-std::optional<XML> XML::parse(std::string_view document)
+std::size_t XML::Limits::childrenOf(std::string_view elementName) const
 {
-    if (countNodes(document) > MAX_NODES)
+    const auto named = std::ranges::find(childrenByName, elementName, &std::pair<std::string, std::size_t>::first);
+    return named == childrenByName.end() ? children : named->second;
+}
+
+bool XML::isWithinLimits(std::string_view document, const Limits& limits)
+{
+    return LimitScan(document, limits).isWithinLimits();
+}
+
+std::optional<XML> XML::parse(std::string_view document, const Limits& limits)
+{
+    if (!isWithinLimits(document, limits))
         return std::nullopt;
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
-    if (!tree.load_buffer(document.data(), document.size(), pugi::parse_default | pugi::parse_fragment))
+    constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
+    if (!tree.load_buffer(document.data(), document.size(), OPTIONS))
         return std::nullopt;
     const pugi::xml_node root = tree.first_child();
     XML element;
-    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1))
+    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits))
         return std::nullopt;
     return element;
 }

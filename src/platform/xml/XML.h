@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -14,13 +15,27 @@ struct XML {
     static constexpr int MAX_DEPTH = 200;
     static constexpr std::size_t MAX_NODES = 16'000'000;
 
+    /// How many children an element may have: `children`, unless its name has a limit of its own. A document's
+    /// kinds of record are lists under names of their own, so this bounds each kind.
+    struct Limits {
+        std::size_t children = MAX_NODES;
+        std::vector<std::pair<std::string, std::size_t>> childrenByName;
+
+        std::size_t childrenOf(std::string_view elementName) const;
+    };
+
     std::string name;
     std::string text; ///< Counts only in an element without children.
     std::vector<XML> children;
 
     /// The root element of a UTF-8 document, texts without white space at their ends. None if the document is not
     /// well formed, has no root or is beyond the limits. Entities that it defines itself are not expanded.
-    static std::optional<XML> parse(std::string_view document);
+    static std::optional<XML> parse(std::string_view document, const Limits& limits);
+    static std::optional<XML> parse(std::string_view document) { return parse(document, Limits()); }
+    /// Whether the document keeps to the limits of depth, nodes and children that reading sets. It is told from the
+    /// text alone, before any memory is spent on the tree; a document in another encoding than UTF-8 is judged
+    /// when it is read.
+    static bool isWithinLimits(std::string_view document, const Limits& limits);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.
     std::string toXMLString() const;

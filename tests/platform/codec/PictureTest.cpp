@@ -10,6 +10,7 @@
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TemporaryFolder.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/PngWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,160 @@ TEST(PictureCodecTest, RefusesCorruptHugeAndForeignFiles)
     EXPECT_FALSE(PictureCodec::decode(std::span(jpeg).first(50)));
     EXPECT_FALSE(PictureCodec::decode(gifClaiming(20'000)));
     EXPECT_FALSE(PictureCodec::decode(Assets::bytes("icons/pavito.svg")));
+}
+
+/// A kind of PNG file: four looks that its pixels take in turn, as the file holds them and as they are shown.
+struct PngKind {
+    const char* name;
+    PngWriter file;
+    std::array<std::vector<std::uint16_t>, 4> looks;
+    std::array<std::uint32_t, 4> shown;
+};
+
+/// Nine pixels square, so that an interlaced file has all seven passes.
+constexpr int PNG_SIDE = 9;
+
+PngWriter withPixels(const PngKind& kind)
+{
+    PngWriter file = kind.file;
+    file.width = file.height = PNG_SIDE;
+    for (int y = 0; y < PNG_SIDE; ++y) {
+        for (int x = 0; x < PNG_SIDE; ++x) {
+            const std::vector<std::uint16_t>& look = kind.looks.at((x + 2 * y) % 4);
+            file.samples.insert(file.samples.end(), look.begin(), look.end());
+        }
+    }
+    return file;
+}
+
+std::vector<PngKind> pngKinds()
+{
+    using enum PngWriter::ColourType;
+    constexpr std::uint32_t BLACK = 0xFF000000;
+    constexpr std::uint32_t CLEAR = 0;
+    // A 16-bit sample of b * 257 is the 8-bit sample b exactly.
+    const std::vector<std::uint8_t> palette{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    const std::vector<std::uint8_t> paletteAlpha{0xFF, 0x00, 0x80};
+    return {
+        {"grey, 1 bit", {.colourType = Grey, .bitDepth = 1}, {{{0}, {1}, {1}, {0}}}, {BLACK, WHITE, WHITE, BLACK}},
+        {"grey, 2 bits",
+         {.colourType = Grey, .bitDepth = 2},
+         {{{0}, {1}, {2}, {3}}},
+         {BLACK, 0xFF555555, 0xFFAAAAAA, WHITE}},
+        {"grey, 4 bits, interlaced",
+         {.colourType = Grey, .bitDepth = 4, .interlaced = true},
+         {{{0}, {5}, {10}, {15}}},
+         {BLACK, 0xFF555555, 0xFFAAAAAA, WHITE}},
+        {"grey, 8 bits, a transparent colour",
+         {.colourType = Grey, .transparency = {0, 0x55}},
+         {{{0}, {0x55}, {0xAA}, {0xFF}}},
+         {BLACK, CLEAR, 0xFFAAAAAA, WHITE}},
+        {"grey, 16 bits",
+         {.colourType = Grey, .bitDepth = 16},
+         {{{0}, {0x5555}, {0xAAAA}, {0xFFFF}}},
+         {BLACK, 0xFF555555, 0xFFAAAAAA, WHITE}},
+        {"grey, 16 bits, a transparent colour",
+         {.colourType = Grey, .bitDepth = 16, .transparency = {0x55, 0x55}},
+         {{{0}, {0x5555}, {0xAAAA}, {0xFFFF}}},
+         {BLACK, CLEAR, 0xFFAAAAAA, WHITE}},
+        {"grey, 16 bits, a transparent colour, interlaced",
+         {.colourType = Grey, .bitDepth = 16, .interlaced = true, .transparency = {0xAA, 0xAA}},
+         {{{0}, {0x5555}, {0xAAAA}, {0xFFFF}}},
+         {BLACK, 0xFF555555, CLEAR, WHITE}},
+        {"grey and alpha, 8 bits",
+         {.colourType = GreyAlpha},
+         {{{0, 255}, {255, 0}, {255, 0x80}, {0x55, 255}}},
+         {BLACK, CLEAR, 0x80FFFFFF, 0xFF555555}},
+        {"grey and alpha, 16 bits",
+         {.colourType = GreyAlpha, .bitDepth = 16},
+         {{{0, 0xFFFF}, {0xFFFF, 0}, {0xFFFF, 0x8080}, {0x5555, 0xFFFF}}},
+         {BLACK, CLEAR, 0x80FFFFFF, 0xFF555555}},
+        {"RGB, 8 bits",
+         {.colourType = Rgb},
+         {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0x55, 0xAA, 0xFF}}},
+         {RED, 0xFF00FF00, 0xFF0000FF, 0xFF55AAFF}},
+        {"RGB, 8 bits, a transparent colour, interlaced",
+         {.colourType = Rgb, .interlaced = true, .transparency = {0, 0, 0, 255, 0, 0}},
+         {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0x55, 0xAA, 0xFF}}},
+         {RED, CLEAR, 0xFF0000FF, 0xFF55AAFF}},
+        {"RGB, 16 bits, a transparent colour",
+         {.colourType = Rgb, .bitDepth = 16, .transparency = {0, 0, 0xFF, 0xFF, 0, 0}},
+         {{{0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}, {0x5555, 0xAAAA, 0xFFFF}}},
+         {RED, CLEAR, 0xFF0000FF, 0xFF55AAFF}},
+        {"RGB, 16 bits, a transparent colour, interlaced",
+         {.colourType = Rgb, .bitDepth = 16, .interlaced = true, .transparency = {0x55, 0x55, 0xAA, 0xAA, 0xFF, 0xFF}},
+         {{{0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}, {0x5555, 0xAAAA, 0xFFFF}}},
+         {RED, 0xFF00FF00, 0xFF0000FF, CLEAR}},
+        {"RGBA, 8 bits",
+         {.colourType = Rgba},
+         {{{255, 0, 0, 255}, {0, 255, 0, 0}, {0, 0, 255, 0x80}, {0, 0, 0, 255}}},
+         {RED, CLEAR, 0x800000FF, BLACK}},
+        {"RGBA, 16 bits, interlaced",
+         {.colourType = Rgba, .bitDepth = 16, .interlaced = true},
+         {{{0xFFFF, 0, 0, 0xFFFF}, {0, 0xFFFF, 0, 0}, {0, 0, 0xFFFF, 0x8080}, {0, 0, 0, 0xFFFF}}},
+         {RED, CLEAR, 0x800000FF, BLACK}},
+        {"palette, 1 bit",
+         {.colourType = Palette, .bitDepth = 1, .palette = {255, 0, 0, 0, 255, 0}},
+         {{{0}, {1}, {1}, {0}}},
+         {RED, 0xFF00FF00, 0xFF00FF00, RED}},
+        {"palette, 2 bits, transparency",
+         {.colourType = Palette, .bitDepth = 2, .palette = palette, .transparency = paletteAlpha},
+         {{{0}, {1}, {2}, {3}}},
+         {RED, CLEAR, 0x800000FF, WHITE}},
+        {"palette, 4 bits, interlaced",
+         {.colourType = Palette, .bitDepth = 4, .interlaced = true, .palette = palette},
+         {{{0}, {1}, {2}, {3}}},
+         {RED, 0xFF00FF00, 0xFF0000FF, WHITE}},
+        {"palette, 8 bits, transparency",
+         {.colourType = Palette, .palette = palette, .transparency = paletteAlpha},
+         {{{3}, {2}, {1}, {0}}},
+         {WHITE, 0x800000FF, CLEAR, RED}},
+        {"RGB, 8 bits, the gamma of the screen",
+         {.colourType = Rgb, .gammaTimes100000 = 45455},
+         {{{0, 0x80, 255}, {0, 0x80, 255}, {0, 0x80, 255}, {0, 0x80, 255}}},
+         {0xFF0080FF, 0xFF0080FF, 0xFF0080FF, 0xFF0080FF}},
+    };
+}
+
+TEST(PictureCodecTest, ReadsEveryKindOfPngAsItIs)
+{
+    for (const PngKind& kind : pngKinds()) {
+        const Ref<BitmapData> bitmap = PictureCodec::decode(withPixels(kind).bytes());
+        ASSERT_TRUE(bitmap) << kind.name;
+        ASSERT_EQ(bitmap->width(), PNG_SIDE) << kind.name;
+        const bool transparent =
+            std::ranges::any_of(kind.shown, [](std::uint32_t colour) { return colour >> 24 != 0xFF; });
+        EXPECT_EQ(bitmap->transparent(), transparent) << kind.name;
+        for (int y = 0; y < PNG_SIDE; ++y) {
+            for (int x = 0; x < PNG_SIDE; ++x)
+                EXPECT_EQ(bitmap->getPixel32(x, y), kind.shown.at((x + 2 * y) % 4))
+                    << kind.name << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(PictureCodecTest, APngOfLinearLightIsShownInTheScreensGamma)
+{
+    PngWriter file{.width = 3, .height = 1, .colourType = PngWriter::Grey, .gammaTimes100000 = 100000};
+    file.samples = {0, 0x80, 0xFF};
+    const Ref<BitmapData> bitmap = PictureCodec::decode(file.bytes());
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->getPixel32(0, 0), 0xFF000000);
+    EXPECT_EQ(bitmap->getPixel32(2, 0), WHITE);
+    // Half the light, 0.502, is 0.735 of the way to white in sRGB.
+    const std::uint32_t middle = bitmap->getPixel32(1, 0) & 0xFF;
+    EXPECT_GE(middle, 0xB8u);
+    EXPECT_LE(middle, 0xBEu);
+}
+
+TEST(PictureCodecTest, RefusesACorruptPng)
+{
+    const Bytes whole = withPixels(pngKinds().at(5)).bytes();
+    ASSERT_TRUE(PictureCodec::decode(whole));
+    for (const char* chunk : {"IHDR", "IDAT"})
+        EXPECT_FALSE(PictureCodec::decode(PngWriter::withBadChecksum(whole, chunk))) << chunk;
+    EXPECT_FALSE(PictureCodec::decode(std::span(whole).first(whole.size() / 2))) << "cut in the rows";
+    EXPECT_FALSE(PictureCodec::decode(std::span(whole).first(whole.size() - 12))) << "without its end";
 }
 
 TEST(SvgAssetTest, FillsTheSizeAskedFor)

@@ -2,15 +2,19 @@
 
 #include "platform/files/FileFilter.h"
 #include "platform/files/Folders.h"
+#include "platform/files/ReplacingWrite.h"
 #include "platform/testing/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -82,6 +86,49 @@ TEST_F(FileTest, AWriteThatRunsOutOfRoomLeavesTheOldContent)
     EXPECT_FALSE(largeWritten);
     EXPECT_EQ(at("work.pavito").readText(), "yesterday");
     EXPECT_THAT(namesIn("."), ElementsAre("work.pavito"));
+}
+
+TEST_F(FileTest, ASaveRemovesOnlyTheLeftoversOfItsOwnKilledSaves)
+{
+    const std::string ours = ReplacingWrite::temporaryName("lesson.pavito", "Ab12cd");
+    const std::string running = ReplacingWrite::temporaryName("other.corvano", "zz9ZZ9");
+    struct Entry {
+        std::string name;
+        bool kept;
+    };
+    const std::vector<Entry> entries{
+        {ours, false},
+        {ReplacingWrite::temporaryName("notes.xml", "000000"), false},
+        {running, true},
+        {"lesson.pavito.Ab12cd", true},
+        {".lesson.pavito.velmora-save-Ab12c", true},
+        {".lesson.pavito.velmora-save-Ab12cd.bak", true},
+        {"lesson.pavito", true},
+    };
+    for (const Entry& entry : entries)
+        folder.write(entry.name, "left");
+    // A save under way in another run of the program holds its file's lock.
+    const int held = open(at(running).nativePath().c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(at("lesson.pavito").writeText("today"));
+    close(held);
+    for (const Entry& entry : entries)
+        EXPECT_EQ(at(entry.name).exists(), entry.kept) << entry.name;
+    EXPECT_EQ(at("lesson.pavito").readText(), "today");
+}
+
+TEST_F(FileTest, ASaveKeepsThePermissionsOfTheFileItReplacesAndTheLinkThatLeadsToIt)
+{
+    const std::string path = folder.write("lessons/shared.pavito", "yesterday");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    std::filesystem::create_symlink("lessons/shared.pavito", at("link.pavito").nativePath());
+    ASSERT_TRUE(at("link.pavito").writeText("today"));
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 0777, 0640u);
+    EXPECT_TRUE(std::filesystem::is_symlink(at("link.pavito").nativePath()));
+    EXPECT_EQ(at("lessons/shared.pavito").readText(), "today");
 }
 
 TEST_F(FileTest, RefusesToReadWhatIsMissingEndlessOrHuge)

@@ -1,5 +1,7 @@
 #include "platform/xml/XML.h"
 
+#include "platform/xml/XmlCharacters.h"
+
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -48,6 +50,42 @@ TEST(XMLTest, ReadsWhatOtherProgramsAdd)
     EXPECT_EQ(document->child("c"), nullptr);
 }
 
+TEST(XMLTest, WhatIsNoCharacterOfXmlIsReadAsTheReplacementCharacter)
+{
+    const std::string R(XmlCharacters::REPLACEMENT);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a\xFFz", "a" + R + "z"},
+        {"\xC3z", R + "z"},
+        {"\xC0\xAF", R + R},
+        {"\xED\xA0\x80", R + R + R},
+        {"\xF4\x90\x80\x80", R + R + R + R},
+        {"\xEF\xBF\xBE", R},
+        {"&#x110000;", R},
+        {"&#99999999999999999999;", R},
+        {"&#xD800;&#xDFFF;", R + R},
+        {"&#0;z&#1;&#x1F;&#xFFFF;", R + "z" + R + R + R},
+        {"\x01z", R + "z"},
+        {"\xC3\xA9&#233;&#xE9;&#x1F600;\t&#9;z", "\xC3\xA9\xC3\xA9\xC3\xA9\xF0\x9F\x98\x80\t\tz"},
+        {"&lt;&amp;&gt;&quot;&apos;", "<&>\"'"},
+        {"&e; & &#xZZ; &#;", "&e; & &#xZZ; &#;"},
+        {"<![CDATA[&#0;]]>", "&#0;"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::optional<XML> document = XML::parse("<t>" + text + "</t>");
+        ASSERT_TRUE(document) << text;
+        EXPECT_EQ(document->text, expected) << text;
+        EXPECT_TRUE(XmlCharacters::areAllowed(document->toXMLString())) << text;
+        EXPECT_EQ(XML::parse(document->toXMLString()), document) << text;
+    }
+    EXPECT_EQ(XML::parse("<d><a\xFF>1</a\xFF></d>").value().children.at(0).name, "a" + R);
+}
+
+TEST(XMLTest, WritesWellFormedUtf8WhateverItIsGiven)
+{
+    const std::string R(XmlCharacters::REPLACEMENT);
+    EXPECT_EQ((XML{"t", "a\xFF\xED\xA0\x80z\xEF\xBF\xBF"}.toXMLString()), "<t>a" + R + R + R + R + "z" + R + "</t>");
+}
+
 TEST(XMLTest, RefusesMalformedDocuments)
 {
     for (const char* text : {"", " ", "plain text", "<a>", "<a></b>", "<a><b>1</b>", "<a/><b/>", "x<a/>", "<a/>x", "<"})
@@ -60,6 +98,40 @@ TEST(XMLTest, DepthSizeAndEntitiesAreBounded)
     EXPECT_FALSE(XML::parse(nested(200'000)));
     EXPECT_FALSE(XML::parse("<r>" + repeated(repeated("<a/>", 1000), XML::MAX_NODES / 1000) + "</r>"));
     EXPECT_EQ(XML::parse("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>").value().text, "&e;");
+}
+
+TEST(XMLTest, EachElementHasNoMoreChildrenThanItsNameAllows)
+{
+    const XML::Limits limits{.children = 3, .childrenByName = {{"pictures", 2}}};
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"<d><pictures><p/><p/></pictures><a/><a/></d>", true},
+        {"<d><pictures><p/><p/><p/></pictures></d>", false},
+        {"<d><x><pictures><p>1</p><p/><p/></pictures></x></d>", false},
+        {"<d><a/><a/><a/></d>", true},
+        {"<d><a/><a/><a/><a/></d>", false},
+        {"<d><pictures><!-- <p/><p/><p/> --><![CDATA[<p/><p/>]]><?pi <p/> ?><p a='>' b=\"/>\"/><p>x</p></pictures></d>",
+         true},
+        {"<!DOCTYPE d [<!ELEMENT d ANY><!ATTLIST d a CDATA '>'>]><d><a/><a/><a/></d>", true},
+        {"<d><pictures><p\n/><p\t></p><p/></pictures></d>", false},
+    };
+    for (const auto& [document, accepted] : cases) {
+        EXPECT_EQ(XML::isWithinLimits(document, limits), accepted) << document;
+        EXPECT_EQ(XML::parse(document, limits).has_value(), accepted) << document;
+        EXPECT_TRUE(XML::parse(document)) << document;
+    }
+}
+
+TEST(XMLTest, LimitsHoldInAnyEncoding)
+{
+    const XML::Limits limits{.childrenByName = {{"pictures", 2}}};
+    const auto utf16 = [](std::string_view text) {
+        std::string wide = "\xFF\xFE";
+        for (const char letter : text)
+            wide += std::string{letter, '\0'};
+        return wide;
+    };
+    EXPECT_TRUE(XML::parse(utf16("<d><pictures><p/><p/></pictures></d>"), limits));
+    EXPECT_FALSE(XML::parse(utf16("<d><pictures><p/><p/><p/></pictures></d>"), limits));
 }
 
 } // namespace

@@ -11,14 +11,17 @@
 #include "core/events/ImageLayerEvent.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/pictures/ImageCatalog.h"
+#include "core/ui/pictures/ImageFileCatalog.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/ByteArrayUtil.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/MouseEvent.h"
 #include "tests/support/KitTest.h"
+#include "tests/support/PngWriter.h"
 
 namespace velmora {
 namespace {
@@ -97,6 +100,38 @@ protected:
 
     Ref<App_ImageLayer> layer;
 };
+
+TEST_F(PictureLayer, ASixteenBitPngWithATransparentColourIsShownAndStoredWithItsPixels)
+{
+    // Red, then the transparent green, then blue, then white, over and over.
+    PngWriter png{.width = 8, .height = 8, .bitDepth = 16, .transparency = {0, 0, 0xFF, 0xFF, 0, 0}};
+    const std::vector<std::vector<std::uint16_t>> looks{
+        {0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF}};
+    const std::vector<std::uint32_t> shown{0xFFFF0000, 0, 0xFF0000FF, 0xFFFFFFFF};
+    for (int pixel = 0; pixel < png.width * png.height; ++pixel)
+        png.samples.insert(png.samples.end(), looks[pixel % 4].begin(), looks[pixel % 4].end());
+    const File file = File::documentsDirectory().resolvePath("sixteen.png");
+    ASSERT_TRUE(File::documentsDirectory().createDirectory() && file.writeBytes(png.bytes()));
+
+    click(app->annotationButtonPanel()->imageButton());
+    advance(300ms);
+    services().pictureChooser->choose({file});
+    advance(1s);
+    const Ref<ImageContainer1> picture = layer->currentlySelectedImage();
+    ASSERT_TRUE(picture && picture->bitmap());
+    ASSERT_EQ(ImageFileCatalog::instance().catalog().size(), 1u);
+    const std::optional<Bytes> stored =
+        ByteArrayUtil::decode(ImageFileCatalog::instance().catalog()[0].encodedByteArray.text());
+    ASSERT_TRUE(stored);
+    const Ref<BitmapData> reopened = PictureCodec::decode(*stored);
+    ASSERT_TRUE(reopened);
+    for (int pixel = 0; pixel < png.width * png.height; ++pixel) {
+        const int x = pixel % png.width;
+        const int y = pixel / png.width;
+        EXPECT_EQ(picture->bitmap()->getPixel32(x, y), shown[pixel % 4]) << "shown at " << x << ", " << y;
+        EXPECT_EQ(reopened->getPixel32(x, y), shown[pixel % 4]) << "stored at " << x << ", " << y;
+    }
+}
 
 TEST_F(PictureLayer, AnInsertedPictureIsCentredSelectedAndRecorded)
 {

@@ -26,6 +26,7 @@
 #include "platform/xml/XML.h"
 #include "tests/apps/tools/classroom/SavedWork.h"
 #include "tests/apps/tools/documents/DocumentMutator.h"
+#include "tests/apps/tools/documents/ProcessMemory.h"
 #include "tests/support/StageTest.h"
 
 #include <cstdlib>
@@ -113,30 +114,6 @@ std::vector<Batch> batches()
     }
     return all;
 }
-
-/// The memory the process holds now and the most it has held since the peak was last cleared, in megabytes.
-struct Memory {
-    double resident = 0;
-    double peak = 0;
-
-    static Memory now()
-    {
-        Memory memory;
-        std::ifstream status("/proc/self/status");
-        std::string key;
-        double kilobytes = 0;
-        while (status >> key) {
-            if (key == "VmRSS:" && status >> kilobytes)
-                memory.resident = kilobytes / 1024;
-            else if (key == "VmHWM:" && status >> kilobytes)
-                memory.peak = kilobytes / 1024;
-        }
-        return memory;
-    }
-
-    /// Lowers the recorded peak to what is held now; answers whether the system allowed it.
-    static bool clearPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
-};
 
 /// The work, its history and where the history stands: what a refused document must leave as it was.
 struct Work {
@@ -442,9 +419,9 @@ protected:
     }
 
     /// The load raised the memory peak by a bounded amount since `start`; a notable rise is told.
-    void expectBoundedPeak(const Memory& start, const std::string& what)
+    void expectBoundedPeak(const ProcessMemory& start, const std::string& what)
     {
-        const double growth = Memory::now().peak - start.resident;
+        const double growth = ProcessMemory::now().peak - start.resident;
         tally_.peakGrowth = std::max(tally_.peakGrowth, growth);
         EXPECT_LT(growth, MOST_PEAK_GROWTH_MB) << "the load held too much memory";
         if (growth > NOTABLE_PEAK_GROWTH_MB)
@@ -487,8 +464,8 @@ protected:
         ASSERT_TRUE(XMLUtilMobile::documentsDir().createDirectory());
         ASSERT_TRUE(XMLUtilMobile::documentsDir().resolvePath(name).writeText(mutated.text()));
 
-        const Memory start = Memory::now();
-        const bool peakCleared = Memory::clearPeak();
+        const ProcessMemory start = ProcessMemory::now();
+        const bool peakCleared = ProcessMemory::clearPeak();
         ASSERT_TRUE(openThroughTheDialog(name, doImport)) << "the file dialog does not offer " << name;
         answerTheLoadQuestions();
         waitForAsyncWork();

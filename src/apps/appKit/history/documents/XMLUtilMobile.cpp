@@ -176,6 +176,12 @@ void XMLUtilMobile::saveXML(const XML& document, const std::string& suggestedNam
         return;
     }
     documentText_ = document.toXMLString();
+    // A file that this program would refuse to open again is not worth the user's naming it.
+    if (!isWithinLimits(documentText_)) {
+        documentText_.clear();
+        fail(FileError::IoError);
+        return;
+    }
     saveDialog_ = fileDialog(FileDialogMode::Save, filters);
     saveDialog_->setInputText(suggestedName);
     showFileDialog(saveDialog_);

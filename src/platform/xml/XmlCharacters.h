@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// Texts as XML can hold them. XML 1.0 allows tab, line feed, carriage return and every Unicode scalar value from
+/// the blank up, but the noncharacters U+FFFE and U+FFFF.
+class XmlCharacters {
+public:
+    static constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+
+    /// Whether the text is well-formed UTF-8 of characters that XML allows.
+    static bool areAllowed(std::string_view text);
+    /// The text with U+FFFD in place of each byte sequence that is no UTF-8 (its longest start of a sequence that
+    /// could be UTF-8, else one byte), each surrogate, code point beyond U+10FFFF and character that XML forbids.
+    static std::string repaired(std::string text);
+    /// Appends the text with its character and entity references replaced by what they stand for: U+FFFD for a
+    /// character that XML forbids or for a number beyond Unicode. A reference to an entity that XML does not define
+    /// stays.
+    static void appendUnescaped(std::string_view text, std::string& out);
+};
+
+} // namespace velmora

@@ -1,0 +1,102 @@
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "core/display/icons/SaveFileIcon1.h"
+#include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/pictures/ImageCatalog.h"
+#include "platform/codec/PictureCodec.h"
+#include "platform/display/BitmapData.h"
+#include "platform/events/KeyCode.h"
+#include "platform/files/File.h"
+#include "platform/testing/AsyncWork.h"
+#include "platform/xml/XmlCharacters.h"
+#include "tests/apps/tools/pavito/PavitoFixture.h"
+
+// A document written by another program may hold what is no UTF-8; what this program saves of it is well-formed.
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view MARK = "TEXT-OF-ANOTHER-PROGRAM";
+
+class WellFormedSaves : public PavitoTest {
+protected:
+    static File documents() { return XMLUtilMobile::documentsDir(); }
+
+    /// Places a picture through the picture button, as a user does.
+    void placePicture()
+    {
+        const File folder = File::documentsDirectory().resolvePath("../Pictures");
+        ASSERT_TRUE(folder.createDirectory());
+        const File picture = folder.resolvePath("halves.png");
+        ASSERT_TRUE(picture.writeBytes(PictureCodec::encodePng(*make<BitmapData>(120, 80, true, 0xFFFF8000))));
+        click(app->annotationButtonPanel()->imageButton());
+        advance(300ms);
+        ASSERT_TRUE(services().pictureChooser->isOpen());
+        services().pictureChooser->choose({picture});
+        for (int turns = 0; turns < 4; ++turns) {
+            advance(500ms);
+            waitForAsyncWork();
+        }
+        ASSERT_TRUE(advanceUntil([] { return !ImageCatalog::instance().catalog().empty(); }, 20s));
+        advance(1s);
+    }
+
+    /// Drops the text on the window, as the file manager hands a document over, and lets the load end.
+    void drop(const std::string& text)
+    {
+        const File file = documents().resolvePath("from elsewhere.pavito");
+        ASSERT_TRUE(documents().createDirectory() && file.writeText(text));
+        ASSERT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
+        // The work on the workspace would be lost, so the program asks first.
+        ASSERT_TRUE(advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, 10s));
+        click(findShown<App_WarningDialog>()->buttonArray().at(0));
+        for (int turns = 0; turns < 6; ++turns) {
+            advance(1s);
+            waitForAsyncWork();
+        }
+        ASSERT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, 30s));
+        ASSERT_FALSE(findShown<AlertDialog>()) << "the document was refused";
+    }
+
+    /// Saves through the keyboard and the save dialog, and gives what was written.
+    std::string save(const std::string& name)
+    {
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        EXPECT_TRUE(dialog) << "no save dialog";
+        if (!dialog)
+            return {};
+        dialog->setInputText(name);
+        click(find<SaveFileIcon1>(dialog));
+        advance(1s);
+        return documents().resolvePath(name).readText().value_or("");
+    }
+};
+
+TEST_F(WellFormedSaves, WhatIsNoCharacterOfXmlIsSavedAsTheReplacementCharacter)
+{
+    choose(0);
+    placePicture();
+    XML document = app->appHistory()->buildDocument();
+    const auto files = std::ranges::find(document.children, "imageFileCatalog", &XML::name);
+    ASSERT_TRUE(files != document.children.end() && files->hasComplexContent());
+    std::vector<XML>& fileRecord = files->children.at(0).children;
+    const auto name = std::ranges::find(fileRecord, "filename", &XML::name);
+    ASSERT_TRUE(name != fileRecord.end());
+    name->text = "___CDATA" + std::string(MARK);
+    std::string text = document.toXMLString();
+    text.replace(text.find(MARK), MARK.size(), "caf\xE9 &#x110000; \xED\xA0\x80 &#1; ok");
+
+    drop(text);
+    const std::string saved = save("again.pavito");
+    ASSERT_FALSE(saved.empty()) << "nothing was saved";
+    EXPECT_TRUE(XmlCharacters::areAllowed(saved)) << "the save is not well-formed UTF-8";
+    const std::string R(XmlCharacters::REPLACEMENT);
+    EXPECT_NE(saved.find("caf" + R + " " + R + " " + R + R + R + " " + R + " ok"), std::string::npos);
+}
+
+} // namespace
+} // namespace velmora
