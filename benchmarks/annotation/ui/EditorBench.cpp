@@ -79,6 +79,7 @@ struct SelectedDrawing : TestStage {
             move(from + stride * (1 + ++step % 3));
             paint();
         }
+        move(from + stride);
         bench::saveSheet(*this, sheet);
         release();
         if (observed() == before)

@@ -60,6 +60,8 @@ void dragAllPieces(benchmark::State& state)
         till.advance(17ms);
         till.paint();
     }
+    till.move(start - Point{20, 0});
+    till.advance(17ms);
     bench::saveSheet(till, "dragAllPieces");
     till.release(start - Point{20, 0});
     state.counters["pieces"] = static_cast<double>(till.tool()->currencyWorkspace()->currencies().size());
