@@ -15,8 +15,10 @@ int splitOffPixels(double& position)
     return whole;
 }
 
-/// A hole is passed over when it holds at least this share of the image: each part round it is one more blit.
+/// A hole is passed over when it holds at least this share of the image, and this many pixels: each part round it is
+/// one more blit, which costs as much as mixing some three thousand transparent pixels.
 constexpr std::int64_t LEAST_HOLE_SHARE = 2;
+constexpr std::int64_t LEAST_HOLE_AREA = 100 * 100;
 
 bool isClear(QRgb pixel)
 {
@@ -125,7 +127,9 @@ Raster& Raster::trim()
         box = {box.left + left, box.top + top, box.left + right, box.top + bottom};
     }
     const PixelBox middle = holeInTheMiddle(image);
-    hole = middle.area() * LEAST_HOLE_SHARE >= std::int64_t{image.width()} * image.height() ? middle : PixelBox{};
+    const bool worthIt = middle.area() >= LEAST_HOLE_AREA &&
+                         middle.area() * LEAST_HOLE_SHARE >= std::int64_t{image.width()} * image.height();
+    hole = worthIt ? middle : PixelBox{};
     return *this;
 }
 
