@@ -152,6 +152,35 @@ void moveAllTilesInCachedGraphicsScene(benchmark::State& state)
     }
 }
 
+/// The limit for `moveAllTiles`: the same tiles, each drawn beforehand as pixels, laid on a cleared frame with nothing
+/// else to do: no display list, no damage, no cache to look in.
+void blitAllTilesDrawnBeforehand(benchmark::State& state)
+{
+    constexpr int MARGIN = 1;
+    std::vector<QImage> pictures;
+    for (int i = 0; i < TILE_COUNT; ++i) {
+        QImage& picture =
+            pictures.emplace_back(TILE_SIDE + 2 * MARGIN, TILE_SIDE + 2 * MARGIN, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(TILE_COLOURS[i % TILE_COLOURS.size()]));
+        painter.drawRoundedRect(QRectF(MARGIN, MARGIN, TILE_SIDE, TILE_SIDE), TILE_CORNER, TILE_CORNER);
+    }
+    QImage frame(STAGE_WIDTH, STAGE_HEIGHT, QImage::Format_RGB32);
+    int count = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ++count;
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        for (int i = 0; i < TILE_COUNT; ++i) {
+            const Point at = tilePosition(i, count);
+            painter.drawImage(QPoint(static_cast<int>(at.x) - MARGIN, static_cast<int>(at.y) - MARGIN), pictures[i]);
+        }
+    }
+}
+
 void moveOneTile(benchmark::State& state)
 {
     Scene scene;
@@ -228,6 +257,7 @@ void dragAndResizePhoto(benchmark::State& state)
 
 BENCHMARK(moveAllTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveAllTilesInCachedGraphicsScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(blitAllTilesDrawnBeforehand)->Unit(benchmark::kMillisecond);
 BENCHMARK(moveOneTile)->Unit(benchmark::kMillisecond);
 BENCHMARK(findPointerTarget)->Unit(benchmark::kMillisecond);
 BENCHMARK(raiseEveryTile)->Unit(benchmark::kMillisecond);

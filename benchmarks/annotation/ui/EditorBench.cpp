@@ -5,6 +5,7 @@
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "benchmarks/support/Sheets.h"
 #include "platform/controls/Slider.h"
 #include "platform/testing/TestStage.h"
 
@@ -60,9 +61,10 @@ struct SelectedDrawing : TestStage {
         advance(1s);
     }
 
-    /// Holds the control and moves it back and forth, painting each step; `observed` reads what the steps change.
-    void measureSteps(benchmark::State& state, const Ref<DisplayObject>& control, Point stride,
-                      const std::function<double()>& observed)
+    /// Holds the control and moves it back and forth, painting each step; `observed` reads what the steps change. The
+    /// last step's screen is the sheet of that name.
+    void measureSteps(benchmark::State& state, const std::string& sheet, const Ref<DisplayObject>& control,
+                      Point stride, const std::function<double()>& observed)
     {
         if (!editor()->visible() || !control->visible()) {
             state.SkipWithError("the control does not show");
@@ -77,6 +79,8 @@ struct SelectedDrawing : TestStage {
             move(from + stride * (1 + ++step % 3));
             paint();
         }
+        move(from + stride);
+        bench::saveSheet(*this, sheet);
         release();
         if (observed() == before)
             state.SkipWithError("the steps changed nothing");
@@ -104,7 +108,8 @@ void boxHandleStep(benchmark::State& state)
     state.SetLabel(std::string(toText(type)));
     SelectedDrawing scene;
     scene.drawShape(type);
-    scene.measureSteps(state, scene.handles().boxResizer(Handles::BR), {10, 6}, [&] { return scene.selectedWidth(); });
+    scene.measureSteps(state, "boxHandleStep-" + std::string(toText(type)), scene.handles().boxResizer(Handles::BR),
+                       {10, 6}, [&] { return scene.selectedWidth(); });
 }
 BENCHMARK(boxHandleStep)->DenseRange(0, std::size(BOX_SHAPES) - 1)->Unit(benchmark::kMillisecond);
 
@@ -114,21 +119,23 @@ void lineHandleStep(benchmark::State& state)
     state.SetLabel(std::string(toText(type)));
     SelectedDrawing scene;
     scene.drawShape(type);
-    scene.measureSteps(state, scene.handles().resizerHead(), {10, 6}, [&] { return scene.selectedHeadX(); });
+    scene.measureSteps(state, "lineHandleStep-" + std::string(toText(type)), scene.handles().resizerHead(), {10, 6},
+                       [&] { return scene.selectedHeadX(); });
 }
 BENCHMARK(lineHandleStep)->DenseRange(0, std::size(LINE_SHAPES) - 1)->Unit(benchmark::kMillisecond);
 
 /// Opens the editor's picker on the selected drawing and times steps of its thickness slider (argument 0) or its
 /// transparency slider (argument 1).
-void measureEditorSliderSteps(benchmark::State& state, SelectedDrawing& scene)
+void measureEditorSliderSteps(benchmark::State& state, const std::string& name, SelectedDrawing& scene)
 {
     const bool thickness = state.range(0) == 0;
-    state.SetLabel(thickness ? "thickness" : "transparency");
+    const std::string label = thickness ? "thickness" : "transparency";
+    state.SetLabel(label);
     const auto picker = scene.editor()->picker();
     scene.click(picker->myPicker()->picker());
     scene.advance(100ms);
     const auto slider = thickness ? picker->myThicknessSlider() : picker->myAlphaSlider();
-    scene.measureSteps(state, slider->thumb(), thickness ? Point{0, -4} : Point{-15, 0},
+    scene.measureSteps(state, name + "-" + label, slider->thumb(), thickness ? Point{0, -4} : Point{-15, 0},
                        [&] { return thickness ? scene.selectedThickness() : scene.selectedAlpha(); });
 }
 
@@ -138,7 +145,7 @@ void editorSliderStepOnHandwriting(benchmark::State& state)
     constexpr int SEGMENTS = 5000;
     SelectedDrawing scene;
     scene.drawHandwriting(SEGMENTS);
-    measureEditorSliderSteps(state, scene);
+    measureEditorSliderSteps(state, "editorSliderStepOnHandwriting", scene);
 }
 BENCHMARK(editorSliderStepOnHandwriting)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +153,7 @@ void editorSliderStepOnAShape(benchmark::State& state)
 {
     SelectedDrawing scene;
     scene.drawShape(DrawingType::Star);
-    measureEditorSliderSteps(state, scene);
+    measureEditorSliderSteps(state, "editorSliderStepOnAShape", scene);
 }
 BENCHMARK(editorSliderStepOnAShape)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 

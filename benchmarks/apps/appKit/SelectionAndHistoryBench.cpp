@@ -1,6 +1,7 @@
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
+#include "benchmarks/support/Sheets.h"
 #include "core/utils/XMLUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/testing/TestStage.h"
@@ -163,6 +164,10 @@ void marqueeFrameTakingInAll(benchmark::State& state)
         squares.paint();
         noteSelectedAndDeselect(state, squares, true);
     }
+    squares.openMarquee();
+    squares.move(MARQUEE_END);
+    squares.paint();
+    bench::saveSheet(squares, "marqueeFrameTakingInAll-" + std::to_string(squareCount(state)));
 }
 BENCHMARK(marqueeFrameTakingInAll)->Arg(FEW)->Arg(MANY)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -2,6 +2,11 @@
 
 #include "platform/object/RunState.h"
 
+#include <sched.h>
+
+#include <algorithm>
+#include <thread>
+
 namespace velmora {
 
 const Screen& Capabilities::screen()
@@ -29,6 +34,15 @@ std::string Capabilities::manufacturer()
 std::string Capabilities::playerType()
 {
     return "Desktop";
+}
+
+int Capabilities::usableCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 } // namespace velmora

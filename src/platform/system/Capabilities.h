@@ -41,6 +41,9 @@ public:
     static std::string manufacturer();
     /// The kind of runtime: "Desktop" for an installed application, on every device.
     static std::string playerType();
+    /// The processor cores that this thread may run on: fewer than the machine has when the process is held to some
+    /// of them, as `taskset` does. More threads than that at once only take turns.
+    static int usableCores();
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "platform/codec/Wave.h"
 #include "platform/system/Assets.h"
+#include "platform/system/Capabilities.h"
 #include "platform/system/DebugChannel.h"
 #include "platform/system/LocalSocket.h"
 #include "platform/system/SingleInstance.h"
@@ -9,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -31,6 +33,30 @@ int bindSocket(const std::string& name, int type)
     const int descriptor = socket(AF_UNIX, type, 0);
     EXPECT_EQ(bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     return descriptor;
+}
+
+/// A laptop's two cores, or one, within a larger machine: the work shared out among threads must count those alone.
+TEST_F(ServicesTest, TheUsableCoresAreThoseTheThreadIsHeldTo)
+{
+    cpu_set_t whole;
+    ASSERT_EQ(sched_getaffinity(0, sizeof whole, &whole), 0);
+    EXPECT_EQ(Capabilities::usableCores(), CPU_COUNT(&whole));
+    std::vector<int> allowed;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &whole))
+            allowed.push_back(core);
+    }
+    for (const std::size_t held : {std::size_t{1}, std::size_t{2}}) {
+        if (allowed.size() < held)
+            continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t index = 0; index < held; ++index)
+            CPU_SET(allowed[index], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(Capabilities::usableCores(), static_cast<int>(held));
+        ASSERT_EQ(sched_setaffinity(0, sizeof whole, &whole), 0);
+    }
 }
 
 TEST_F(ServicesTest, AssetsAreTheFilesOfTheAssetsFolder)

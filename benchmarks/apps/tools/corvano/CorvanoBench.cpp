@@ -7,6 +7,7 @@
 #include "apps/tools/corvano/settings/Corvano_Settings.h"
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
+#include "benchmarks/support/Sheets.h"
 #include "platform/testing/TestStage.h"
 
 #include <benchmark/benchmark.h>
@@ -59,6 +60,9 @@ void dragAllPieces(benchmark::State& state)
         till.advance(17ms);
         till.paint();
     }
+    till.move(start - Point{20, 0});
+    till.advance(17ms);
+    bench::saveSheet(till, "dragAllPieces");
     till.release(start - Point{20, 0});
     state.counters["pieces"] = static_cast<double>(till.tool()->currencyWorkspace()->currencies().size());
     state.counters["selected"] = till.tool()->numberItemsMultiSelected();

@@ -7,6 +7,7 @@
 #include "apps/tools/pavito/selection/Pavito_MultiSelect.h"
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "benchmarks/support/Sheets.h"
 #include "platform/testing/TestStage.h"
 
 #include <benchmark/benchmark.h>
@@ -99,6 +100,7 @@ void frameOfAResizeBurst(benchmark::State& state)
         tiles.advanceFrames(1);
         tiles.paint();
     }
+    bench::saveSheet(tiles, "frameOfAResizeBurst-" + std::to_string(state.range(0)));
     state.counters["layouts a burst"] = static_cast<double>(layouts) / static_cast<double>(state.iterations());
 }
 BENCHMARK(frameOfAResizeBurst)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -81,6 +81,9 @@ bool laysOnPlainly(const QPainter& painter)
            painter.transform().type() <= QTransform::TxTranslate;
 }
 
+/// A pixel's coverage is one of so many.
+constexpr std::size_t COVERAGES = 256;
+
 bool isTranslucent(const QPen& pen)
 {
     const int alpha = pen.brush().color().alpha();
@@ -258,16 +261,58 @@ std::optional<Raster> DrawingPainter::coverageOf(const QPainterPath& path, QPen 
     return coverage;
 }
 
+namespace {
+
+/// What the colour becomes over a pixel of each coverage, as a translucent stroke would have it: the colour filled in,
+/// by the painter itself, onto each of the 256 coverages that a stroke in black leaves, so that a table serves in place
+/// of the fill at every pixel.
+const std::array<QRgb, COVERAGES>& tintsOf(const QColor& colour)
+{
+    // One colour for all the tiles of a drawing, which may be made on several threads at once.
+    thread_local std::optional<QRgb> tinted;
+    thread_local std::array<QRgb, COVERAGES> tints{};
+    if (tinted == colour.rgba())
+        return tints;
+    QImage coverages(COVERAGES, 1, QImage::Format_ARGB32_Premultiplied);
+    const std::span pixels(reinterpret_cast<QRgb*>(coverages.scanLine(0)), COVERAGES);
+    for (std::size_t coverage = 0; coverage < COVERAGES; ++coverage)
+        pixels[coverage] = qRgba(0, 0, 0, static_cast<int>(coverage));
+    QPainter layer(&coverages);
+    layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    layer.fillRect(coverages.rect(), colour);
+    layer.end();
+    std::copy(pixels.begin(), pixels.end(), tints.begin());
+    tinted = colour.rgba();
+    return tints;
+}
+
+/// The tinted row of a mask of bytes, or of the pixels of a stroke in black, by the alpha of each.
+template <class Pixel, class Alpha>
+void tintRow(const Pixel* coverage, QRgb* tinted, int width, const std::array<QRgb, COVERAGES>& tints, Alpha alphaOf)
+{
+    for (int x = 0; x < width; ++x)
+        tinted[x] = tints[alphaOf(coverage[x])];
+}
+
+} // namespace
+
 void DrawingPainter::layOn(QPainter& painter, const Raster& coverage, const QColor& colour)
 {
     if (coverage.image.isNull())
         return;
-    // The colour takes on the coverage, as a translucent stroke would.
-    QImage tinted = coverage.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter layer(&tinted);
-    layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    layer.fillRect(tinted.rect(), colour);
-    layer.end();
+    const std::array<QRgb, COVERAGES>& tints = tintsOf(colour);
+    const QImage& mask = coverage.image;
+    QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = mask.width();
+    const bool bytes = mask.format() == QImage::Format_Alpha8;
+    for (int y = 0; y < mask.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        const uchar* line = mask.constScanLine(y);
+        if (bytes)
+            tintRow(line, row, width, tints, [](uchar alpha) { return alpha; });
+        else
+            tintRow(reinterpret_cast<const QRgb*>(line), row, width, tints, [](QRgb pixel) { return qAlpha(pixel); });
+    }
     painter.drawImage(QPoint(coverage.box.left, coverage.box.top), tinted);
 }
 

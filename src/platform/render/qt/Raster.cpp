@@ -15,6 +15,44 @@ int splitOffPixels(double& position)
     return whole;
 }
 
+/// A hole is passed over when it holds at least this share of the image, and this many pixels: each part round it is
+/// one more blit, which costs as much as mixing some three thousand transparent pixels.
+constexpr std::int64_t LEAST_HOLE_SHARE = 2;
+constexpr std::int64_t LEAST_HOLE_AREA = 100 * 100;
+
+bool isClear(QRgb pixel)
+{
+    return qAlpha(pixel) == 0;
+}
+
+/// The transparent box round the middle of the image, as wide as the transparent stretch of its middle row and as tall
+/// as that stretch stays transparent; empty when the middle shows.
+PixelBox holeInTheMiddle(const QImage& image)
+{
+    const auto row = [&](int y) {
+        return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+    };
+    const int middleX = image.width() / 2;
+    const int middleY = image.height() / 2;
+    const std::span<const QRgb> middle = row(middleY);
+    if (!isClear(middle[middleX]))
+        return {};
+    int left = middleX;
+    while (left > 0 && isClear(middle[left - 1]))
+        --left;
+    int right = middleX + 1;
+    while (right < image.width() && isClear(middle[right]))
+        ++right;
+    const auto clearAcross = [&](int y) { return std::ranges::all_of(row(y).subspan(left, right - left), isClear); };
+    int top = middleY;
+    while (top > 0 && clearAcross(top - 1))
+        --top;
+    int bottom = middleY + 1;
+    while (bottom < image.height() && clearAcross(bottom))
+        ++bottom;
+    return {left, top, right, bottom};
+}
+
 } // namespace
 
 Raster Raster::of(const PixelBox& box, const std::function<void(QPainter&)>& paint)
@@ -32,8 +70,17 @@ Raster Raster::of(const PixelBox& box, const std::function<void(QPainter&)>& pai
 
 void Raster::blit(QPainter& painter, QPoint shift) const
 {
-    if (!image.isNull())
-        painter.drawImage(QPoint(box.left, box.top) + shift, image);
+    if (image.isNull())
+        return;
+    const QPoint at = QPoint(box.left, box.top) + shift;
+    if (hole.isEmpty())
+        return painter.drawImage(at, image);
+    for (const PixelBox& part :
+         {PixelBox{0, 0, image.width(), hole.top}, PixelBox{0, hole.bottom, image.width(), image.height()},
+          PixelBox{0, hole.top, hole.left, hole.bottom}, PixelBox{hole.right, hole.top, image.width(), hole.bottom}}) {
+        if (!part.isEmpty())
+            painter.drawImage(at + QPoint(part.left, part.top), image, toQt(part));
+    }
 }
 
 void Raster::recolour(const ColorTransform& transform)
@@ -75,10 +122,14 @@ Raster& Raster::trim()
         left = min(left, toInt(first - pixels.begin()));
         right = max(right, toInt(std::find_if(pixels.rbegin(), pixels.rend(), shows).base() - pixels.begin()));
     }
-    if (left == 0 && top == 0 && right == image.width() && bottom == image.height())
-        return *this;
-    image = image.copy(left, top, right - left, bottom - top);
-    box = {box.left + left, box.top + top, box.left + right, box.top + bottom};
+    if (left != 0 || top != 0 || right != image.width() || bottom != image.height()) {
+        image = image.copy(left, top, right - left, bottom - top);
+        box = {box.left + left, box.top + top, box.left + right, box.top + bottom};
+    }
+    const PixelBox middle = holeInTheMiddle(image);
+    const bool worthIt = middle.area() >= LEAST_HOLE_AREA &&
+                         middle.area() * LEAST_HOLE_SHARE >= std::int64_t{image.width()} * image.height();
+    hole = worthIt ? middle : PixelBox{};
     return *this;
 }
 

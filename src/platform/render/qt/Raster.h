@@ -23,6 +23,9 @@ inline QTransform toQt(const Matrix& m)
 struct Raster {
     QImage image;
     PixelBox box;
+    /// A wholly transparent part of the image, in its own pixels, that a blit passes over, as mixing leaves the pixels
+    /// beneath it as they are: the inside of an outline.
+    PixelBox hole;
 
     /// What `paint` puts inside the box, on a transparent ground.
     static Raster of(const PixelBox& box, const std::function<void(QPainter&)>& paint);
@@ -30,7 +33,8 @@ struct Raster {
     void blit(QPainter& painter, QPoint shift = {}) const;
     void recolour(const ColorTransform& transform);
     /// Narrows the box to the pixels that are not wholly transparent, which leaves what a blit paints as it was and
-    /// spares it the empty margin. A raster that shows nothing is left with no image.
+    /// spares it the empty margin, and finds a hole worth passing over. A raster that shows nothing is left with no
+    /// image.
     Raster& trim();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/qt/TiledRaster.h"
 
 #include "platform/render/qt/DrawingPainter.h"
+#include "platform/system/Capabilities.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,13 +21,6 @@ constexpr std::size_t HEAVY_SEGMENTS = 500;
 constexpr std::size_t TILES_WORTH_SHARING = 4;
 /// A tile crossed by more lines keeps no masks: each is up to a quarter of the tile's own memory.
 constexpr std::size_t MOST_MASKS = 4;
-
-/// Asked once: the answer is read from the system each time.
-std::size_t cores()
-{
-    static const std::size_t count = max(1U, std::thread::hardware_concurrency());
-    return count;
-}
 
 bool touchesAny(const PixelBox& tile, const std::vector<PixelBox>& changed)
 {
@@ -123,7 +117,8 @@ void TiledRaster::makeMissing(const std::vector<Cell>& cells, const Drawing& dra
         for (std::size_t index = next++; index < made.size(); index = next++)
             made[index].second = paintTile(made[index].first, drawing, earlier[index]);
     };
-    const std::size_t workers = unmasked < TILES_WORTH_SHARING ? 0 : min(cores(), made.size()) - 1;
+    const auto cores = static_cast<std::size_t>(Capabilities::usableCores());
+    const std::size_t workers = unmasked < TILES_WORTH_SHARING ? 0 : min(cores, made.size()) - 1;
     {
         std::vector<std::jthread> team;
         for (std::size_t worker = 0; worker < workers; ++worker)
