@@ -164,6 +164,8 @@ protected:
     virtual Record getElementInitObj(const Ref<App_Element>& element) const;
     virtual Record encodeWorkspaceLoadSettings();
     void closeDialogsOnSaveLoad();
+    /// Closes the settings and information dialogs, leaving the opening dialog to a refused document's user.
+    void closeSettingsAndInformation();
 
     void massageWorkspaceLoadSettings(Record settings) const;
     void waitForLoad();
@@ -211,7 +213,8 @@ private:
     void loadAddress(const std::string& address);
     void resizeWindowHandler();
     void checkOwnDocument();
-    void checkForeignDocument(const std::string& rootName);
+    /// Answers whether the document of another tool is taken, now or once the window's size is settled.
+    bool checkForeignDocument(const std::string& rootName);
     void askAboutWindowSize(Callback<> load);
     void restartBusyIndicator(Callback<> step);
     void reportFailure(FileError error, const std::string& rootName);
