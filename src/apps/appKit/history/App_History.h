@@ -213,7 +213,8 @@ private:
     void loadAddress(const std::string& address);
     void resizeWindowHandler();
     void checkOwnDocument();
-    /// Answers whether the document of another tool is taken, now or once the window's size is settled.
+    /// Answers whether the document of another tool loads now. One that is refused, or that waits for the answer about
+    /// the window's size, leaves the opening dialog showing: the load closes it as it begins.
     bool checkForeignDocument(const std::string& rootName);
     void askAboutWindowSize(Callback<> load);
     void restartBusyIndicator(Callback<> step);

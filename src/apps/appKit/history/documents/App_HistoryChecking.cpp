@@ -126,12 +126,12 @@ bool App_History::checkForeignDocument(const std::string& rootName)
         reportFailure(FileError::AnnotationEmpty, rootName);
         return false;
     }
-    if (differentToolWorkspaceSizeOK(parsedLoadObject_.has("annotationArray"), haveImages)) {
-        proceedToLoadAnnotation();
-    } else {
+    if (!differentToolWorkspaceSizeOK(parsedLoadObject_.has("annotationArray"), haveImages)) {
         hideWorkingMessage();
         askAboutWindowSize({this, &App_History::proceedToLoadAnnotation});
+        return false;
     }
+    proceedToLoadAnnotation();
     return true;
 }
 
