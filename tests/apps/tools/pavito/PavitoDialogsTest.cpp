@@ -132,6 +132,11 @@ TEST_F(PavitoDialogsTest, ARefusedDocumentOfAnotherKindLeavesTheOpeningDialogWai
         EXPECT_FALSE(isShown(alert));
         EXPECT_TRUE(isShown(app->pavitoOpeningDialog()));
         EXPECT_FALSE(app->selectionPanel()->isOpen());
+        // The size keys of the workspace do nothing while the dialog waits.
+        const double size = app->toolSettings()->objectZoomFactor();
+        key(KeyCode::MINUS);
+        advance(1s);
+        EXPECT_EQ(app->toolSettings()->objectZoomFactor(), size);
         EXPECT_EQ(descriptions(), startUp) << "no start is recorded";
 
         key(KeyCode::NUMBER_2);

@@ -84,6 +84,7 @@ TEST_F(PavitoTest, AnotherToolsDrawingTooLargeForTheWindowLeavesTheOpeningDialog
         EXPECT_EQ(app->selectionPanel()->isOpen(), load);
         EXPECT_EQ(app->annotationLayer()->isAnnotationEmpty(), !load);
         if (!load) {
+            EXPECT_FALSE(app->keyboardShortcutsEnabled()) << "while the opening dialog shows";
             key(KeyCode::NUMBER_2);
             advance(1500ms);
             EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Many");
