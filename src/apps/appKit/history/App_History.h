@@ -162,6 +162,8 @@ protected:
     virtual Record getElementInitObj(const Ref<App_Element>& element) const;
     virtual Record encodeWorkspaceLoadSettings();
     void closeDialogsOnSaveLoad();
+    /// Closes the settings and information dialogs, leaving the opening dialog to a refused document's user.
+    void closeSettingsAndInformation();
 
     void massageWorkspaceLoadSettings(Record settings) const;
     void waitForLoad();
@@ -209,7 +211,9 @@ private:
     void loadAddress(const std::string& address);
     void resizeWindowHandler();
     void checkOwnDocument();
-    void checkForeignDocument(const std::string& rootName);
+    /// Answers whether the document of another tool loads now. One that is refused, or that waits for the answer about
+    /// the window's size, leaves the opening dialog showing: the load closes it as it begins.
+    bool checkForeignDocument(const std::string& rootName);
     void askAboutWindowSize(Callback<> load);
     void restartBusyIndicator(Callback<> step);
     void reportFailure(FileError error, const std::string& rootName);

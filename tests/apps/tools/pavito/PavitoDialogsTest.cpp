@@ -20,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
+#include "platform/text/TextField.h"
 
 namespace velmora {
 namespace {
@@ -95,6 +96,54 @@ TEST_F(PavitoDialogsTest, KeysMeantForADialogInFrontLeaveTheOpeningDialogWaiting
         EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
         EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Bead");
         EXPECT_DOUBLE_EQ(app->tileSettings()->tileEllipsePercent(), 1);
+        EXPECT_THAT(descriptions(), testing::ElementsAre(App_History::INITIAL_STATE));
+    }
+}
+
+// A document of no tool of the family, and one of the family with nothing to import, are refused: the start has
+// not been replaced, so the dialog stays for its choice, the drawer stays shut and nothing is recorded.
+TEST_F(PavitoDialogsTest, ARefusedDocumentOfAnotherKindLeavesTheOpeningDialogWaitingForItsChoice)
+{
+    struct Refusal {
+        const char* document;
+        const char* message;
+    };
+    for (const Refusal& refusal : {Refusal{"<lesson><a>1</a></lesson>", "XML Format is incorrect"},
+                                   Refusal{"<Corvano><a>1</a></Corvano>", "No annotation found."}}) {
+        SCOPED_TRACE(refusal.document);
+        startPavito();
+        const std::vector<std::string> startUp = descriptions();
+        const File folder = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(folder.createDirectory());
+        ASSERT_TRUE(folder.resolvePath("other.xml").writeText(refusal.document));
+        const Ref<FileDialogBox1> files = openFileDialogFromTheOpeningDialog();
+        ASSERT_TRUE(files);
+        click(findNamed("other.xml", files));
+        advance(3s);
+        const Ref<AlertDialog> alert = findShown<AlertDialog>();
+        ASSERT_TRUE(alert);
+        EXPECT_TRUE(findIf<TextField>(
+            [&](const Ref<TextField>& field) { return field->text().find(refusal.message) != std::string::npos; },
+            alert));
+        EXPECT_TRUE(isShown(app->pavitoOpeningDialog())) << "behind the alert";
+
+        key(KeyCode::ENTER);
+        advance(2s);
+        EXPECT_FALSE(isShown(alert));
+        EXPECT_TRUE(isShown(app->pavitoOpeningDialog()));
+        EXPECT_FALSE(app->selectionPanel()->isOpen());
+        // The size keys of the workspace do nothing while the dialog waits.
+        const double size = app->toolSettings()->objectZoomFactor();
+        key(KeyCode::MINUS);
+        advance(1s);
+        EXPECT_EQ(app->toolSettings()->objectZoomFactor(), size);
+        EXPECT_EQ(descriptions(), startUp) << "no start is recorded";
+
+        key(KeyCode::NUMBER_2);
+        advance(1500ms);
+        EXPECT_FALSE(isShown(app->pavitoOpeningDialog()));
+        EXPECT_TRUE(app->selectionPanel()->isOpen());
+        EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Many");
         EXPECT_THAT(descriptions(), testing::ElementsAre(App_History::INITIAL_STATE));
     }
 }

@@ -2,8 +2,10 @@
 
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
 
 namespace velmora {
@@ -11,12 +13,13 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A document of the family's currency tool that holds only a drawing, made by drawing in the tile tool.
-std::string drawingOfAnotherTool(PavitoTest& test, const Ref<Pavito>& app)
+/// A document of the family's currency tool that holds only a drawing, made by drawing in the tile tool a stroke
+/// that ends at `end`.
+std::string drawingOfAnotherTool(PavitoTest& test, const Ref<Pavito>& app, Point end = {700, 500})
 {
     test.click(app->annotationButtonPanel()->drawButton());
     test.advance(500ms);
-    test.drag(Point{500, 400}, Point{700, 500}, {}, 10);
+    test.drag(Point{500, 400}, end, {}, 10);
     test.advance(500ms);
     std::string text = app->appHistory()->buildDocument().toXMLString();
     for (const auto& [from, to] : {std::pair{"<Pavito>", "<Corvano>"}, std::pair{"</Pavito>", "</Corvano>"}}) {
@@ -52,6 +55,42 @@ TEST_F(PavitoTest, AnotherToolsDrawingOpenedFromTheOpeningDialogBecomesWhereUndo
     app->selectionPanel()->openPanel();
     advance(1500ms);
     EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
+}
+
+// A drawing made on a larger window first asks whether to load it: the opening dialog waits behind that question,
+// to be left for its choice by Cancel, or closed by the load itself.
+TEST_F(PavitoTest, AnotherToolsDrawingTooLargeForTheWindowLeavesTheOpeningDialogUntilItLoads)
+{
+    for (const bool load : {false, true}) {
+        SCOPED_TRACE(load ? "Load" : "Cancel");
+        startPavito({.width = 1920, .height = 1080});
+        choose(0);
+        const std::string document = drawingOfAnotherTool(*this, app, {1800, 1000});
+
+        startPavito({.width = 1024, .height = 600});
+        const std::optional<XML> read = XML::parse(document);
+        ASSERT_TRUE(read);
+        app->appHistory()->checkWindowSize(*read);
+        advance(2s);
+        const Ref<SizeOnLoadDialogBox1> question = findShown<SizeOnLoadDialogBox1>();
+        ASSERT_TRUE(question);
+        EXPECT_TRUE(isShown(app->pavitoOpeningDialog())) << "behind the question";
+        EXPECT_FALSE(app->selectionPanel()->isOpen());
+
+        key(load ? KeyCode::ENTER : KeyCode::ESCAPE);
+        advance(8s);
+        EXPECT_FALSE(isShown(question));
+        EXPECT_EQ(isShown(app->pavitoOpeningDialog()), !load);
+        EXPECT_EQ(app->selectionPanel()->isOpen(), load);
+        EXPECT_EQ(app->annotationLayer()->isAnnotationEmpty(), !load);
+        if (!load) {
+            EXPECT_FALSE(app->keyboardShortcutsEnabled()) << "while the opening dialog shows";
+            key(KeyCode::NUMBER_2);
+            advance(1500ms);
+            EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Many");
+        }
+        EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
+    }
 }
 
 TEST_F(PavitoTest, AnotherToolsDrawingOpenedLaterKeepsTheHistoryBeforeIt)

@@ -84,7 +84,7 @@ void App_History::checkWindowSize(const XML& document)
     if (!sound) {
         reportFailure(FileError::XMLFormat, document.name);
         if (!ownTool)
-            closeDialogsOnSaveLoad();
+            closeSettingsAndInformation();
         return;
     }
 
@@ -103,9 +103,10 @@ void App_History::checkWindowSize(const XML& document)
     workspaceSizeOK_ = isWorkspaceSizeOK();
     if (ownTool) {
         checkOwnDocument();
-    } else {
-        checkForeignDocument(tag);
+    } else if (checkForeignDocument(tag)) {
         closeDialogsOnSaveLoad();
+    } else {
+        closeSettingsAndInformation();
     }
 }
 
@@ -117,18 +118,21 @@ void App_History::checkOwnDocument()
         askAboutWindowSize({this, &App_History::proceedToLoadAfterWorkspaceSizing});
 }
 
-void App_History::checkForeignDocument(const std::string& rootName)
+bool App_History::checkForeignDocument(const std::string& rootName)
 {
     const bool haveImages = DocumentCheck::showsPictures(parsedLoadObject_);
     savedAnnotationArray_ = parsedLoadObject_["annotationArray"].list();
     if (savedAnnotationArray_.empty() && !haveImages) {
         reportFailure(FileError::AnnotationEmpty, rootName);
-    } else if (differentToolWorkspaceSizeOK(parsedLoadObject_.has("annotationArray"), haveImages)) {
-        proceedToLoadAnnotation();
-    } else {
+        return false;
+    }
+    if (!differentToolWorkspaceSizeOK(parsedLoadObject_.has("annotationArray"), haveImages)) {
         hideWorkingMessage();
         askAboutWindowSize({this, &App_History::proceedToLoadAnnotation});
+        return false;
     }
+    proceedToLoadAnnotation();
+    return true;
 }
 
 void App_History::askAboutWindowSize(Callback<> load)

@@ -250,8 +250,11 @@ void App_History::showAlert(const std::string& markup)
     const texts::Dialog& texts = app->localization()->dialog;
     alertBox_ =
         AlertDialog::showOn(app->stage(), app->localized(texts.warning), markup, app->localized(texts.gotit), true);
-    alertBox_->addEventListener(DialogEvent::DIALOG_CLOSE, this,
-                                [this] { appTarget_->setKeyboardShortcutsEnabled(true); });
+    // The opening dialog keeps the shortcuts off for as long as it waits for its choice.
+    alertBox_->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] {
+        const Ref<App_DialogBox1> opening = appTarget_->openingDialog();
+        appTarget_->setKeyboardShortcutsEnabled(!(opening && opening->visible()));
+    });
     SystemUtil::loseFocus(app->stage());
     app->setKeyboardShortcutsEnabled(false);
 }

@@ -177,15 +177,21 @@ void App_History::encodeMinimumSize(Record settings) const
 
 void App_History::closeDialogsOnSaveLoad()
 {
+    closeSettingsAndInformation();
+    const Ref<App> app = appTarget_;
+    if (isShown(app->openingDialog())) {
+        app->setLoadInProgressFromOpeningDialog(true);
+        app->openingDialog()->close();
+    }
+}
+
+void App_History::closeSettingsAndInformation()
+{
     const Ref<App> app = appTarget_;
     if (isShown(app->settingsDialog()))
         app->settingsDialog()->close();
     if (isShown(app->infoDialog()))
         app->infoDialog()->close();
-    if (isShown(app->openingDialog())) {
-        app->setLoadInProgressFromOpeningDialog(true);
-        app->openingDialog()->close();
-    }
 }
 
 } // namespace velmora
