@@ -62,5 +62,10 @@ TEST_F(CorvanoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonIn
     keepTheControlsInView();
 }
 
+TEST_F(CorvanoPictures, AtTheWindowsCornerAPicturesCopyButtonStaysOffThePictureAndCopies)
+{
+    copyAtTheCorner();
+}
+
 } // namespace
 } // namespace velmora

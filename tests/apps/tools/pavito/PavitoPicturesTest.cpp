@@ -72,5 +72,10 @@ TEST_F(PavitoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonInV
     keepTheControlsInView();
 }
 
+TEST_F(PavitoPictures, AtTheWindowsCornerAPicturesCopyButtonStaysOffThePictureAndCopies)
+{
+    copyAtTheCorner();
+}
+
 } // namespace
 } // namespace velmora
