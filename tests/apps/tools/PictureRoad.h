@@ -464,6 +464,23 @@ protected:
         expectInViewAndClear(*this, pictureControls(), buttonsOnScreen(*this, *root()), "after the window shrank");
     }
 
+    /// Dragged into the window's top-left corner, a picture's copy button comes into the window beside the picture,
+    /// not onto it, where the picture's half-transparent copy would take its press; a press there copies the picture.
+    void copyAtTheCorner()
+    {
+        ASSERT_TRUE(insert(transparentPng()));
+        const Point corner = frame()->localToGlobal({0, 0});
+        moveBy({-corner.x - 10, -corner.y - 10});
+        const Ref<Button1> copyButton = layer()->copyButton();
+        ASSERT_TRUE(this->isShown(copyButton));
+        const Rectangle onPicture =
+            selected()->getBounds(this->stage()).intersection(copyButton->getBounds(this->stage()));
+        EXPECT_TRUE(onPicture.width <= 1 || onPicture.height <= 1) << "the copy button lies on the picture";
+        this->click(copyButton);
+        this->advance(1s);
+        EXPECT_EQ(looks().size(), 2u) << "the press did not reach the copy button";
+    }
+
     /// The reset button, answered with OK, takes the pictures and their copy button away; pictures come in afresh.
     void resetWithAPictureSelected()
     {

@@ -315,6 +315,9 @@ private:
     void placeCopyButtonBelow(double y);
     void slideCopyButtonPastPanels(double fromX);
     void slideCopyButtonPast(const Ref<DisplayObject>& panel, double lastResortX);
+    /// Draws the wheel smaller about its centre, which the selection turns round, until its knob lies inside the
+    /// window and off the panels' buttons; a wheel that finds no such size keeps its own.
+    void keepWheelKnobClear();
     bool controlsOverlap(const Ref<DisplayObject>& panel) const;
     bool upButtonCoversUndoOrRedo() const;
     /// Moves each shown control that sticks out of the window, or covers a button of a panel, by the least

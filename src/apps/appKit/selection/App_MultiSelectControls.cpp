@@ -38,6 +38,8 @@ constexpr double SPACING_FROM_UP_BUTTON = 1.1;
 constexpr double COMPACT_BUTTON_RADIUS_SHARE = 0.6;
 constexpr double FIRST_WHEEL_Y = 100;
 constexpr double WIDTH_PER_ICON_OUTLINE = 36;
+/// How much smaller, in pixels, each size the wheel tries is when its knob does not lie clear.
+constexpr double WHEEL_SHRINK_STEP = 2;
 
 /// The circle round which the reflect buttons stand.
 struct Ring {
@@ -258,8 +260,10 @@ void App_MultiSelect::placeFloatingControls(const SelectionExtents& extents)
             slideCopyButtonPastPanels(min(extents.currMinXAtMinY, rightLimit));
     }
 
-    if (rotationWheel_)
+    if (rotationWheel_) {
         placeRotationWheel();
+        keepWheelKnobClear();
+    }
     placeOtherCopyButtons();
 }
 
@@ -381,6 +385,32 @@ void App_MultiSelect::keepControlsClear()
     const std::vector<Point> offsets = pass.offsets(boxes, boxesTheControlsStandRound());
     for (std::size_t index = 0; index < shown.size(); ++index)
         moveOnStageBy(*shown[index], offsets[index]);
+}
+
+void App_MultiSelect::keepWheelKnobClear()
+{
+    const Ref<RotationWheel1>& wheel = rotationWheel_;
+    const Ref<Stage> stage = wheel->stage();
+    if (!stage || !wheel->visible() || !wheel->thumb())
+        return;
+    const KeepClear pass({0, 0, stage->stageWidth(), stage->stageHeight()}, appTarget_->panelButtonBoxes());
+    const auto knobIsClear = [&] { return pass.isClear(wheel->thumb()->outerSmallCircle()->getBounds(stage.get())); };
+    if (knobIsClear())
+        return;
+    const double radius = wheel->radius();
+    const Point centre = positionOf(*wheel) + Point{radius, radius};
+    const auto drawWithRadius = [&](double smaller) {
+        moveTo(*wheel, centre - Point{smaller, smaller});
+        wheel->setRadius(smaller);
+        wheel->draw();
+    };
+    for (double smaller = radius - WHEEL_SHRINK_STEP; smaller >= wheel->thumb()->radius();
+         smaller -= WHEEL_SHRINK_STEP) {
+        drawWithRadius(smaller);
+        if (knobIsClear())
+            return;
+    }
+    drawWithRadius(radius);
 }
 
 std::vector<Rectangle> App_MultiSelect::boxesTheControlsStandRound() const

@@ -627,17 +627,19 @@ void ImageLayer1::keepControlsInView()
             boxes.push_back(thumb->outerSmallCircle()->getBounds(onStage.get()));
         }
     }
-    const bool withButton = copyButton_->visible();
-    if (withButton)
-        boxes.push_back(copyButton_->getBounds(onStage.get()));
     const Ref<PictureHost>& host = ImageCatalog::instance().appTarget();
     const KeepClear pass({0, 0, onStage->stageWidth(), onStage->stageHeight()},
                          host ? host->controlObstacles() : std::vector<Rectangle>{});
     const std::vector<Point> offsets = pass.offsets(boxes);
-    for (std::size_t index = 0; index < thumbs.size(); ++index)
+    for (std::size_t index = 0; index < thumbs.size(); ++index) {
         frame->shiftThumb(thumbs[index], offsets[index]);
-    if (withButton)
-        moveOnStageBy(*copyButton_, offsets.back());
+        boxes[index] = boxes[index].translated(offsets[index].x, offsets[index].y);
+    }
+    if (!copyButton_->visible())
+        return;
+    // The overlay lies above the button, so a button moved onto the picture could no longer be pressed.
+    boxes.push_back(frame->concatenatedMatrix().transformBox({0, 0, frame->drawWidth(), frame->drawHeight()}));
+    moveOnStageBy(*copyButton_, pass.offsets({copyButton_->getBounds(onStage.get())}, boxes).front());
 }
 
 void ImageLayer1::setButtonsToAvoid(const std::vector<Ref<DisplayObject>>& objects)

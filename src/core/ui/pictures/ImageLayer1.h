@@ -130,7 +130,7 @@ protected:
     Bag copyIconInit(double buttonSize) const;
     void hideCopyButton();
     /// Moves the handles and the copy button that stick out of the window, or cover a panel's button, by the least
-    /// that clears them.
+    /// that clears them; a copy button that moves keeps off the picture and its handles as well.
     void keepControlsInView();
     /// A copy of the selected picture, beside it.
     Picture cloneSelected();

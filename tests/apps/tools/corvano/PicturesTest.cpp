@@ -67,5 +67,10 @@ TEST_F(CorvanoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonIn
     keepTheControlsInView();
 }
 
+TEST_F(CorvanoPictures, AtTheWindowsCornerAPicturesCopyButtonStaysOffThePictureAndCopies)
+{
+    copyAtTheCorner();
+}
+
 } // namespace
 } // namespace velmora

@@ -77,5 +77,10 @@ TEST_F(PavitoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonInV
     keepTheControlsInView();
 }
 
+TEST_F(PavitoPictures, AtTheWindowsCornerAPicturesCopyButtonStaysOffThePictureAndCopies)
+{
+    copyAtTheCorner();
+}
+
 } // namespace
 } // namespace velmora

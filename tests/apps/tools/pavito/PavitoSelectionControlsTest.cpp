@@ -4,6 +4,7 @@
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbDialog1.h"
 #include "core/ui/sizing/thumbs/ThumbReflecting1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
@@ -84,6 +85,31 @@ TEST_F(PavitoSelectionControls, StayInsideTheWindowAndOffThePanelsAtTheCornersIn
             expectControlsClear(which + ", after a resize");
         }
     }
+}
+
+TEST_F(PavitoSelectionControls, AWheelThatWouldReachPastTheWindowKeepsItsKnobInsideAndStillTurnsTheTiles)
+{
+    startPavito({.width = 1920, .height = 1080});
+    choose(0);
+    // The top and the bottom tile of the last column give a wheel as tall as the grid, centred beside the edge.
+    const Ref<Pavito_Grid>& grid = app->tileWorkspace()->ctGrid();
+    const int lastRow = static_cast<int>(std::floor(grid->effectiveHeight() / grid->cellHeight() + 0.5)) - 1;
+    dragOut(0, lastColumn(), 0);
+    dragOut(0, lastColumn(), lastRow);
+    key(KeyCode::A, {.ctrl = true});
+    advance(300ms);
+    const Ref<RotationWheel1> wheel = app->multiSelector()->rotationWheel();
+    ASSERT_TRUE(isShown(wheel));
+    const Ref<DisplayObject> knob = wheel->thumb()->outerSmallCircle();
+    expectInViewAndClear(*this, {knob}, buttonsOnScreen(*this, *app.lock()), "the wheel's knob");
+
+    const Rectangle ring = wheel->getBounds(stage());
+    const Point centre = ring.centre();
+    const Point from = knob->getBounds(stage()).centre();
+    const double radius = Point::distance(from, centre);
+    drag(from, Point{centre.x, centre.y + radius}, {}, 12);
+    advance(300ms);
+    EXPECT_EQ(descriptions().back(), "rotate") << "the knob did not take the drag";
 }
 
 TEST_F(PavitoSelectionControls, APressOnThePaletteButtonBesideATileAtTheTopLeftReachesThePaletteButton)
