@@ -34,8 +34,8 @@ Bag boxBag(const Rectangle& box)
     return {{"x", box.x}, {"y", box.y}, {"drawWidth", box.width}, {"drawHeight", box.height}};
 }
 
-/// The shown dialogs that listen for keys, in the order in which they began to: the last one stands in front, and
-/// one Escape closes that one alone.
+/// The shown dialogs that listen for keys, in the order in which they were shown or pressed: the last one stands in
+/// front, and one Escape closes that one alone.
 struct KeyedDialogs {
     std::vector<Weak<DialogBox1>> order;
     /// The press of Escape that closed a dialog. Every shown dialog hears it, and the next one down must not close too.
@@ -47,6 +47,17 @@ struct KeyedDialogs {
             const Ref<DialogBox1> shown = kept.lock();
             return !shown || shown.get() == dialog;
         });
+    }
+
+    void putInFront(DialogBox1* dialog)
+    {
+        forget(dialog);
+        order.emplace_back(dialog);
+    }
+
+    bool holds(const DialogBox1* dialog) const
+    {
+        return std::ranges::any_of(order, [dialog](const Weak<DialogBox1>& kept) { return kept == dialog; });
     }
 };
 
@@ -268,9 +279,7 @@ void DialogBox1::show()
     raise();
     if (listenForESC_ && stage()) {
         stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogBox1::keyHandler);
-        KeyedDialogs& keyed = runState<KeyedDialogs>();
-        keyed.forget(this);
-        keyed.order.emplace_back(this);
+        runState<KeyedDialogs>().putInFront(this);
     }
 }
 
@@ -343,6 +352,10 @@ void DialogBox1::raise()
 {
     if (parent())
         parent()->addChild(this);
+    // A dialog that a press brings in front of the others is the one that the next Escape closes.
+    KeyedDialogs& keyed = runState<KeyedDialogs>();
+    if (keyed.holds(this))
+        keyed.putInFront(this);
 }
 
 void DialogBox1::handleAddedToStage()
