@@ -591,9 +591,13 @@ TEST_F(PavitoActionsTest, OneEscapeClosesTheDialogShownLastAndLeavesTheOneUnderI
         advance(700ms);
         return app->settingsDialog();
     };
-    const auto countThenChangeSelectedDialog = [&]() -> Ref<DialogBox1> {
+    const auto countDialog = [this]() -> Ref<DialogBox1> {
         click(app->totalTallyButtonPanel()->totalTallyButton());
         advance(500ms);
+        return app->totalTallyButtonPanel()->countDialog();
+    };
+    const auto countThenChangeSelectedDialog = [&]() -> Ref<DialogBox1> {
+        countDialog();
         return changeSelectedDialog();
     };
     // A press on the part of the count that the change-selected dialog leaves bare brings the count to the front.
@@ -612,6 +616,7 @@ TEST_F(PavitoActionsTest, OneEscapeClosesTheDialogShownLastAndLeavesTheOneUnderI
     };
     for (const Case& test : {Case{"new folder over save", saveDialog, newFolderDialog},
                              Case{"settings over change-selected", changeSelectedDialog, settingsDialog},
+                             Case{"settings over the count", countDialog, settingsDialog},
                              Case{"the count pressed in front of change-selected", countThenChangeSelectedDialog,
                                   countPressedToTheFront}}) {
         SCOPED_TRACE(test.name);
