@@ -4,6 +4,7 @@
 #include "annotation/text/kyTextFieldSimple.h"
 #include "annotation/ui/controls/ButtonFace.h"
 #include "annotation/util/kyColour.h"
+#include "core/ui/dialogs/DialogBox1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyCode.h"
 #include "platform/events/KeyboardEvent.h"
@@ -114,6 +115,8 @@ void kyCanvas_AlertBox::showAlert()
     alertBox_->setVisible(true);
     shownOn_->addEventListener(KeyboardEvent::KEY_DOWN, this, &kyCanvas_AlertBox::handleKey);
     shownOn_->addEventListener(Event::RESIZE, this, &kyCanvas_AlertBox::fitToStage);
+    // The dialogs under the question hear its Escape too; it closes the question alone.
+    DialogBox1::standInFrontOfDialogs(*alertBox_);
     if (!wasShowing)
         showingHandler_(true);
 }
@@ -123,6 +126,7 @@ void kyCanvas_AlertBox::hideAlert()
     const bool wasShowing = isShowing();
     noTouchBackground_->setVisible(false);
     alertBox_->setVisible(false);
+    DialogBox1::stopStandingInFront(*alertBox_);
     if (shownOn_)
         std::exchange(shownOn_, nullptr)->removeEventListeners(this);
     if (wasShowing)

@@ -34,21 +34,38 @@ Bag boxBag(const Rectangle& box)
     return {{"x", box.x}, {"y", box.y}, {"drawWidth", box.width}, {"drawHeight", box.height}};
 }
 
-/// The shown dialogs that listen for keys, in the order in which they began to: the last one stands in front, and
-/// one Escape closes that one alone.
+/// The shown dialogs that listen for keys, and the modal questions that stand among them, in the order in which they
+/// were shown or pressed: the last one stands in front, and one Escape closes that one alone.
 struct KeyedDialogs {
-    std::vector<Weak<DialogBox1>> order;
+    std::vector<Weak<DisplayObject>> order;
     /// The press of Escape that closed a dialog. Every shown dialog hears it, and the next one down must not close too.
     Weak<KeyboardEvent> spentEscape;
 
-    void forget(const DialogBox1* dialog)
+    void forget(const DisplayObject* dialog)
     {
-        std::erase_if(order, [dialog](const Weak<DialogBox1>& kept) {
-            const Ref<DialogBox1> shown = kept.lock();
+        std::erase_if(order, [dialog](const Weak<DisplayObject>& kept) {
+            const Ref<DisplayObject> shown = kept.lock();
             return !shown || shown.get() == dialog;
         });
     }
+
+    void putInFront(DisplayObject* dialog)
+    {
+        forget(dialog);
+        order.emplace_back(dialog);
+    }
+
+    bool holds(const DisplayObject* dialog) const
+    {
+        return std::ranges::any_of(order, [dialog](const Weak<DisplayObject>& kept) { return kept == dialog; });
+    }
 };
+
+bool isShownOn(const Weak<DisplayObject>& entry, const Stage* stage)
+{
+    const Ref<DisplayObject> shown = entry.lock();
+    return shown && shown->visible() && shown->stage() && (!stage || shown->stage().get() == stage);
+}
 
 } // namespace
 
@@ -268,9 +285,7 @@ void DialogBox1::show()
     raise();
     if (listenForESC_ && stage()) {
         stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &DialogBox1::keyHandler);
-        KeyedDialogs& keyed = runState<KeyedDialogs>();
-        keyed.forget(this);
-        keyed.order.emplace_back(this);
+        runState<KeyedDialogs>().putInFront(this);
     }
 }
 
@@ -286,13 +301,20 @@ void DialogBox1::close(bool doBroadcast)
 
 bool DialogBox1::hasKeyedDialogInFront() const
 {
-    const std::vector<Weak<DialogBox1>>& order = runState<KeyedDialogs>().order;
-    const auto self =
-        std::ranges::find_if(order, [this](const Weak<DialogBox1>& kept) { return kept.lock().get() == this; });
-    return self != order.end() && std::any_of(std::next(self), order.end(), [](const Weak<DialogBox1>& kept) {
-               const Ref<DialogBox1> dialog = kept.lock();
-               return dialog && dialog->visible() && dialog->stage();
-           });
+    const std::vector<Weak<DisplayObject>>& order = runState<KeyedDialogs>().order;
+    const auto self = std::ranges::find_if(order, [this](const Weak<DisplayObject>& kept) { return kept == this; });
+    return self != order.end() && std::any_of(std::next(self), order.end(),
+                                              [](const Weak<DisplayObject>& kept) { return isShownOn(kept, nullptr); });
+}
+
+void DialogBox1::standInFrontOfDialogs(DisplayObject& question)
+{
+    runState<KeyedDialogs>().putInFront(&question);
+}
+
+void DialogBox1::stopStandingInFront(const DisplayObject& question)
+{
+    runState<KeyedDialogs>().forget(&question);
 }
 
 void DialogBox1::dispatchDialogEvent(bool isVisible, DialogReason reason)
@@ -308,12 +330,11 @@ bool DialogBox1::takesEscape(KeyboardEvent& press) const
     KeyedDialogs& keyed = runState<KeyedDialogs>();
     if (keyed.spentEscape.get() == &press)
         return false;
-    const std::vector<Weak<DialogBox1>>& order = keyed.order;
-    const auto topmost = std::find_if(order.rbegin(), order.rend(), [this](const Weak<DialogBox1>& entry) {
-        const Ref<DialogBox1> shown = entry.lock();
-        return shown && shown->visible() && shown->stage() == stage();
-    });
-    if (topmost == order.rend() || topmost->get() != this)
+    const std::vector<Weak<DisplayObject>>& order = keyed.order;
+    const Ref<Stage> own = stage();
+    const auto topmost = std::find_if(order.rbegin(), order.rend(),
+                                      [&own](const Weak<DisplayObject>& entry) { return isShownOn(entry, own.get()); });
+    if (topmost == order.rend() || *topmost != this)
         return false;
     keyed.spentEscape = &press;
     return true;
@@ -343,6 +364,10 @@ void DialogBox1::raise()
 {
     if (parent())
         parent()->addChild(this);
+    // A dialog that a press brings in front of the others is the one that the next Escape closes.
+    KeyedDialogs& keyed = runState<KeyedDialogs>();
+    if (keyed.holds(this))
+        keyed.putInFront(this);
 }
 
 void DialogBox1::handleAddedToStage()

@@ -28,6 +28,10 @@ public:
     virtual void keyHandler(KeyboardEvent& event);
     /// Whether a dialog that began listening for keys after this one still listens: the keys are meant for it.
     bool hasKeyedDialogInFront() const;
+    /// Puts a modal question that is no dialog in front of the shown dialogs while it shows, so that the Escape that
+    /// closes it closes none of them; `stopStandingInFront` when it goes.
+    static void standInFrontOfDialogs(DisplayObject& question);
+    static void stopStandingInFront(const DisplayObject& question);
 
     /// Gives the window the size of the stage and draws it.
     void scaleToScreen();

@@ -591,13 +591,34 @@ TEST_F(PavitoActionsTest, OneEscapeClosesTheDialogShownLastAndLeavesTheOneUnderI
         advance(700ms);
         return app->settingsDialog();
     };
+    const auto countDialog = [this]() -> Ref<DialogBox1> {
+        click(app->totalTallyButtonPanel()->totalTallyButton());
+        advance(500ms);
+        return app->totalTallyButtonPanel()->countDialog();
+    };
+    const auto countThenChangeSelectedDialog = [&]() -> Ref<DialogBox1> {
+        countDialog();
+        return changeSelectedDialog();
+    };
+    // A press on the part of the count that the change-selected dialog leaves bare brings the count to the front.
+    const auto countPressedToTheFront = [this]() -> Ref<DialogBox1> {
+        const Ref<DialogBox1> count = app->totalTallyButtonPanel()->countDialog();
+        const Rectangle frame = count->backgroundRectangle()->getBounds(stage());
+        click(Point{frame.left() + 40, frame.bottom() - 12});
+        advance(300ms);
+        EXPECT_EQ(count->parent()->getChildIndex(count), count->parent()->numChildren() - 1) << "the press raises it";
+        return count;
+    };
     struct Case {
         const char* name;
         std::function<Ref<DialogBox1>()> openUnder;
         std::function<Ref<DialogBox1>()> openOver;
     };
     for (const Case& test : {Case{"new folder over save", saveDialog, newFolderDialog},
-                             Case{"settings over change-selected", changeSelectedDialog, settingsDialog}}) {
+                             Case{"settings over change-selected", changeSelectedDialog, settingsDialog},
+                             Case{"settings over the count", countDialog, settingsDialog},
+                             Case{"the count pressed in front of change-selected", countThenChangeSelectedDialog,
+                                  countPressedToTheFront}}) {
         SCOPED_TRACE(test.name);
         const Ref<DialogBox1> under = test.openUnder();
         ASSERT_TRUE(under && isShown(under));

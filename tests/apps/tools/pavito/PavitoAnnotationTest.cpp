@@ -1,6 +1,9 @@
 #include "tests/apps/tools/AnnotationRoad.h"
 #include "tests/apps/tools/pavito/PavitoRoad.h"
 
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+
 namespace velmora {
 namespace {
 
@@ -96,6 +99,34 @@ TEST_F(PavitoAnnotation, WithThePencilTheTrashTakesOnlyWhatThePencilDrewAndAsksB
     chooseTool(FreeDraw);
     trashAndSayNo();
     EXPECT_EQ(drawnTypes(), (std::vector{Rectangle, Line}));
+}
+
+TEST_F(PavitoAnnotation, OneEscapeClosesTheDeleteAllQuestionAndLeavesTheCountUnderItOpen)
+{
+    click(app->totalTallyButtonPanel()->totalTallyButton());
+    advance(500ms);
+    const Ref<Halvex_CountDialog> count = app->totalTallyButtonPanel()->countDialog();
+    ASSERT_TRUE(count && isShown(count));
+    pressPencilButton();
+    drag(spot(0), spot(1), {}, 8);
+    advance(700ms);
+    chooseTool(DrawingType::NoCursor);
+    click(spot(12));
+    advance(700ms);
+    click(controls().trashButton);
+    advance(700ms);
+    const Ref<older::kyCanvas_AlertBox> box = layer()->alertBox();
+    ASSERT_TRUE(box->isShowing());
+    ASSERT_TRUE(isShown(count));
+
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    EXPECT_FALSE(box->isShowing());
+    EXPECT_TRUE(isShown(count)) << "the question stood in front of it";
+    EXPECT_FALSE(layer()->isAnnotationEmpty());
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    EXPECT_FALSE(isShown(count));
 }
 
 } // namespace
