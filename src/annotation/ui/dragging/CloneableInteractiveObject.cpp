@@ -99,8 +99,8 @@ void CloneableInteractiveObject::onCloneLanded(DragEvent& event)
     const auto drag = event.target<DraggableInteractiveObject>();
     drag->disableDragging();
     drag->removeEventListeners(this);
-    const ClonePayload landed{.cloner = cloner_, .clonedObject = event.dragger, .dragEvent = &event};
-    ClonePayload landing = landed;
+    const CloneEvent::Payload landed{.cloner = cloner_, .clonedObject = event.dragger, .dragEvent = &event};
+    CloneEvent::Payload landing = landed;
     landing.draggableInteractiveObject = drag;
     Event1::fire(this, CloneEvent::CLONE_LANDING, landing);
     land(event.dragger, cloner_);
