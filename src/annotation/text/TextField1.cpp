@@ -1,7 +1,5 @@
 #include "annotation/text/TextField1.h"
 
-#include "annotation/draw/DisplayObject1.h"
-
 namespace velmora::older {
 
 namespace {
@@ -21,14 +19,6 @@ void TextField1::construct()
 void TextField1::setProps(const Bag& initObj, bool, Align, VAlign)
 {
     configure(initObj);
-}
-
-Ref<TextField1> TextField1::clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj, bool doDraw,
-                                  Align align, VAlign vAlign) const
-{
-    const auto copy = DisplayObject1::create<TextField1>(recreatedClass(), parent, getInitObj(), doDraw, align, vAlign);
-    completeCopy(*copy, initObj);
-    return copy;
 }
 
 Bag TextField1::getInitObj() const
