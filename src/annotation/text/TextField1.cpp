@@ -10,12 +10,6 @@ constexpr double boldThickness = 200;
 
 DESCRIBE(TextField1) {}
 
-void TextField1::construct()
-{
-    Super::construct();
-    beginWith(TextFormat1::create());
-}
-
 void TextField1::setProps(const Bag& initObj, bool, Align, VAlign)
 {
     configure(initObj);

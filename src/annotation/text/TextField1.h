@@ -7,12 +7,10 @@
 namespace velmora::older {
 
 /// The older library's text field. It has no focusing of its own and never aligns itself.
-class TextField1 : public StandardTextFieldOf<TextField1, DisplayObject1> {
+class TextField1 : public StandardTextFieldOf<TextField1, DisplayObject1, TextFormat1> {
     REFLECTED(TextField1, StandardTextField)
 
 public:
-    void construct() override;
-
     void setProps(const Bag& initObj = {}, bool doDraw = true, Align align = Align::None,
                   VAlign vAlign = VAlign::None) override;
     /// Its "defaultTextFormat" is an older `TextFormat1`, the only kind that `setProps` takes.

@@ -52,10 +52,17 @@ private:
     mutable std::optional<Bag> formatBag_;
 };
 
-/// The copying of either library's `TextField1`, which `Self` is; `Library` is that library's `DisplayObject1`.
-template <class Self, class Library>
+/// The making and copying of either library's `TextField1`, which `Self` is. `Library` is that library's
+/// `DisplayObject1` and `Format` its `TextFormat1`, in whose standard type "text" a new field begins.
+template <class Self, class Library, class Format>
 class StandardTextFieldOf : public StandardTextField {
 public:
+    void construct() override
+    {
+        StandardTextField::construct();
+        beginWith(Format::create());
+    }
+
     /// A field of the class that `recreatedClass` names, made by the library's creation call from `getInitObj`, with
     /// the bag applied over it.
     Ref<Self> clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj = {}, bool doDraw = true,

@@ -70,10 +70,9 @@ DESCRIBE(TextField1)
 
 void TextField1::construct()
 {
-    Super::construct();
+    StandardTextFieldOf::construct();
     isIOS_ = SystemUtil::isIOS();
     isAndroid_ = SystemUtil::isAndroid();
-    beginWith(TextFormat1::create());
 }
 
 void TextField1::setProps(const Bag& initObj, bool, Align align, VAlign vAlign)

@@ -22,7 +22,7 @@ TEXT_ENUM(SelectionScheme, "none", "custom", "all", "allBeforePeriod", "allBetwe
 /// The core library's text field, in the standard format "text" until it is given another.
 ///
 ///     DisplayObject1::create<TextField1>(this, {{"text", "Hello"}, {"textFormatInit", {{"size", 18}}}});
-class TextField1 : public StandardTextFieldOf<TextField1, DisplayObject1> {
+class TextField1 : public StandardTextFieldOf<TextField1, DisplayObject1, TextFormat1> {
     REFLECTED(TextField1, StandardTextField)
 
 public:
