@@ -27,6 +27,8 @@ double shareBefore(VAlign vAlign)
 void DisplayObject1::setUp(const Ref<DisplayObject>& object, const Ref<DisplayObjectContainer>& parent, const Bag& bag,
                            bool doDraw, Align align, VAlign vAlign)
 {
+    if (!object)
+        return;
     if (parent)
         parent->addChild(object);
     if (const Ref<Creatable> creatable = as<Creatable>(object))

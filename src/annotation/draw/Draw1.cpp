@@ -4,11 +4,6 @@ namespace velmora::older {
 
 DESCRIBE(Draw1) {}
 
-void Draw1::draw()
-{
-    warn("draw should be overridden by ", classInfo().name());
-}
-
 void Draw1::setProps(const Bag& bag, bool doDraw, Align align, VAlign vAlign)
 {
     Super::setProps(bag, doDraw, align, vAlign);

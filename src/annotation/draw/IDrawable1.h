@@ -1,21 +1,13 @@
 #pragma once
 
 #include "core/display/Creatable.h"
-#include "core/utils/PropertyNames.h"
+#include "core/display/SizedDrawable.h"
 
 namespace velmora::older {
 
-/// An older drawable with a nominal size.
-class IDrawable1 {
+/// An older drawable with a nominal size. It aligns itself only within its parent.
+class IDrawable1 : public SizedDrawable {
 public:
-    virtual ~IDrawable1() = default;
-
-    virtual double drawWidth() const = 0;
-    virtual void setDrawWidth(double width) = 0;
-    virtual double drawHeight() const = 0;
-    virtual void setDrawHeight(double height) = 0;
-    virtual const PropertyNames& instanceProperties() const = 0;
-    virtual void draw() = 0;
     virtual void setProps(const Bag& bag = {}, bool doDraw = true, Align align = Align::None,
                           VAlign vAlign = VAlign::None) = 0;
 };

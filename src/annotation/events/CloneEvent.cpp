@@ -1,7 +1,6 @@
 #include "annotation/events/CloneEvent.h"
 
 #include "annotation/events/DragEvent.h"
-#include "core/events/DeclaredField.h"
 #include "platform/display/DisplayObject.h"
 
 namespace velmora::older {
@@ -14,12 +13,7 @@ constexpr std::string_view DRAG_CONTROLLER = "velmora::older::DraggableInteracti
 
 DESCRIBE(CloneEvent)
 {
-    info.field("cloner", &CloneEvent::cloner);
-    info.field("clonedObject", &CloneEvent::clonedObject);
-    declaredField<&CloneEvent::draggableInteractiveObject, DRAG_CONTROLLER>(info, "draggableInteractiveObject");
-    info.field("dragEvent", &CloneEvent::dragEvent);
+    describeClonePayload<DRAG_CONTROLLER>(info);
 }
-
-INSTANCE_PROPERTIES(CloneEvent, "cloner", "clonedObject", "draggableInteractiveObject", "dragEvent")
 
 } // namespace velmora::older

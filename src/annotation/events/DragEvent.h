@@ -1,24 +1,17 @@
 #pragma once
 
 #include "annotation/events/Event1.h"
-#include "core/events/DragPayload.h"
+#include "core/events/DragEventOf.h"
 
 namespace velmora::older {
 
-/// The older drag controller's report of a press, a move or the release.
-class DragEvent : public Event1, public DragPayload {
+/// The older drag controller's report of a press, a move or the release. It has no default type and carries no
+/// pointer event.
+class DragEvent : public DragEventOf<DragEvent, Event1> {
     REFLECTED(DragEvent, Event1)
 
 public:
-    using Payload = DragPayload;
-
-    static constexpr EventType<DragEvent> DRAG_START{"dragStart"};
-    static constexpr EventType<DragEvent> DRAG_MOVE{"dragMove"};
-    static constexpr EventType<DragEvent> DRAG_END{"dragEnd"};
-
-    using Event1::Event1;
-
-    const PropertyNames& instanceProperties() const override;
+    using DragEventOf::DragEventOf;
 };
 
 } // namespace velmora::older

@@ -1,7 +1,5 @@
 #include "annotation/text/TextField1.h"
 
-#include "annotation/draw/DisplayObject1.h"
-
 namespace velmora::older {
 
 namespace {
@@ -12,23 +10,9 @@ constexpr double boldThickness = 200;
 
 DESCRIBE(TextField1) {}
 
-void TextField1::construct()
-{
-    Super::construct();
-    beginWith(TextFormat1::create());
-}
-
 void TextField1::setProps(const Bag& initObj, bool, Align, VAlign)
 {
     configure(initObj);
-}
-
-Ref<TextField1> TextField1::clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj, bool doDraw,
-                                  Align align, VAlign vAlign) const
-{
-    const auto copy = DisplayObject1::create<TextField1>(recreatedClass(), parent, getInitObj(), doDraw, align, vAlign);
-    completeCopy(*copy, initObj);
-    return copy;
 }
 
 Bag TextField1::getInitObj() const

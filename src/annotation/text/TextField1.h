@@ -1,25 +1,18 @@
 #pragma once
 
+#include "annotation/draw/DisplayObject1.h"
 #include "annotation/text/TextFormat1.h"
 #include "core/text/StandardTextField.h"
-
-namespace velmora {
-class DisplayObjectContainer;
-}
 
 namespace velmora::older {
 
 /// The older library's text field. It has no focusing of its own and never aligns itself.
-class TextField1 : public StandardTextField {
+class TextField1 : public StandardTextFieldOf<TextField1, DisplayObject1, TextFormat1> {
     REFLECTED(TextField1, StandardTextField)
 
 public:
-    void construct() override;
-
     void setProps(const Bag& initObj = {}, bool doDraw = true, Align align = Align::None,
                   VAlign vAlign = VAlign::None) override;
-    Ref<TextField1> clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj = {}, bool doDraw = true,
-                          Align align = Align::None, VAlign vAlign = VAlign::None) const;
     /// Its "defaultTextFormat" is an older `TextFormat1`, the only kind that `setProps` takes.
     Bag getInitObj() const override;
 

@@ -5,14 +5,8 @@
 namespace velmora::older {
 
 /// The older library's text format, with its own list of standard types.
-class TextFormat1 : public StandardTextFormat {
+class TextFormat1 : public StandardTextFormatOf<TextFormat1> {
     REFLECTED(TextFormat1, StandardTextFormat)
-
-public:
-    static Ref<TextFormat1> create(const Bag& initObj = {});
-    Ref<TextFormat1> clone(const Bag& initObj = {}) const;
-
-    static std::vector<std::string> standardTypeArray();
 
 protected:
     std::span<const StandardType> standardTypes() const override;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/display/BoundsRecords.h"
-#include "core/display/Creatable.h"
-#include "core/display/SpaceConversions.h"
+#include "core/display/CreationCalls.h"
 #include "core/utils/PropertyNames.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -12,32 +11,10 @@ namespace velmora {
 ///
 ///     knob_ = DisplayObject1::create<Knob>(this, {{"radius", 12}}, true, Align::Centre, VAlign::Middle);
 ///     grid_ = DisplayObject1::create<Grid1>(settings->gridClass(), this, {{"cellWidth", 25}});
-class DisplayObject1 : public SpaceConversions {
+class DisplayObject1 : public CreationCalls<DisplayObject1> {
 public:
-    DisplayObject1() = delete;
-
-    /// Makes a `T`, adds it on top of the parent's children, configures it from the bag, draws it and aligns it.
-    template <class T>
-    static Ref<T> create(const Ref<DisplayObjectContainer>& parent = nullptr, const Bag& bag = {}, bool doDraw = true,
-                         Align align = Align::None, VAlign vAlign = VAlign::None)
-    {
-        Ref<T> object = make<T>();
-        setUp(object, parent, bag, doDraw, align, vAlign);
-        return object;
-    }
-
-    /// The same for a class chosen at run time; empty, with a warning, when it cannot be made or is no `Base`.
-    // Deducing `Type` keeps a null parent from being taken for a class.
-    template <class Base = DisplayObject, std::same_as<const Class*> Type>
-    static Ref<Base> create(Type type, const Ref<DisplayObjectContainer>& parent = nullptr, const Bag& bag = {},
-                            bool doDraw = true, Align align = Align::None, VAlign vAlign = VAlign::None)
-    {
-        Ref<Base> object = type ? type->template create<Base>() : nullptr;
-        setUp(as<DisplayObject>(object), parent, bag, doDraw, align, vAlign);
-        return object;
-    }
-
-    /// The steps of `create` that follow construction, for an object that was made with arguments.
+    /// The steps of `create` that follow construction, for an object that was made with arguments. An empty object,
+    /// as `create` hands over when it cannot make the class, is warned of.
     static void setUp(const Ref<DisplayObject>& object, const Ref<DisplayObjectContainer>& parent, const Bag& bag = {},
                       bool doDraw = true, Align align = Align::None, VAlign vAlign = VAlign::None);
 

@@ -7,11 +7,6 @@ DESCRIBE(Draw1)
     info.field("setPropsSelectiveThreshold", &Draw1::selectiveThreshold_);
 }
 
-void Draw1::draw()
-{
-    warn("draw should have been overridden by ", getClassName());
-}
-
 void Draw1::setProps(const Bag& bag, bool doDraw, Align align, VAlign vAlign)
 {
     setProps(bag, doDraw, align, vAlign, NaN);

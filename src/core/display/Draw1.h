@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/display/Drawn.h"
 #include "core/display/Sprite1.h"
 
 namespace velmora {
@@ -14,12 +15,10 @@ struct SelectiveChange {
 };
 
 /// A drawable that rebuilds its whole picture from its properties.
-class Draw1 : public Sprite1 {
+class Draw1 : public Drawn<Sprite1> {
     REFLECTED(Draw1, Sprite1)
 
 public:
-    virtual void draw();
-
     /// Assigns the bag, then draws, then aligns the object in its parent.
     void setProps(const Bag& bag = {}, bool doDraw = true, Align align = Align::None,
                   VAlign vAlign = VAlign::None) override;

@@ -4,18 +4,12 @@ namespace velmora {
 
 DESCRIBE(DrawPrimitive1)
 {
-    info.property("drawWidth", &DrawPrimitive1::drawWidth, &DrawPrimitive1::setDrawWidth);
-    info.property("drawHeight", &DrawPrimitive1::drawHeight, &DrawPrimitive1::setDrawHeight);
+    describeSize(info);
     info.field("drawOffsetX", &DrawPrimitive1::drawOffsetX_);
     info.field("drawOffsetY", &DrawPrimitive1::drawOffsetY_);
 }
 
 INSTANCE_PROPERTIES(DrawPrimitive1, "drawWidth", "drawHeight", "drawOffsetX", "drawOffsetY")
-
-DrawPrimitive1::DrawPrimitive1()
-{
-    createGradientBoxArray().width = createGradientBoxArray().height = DEFAULT_SIZE;
-}
 
 void DrawPrimitive1::setProps(const Bag& bag, bool doDraw, Align align, VAlign vAlign, double nominalWidth,
                               double nominalHeight, const Ref<DisplayObject>& nominalParent)

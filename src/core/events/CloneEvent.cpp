@@ -1,6 +1,5 @@
 #include "core/events/CloneEvent.h"
 
-#include "core/events/DeclaredField.h"
 #include "core/events/DragEvent.h"
 #include "platform/display/DisplayObject.h"
 
@@ -14,12 +13,7 @@ constexpr std::string_view DRAG_CONTROLLER = "velmora::DraggableInteractiveObjec
 
 DESCRIBE(CloneEvent)
 {
-    info.field("cloner", &CloneEvent::cloner);
-    info.field("clonedObject", &CloneEvent::clonedObject);
-    declaredField<&CloneEvent::draggableInteractiveObject, DRAG_CONTROLLER>(info, "draggableInteractiveObject");
-    info.field("dragEvent", &CloneEvent::dragEvent);
+    describeClonePayload<DRAG_CONTROLLER>(info);
 }
-
-INSTANCE_PROPERTIES(CloneEvent, "cloner", "clonedObject", "draggableInteractiveObject", "dragEvent")
 
 } // namespace velmora

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class DisplayObjectContainer;
+
 /// What the `TextField1` classes of both libraries share: a text field that is configured from a bag in a fixed order
 /// and remembers the format object it was given, which other fields may share.
 class StandardTextField : public TextField, public Creatable {
@@ -48,6 +50,28 @@ private:
 
     Ref<StandardTextFormat> rememberedFormat_;
     mutable std::optional<Bag> formatBag_;
+};
+
+/// The making and copying of either library's `TextField1`, which `Self` is. `Library` is that library's
+/// `DisplayObject1` and `Format` its `TextFormat1`, in whose standard type "text" a new field begins.
+template <class Self, class Library, class Format>
+class StandardTextFieldOf : public StandardTextField {
+public:
+    void construct() override
+    {
+        StandardTextField::construct();
+        beginWith(Format::create());
+    }
+
+    /// A field of the class that `recreatedClass` names, made by the library's creation call from `getInitObj`, with
+    /// the bag applied over it.
+    Ref<Self> clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj = {}, bool doDraw = true,
+                    Align align = Align::None, VAlign vAlign = VAlign::None) const
+    {
+        const auto copy = Library::template create<Self>(recreatedClass(), parent, getInitObj(), doDraw, align, vAlign);
+        completeCopy(*copy, initObj);
+        return copy;
+    }
 };
 
 } // namespace velmora

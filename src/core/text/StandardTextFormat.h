@@ -62,4 +62,24 @@ private:
     std::string standardType_;
 };
 
+/// The creation calls of either library's `TextFormat1`, which `Self` is.
+template <class Self>
+class StandardTextFormatOf : public StandardTextFormat {
+public:
+    static Ref<Self> create(const Bag& initObj = {})
+    {
+        const Ref<Self> format = make<Self>();
+        format->setProps(initObj);
+        return format;
+    }
+    Ref<Self> clone(const Bag& initObj = {}) const { return cloneAs<Self>(initObj); }
+
+    /// The names of the class's standard types.
+    static std::vector<std::string> standardTypeArray()
+    {
+        const Ref<StandardTextFormatOf> format = create();
+        return namesOf(format->standardTypes());
+    }
+};
+
 } // namespace velmora

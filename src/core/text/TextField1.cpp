@@ -70,10 +70,9 @@ DESCRIBE(TextField1)
 
 void TextField1::construct()
 {
-    Super::construct();
+    StandardTextFieldOf::construct();
     isIOS_ = SystemUtil::isIOS();
     isAndroid_ = SystemUtil::isAndroid();
-    beginWith(TextFormat1::create());
 }
 
 void TextField1::setProps(const Bag& initObj, bool, Align align, VAlign vAlign)
@@ -87,14 +86,6 @@ void TextField1::setProps(const Bag& initObj, bool, Align align, VAlign vAlign)
     }
     if (parent() && asksForAlignment(align, vAlign))
         DisplayObject1::place(this, align, vAlign);
-}
-
-Ref<TextField1> TextField1::clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj, bool doDraw,
-                                  Align align, VAlign vAlign) const
-{
-    const auto copy = DisplayObject1::create<TextField1>(recreatedClass(), parent, getInitObj(), doDraw, align, vAlign);
-    completeCopy(*copy, initObj);
-    return copy;
 }
 
 void TextField1::setText(const std::string& text)

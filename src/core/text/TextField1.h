@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/display/DisplayObject1.h"
 #include "core/text/StandardTextField.h"
 #include "core/text/TextFormat1.h"
 
 namespace velmora {
-
-class DisplayObjectContainer;
 
 /// Which part of a field's text is selected as it takes the focus.
 enum class SelectionScheme {
@@ -23,7 +22,7 @@ TEXT_ENUM(SelectionScheme, "none", "custom", "all", "allBeforePeriod", "allBetwe
 /// The core library's text field, in the standard format "text" until it is given another.
 ///
 ///     DisplayObject1::create<TextField1>(this, {{"text", "Hello"}, {"textFormatInit", {{"size", 18}}}});
-class TextField1 : public StandardTextField {
+class TextField1 : public StandardTextFieldOf<TextField1, DisplayObject1, TextFormat1> {
     REFLECTED(TextField1, StandardTextField)
 
 public:
@@ -32,8 +31,6 @@ public:
     /// Afterwards the field follows its text from the left, unless the bag gives another "autoSize".
     void setProps(const Bag& initObj = {}, bool doDraw = true, Align align = Align::None,
                   VAlign vAlign = VAlign::None) override;
-    Ref<TextField1> clone(const Ref<DisplayObjectContainer>& parent, const Bag& initObj = {}, bool doDraw = true,
-                          Align align = Align::None, VAlign vAlign = VAlign::None) const;
 
     void setText(const std::string& text) override;
     bool clearSelectionOnTextChange() const { return clearSelectionOnTextChange_; }

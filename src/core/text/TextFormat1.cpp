@@ -6,23 +6,6 @@ namespace velmora {
 
 DESCRIBE(TextFormat1) {}
 
-Ref<TextFormat1> TextFormat1::create(const Bag& initObj)
-{
-    const Ref<TextFormat1> format = make<TextFormat1>();
-    format->setProps(initObj);
-    return format;
-}
-
-Ref<TextFormat1> TextFormat1::clone(const Bag& initObj) const
-{
-    return cloneAs<TextFormat1>(initObj);
-}
-
-std::vector<std::string> TextFormat1::standardTypeArray()
-{
-    return namesOf(create()->standardTypes());
-}
-
 std::string TextFormat1::textFormatToTextFormat1(const Ref<TextFormat>& format)
 {
     RecreationText text;

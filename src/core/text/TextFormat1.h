@@ -5,15 +5,10 @@
 namespace velmora {
 
 /// The core library's text format: `TextFormat1::create({{"standardType", "title"}, {"size", 18}})`.
-class TextFormat1 : public StandardTextFormat {
+class TextFormat1 : public StandardTextFormatOf<TextFormat1> {
     REFLECTED(TextFormat1, StandardTextFormat)
 
 public:
-    static Ref<TextFormat1> create(const Bag& initObj = {});
-    Ref<TextFormat1> clone(const Bag& initObj = {}) const;
-
-    static std::vector<std::string> standardTypeArray();
-
     /// The re-creation text of any format, with every property listed.
     static std::string textFormatToTextFormat1(const Ref<TextFormat>& format);
     /// A format of the type "text" with the given one's values, unset ones included.

@@ -1,4 +1,5 @@
 #include "annotation/draw/DrawPrimitive.h"
+#include "core/display/DisplayObject1.h"
 #include "core/display/Sprite1.h"
 #include "tests/support/Logs.h"
 
@@ -37,6 +38,51 @@ TEST_F(OlderDrawable, AnAxisWithoutAKnownWordGoesToTheOrigin)
     EXPECT_EQ(cornerOf(DisplayObject1::create<OffsetBox>(room, away, true, Align::None, VAlign::Bottom)),
               (Point{0, 40}));
     EXPECT_EQ(cornerOf(DisplayObject1::create<OffsetBox>(room, away, true, Align::ExtremeLeft)), (Point{0, 0}));
+}
+
+TEST_F(OlderDrawable, DiffersFromTheCoreInPlacingAnAxisWithoutAWordAndInNotWarningOfAClassItCannotMake)
+{
+    using Place = void (*)(const Ref<DisplayObject>&, Align, VAlign, double, double, const Ref<DisplayObject>&);
+    using Create = Ref<DisplayObject> (*)(const Class* type, const Ref<DisplayObjectContainer>& parent);
+    struct Library {
+        std::string_view name;
+        Place place;
+        Create create;
+        /// Where a box drawn at (3, 4) in a child at (30, 30) goes when asked only to sit at the bottom of 50 by 50.
+        Point bottomCorner;
+        bool warnsOfAClassItCannotMake;
+    };
+    const Library libraries[] = {
+        {"core",
+         &velmora::DisplayObject1::place,
+         [](const Class* type, const Ref<DisplayObjectContainer>& parent) {
+             return velmora::DisplayObject1::create(type, parent);
+         },
+         {33, 40},
+         true},
+        {"older",
+         &DisplayObject1::place,
+         [](const Class* type, const Ref<DisplayObjectContainer>& parent) {
+             return DisplayObject1::create(type, parent);
+         },
+         {0, 40},
+         false},
+    };
+    for (const Library& library : libraries) {
+        SCOPED_TRACE(library.name);
+        const auto child = make<Sprite>();
+        child->graphics().beginFill(0);
+        child->graphics().drawRect(3, 4, 20, 10);
+        child->setX(30);
+        child->setY(30);
+        room->addChild(child);
+        library.place(child, Align::None, VAlign::Bottom, 50, 50, nullptr);
+        EXPECT_EQ(cornerOf(child), library.bottomCorner);
+
+        const TraceLog log;
+        EXPECT_FALSE(library.create(classOf<Event>(), room));
+        EXPECT_EQ(!log.lines.empty(), library.warnsOfAClassItCannotMake);
+    }
 }
 
 TEST_F(OlderDrawable, AlignsItselfOnlyWhenItDraws)

@@ -82,6 +82,39 @@ TEST_F(Events, TheOlderTwinsCopyAsTheirOwnClasses)
     EXPECT_EQ(as<older::CloneEvent>(copy)->dragEvent, drag);
 }
 
+template <class E>
+constexpr bool reportsACopyBeingMade = requires
+{
+    E::CLONE_START;
+};
+static_assert(reportsACopyBeingMade<CloneEvent> && !reportsACopyBeingMade<older::CloneEvent>);
+
+TEST_F(Events, TheOlderTwinsDifferFromTheCoreOnlyInTheirDefaultTypesAndThePointerEvent)
+{
+    struct Twins {
+        Ref<DescribedEvent> core;
+        Ref<DescribedEvent> older;
+        std::string_view coreType;
+        std::string_view olderType;
+        bool coreCarriesPointerEvent;
+    };
+    const Twins cases[] = {
+        {make<Event1>(), make<older::Event1>(), "unnamed Event", "", false},
+        {make<DragEvent>(), make<older::DragEvent>(), "dragged", "", true},
+        {make<CloneEvent>(), make<older::CloneEvent>(), "cloned", "cloned", false},
+    };
+    for (const Twins& twins : cases) {
+        SCOPED_TRACE(twins.coreType);
+        EXPECT_EQ(twins.core->type(), twins.coreType);
+        EXPECT_EQ(twins.older->type(), twins.olderType);
+        EXPECT_EQ(twins.core->has("mouseEvent"), twins.coreCarriesPointerEvent);
+        EXPECT_FALSE(twins.older->has("mouseEvent"));
+        EXPECT_EQ(std::vector(twins.older->instanceProperties().begin(), twins.older->instanceProperties().end()),
+                  std::vector(twins.core->instanceProperties().begin(), twins.core->instanceProperties().end()));
+        EXPECT_NE(&twins.core->classInfo(), &twins.older->classInfo());
+    }
+}
+
 TEST_F(Events, TheDebugTextsReadLikeTheCall)
 {
     EXPECT_EQ(Event1::prepare(ListEvent::ROW_CLICKED)->toString(),

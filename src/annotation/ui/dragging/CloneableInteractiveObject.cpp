@@ -8,6 +8,12 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/object/Trace.h"
 
+namespace velmora {
+
+template class ClonerOf<older::CloneableInteractiveObject, older::Sprite1>;
+
+} // namespace velmora
+
 namespace velmora::older {
 
 namespace {
@@ -22,22 +28,6 @@ DESCRIBE(CloneableInteractiveObject)
     info.field("cloner", &CloneableInteractiveObject::cloner_);
     info.field("xOffset", &CloneableInteractiveObject::xOffset_);
     info.field("yOffset", &CloneableInteractiveObject::yOffset_);
-}
-
-Ref<CloneableInteractiveObject> CloneableInteractiveObject::createCloner(const Bag& initObj)
-{
-    const auto controller = make<CloneableInteractiveObject>();
-    controller->assign(initObj);
-    controller->enableCloning();
-    return controller;
-}
-
-void CloneableInteractiveObject::enableCloning()
-{
-    if (!cloner_)
-        return warn("there is no cloner to enable");
-    cloner_->enforceMouseEnabling();
-    attachTo(cloner_);
 }
 
 void CloneableInteractiveObject::onMousedDown()
@@ -99,8 +89,8 @@ void CloneableInteractiveObject::onCloneLanded(DragEvent& event)
     const auto drag = event.target<DraggableInteractiveObject>();
     drag->disableDragging();
     drag->removeEventListeners(this);
-    const ClonePayload landed{.cloner = cloner_, .clonedObject = event.dragger, .dragEvent = &event};
-    ClonePayload landing = landed;
+    const CloneEvent::Payload landed{.cloner = cloner_, .clonedObject = event.dragger, .dragEvent = &event};
+    CloneEvent::Payload landing = landed;
     landing.draggableInteractiveObject = drag;
     Event1::fire(this, CloneEvent::CLONE_LANDING, landing);
     land(event.dragger, cloner_);

@@ -7,28 +7,12 @@
 
 namespace velmora {
 
+template class ClonerOf<CloneableInteractiveObject, Sprite1>;
+
 DESCRIBE(CloneableInteractiveObject)
 {
     info.field("cloner", &CloneableInteractiveObject::cloner_);
     info.field("drawClone", &CloneableInteractiveObject::drawClone_);
-}
-
-Ref<CloneableInteractiveObject> CloneableInteractiveObject::createCloner(const Bag& initObj)
-{
-    const auto controller = make<CloneableInteractiveObject>();
-    controller->assign(initObj);
-    controller->enableCloning();
-    return controller;
-}
-
-void CloneableInteractiveObject::enableCloning()
-{
-    if (!cloner_) {
-        warn("there is no cloner to enable");
-        return;
-    }
-    cloner_->enforceMouseEnabling();
-    attachTo(cloner_);
 }
 
 void CloneableInteractiveObject::onMousedDown()

@@ -4,6 +4,8 @@
 #include "annotation/events/DragEvent.h"
 #include "annotation/ui/dragging/CloneableInteractiveObject.h"
 #include "annotation/ui/dragging/DraggableInteractiveObject.h"
+#include "core/events/CloneEvent.h"
+#include "core/ui/dragging/DraggableInteractiveObject.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/StageTest.h"
 
@@ -78,6 +80,24 @@ TEST_F(OlderControllersTest, ACloningDragReportsInItsOrder)
     drag({105, 105}, {300, 300}, {}, 2);
     EXPECT_THAT(heard, testing::ElementsAre("clone_drag", "dragStart", "dragMove", "dragMove", "dragEnd",
                                             "clone_landing", "clone_end"));
+}
+
+TEST_F(OlderControllersTest, ACoreCloneTypeHearsTheOlderEventWhichTakesOnlyTheOlderDragController)
+{
+    const auto controller = CloneableInteractiveObject::createCloner({{"cloner", item}});
+    Ref<Event> heardEvent;
+    const EventType<Event> coreCloneDrag{velmora::CloneEvent::CLONE_DRAG.text};
+    controller->addEventListener(coreCloneDrag, stage(), [&](Event& event) { heardEvent = &event; });
+    drag({105, 105}, {300, 300});
+
+    const auto olderEvent = as<CloneEvent>(heardEvent);
+    ASSERT_TRUE(heardEvent);
+    ASSERT_TRUE(olderEvent);
+    EXPECT_FALSE(is<velmora::CloneEvent>(heardEvent));
+    EXPECT_TRUE(is<DraggableInteractiveObject>(olderEvent->draggableInteractiveObject));
+    EXPECT_FALSE(olderEvent->trySet("draggableInteractiveObject", make<velmora::DraggableInteractiveObject>()));
+    EXPECT_TRUE(olderEvent->trySet("draggableInteractiveObject", make<DraggableInteractiveObject>()));
+    EXPECT_FALSE(make<velmora::CloneEvent>()->trySet("draggableInteractiveObject", make<DraggableInteractiveObject>()));
 }
 
 TEST_F(OlderControllersTest, ACopyLandsCentredOnThePointerAtItsSizeOnTheScreen)
