@@ -77,7 +77,17 @@ bool Halvex_Workspace::isGroupMove() const
 bool Halvex_Workspace::overlapsBin(const Ref<DisplayObject>& object) const
 {
     const auto& bin = appTarget()->recycleArea();
-    return bin && bin->recycle_btn() && bin->recycle_btn()->hitTestObject(object);
+    return bin && bin->recycle_btn() && bin->recycle_btn()->hitTestObject(object) && !liesOnGrid(object);
+}
+
+bool Halvex_Workspace::liesOnGrid(const Ref<DisplayObject>& object) const
+{
+    const GridRectangular1* grid = rectangularGrid();
+    if (!grid || !grid->stage() || !object || !object->stage())
+        return false;
+    const Point middle = grid->globalToLocal(object->getBounds(object->stage()).centre());
+    return middle.x >= grid->xOffset() && middle.x < grid->xOffset() + grid->maxGridX() * grid->cellWidth() &&
+           middle.y >= grid->yOffset() && middle.y < grid->yOffset() + grid->maxGridY() * grid->cellHeight();
 }
 
 bool Halvex_Workspace::pointerOverBin() const
