@@ -69,6 +69,19 @@ TEST_F(CorvanoHandling, ACoinLetGoBesideTheBinStaysAndOnlyOneLetGoOnItGoesIn)
         ASSERT_EQ(workspace()->currencies().size(), 1U);
     }
 
+    // Held by its upper half and let go with its middle on the bin, though the pointer is above it.
+    const Point held{coin.centre().x, coin.y + coin.height / 4};
+    const Point middleOnBin{bin.x + REACH, bin.y + REACH};
+    const Point heldOverBin = middleOnBin + (held - coin.centre());
+    ASSERT_FALSE(bin.containsPoint(heldOverBin));
+    drag(workspace()->currencies()[0]->getBounds(stage()).centre() + (held - coin.centre()), heldOverBin, {}, 8);
+    advance(2s);
+    EXPECT_TRUE(workspace()->currencies().empty()) << "a coin let go with its middle on the bin stayed under it";
+    EXPECT_EQ(descriptions().back(), "recycle");
+    tool()->appHistory()->undo();
+    advance(2s);
+    ASSERT_EQ(workspace()->currencies().size(), 1U);
+
     drag(workspace()->currencies()[0], bin.centre(), {}, 8);
     advance(2s);
     EXPECT_TRUE(workspace()->currencies().empty());
