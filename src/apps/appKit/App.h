@@ -355,6 +355,8 @@ private:
     bool isStartingUp() const;
     /// Notes it in `fileInvoked`; false when there is none.
     bool takeFirstDocument(const std::vector<std::string>& names);
+    /// When the question before the work is lost shows already, the document noted last takes it over at once.
+    bool takeOverTheQuestion();
     void invokeHandler(InvokeEvent& event);
     void onDragEnter(NativeDragEvent& event);
     void onDragDrop(NativeDragEvent& event);

@@ -1141,6 +1141,48 @@ TEST_F(DocumentTest, TwoDocumentsHandedOverASecondApartAskOnceAndTheAnswerOpensT
     EXPECT_TRUE(app->allowInteraction());
 }
 
+TEST_F(DocumentTest, ADocumentHandedOverOrDroppedWhileTheQuestionShowsTakesItOverAndOneAnswerOpensIt)
+{
+    const std::string former = place("former.xml", HAND_WRITTEN);
+    const std::string latter = place("latter.xml", handWrittenWith("<x>400</x>\n      <y>300</y>\n      <ID>",
+                                                                   "<x>600</x>\n      <y>300</y>\n      <ID>"));
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"handed over", [&] { invoke({latter}); }},
+        {"dropped",
+         [&] {
+             EXPECT_TRUE(dropFiles({600, 400}, {latter}));
+         }},
+    };
+    const auto question = [this] { return findShown<App_OpenFileWarningDialog>(); };
+    for (const auto& [way, bringLatter] : ways) {
+        startOnWholeStage();
+        makeWork();
+        invoke({former});
+        ASSERT_TRUE(advanceUntil([&] { return static_cast<bool>(question()); }, 7s)) << way;
+        bringLatter();
+
+        // The question now stands for the latter: it takes an answer at once, and is not asked again.
+        advance(200ms);
+        ASSERT_TRUE(question()) << way;
+        click(question()->buttonArray().at(0));
+        advance(100ms);
+        EXPECT_FALSE(question()) << way << ": the answer went unheard";
+        int askedAgain = 0;
+        for (int step = 0; step < 100; ++step) {
+            if (question()) {
+                ++askedAgain;
+                click(question()->buttonArray().at(0));
+            }
+            advance(100ms);
+            waitForAsyncWork();
+        }
+        EXPECT_EQ(askedAgain, 0) << way;
+        EXPECT_EQ(placements(), (std::vector<Placement>{{600, 300, false}})) << way;
+        EXPECT_FALSE(isBusy()) << way;
+        EXPECT_TRUE(app->allowInteraction()) << way;
+    }
+}
+
 TEST_F(DocumentTest, AHandOverToAWindowThatNeverMaximizesLoadsAfterItsLastCheck)
 {
     startOnWholeStage({.windowObeys = false});

@@ -113,9 +113,21 @@ void App::invokeHandler(InvokeEvent& event)
     proceedWithInvocation();
 }
 
+bool App::takeOverTheQuestion()
+{
+    // Its answer would otherwise go to the earlier document, or be lost under the shields until the waits are over.
+    if (!appHistory_ || !appHistory_->xmlUtil()->isAskingBeforeOpening())
+        return false;
+    handOverStep_.cancel();
+    loadInvokedFile();
+    return true;
+}
+
 void App::proceedWithInvocation()
 {
     showBusyWithShields();
+    if (takeOverTheQuestion())
+        return;
     // A chain of waits that is running loads the address noted last; a second chain would ask a second question,
     // and the first answer would be lost to it.
     if (handOverStep_.pending())
@@ -132,7 +144,7 @@ void App::onDragEnter(NativeDragEvent& event)
 
 void App::onDragDrop(NativeDragEvent& event)
 {
-    if (!statusArea_ || !takeFirstDocument(event.files) || handOverStep_.pending())
+    if (!statusArea_ || !takeFirstDocument(event.files) || takeOverTheQuestion() || handOverStep_.pending())
         return;
     maximizeWaitCounter_ = 0;
     loadWhenMaximized();

@@ -40,6 +40,54 @@ TEST_F(CorvanoHandling, CurrenciesAreMovedCopiedAndRecycled)
     EXPECT_EQ(workspace()->currencies().size(), 2U);
 }
 
+// The bin stands on the workspace, which goes on round it: a coin let go beside the bin, its box reaching a little
+// over the bin's, stays on the workspace; only a coin let go on the bin goes in.
+TEST_F(CorvanoHandling, ACoinLetGoBesideTheBinStaysAndOnlyOneLetGoOnItGoesIn)
+{
+    const Rectangle bin = tool()->recycleArea()->recycle_btn()->getBounds(stage());
+    dragOut(25, {500, 300});
+    ASSERT_EQ(workspace()->currencies().size(), 1U);
+    const Rectangle coin = workspace()->currencies()[0]->getBounds(stage());
+    constexpr double REACH = 4;
+    const std::vector<std::pair<const char*, Point>> besides{
+        {"left of the bin", {bin.x - coin.width / 2 + REACH, bin.y + bin.height / 2}},
+        {"above the bin", {bin.x + bin.width / 2, bin.y - coin.height / 2 + REACH}}};
+    for (const auto& [where, beside] : besides) {
+        drag(workspace()->currencies()[0], beside, {}, 8);
+        advance(2s);
+        ASSERT_EQ(workspace()->currencies().size(), 1U) << "a coin moved " << where << " was thrown away";
+        EXPECT_EQ(descriptions().back(), "move") << where;
+        EXPECT_LT(Point::distance(workspace()->currencies()[0]->getBounds(stage()).centre(), beside), coin.width)
+            << where;
+
+        dragOut(25, beside);
+        advance(1s);
+        ASSERT_EQ(workspace()->currencies().size(), 2U) << "a coin taken out " << where << " was thrown away";
+        EXPECT_EQ(descriptions().back(), "addNew") << where;
+        tool()->appHistory()->undo();
+        advance(2s);
+        ASSERT_EQ(workspace()->currencies().size(), 1U);
+    }
+
+    // Held by its upper half and let go with its middle on the bin, though the pointer is above it.
+    const Point held{coin.centre().x, coin.y + coin.height / 4};
+    const Point middleOnBin{bin.x + REACH, bin.y + REACH};
+    const Point heldOverBin = middleOnBin + (held - coin.centre());
+    ASSERT_FALSE(bin.containsPoint(heldOverBin));
+    drag(workspace()->currencies()[0]->getBounds(stage()).centre() + (held - coin.centre()), heldOverBin, {}, 8);
+    advance(2s);
+    EXPECT_TRUE(workspace()->currencies().empty()) << "a coin let go with its middle on the bin stayed under it";
+    EXPECT_EQ(descriptions().back(), "recycle");
+    tool()->appHistory()->undo();
+    advance(2s);
+    ASSERT_EQ(workspace()->currencies().size(), 1U);
+
+    drag(workspace()->currencies()[0], bin.centre(), {}, 8);
+    advance(2s);
+    EXPECT_TRUE(workspace()->currencies().empty());
+    EXPECT_EQ(descriptions().back(), "recycle");
+}
+
 TEST_F(CorvanoHandling, TheWheelAndTheKeysStepTheSizeAndTheMultiplier)
 {
     const double step = settings()->currencyZoomFactor();

@@ -36,6 +36,8 @@ public:
     void onResize();
     /// Whether a save, open or import dialog is shown, which keeps the keyboard shortcuts off.
     bool isShowingFileDialog() const;
+    /// Whether the question before the current work is lost waits for its answer.
+    bool isAskingBeforeOpening() const { return static_cast<bool>(confirmedStep_); }
 
     void setLocalizationIndex(int index) { localizationIndex_ = index; }
     /// Entries that the save dialogs leave out.

@@ -132,7 +132,9 @@ public:
     /// One record per element on the object layer that is not on its way to the bin, bottom of the stack first.
     virtual ElementSnapshot toHistoryArray() const;
     virtual std::string testValidLocation(const Ref<Halvex_Element>& element, bool initialPlacement);
-    /// Whether a dragged object lies over the recycle bin: its box meets the bin's. The drawer lights the bin by it.
+    /// Whether a dragged object lies over the recycle bin: its box meets the bin's, and its middle is on the bin or off
+    /// the grid, which goes on under the bin, so that a thing let go on the workspace beside the bin lands there. The
+    /// drawer lights the bin by it.
     virtual bool overlapsBin(const Ref<DisplayObject>& object) const;
 
     /// The multiplier's extra copies, as children of the base element unless a container is given.
@@ -264,6 +266,9 @@ private:
     void recycleOnRelease(const Ref<Halvex_Element>& element, bool initialPlacement);
     bool isGroupMove() const;
     bool pointerOverBin() const;
+    /// Whether the middle of the object lies on one of the grid's whole cells.
+    bool liesOnGrid(const Ref<DisplayObject>& object) const;
+    static Point middleOnStage(const DisplayObject& object);
     bool overlapsPanel(const Ref<DisplayObject>& object) const;
 
     void deselectWorkspace();

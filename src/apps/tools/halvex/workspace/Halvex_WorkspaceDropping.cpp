@@ -77,7 +77,25 @@ bool Halvex_Workspace::isGroupMove() const
 bool Halvex_Workspace::overlapsBin(const Ref<DisplayObject>& object) const
 {
     const auto& bin = appTarget()->recycleArea();
-    return bin && bin->recycle_btn() && bin->recycle_btn()->hitTestObject(object);
+    if (!bin || !bin->recycle_btn() || !bin->recycle_btn()->hitTestObject(object))
+        return false;
+    // The grid goes on under the bin: what is let go on the grid beside the bin lands there.
+    return !liesOnGrid(object) || bin->recycle_btn()->getBounds(object->stage()).containsPoint(middleOnStage(*object));
+}
+
+Point Halvex_Workspace::middleOnStage(const DisplayObject& object)
+{
+    return object.getBounds(object.stage()).centre();
+}
+
+bool Halvex_Workspace::liesOnGrid(const Ref<DisplayObject>& object) const
+{
+    const GridRectangular1* grid = rectangularGrid();
+    if (!grid || !grid->stage() || !object || !object->stage())
+        return false;
+    const Point middle = grid->globalToLocal(middleOnStage(*object));
+    return middle.x >= grid->xOffset() && middle.x < grid->xOffset() + grid->maxGridX() * grid->cellWidth() &&
+           middle.y >= grid->yOffset() && middle.y < grid->yOffset() + grid->maxGridY() * grid->cellHeight();
 }
 
 bool Halvex_Workspace::pointerOverBin() const

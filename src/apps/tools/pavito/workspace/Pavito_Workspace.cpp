@@ -9,7 +9,6 @@
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Grid.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
-#include "platform/display/Stage.h"
 #include "platform/system/Sound.h"
 
 // Layout, multiplier copies, the keyboard add, highlights and shapes.
@@ -90,21 +89,6 @@ double Pavito_Workspace::roomBesideTab(const Halvex_SelectionPanel& drawer, doub
         return 0;
     const double size = Pavito_Grid::labelFontSize(*tileRoot(), cell, cell);
     return drawer.drawWidth() + tab + TAB_OUTLINE / 2 + Pavito_Grid::labelWidth(lowestRowBesideTab, size);
-}
-
-bool Pavito_Workspace::overlapsBin(const Ref<DisplayObject>& object) const
-{
-    return Super::overlapsBin(object) && !liesOnGrid(object);
-}
-
-bool Pavito_Workspace::liesOnGrid(const Ref<DisplayObject>& object) const
-{
-    if (!ctGrid_ || !ctGrid_->stage() || !object || !object->stage())
-        return false;
-    const Pavito_Grid& grid = *ctGrid_;
-    const Point middle = grid.globalToLocal(object->getBounds(object->stage()).centre());
-    return middle.x >= grid.xOffset() && middle.x < grid.xOffset() + grid.maxGridX() * grid.cellWidth() &&
-           middle.y >= grid.yOffset() && middle.y < grid.yOffset() + grid.maxGridY() * grid.cellHeight();
 }
 
 double Pavito_Workspace::getGridWidth(const Ref<Halvex_Element>&) const

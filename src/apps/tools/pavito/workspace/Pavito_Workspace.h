@@ -31,8 +31,6 @@ public:
     void animateGroupRemoval(const std::vector<Ref<App_Element>>& elements, bool doAddToHistory) override;
     void animatedRemoval(const Ref<Halvex_Element>& element, bool doAddToHistory) override;
     void afterSnap(const Elements& elements) override;
-    /// Only off the grid: where the bin stands over the grid's last cells, a tile on a cell lands there.
-    bool overlapsBin(const Ref<DisplayObject>& object) const override;
     /// The last whole cell is the limit; nothing is clamped while a document loads.
     bool enforceMaxGrid(const Ref<Halvex_Element>& element, const Ref<GridRectangular1>& grid) override;
     void removeElement(const Ref<App_Element>& element) override;
@@ -56,8 +54,6 @@ private:
     /// How far from the left the grid must start for its row numbers to show beside the open drawer's tab.
     double roomBesideTab(const Halvex_SelectionPanel& drawer, double yOffset) const;
     Tiles tilesOnLayer() const;
-    /// Whether the middle of the object lies on one of the grid's whole cells.
-    bool liesOnGrid(const Ref<DisplayObject>& object) const;
     static bool followsShape(const Pavito_Tile& tile, double share, bool applyToWorkspace);
     void removeHighlight(const Ref<App_Element>& element) const;
     void prepareForFlight(const Ref<Halvex_Element>& element);
