@@ -241,17 +241,23 @@ std::size_t XML::Limits::childrenOf(std::string_view elementName) const
 
 bool XML::isWithinLimits(std::string_view document, const Limits& limits)
 {
-    return LimitScan(document, limits).isWithinLimits();
+    const std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
+    return LimitScan(narrowed ? *narrowed : document, limits).isWithinLimits();
 }
 
 std::optional<XML> XML::parse(std::string_view document, const Limits& limits)
 {
-    if (!isWithinLimits(document, limits))
+    // The limits are told from the markup in bytes, so a document in wider characters is first put in UTF-8.
+    const std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
+    if (narrowed)
+        document = *narrowed;
+    if (!LimitScan(document, limits).isWithinLimits())
         return std::nullopt;
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
     constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
-    if (!tree.load_buffer(document.data(), document.size(), OPTIONS))
+    const pugi::xml_encoding encoding = narrowed ? pugi::encoding_utf8 : pugi::encoding_auto;
+    if (!tree.load_buffer(document.data(), document.size(), OPTIONS, encoding))
         return std::nullopt;
     const pugi::xml_node root = tree.first_child();
     XML element;
