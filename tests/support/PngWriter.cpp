@@ -1,5 +1,6 @@
 #include "tests/support/PngWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -150,6 +151,23 @@ Bytes PngWriter::withBadChecksum(Bytes file, const char* chunkType)
     const std::size_t length = std::size_t{file.at(type - 4)} << 24 | std::size_t{file.at(type - 3)} << 16 |
                                std::size_t{file.at(type - 2)} << 8 | file.at(type - 1);
     file.at(type + 4 + length) ^= 0xFF;
+    return file;
+}
+
+Bytes PngWriter::claimingSize(Bytes file, std::uint32_t width, std::uint32_t height)
+{
+    // The header is the first chunk: its data begins after the signature, its length and its type.
+    constexpr std::size_t HEADER_DATA = SIGNATURE.size() + 8;
+    constexpr std::size_t HEADER_SIZE = 13;
+    Bytes header(file.begin() + HEADER_DATA, file.begin() + HEADER_DATA + HEADER_SIZE);
+    Bytes size;
+    appendBigEndian(size, width);
+    appendBigEndian(size, height);
+    std::ranges::copy(size, header.begin());
+    Bytes checksum;
+    appendBigEndian(checksum, crc32("IHDR", header));
+    std::ranges::copy(header, file.begin() + HEADER_DATA);
+    std::ranges::copy(checksum, file.begin() + HEADER_DATA + HEADER_SIZE);
     return file;
 }
 

@@ -28,6 +28,8 @@ struct PngWriter {
     Bytes bytes() const;
     /// The chunk's four bytes of checksum made wrong, for a corrupt file.
     static Bytes withBadChecksum(Bytes file, const char* chunkType);
+    /// The file claiming another size in its header, with the header's checksum made right again.
+    static Bytes claimingSize(Bytes file, std::uint32_t width, std::uint32_t height);
 
     int channels() const;
 };

@@ -237,6 +237,41 @@ TEST(PictureCodecTest, RefusesACorruptPng)
     EXPECT_FALSE(PictureCodec::decode(std::span(whole).first(whole.size() - 12))) << "without its end";
 }
 
+TEST(PictureCodecTest, RefusesAPngBeyondTheSizeLimits)
+{
+    PngWriter widest{.width = PictureCodec::MAX_SIDE, .height = 1, .colourType = PngWriter::Grey, .bitDepth = 1};
+    widest.samples.assign(PictureCodec::MAX_SIDE, 1);
+    const Bytes file = widest.bytes();
+    const Ref<BitmapData> bitmap = PictureCodec::decode(file);
+    ASSERT_TRUE(bitmap) << "a picture as wide as allowed";
+    EXPECT_EQ(bitmap->width(), PictureCodec::MAX_SIDE);
+    constexpr std::uint32_t SIDE = PictureCodec::MAX_SIDE;
+    constexpr auto TOO_HIGH_FOR_ITS_WIDTH = static_cast<std::uint32_t>(PictureCodec::MAX_PIXELS / SIDE + 1);
+    for (const auto& [width, height] : {std::pair{SIDE + 1, 1u}, {1u, SIDE + 1}, {SIDE, TOO_HIGH_FOR_ITS_WIDTH}})
+        EXPECT_FALSE(PictureCodec::decode(PngWriter::claimingSize(file, width, height))) << width << " x " << height;
+}
+
+TEST(PictureCodecTest, RefusesEveryCutOfAPngAndEveryDamageButToItsTransparentColour)
+{
+    const Bytes whole = withPixels(pngKinds().at(12)).bytes();
+    ASSERT_TRUE(PictureCodec::decode(whole));
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(PictureCodec::decode(std::span(whole).first(size))) << "cut to " << size << " bytes";
+    // Every chunk has a checksum; only the transparent colour is one that the picture can do without.
+    const std::size_t transparency =
+        std::string_view(reinterpret_cast<const char*>(whole.data()), whole.size()).find("tRNS");
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        Bytes damaged = whole;
+        damaged[at] ^= 0x10;
+        const Ref<BitmapData> bitmap = PictureCodec::decode(damaged);
+        const bool inTransparency = at + 4 >= transparency && at < transparency + 4 + 6 + 4;
+        if (inTransparency && bitmap)
+            EXPECT_EQ(bitmap->width(), PNG_SIDE) << "damaged at " << at;
+        else
+            EXPECT_FALSE(bitmap) << "damaged at " << at;
+    }
+}
+
 TEST(SvgAssetTest, FillsTheSizeAskedFor)
 {
     const SvgAsset coin("money/cents25.svg");
