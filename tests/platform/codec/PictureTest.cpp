@@ -11,6 +11,7 @@
 #include "platform/testing/TemporaryFolder.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,27 @@ TEST(PictureCodecTest, RefusesEveryCutOfAPngAndEveryDamageButToItsTransparentCol
         else
             EXPECT_FALSE(bitmap) << "damaged at " << at;
     }
+}
+
+TEST(PictureCodecTest, APngFullOfCompressedTextCostsNoMoreMemoryThanItsPixels)
+{
+    // Each text inflates to nearly the most that the decoder gives one chunk.
+    constexpr std::size_t TEXT_SIZE = 7'900'000;
+    constexpr int TEXTS = 100;
+    constexpr double MOST_PEAK_GROWTH_MB = 50;
+    PngKind kind = pngKinds().at(12);
+    kind.file.comment.assign(TEXT_SIZE, 'a');
+    kind.file.commentChunks = TEXTS;
+    const Bytes file = withPixels(kind).bytes();
+    kind.file.comment.clear();
+    const ProcessMemory start = ProcessMemory::now();
+    if (!ProcessMemory::clearPeak())
+        GTEST_SKIP() << "the system keeps the memory peak of the process";
+    const Ref<BitmapData> bitmap = PictureCodec::decode(file);
+    EXPECT_LT(ProcessMemory::now().peak - start.resident, MOST_PEAK_GROWTH_MB);
+    ASSERT_TRUE(bitmap);
+    for (int x = 0; x < PNG_SIDE; ++x)
+        EXPECT_EQ(bitmap->getPixel32(x, 0), kind.shown.at(x % 4)) << x;
 }
 
 TEST(SvgAssetTest, FillsTheSizeAskedFor)
