@@ -112,6 +112,13 @@ TEST(XMLTest, EachElementHasNoMoreChildrenThanItsNameAllows)
         {"<d><pictures><!-- <p/><p/><p/> --><![CDATA[<p/><p/>]]><?pi <p/> ?><p a='>' b=\"/>\"/><p>x</p></pictures></d>",
          true},
         {"<!DOCTYPE d [<!ELEMENT d ANY><!ATTLIST d a CDATA '>'>]><d><a/><a/><a/></d>", true},
+        {"<!DOCTYPE d [<!-- d's own --><!ELEMENT d ANY>]><d><a/><a/><a/><a/></d>", false},
+        {"<!DOCTYPE d [<?note \"?><!ELEMENT d ANY>]><d><a/><a/><a/><a/></d>", false},
+        {"<!DOCTYPE d [<!-- ] > --><?note ]>?>]><d><a/><a/><a/></d>", true},
+        {"<!DOCTYPE d [<![IGNORE[ <![ ' ]]> ' ]]><!ENTITY e '>'>]><d><a/><a/><a/></d>", true},
+        {"<!DOCTYPE d [<![IGNORE[ ' ]]><!ENTITY e '>'>]><d><a/><a/><a/><a/></d>", false},
+        // A ">" in the brackets of a document type ends it, and what follows is read as elements.
+        {"<!DOCTYPE d [ > <d><a/><a/><a/><a/></d>", false},
         {"<d><pictures><p\n/><p\t></p><p/></pictures></d>", false},
     };
     for (const auto& [document, accepted] : cases) {
