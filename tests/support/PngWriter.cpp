@@ -1,5 +1,8 @@
 #include "tests/support/PngWriter.h"
 
+#include "platform/codec/Deflate.h"
+
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -53,6 +56,17 @@ void appendChunk(Bytes& out, std::string_view type, const Bytes& data)
     appendBigEndian(out, crc32(type, data));
 }
 
+std::uint32_t adler32(std::span<const std::uint8_t> raw)
+{
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (const std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+}
+
 /// A zlib stream of stored blocks.
 Bytes stored(const Bytes& raw)
 {
@@ -69,13 +83,20 @@ Bytes stored(const Bytes& raw)
                    raw.begin() + static_cast<std::ptrdiff_t>(at + length));
         at += length;
     } while (at < raw.size());
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (const std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    appendBigEndian(out, b << 16 | a);
+    appendBigEndian(out, adler32(raw));
+    return out;
+}
+
+/// A compressed text chunk's content: a keyword, then a zlib stream of the text.
+Bytes compressedText(std::string_view text)
+{
+    constexpr std::string_view KEYWORD = "Comment";
+    const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    Bytes out(KEYWORD.begin(), KEYWORD.end());
+    out.insert(out.end(), {0, 0, 0x78, 0x01});
+    const Bytes deflated = Deflate::compress(raw);
+    out.insert(out.end(), deflated.begin(), deflated.end());
+    appendBigEndian(out, adler32(raw));
     return out;
 }
 
@@ -134,6 +155,11 @@ Bytes PngWriter::bytes() const
         appendBigEndian(gamma, *gammaTimes100000);
         appendChunk(out, "gAMA", gamma);
     }
+    if (!comment.empty()) {
+        const Bytes text = compressedText(comment);
+        for (int chunk = 0; chunk < commentChunks; ++chunk)
+            appendChunk(out, "zTXt", text);
+    }
     if (!palette.empty())
         appendChunk(out, "PLTE", palette);
     if (!transparency.empty())
@@ -150,6 +176,23 @@ Bytes PngWriter::withBadChecksum(Bytes file, const char* chunkType)
     const std::size_t length = std::size_t{file.at(type - 4)} << 24 | std::size_t{file.at(type - 3)} << 16 |
                                std::size_t{file.at(type - 2)} << 8 | file.at(type - 1);
     file.at(type + 4 + length) ^= 0xFF;
+    return file;
+}
+
+Bytes PngWriter::claimingSize(Bytes file, std::uint32_t width, std::uint32_t height)
+{
+    // The header is the first chunk: its data begins after the signature, its length and its type.
+    constexpr std::size_t HEADER_DATA = SIGNATURE.size() + 8;
+    constexpr std::size_t HEADER_SIZE = 13;
+    Bytes header(file.begin() + HEADER_DATA, file.begin() + HEADER_DATA + HEADER_SIZE);
+    Bytes size;
+    appendBigEndian(size, width);
+    appendBigEndian(size, height);
+    std::ranges::copy(size, header.begin());
+    Bytes checksum;
+    appendBigEndian(checksum, crc32("IHDR", header));
+    std::ranges::copy(header, file.begin() + HEADER_DATA);
+    std::ranges::copy(checksum, file.begin() + HEADER_DATA + HEADER_SIZE);
     return file;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -24,10 +25,15 @@ struct PngWriter {
     std::vector<std::uint8_t> palette;
     std::vector<std::uint8_t> transparency;
     std::optional<std::uint32_t> gammaTimes100000;
+    /// A text written compressed, in as many chunks alike as asked.
+    std::string comment;
+    int commentChunks = 1;
 
     Bytes bytes() const;
     /// The chunk's four bytes of checksum made wrong, for a corrupt file.
     static Bytes withBadChecksum(Bytes file, const char* chunkType);
+    /// The file claiming another size in its header, with the header's checksum made right again.
+    static Bytes claimingSize(Bytes file, std::uint32_t width, std::uint32_t height);
 
     int channels() const;
 };

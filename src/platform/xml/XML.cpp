@@ -66,23 +66,65 @@ private:
         at_ = found == std::string_view::npos ? document_.size() : found + end.size();
     }
 
-    /// A document type may hold declarations of its own in brackets.
+    /// A document type ends where pugixml ends it: at the ">" that closes as many "<!" as were opened, leaving out
+    /// what is quoted, comments, instructions and ignored sections. Brackets mean nothing to it, so a ">" in brackets
+    /// may end it, and what follows is read as elements.
     void skipDeclaration()
     {
-        int brackets = 0;
-        char quote = 0;
-        for (++at_; at_ < document_.size(); ++at_) {
-            const char letter = document_[at_];
-            if (quote)
-                quote = letter == quote ? 0 : quote;
-            else if (letter == '"' || letter == '\'')
-                quote = letter;
-            else if (letter == '[' || letter == ']')
-                brackets += letter == '[' ? 1 : -1;
-            else if (letter == '>' && brackets <= 0)
-                break;
+        std::size_t open = 0;
+        for (at_ += 2; at_ < document_.size();) {
+            const std::string_view rest = document_.substr(at_);
+            if (rest.starts_with("<![")) {
+                skipIgnoredSection();
+            } else if (rest.starts_with("<!") && !rest.starts_with("<!-")) {
+                at_ += 2;
+                ++open;
+            } else if (rest.starts_with('<') || rest.starts_with('"') || rest.starts_with('\'')) {
+                skipPrimitive();
+            } else if (rest.starts_with('>') && open == 0) {
+                ++at_;
+                return;
+            } else {
+                open -= rest.starts_with('>') ? 1 : 0;
+                ++at_;
+            }
         }
-        ++at_;
+    }
+
+    /// A quoted text, a comment or an instruction inside a document type.
+    void skipPrimitive()
+    {
+        const std::string_view rest = document_.substr(at_);
+        if (rest.starts_with('"') || rest.starts_with('\'')) {
+            const auto end = document_.find(rest.front(), at_ + 1);
+            at_ = end == std::string_view::npos ? document_.size() : end + 1;
+        } else if (rest.starts_with("<?")) {
+            skipPast("?>");
+        } else if (rest.starts_with("<!--")) {
+            skipPast("-->");
+        } else {
+            // pugixml refuses the document.
+            at_ = document_.size();
+        }
+    }
+
+    /// "<![" up to its matching "]]>", sections inside it counted.
+    void skipIgnoredSection()
+    {
+        std::size_t open = 0;
+        for (at_ += 3; at_ < document_.size(); ++at_) {
+            const std::string_view rest = document_.substr(at_);
+            if (rest.starts_with("<![")) {
+                at_ += 2;
+                ++open;
+            } else if (rest.starts_with("]]>")) {
+                at_ += 2;
+                if (open-- == 0) {
+                    ++at_;
+                    return;
+                }
+            }
+        }
     }
 
     void closeElement()
@@ -241,17 +283,23 @@ std::size_t XML::Limits::childrenOf(std::string_view elementName) const
 
 bool XML::isWithinLimits(std::string_view document, const Limits& limits)
 {
-    return LimitScan(document, limits).isWithinLimits();
+    const std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
+    return LimitScan(narrowed ? *narrowed : document, limits).isWithinLimits();
 }
 
 std::optional<XML> XML::parse(std::string_view document, const Limits& limits)
 {
-    if (!isWithinLimits(document, limits))
+    // The limits are told from the markup in bytes, so a document in wider characters is first put in UTF-8.
+    const std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
+    if (narrowed)
+        document = *narrowed;
+    if (!LimitScan(document, limits).isWithinLimits())
         return std::nullopt;
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
     constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
-    if (!tree.load_buffer(document.data(), document.size(), OPTIONS))
+    const pugi::xml_encoding encoding = narrowed ? pugi::encoding_utf8 : pugi::encoding_auto;
+    if (!tree.load_buffer(document.data(), document.size(), OPTIONS, encoding))
         return std::nullopt;
     const pugi::xml_node root = tree.first_child();
     XML element;

@@ -33,8 +33,7 @@ struct XML {
     static std::optional<XML> parse(std::string_view document, const Limits& limits);
     static std::optional<XML> parse(std::string_view document) { return parse(document, Limits()); }
     /// Whether the document keeps to the limits of depth, nodes and children that reading sets. It is told from the
-    /// text alone, before any memory is spent on the tree; a document in another encoding than UTF-8 is judged
-    /// when it is read.
+    /// text alone, before any memory is spent on the tree; a document in UTF-16 or UTF-32 is put in UTF-8 first.
     static bool isWithinLimits(std::string_view document, const Limits& limits);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.

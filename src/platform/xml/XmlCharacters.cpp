@@ -112,7 +112,94 @@ std::optional<std::string> referenced(std::string_view name)
     return beyondUnicode ? std::string(XmlCharacters::REPLACEMENT) : encoded(static_cast<char32_t>(value));
 }
 
+/// How a document in UTF-16 or UTF-32 lays out its characters.
+struct WideEncoding {
+    std::size_t unitSize = 0;
+    bool bigEndian = false;
+    std::size_t byteOrderMarkSize = 0;
+};
+
+/// Known by the byte-order mark, or by "<" as the first character.
+std::optional<WideEncoding> wideEncodingOf(std::string_view document)
+{
+    struct Sign {
+        std::string_view start;
+        WideEncoding encoding;
+    };
+    using namespace std::string_view_literals;
+    // UTF-32 comes first: its little-endian mark begins as UTF-16's does.
+    static constexpr std::array<Sign, 8> SIGNS{{
+        {"\0\0\xFE\xFF"sv, {4, true, 4}},
+        {"\xFF\xFE\0\0"sv, {4, false, 4}},
+        {"\xFE\xFF"sv, {2, true, 2}},
+        {"\xFF\xFE"sv, {2, false, 2}},
+        {"\0\0\0<"sv, {4, true, 0}},
+        {"<\0\0\0"sv, {4, false, 0}},
+        {"\0<"sv, {2, true, 0}},
+        {"<\0"sv, {2, false, 0}},
+    }};
+    for (const Sign& sign : SIGNS) {
+        if (document.starts_with(sign.start))
+            return sign.encoding;
+    }
+    return std::nullopt;
+}
+
+char32_t unitAt(std::string_view document, std::size_t at, const WideEncoding& encoding)
+{
+    char32_t unit = 0;
+    for (std::size_t byte = 0; byte < encoding.unitSize; ++byte) {
+        const std::size_t place = encoding.bigEndian ? byte : encoding.unitSize - 1 - byte;
+        unit = unit << 8 | static_cast<std::uint8_t>(document[at + place]);
+    }
+    return unit;
+}
+
+constexpr char32_t HIGH_SURROGATE_FIRST = 0xD800;
+constexpr char32_t LOW_SURROGATE_FIRST = 0xDC00;
+constexpr char32_t LOW_SURROGATE_LAST = 0xDFFF;
+constexpr int SURROGATE_BITS = 10;
+constexpr char32_t FIRST_SUPPLEMENTARY = 0x10000;
+
+bool isHighSurrogate(char32_t unit)
+{
+    return unit >= HIGH_SURROGATE_FIRST && unit < LOW_SURROGATE_FIRST;
+}
+
+bool isLowSurrogate(char32_t unit)
+{
+    return unit >= LOW_SURROGATE_FIRST && unit <= LOW_SURROGATE_LAST;
+}
+
 } // namespace
+
+std::optional<std::string> XmlCharacters::fromWideEncoding(std::string_view document)
+{
+    const std::optional<WideEncoding> encoding = wideEncodingOf(document);
+    if (!encoding)
+        return std::nullopt;
+    std::string out;
+    out.reserve(document.size() / encoding->unitSize);
+    std::size_t at = encoding->byteOrderMarkSize;
+    const auto nextUnit = [&] {
+        const char32_t unit = unitAt(document, at, *encoding);
+        at += encoding->unitSize;
+        return unit;
+    };
+    while (at + encoding->unitSize <= document.size()) {
+        char32_t value = nextUnit();
+        const bool pairs = encoding->unitSize == 2 && isHighSurrogate(value) && at + 2 <= document.size() &&
+                           isLowSurrogate(unitAt(document, at, *encoding));
+        if (pairs)
+            value = FIRST_SUPPLEMENTARY + ((value - HIGH_SURROGATE_FIRST) << SURROGATE_BITS) +
+                    (nextUnit() - LOW_SURROGATE_FIRST);
+        out += encoded(value);
+    }
+    // A last unit cut short is no character.
+    if (at < document.size())
+        out += REPLACEMENT;
+    return out;
+}
 
 bool XmlCharacters::areAllowed(std::string_view text)
 {

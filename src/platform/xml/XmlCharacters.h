@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     /// character that XML forbids or for a number beyond Unicode. A reference to an entity that XML does not define
     /// stays.
     static void appendUnescaped(std::string_view text, std::string& out);
+    /// The document in UTF-8 when it is written in UTF-16 or UTF-32, as its byte-order mark or its first character
+    /// tells, with U+FFFD for what is no character; none when it is written in bytes.
+    static std::optional<std::string> fromWideEncoding(std::string_view document);
 };
 
 } // namespace velmora

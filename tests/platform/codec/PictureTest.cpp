@@ -11,6 +11,7 @@
 #include "platform/testing/TemporaryFolder.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,62 @@ TEST(PictureCodecTest, RefusesACorruptPng)
         EXPECT_FALSE(PictureCodec::decode(PngWriter::withBadChecksum(whole, chunk))) << chunk;
     EXPECT_FALSE(PictureCodec::decode(std::span(whole).first(whole.size() / 2))) << "cut in the rows";
     EXPECT_FALSE(PictureCodec::decode(std::span(whole).first(whole.size() - 12))) << "without its end";
+}
+
+TEST(PictureCodecTest, RefusesAPngBeyondTheSizeLimits)
+{
+    PngWriter widest{.width = PictureCodec::MAX_SIDE, .height = 1, .colourType = PngWriter::Grey, .bitDepth = 1};
+    widest.samples.assign(PictureCodec::MAX_SIDE, 1);
+    const Bytes file = widest.bytes();
+    const Ref<BitmapData> bitmap = PictureCodec::decode(file);
+    ASSERT_TRUE(bitmap) << "a picture as wide as allowed";
+    EXPECT_EQ(bitmap->width(), PictureCodec::MAX_SIDE);
+    constexpr std::uint32_t SIDE = PictureCodec::MAX_SIDE;
+    constexpr auto TOO_HIGH_FOR_ITS_WIDTH = static_cast<std::uint32_t>(PictureCodec::MAX_PIXELS / SIDE + 1);
+    for (const auto& [width, height] : {std::pair{SIDE + 1, 1u}, {1u, SIDE + 1}, {SIDE, TOO_HIGH_FOR_ITS_WIDTH}})
+        EXPECT_FALSE(PictureCodec::decode(PngWriter::claimingSize(file, width, height))) << width << " x " << height;
+}
+
+TEST(PictureCodecTest, RefusesEveryCutOfAPngAndEveryDamageButToItsTransparentColour)
+{
+    const Bytes whole = withPixels(pngKinds().at(12)).bytes();
+    ASSERT_TRUE(PictureCodec::decode(whole));
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(PictureCodec::decode(std::span(whole).first(size))) << "cut to " << size << " bytes";
+    // Every chunk has a checksum; only the transparent colour is one that the picture can do without.
+    const std::size_t transparency =
+        std::string_view(reinterpret_cast<const char*>(whole.data()), whole.size()).find("tRNS");
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        Bytes damaged = whole;
+        damaged[at] ^= 0x10;
+        const Ref<BitmapData> bitmap = PictureCodec::decode(damaged);
+        const bool inTransparency = at + 4 >= transparency && at < transparency + 4 + 6 + 4;
+        if (inTransparency && bitmap)
+            EXPECT_EQ(bitmap->width(), PNG_SIDE) << "damaged at " << at;
+        else
+            EXPECT_FALSE(bitmap) << "damaged at " << at;
+    }
+}
+
+TEST(PictureCodecTest, APngFullOfCompressedTextCostsNoMoreMemoryThanItsPixels)
+{
+    // Each text inflates to nearly the most that the decoder gives one chunk.
+    constexpr std::size_t TEXT_SIZE = 7'900'000;
+    constexpr int TEXTS = 100;
+    constexpr double MOST_PEAK_GROWTH_MB = 50;
+    PngKind kind = pngKinds().at(12);
+    kind.file.comment.assign(TEXT_SIZE, 'a');
+    kind.file.commentChunks = TEXTS;
+    const Bytes file = withPixels(kind).bytes();
+    kind.file.comment.clear();
+    const ProcessMemory start = ProcessMemory::now();
+    if (!ProcessMemory::clearPeak())
+        GTEST_SKIP() << "the system keeps the memory peak of the process";
+    const Ref<BitmapData> bitmap = PictureCodec::decode(file);
+    EXPECT_LT(ProcessMemory::now().peak - start.resident, MOST_PEAK_GROWTH_MB);
+    ASSERT_TRUE(bitmap);
+    for (int x = 0; x < PNG_SIDE; ++x)
+        EXPECT_EQ(bitmap->getPixel32(x, 0), kind.shown.at(x % 4)) << x;
 }
 
 TEST(SvgAssetTest, FillsTheSizeAskedFor)

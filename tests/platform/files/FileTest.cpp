@@ -12,8 +12,10 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 namespace velmora {
@@ -116,6 +118,31 @@ TEST_F(FileTest, ASaveRemovesOnlyTheLeftoversOfItsOwnKilledSaves)
     for (const Entry& entry : entries)
         EXPECT_EQ(at(entry.name).exists(), entry.kept) << entry.name;
     EXPECT_EQ(at("lesson.pavito").readText(), "today");
+}
+
+TEST_F(FileTest, ASaveKilledWhileItWritesLeavesNothingThatOutlivesTheNextSave)
+{
+    folder.write("work.pavito", "yesterday");
+    // The system stops the save in the middle of its writing, as a power cut or a kill would.
+    EXPECT_EXIT(
+        {
+            rlimit tight{};
+            getrlimit(RLIMIT_FSIZE, &tight);
+            tight.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &tight);
+            const rlimit noCore{};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, SIG_DFL);
+            std::_Exit(at("work.pavito").writeText(std::string(200'000, 'x')) ? 0 : 1);
+        },
+        testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(at("work.pavito").readText(), "yesterday");
+
+    ASSERT_TRUE(at("notes.pavito").writeText("today"));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_THAT(left, ElementsAre("notes.pavito", "work.pavito"));
 }
 
 TEST_F(FileTest, ASaveKeepsThePermissionsOfTheFileItReplacesAndTheLinkThatLeadsToIt)

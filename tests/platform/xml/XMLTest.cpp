@@ -112,6 +112,13 @@ TEST(XMLTest, EachElementHasNoMoreChildrenThanItsNameAllows)
         {"<d><pictures><!-- <p/><p/><p/> --><![CDATA[<p/><p/>]]><?pi <p/> ?><p a='>' b=\"/>\"/><p>x</p></pictures></d>",
          true},
         {"<!DOCTYPE d [<!ELEMENT d ANY><!ATTLIST d a CDATA '>'>]><d><a/><a/><a/></d>", true},
+        {"<!DOCTYPE d [<!-- d's own --><!ELEMENT d ANY>]><d><a/><a/><a/><a/></d>", false},
+        {"<!DOCTYPE d [<?note \"?><!ELEMENT d ANY>]><d><a/><a/><a/><a/></d>", false},
+        {"<!DOCTYPE d [<!-- ] > --><?note ]>?>]><d><a/><a/><a/></d>", true},
+        {"<!DOCTYPE d [<![IGNORE[ <![ ' ]]> ' ]]><!ENTITY e '>'>]><d><a/><a/><a/></d>", true},
+        {"<!DOCTYPE d [<![IGNORE[ ' ]]><!ENTITY e '>'>]><d><a/><a/><a/><a/></d>", false},
+        // A ">" in the brackets of a document type ends it, and what follows is read as elements.
+        {"<!DOCTYPE d [ > <d><a/><a/><a/><a/></d>", false},
         {"<d><pictures><p\n/><p\t></p><p/></pictures></d>", false},
     };
     for (const auto& [document, accepted] : cases) {
@@ -132,6 +139,58 @@ TEST(XMLTest, LimitsHoldInAnyEncoding)
     };
     EXPECT_TRUE(XML::parse(utf16("<d><pictures><p/><p/></pictures></d>"), limits));
     EXPECT_FALSE(XML::parse(utf16("<d><pictures><p/><p/><p/></pictures></d>"), limits));
+}
+
+/// The code units of a text in UTF-16 or UTF-32, in either byte order, after a byte-order mark when one is asked.
+std::string wide(std::u32string_view text, std::size_t unitSize, bool bigEndian, bool byteOrderMark)
+{
+    std::string out;
+    const auto put = [&](char32_t unit) {
+        for (std::size_t byte = 0; byte < unitSize; ++byte) {
+            const std::size_t shift = 8 * (bigEndian ? unitSize - 1 - byte : byte);
+            out += static_cast<char>(unit >> shift & 0xFF);
+        }
+    };
+    if (byteOrderMark)
+        put(0xFEFF);
+    for (const char32_t value : text) {
+        if (unitSize == 2 && value >= 0x10000) {
+            put(0xD800 + ((value - 0x10000) >> 10));
+            put(0xDC00 + ((value - 0x10000) & 0x3FF));
+        } else {
+            put(value);
+        }
+    }
+    return out;
+}
+
+TEST(XMLTest, ReadsDocumentsInWiderCharactersAsTheSameDocumentInUtf8)
+{
+    // More elements than levels of nesting are allowed, so that a scan that misreads the wide markup shows.
+    std::u32string text = U"<?xml version=\"1.0\"?><d>";
+    std::string utf8 = "<d>";
+    for (int item = 0; item < 300; ++item) {
+        text += U"<a>\u00E9\U0001F600 &#233;</a>";
+        utf8 += "<a>\xC3\xA9\xF0\x9F\x98\x80 \xC3\xA9</a>";
+    }
+    text += U"<b>\xD800z</b></d>";
+    utf8 += "<b>" + std::string(XmlCharacters::REPLACEMENT) + "z</b></d>";
+    const std::optional<XML> expected = XML::parse(utf8);
+    ASSERT_TRUE(expected);
+    struct Encoding {
+        std::size_t unitSize;
+        bool bigEndian;
+        bool byteOrderMark;
+    };
+    for (const Encoding& encoding : {Encoding{2, false, true}, Encoding{2, true, true}, Encoding{2, false, false},
+                                     Encoding{2, true, false}, Encoding{4, false, true}, Encoding{4, true, true}}) {
+        const std::string document = wide(text, encoding.unitSize, encoding.bigEndian, encoding.byteOrderMark);
+        const std::string what = std::to_string(encoding.unitSize * 8) + (encoding.bigEndian ? " BE" : " LE") +
+                                 (encoding.byteOrderMark ? " with a mark" : "");
+        EXPECT_TRUE(XML::isWithinLimits(document, XML::Limits())) << what;
+        EXPECT_EQ(XML::parse(document), expected) << what;
+        EXPECT_FALSE(XML::parse(document, XML::Limits{.children = 299})) << what;
+    }
 }
 
 } // namespace

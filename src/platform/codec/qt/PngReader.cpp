@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::size_t SIGNATURE_SIZE = 8;
 constexpr png_byte OPAQUE = 0xFF;
+/// The chunks of text, which a picture is shown without. libpng would keep a thousand of them, each inflated to
+/// megabytes, so a small file could cost gigabytes.
+constexpr png_byte TEXT_CHUNKS[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'i', 'T', 'X', 't', '\0'};
+constexpr int TEXT_CHUNK_COUNT = 3;
 
 /// The file as libpng reads it, a piece at a time.
 struct Source {
@@ -52,6 +56,7 @@ bool prepare(png_structp png, png_infop info, png_uint_32 maxSide, Header* heade
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_user_limits(png, maxSide, maxSide);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, TEXT_CHUNKS, TEXT_CHUNK_COUNT);
     png_read_info(png, info);
     header->transparent =
         (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;

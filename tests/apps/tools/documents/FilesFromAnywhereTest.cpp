@@ -26,7 +26,7 @@
 #include "platform/xml/XML.h"
 #include "tests/apps/tools/classroom/SavedWork.h"
 #include "tests/apps/tools/documents/DocumentMutator.h"
-#include "tests/apps/tools/documents/ProcessMemory.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/StageTest.h"
 
 #include <cstdlib>

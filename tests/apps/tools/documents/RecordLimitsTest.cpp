@@ -6,8 +6,8 @@
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
-#include "tests/apps/tools/documents/ProcessMemory.h"
 #include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/support/ProcessMemory.h"
 
 // A document may hold only so many records of each kind; one that holds more is refused before it costs memory.
 
