@@ -147,7 +147,8 @@ bool nameUnnamed(Temporary& temporary, const std::string& target)
     return false;
 }
 
-/// A named file, locked at once; one that a sweep in another process removed before the lock is given up.
+/// A named file, locked at once where the file system keeps locks; one that a sweep in another process removed before
+/// the lock is given up.
 Temporary openNamed(const std::string& target)
 {
     for (int tries = 0; tries < MOST_NAME_TRIES; ++tries) {
@@ -157,7 +158,10 @@ Temporary openNamed(const std::string& target)
             continue;
         if (descriptor < 0)
             return {};
-        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && isStillNamed(descriptor, path))
+        const bool locked = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        // Where the file system keeps no locks the file stays unlocked: no sweep can lock it either, nor remove it.
+        const bool lockless = !locked && errno != EWOULDBLOCK;
+        if ((locked || lockless) && isStillNamed(descriptor, path))
             return {descriptor, std::move(path)};
         close(descriptor);
     }
