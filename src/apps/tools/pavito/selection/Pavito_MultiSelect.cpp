@@ -76,11 +76,14 @@ void Pavito_MultiSelect::placeHighlightsTogether(const std::function<void()>& pl
     raisedTogether_.emplace();
     struct Raising {
         Pavito_MultiSelect& selection;
+        // Also when `placing` throws, and so without using an empty reference.
         ~Raising()
         {
             const std::vector<Ref<DisplayObject>> raised = std::move(*selection.raisedTogether_);
             selection.raisedTogether_.reset();
-            selection.tileRoot()->workspace()->topMostLayer()->raiseInTurn(raised);
+            const Ref<Pavito> root = selection.tileRoot();
+            if (root && root->workspace() && root->workspace()->topMostLayer())
+                root->workspace()->topMostLayer()->raiseInTurn(raised);
         }
     } raising{*this};
     placing();
