@@ -1,6 +1,7 @@
 #include "platform/display/ChildList.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace velmora {
 
@@ -52,10 +53,33 @@ void ChildList::link(DisplayObject& child, std::size_t index)
     } else if (const std::int64_t gap = above->depthKey_ - below->depthKey_; gap > 1) {
         child.depthKey_ = below->depthKey_ + gap / 2;
     } else {
-        std::int64_t key = 0;
-        for (DisplayObject* node : order_)
-            node->depthKey_ = key += KEY_SPACING;
+        renumber();
     }
+}
+
+void ChildList::renumber()
+{
+    std::int64_t key = 0;
+    for (DisplayObject* node : order_)
+        node->depthKey_ = key += KEY_SPACING;
+}
+
+void ChildList::raiseInTurn(std::span<DisplayObject* const> raised)
+{
+    // Each ends where its last raise puts it, above all that are not raised, which keep their order.
+    std::unordered_map<const DisplayObject*, std::size_t> lastRaise;
+    for (std::size_t turn = 0; turn < raised.size(); ++turn)
+        lastRaise.insert_or_assign(raised[turn], turn);
+    std::vector<DisplayObject*> order;
+    order.reserve(order_.size());
+    std::copy_if(order_.begin(), order_.end(), std::back_inserter(order),
+                 [&](const DisplayObject* node) { return !lastRaise.contains(node); });
+    for (std::size_t turn = 0; turn < raised.size(); ++turn) {
+        if (lastRaise.at(raised[turn]) == turn)
+            order.push_back(raised[turn]);
+    }
+    order_ = std::move(order);
+    renumber();
 }
 
 void ChildList::unlink(const DisplayObject& child)

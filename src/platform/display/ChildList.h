@@ -15,6 +15,8 @@ public:
     /// `child` is in the list, here and below.
     std::size_t indexOf(const DisplayObject& child) const;
     void move(DisplayObject& child, std::size_t index);
+    /// Moves each of `raised`, all in the list, to the top in turn, reordering the list once.
+    void raiseInTurn(std::span<DisplayObject* const> raised);
     void erase(DisplayObject& child);
 
     void insert(DisplayObject& newChild, std::size_t index);
@@ -22,6 +24,7 @@ public:
 private:
     void link(DisplayObject& child, std::size_t index);
     void unlink(const DisplayObject& child);
+    void renumber();
 
     // The order is kept apart from the ownership so that it shifts as plain memory.
     std::vector<DisplayObject*> order_;

@@ -161,6 +161,28 @@ void DisplayObjectContainer::setChildIndex(const Ref<DisplayObject>& child, int 
     child->flagForRepaint(PaintState::WHOLE);
 }
 
+void DisplayObjectContainer::raiseInTurn(std::span<const Ref<DisplayObject>> children)
+{
+    std::vector<DisplayObject*> raised;
+    raised.reserve(children.size());
+    for (const Ref<DisplayObject>& child : children) {
+        if (child && child->parent_ == this)
+            raised.push_back(child.get());
+    }
+    if (raised.empty())
+        return;
+    // A child already on top at its turn is not moved, and so not repainted, as with one raise at a time.
+    std::vector<DisplayObject*> moved;
+    for (std::size_t turn = 0; turn < raised.size(); ++turn) {
+        const DisplayObject* top = turn > 0 ? raised[turn - 1] : children_.inOrder().back();
+        if (raised[turn] != top)
+            moved.push_back(raised[turn]);
+    }
+    children_.raiseInTurn(raised);
+    for (DisplayObject* child : moved)
+        child->flagForRepaint(PaintState::WHOLE);
+}
+
 void DisplayObjectContainer::swapChildren(const Ref<DisplayObject>& first, const Ref<DisplayObject>& second)
 {
     const int firstIndex = getChildIndex(first);

@@ -28,6 +28,9 @@ public:
     Ref<DisplayObject> getChildByName(std::string_view name) const;
     int getChildIndex(const Ref<DisplayObject>& child) const;
     void setChildIndex(const Ref<DisplayObject>& child, int index);
+    /// Raises each of the children to the top in turn, as adding each again would, but reorders the list once, where
+    /// raising thousands one by one shifts the list each time. Those that are no longer children are passed over.
+    void raiseInTurn(std::span<const Ref<DisplayObject>> children);
     void swapChildren(const Ref<DisplayObject>& first, const Ref<DisplayObject>& second);
     /// Whether the object is this container or lies anywhere inside it; false for an empty reference.
     bool contains(const Ref<DisplayObject>& object) const;

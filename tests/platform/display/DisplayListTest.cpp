@@ -105,6 +105,46 @@ TEST_F(DisplayListTest, IndexesFollowAnyRunOfChanges)
     }
 }
 
+TEST_F(DisplayListTest, RaisingInTurnOrdersAsRaisingOneAtATime)
+{
+    // Twins share a name: each raise of a child of one list is done one at a time to its twin in the other.
+    const auto together = make<Sprite>();
+    const auto oneByOne = make<Sprite>();
+    for (int i = 0; i < 40; ++i) {
+        for (const auto& list : {together, oneByOne}) {
+            list->addChild(make<Sprite>());
+            list->getChildAt(i)->setName(std::to_string(i));
+        }
+    }
+    const auto names = [](const Ref<Sprite>& list) {
+        std::vector<std::string> order;
+        for (const Ref<DisplayObject>& child : list->children())
+            order.push_back(child->name());
+        return order;
+    };
+    const auto stranger = make<Sprite>();
+    std::mt19937 random;
+    for (int round = 0; round < 50; ++round) {
+        // Some raised twice, the top one raised first, and one that is no child at all.
+        std::vector<Ref<DisplayObject>> raised{together->getChildAt(39), stranger};
+        for (int count = static_cast<int>(random() % 12); count > 0; --count)
+            raised.push_back(together->getChildAt(static_cast<int>(random() % 40)));
+        together->raiseInTurn(raised);
+        for (const Ref<DisplayObject>& child : raised) {
+            if (child != stranger)
+                oneByOne->addChild(oneByOne->getChildByName(child->name()));
+        }
+        ASSERT_EQ(names(together), names(oneByOne)) << "round " << round;
+        for (int i = 0; i < 40; ++i)
+            ASSERT_EQ(together->getChildIndex(together->getChildAt(i)), i);
+        ASSERT_EQ(stranger->parent(), nullptr);
+    }
+    const auto late = make<Sprite>();
+    together->addChildAt(late, 17);
+    EXPECT_EQ(together->getChildIndex(late), 17);
+    EXPECT_EQ(together->getChildIndex(together->getChildAt(18)), 18);
+}
+
 TEST_F(DisplayListTest, MisuseThrowsAndChangesNothing)
 {
     const auto outer = add<Sprite>();

@@ -195,6 +195,9 @@ TEST_F(RendererTest, TheFrameStaysRightThroughAnyRunOfChanges)
         [&](Sprite& s, auto&) { s.graphics().lineStyle({.thickness = upTo(9) * 1.0, .joints = JointStyle::Miter}); },
         [&](Sprite& s, auto&) { s.graphics().lineTo(upTo(3) * 20, upTo(3) * 20); },
         [&](Sprite& s, auto&) { s.graphics().drawCircle(upTo(30), upTo(30), 15); },
+        [&](Sprite& s, auto& other) {
+            root->raiseInTurn(std::vector<Ref<DisplayObject>>{other, &s, other});
+        },
     };
     for (int step = 0; step < 500; ++step) {
         for (int count = 1 + upTo(3); count > 0; --count) {

@@ -325,7 +325,7 @@ void App_MultiSelect::hideHighlightAroundObject(const Ref<App_Element>& element)
 
 void App_MultiSelect::resizeHighlights()
 {
-    appMultiSelectObjects_->resizeHighlights();
+    placeHighlightsTogether([this] { appMultiSelectObjects_->resizeHighlights(); });
 }
 
 void App_MultiSelect::restrictDraggingForObject(const Ref<DraggableInteractiveObject>& controller)

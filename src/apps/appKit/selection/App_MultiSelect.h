@@ -118,6 +118,9 @@ public:
     virtual void positionHighlight(const Ref<App_Element>&) {}
     void hideHighlightAroundObject(const Ref<App_Element>& element);
     void resizeHighlights();
+    /// Runs `placing`, which draws or places highlights. A selection whose highlights stand on a layer of their own
+    /// raises them there at the end in one reordering, in the order in which they were placed.
+    virtual void placeHighlightsTogether(const std::function<void()>& placing) { placing(); }
 
     // Hooks of the gestures.
 

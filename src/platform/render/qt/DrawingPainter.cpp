@@ -5,6 +5,8 @@
 
 #include <QPainterPath>
 
+#include <cstring>
+
 namespace velmora {
 
 namespace {
@@ -217,9 +219,9 @@ bool DrawingPainter::stroke(QPainter& painter, const Drawing::Run& run, const Co
     }
     if (std::optional<Raster> coverage =
             masked ? coverageOf(builder.path, pen, reach, painter.renderHints()) : std::nullopt) {
-        if (!coverage->image.isNull())
-            coverage->image = coverage->image.convertToFormat(QImage::Format_Alpha8);
-        layOn(painter, *coverage, pen.color());
+        QImage bytes;
+        layOn(painter, *coverage, pen.color(), &bytes);
+        coverage->image = std::move(bytes);
         keptMasks_->add({run.shape, std::move(coverage)});
         return true;
     }
@@ -263,14 +265,16 @@ std::optional<Raster> DrawingPainter::coverageOf(const QPainterPath& path, QPen 
 
 namespace {
 
+using Tints = std::array<QRgb, COVERAGES>;
+
 /// What the colour becomes over a pixel of each coverage, as a translucent stroke would have it: the colour filled in,
 /// by the painter itself, onto each of the 256 coverages that a stroke in black leaves, so that a table serves in place
 /// of the fill at every pixel.
-const std::array<QRgb, COVERAGES>& tintsOf(const QColor& colour)
+const Tints& tintsOf(const QColor& colour)
 {
     // One colour for all the tiles of a drawing, which may be made on several threads at once.
     thread_local std::optional<QRgb> tinted;
-    thread_local std::array<QRgb, COVERAGES> tints{};
+    thread_local Tints tints{};
     if (tinted == colour.rgba())
         return tints;
     QImage coverages(COVERAGES, 1, QImage::Format_ARGB32_Premultiplied);
@@ -286,32 +290,63 @@ const std::array<QRgb, COVERAGES>& tintsOf(const QColor& colour)
     return tints;
 }
 
-/// The tinted row of a mask of bytes, or of the pixels of a stroke in black, by the alpha of each.
-template <class Pixel, class Alpha>
-void tintRow(const Pixel* coverage, QRgb* tinted, int width, const std::array<QRgb, COVERAGES>& tints, Alpha alphaOf)
+/// Pixels taken at once in passing over stretches of no coverage, which most of a tile crossed by a thin line is.
+constexpr int STRETCH = 8;
+
+/// Whether the next `STRETCH` pixels of a row are all clear.
+template <class Pixel>
+bool clearStretch(const Pixel* pixels)
 {
-    for (int x = 0; x < width; ++x)
-        tinted[x] = tints[alphaOf(coverage[x])];
+    constexpr std::array<Pixel, STRETCH> CLEAR{};
+    return std::memcmp(pixels, CLEAR.data(), sizeof CLEAR) == 0;
+}
+
+/// The tinted row of a mask of bytes, or of the pixels of a stroke in black, by the alpha of each, which also goes into
+/// `bytes` when that is given. Where the tint of no coverage is clear, clear stretches are written at once.
+template <class Pixel, class Alpha>
+void tintRow(const Pixel* coverage, QRgb* tinted, uchar* bytes, int width, const Tints& tints, Alpha alphaOf)
+{
+    const bool clearStaysClear = tints[0] == 0;
+    int x = 0;
+    while (x < width) {
+        if (clearStaysClear && x + STRETCH <= width && clearStretch(coverage + x)) {
+            std::fill_n(tinted + x, STRETCH, QRgb{0});
+            if (bytes)
+                std::fill_n(bytes + x, STRETCH, uchar{0});
+            x += STRETCH;
+            continue;
+        }
+        for (const int end = min(x + STRETCH, width); x < end; ++x) {
+            const uchar alpha = alphaOf(coverage[x]);
+            tinted[x] = tints[alpha];
+            if (bytes)
+                bytes[x] = alpha;
+        }
+    }
 }
 
 } // namespace
 
-void DrawingPainter::layOn(QPainter& painter, const Raster& coverage, const QColor& colour)
+void DrawingPainter::layOn(QPainter& painter, const Raster& coverage, const QColor& colour, QImage* bytes)
 {
     if (coverage.image.isNull())
         return;
-    const std::array<QRgb, COVERAGES>& tints = tintsOf(colour);
+    const Tints& tints = tintsOf(colour);
     const QImage& mask = coverage.image;
     QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const bool narrow = mask.format() == QImage::Format_Alpha8;
+    if (bytes)
+        *bytes = narrow ? mask : QImage(mask.size(), QImage::Format_Alpha8);
     const int width = mask.width();
-    const bool bytes = mask.format() == QImage::Format_Alpha8;
     for (int y = 0; y < mask.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(tinted.scanLine(y));
         const uchar* line = mask.constScanLine(y);
-        if (bytes)
-            tintRow(line, row, width, tints, [](uchar alpha) { return alpha; });
-        else
-            tintRow(reinterpret_cast<const QRgb*>(line), row, width, tints, [](QRgb pixel) { return qAlpha(pixel); });
+        if (narrow) {
+            tintRow(line, row, nullptr, width, tints, [](uchar alpha) { return alpha; });
+        } else {
+            tintRow(reinterpret_cast<const QRgb*>(line), row, bytes ? bytes->scanLine(y) : nullptr, width, tints,
+                    [](QRgb pixel) { return static_cast<uchar>(qAlpha(pixel)); });
+        }
     }
     painter.drawImage(QPoint(coverage.box.left, coverage.box.top), tinted);
 }

@@ -59,8 +59,9 @@ private:
     /// more than is worth painting aside.
     std::optional<Raster> coverageOf(const QPainterPath& path, QPen pen, double reach,
                                      QPainter::RenderHints hints) const;
-    /// Paints the colour where the coverage covers, as a stroke of that colour would.
-    static void layOn(QPainter& painter, const Raster& coverage, const QColor& colour);
+    /// Paints the colour where the coverage covers, as a stroke of that colour would. With `bytes`, the alpha of a
+    /// coverage of four bytes a pixel goes there on the way, as a mask of one byte a pixel.
+    static void layOn(QPainter& painter, const Raster& coverage, const QColor& colour, QImage* bytes = nullptr);
     QPainterPath outline(const Drawing::Run& run) const;
     /// The clip with a margin, in the drawing's space.
     Rectangle window(double margin) const;

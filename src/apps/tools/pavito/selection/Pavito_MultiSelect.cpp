@@ -57,11 +57,36 @@ std::vector<Ref<Pavito_Tile>> Pavito_MultiSelect::selectedTiles() const
 
 // Highlights
 
-void Pavito_MultiSelect::placeHighlightContainer(const Pavito_Tile& tile, const Ref<Sprite>& container) const
+void Pavito_MultiSelect::placeHighlightContainer(const Pavito_Tile& tile, const Ref<Sprite>& container)
 {
     container->setX(tile.x() - highlightOffset() / 2);
     container->setY(tile.y() - highlightOffset() / 2);
-    tileRoot()->workspace()->topMostLayer()->addChild(container);
+    const Ref<DisplayObjectContainer> layer = tileRoot()->workspace()->topMostLayer();
+    if (!raisedTogether_ || container->parent() != layer)
+        layer->addChild(container);
+    if (raisedTogether_)
+        raisedTogether_->push_back(container);
+}
+
+void Pavito_MultiSelect::placeHighlightsTogether(const std::function<void()>& placing)
+{
+    // An inner call leaves the raising to the outer one.
+    if (raisedTogether_)
+        return placing();
+    raisedTogether_.emplace();
+    struct Raising {
+        Pavito_MultiSelect& selection;
+        // Also when `placing` throws, and so without using an empty reference.
+        ~Raising()
+        {
+            const std::vector<Ref<DisplayObject>> raised = std::move(*selection.raisedTogether_);
+            selection.raisedTogether_.reset();
+            const Ref<Pavito> root = selection.tileRoot();
+            if (root && root->workspace() && root->workspace()->topMostLayer())
+                root->workspace()->topMostLayer()->raiseInTurn(raised);
+        }
+    } raising{*this};
+    placing();
 }
 
 void Pavito_MultiSelect::drawHighlight(const Ref<App_Element>& element, const Ref<Sprite>& highlight)

@@ -28,6 +28,7 @@ public:
 
     void drawHighlight(const Ref<App_Element>& element, const Ref<Sprite>& highlight = nullptr) override;
     void positionHighlight(const Ref<App_Element>& element) override;
+    void placeHighlightsTogether(const std::function<void()>& placing) override;
     void showRotationWheel(bool visible) override;
     void rotateSelected(double angle, bool atEnd) override;
     void placeRotationWheel() override;
@@ -55,9 +56,11 @@ private:
     /// is selected.
     Elements changeSelectedTiles(const std::function<bool(Pavito_Tile&)>& change);
     static double innerOutline(const Pavito_Tile& tile);
-    void placeHighlightContainer(const Pavito_Tile& tile, const Ref<Sprite>& container) const;
+    void placeHighlightContainer(const Pavito_Tile& tile, const Ref<Sprite>& container);
 
     std::vector<InitialPosition> initialPositions_;
+    /// While highlights are placed together, those placed so far, in turn, to be raised at the end.
+    std::optional<std::vector<Ref<DisplayObject>>> raisedTogether_;
     Point wheelCentre_;
     Sound boing_{"FunnyReverbBoing"};
     Colour pendingColour_ = 0;

@@ -194,8 +194,10 @@ void Pavito_Workspace::afterSnap(const Elements& elements)
     const Ref<App_MultiSelect> selector = tileRoot()->multiSelector();
     if (!selector)
         return;
-    for (const Ref<Halvex_Element>& element : elements)
-        selector->positionHighlight(element);
+    selector->placeHighlightsTogether([&] {
+        for (const Ref<Halvex_Element>& element : elements)
+            selector->positionHighlight(element);
+    });
 }
 
 void Pavito_Workspace::deleteAllHighlights()
