@@ -6,12 +6,6 @@ namespace velmora::older {
 
 DESCRIBE(Sprite1) {}
 
-const PropertyNames& Sprite1::instanceProperties() const
-{
-    static const PropertyNames names = withStyleNames(DisplayObject1::instanceProperties());
-    return names;
-}
-
 void Sprite1::enforceMouseEnabling()
 {
     // The one change that is never traced.

@@ -11,8 +11,7 @@ Object1::Object1(const Bag& bag)
 
 Value Object1::adopted(const Value& incoming) const
 {
-    const Ref<Object1> bag = incoming.object<Object1>();
-    return bag ? Value(make<Object1>(bag->toBag())) : incoming;
+    return copiedIfA<Object1>(incoming);
 }
 
 } // namespace velmora::older

@@ -1,7 +1,5 @@
 #include "annotation/text/TextFieldFitted1.h"
 
-#include "annotation/draw/DisplayObject1.h"
-
 namespace velmora::older {
 
 DESCRIBE(TextFieldFitted1)
@@ -22,8 +20,7 @@ void TextFieldFitted1::fitAndPlace()
 {
     if (fit_.fit(*this, {}))
         warn("a fitted text field is held at its size limit: ", text());
-    if (wantsPlacing())
-        DisplayObject1::place(this, fit_.align, fit_.vAlign);
+    placeAgain();
 }
 
 } // namespace velmora::older

@@ -33,12 +33,6 @@ DESCRIBE(Sprite1)
     info.property("solidFillAlpha", &Sprite1::solidFillAlpha, &Sprite1::setSolidFillAlpha);
 }
 
-const PropertyNames& Sprite1::instanceProperties() const
-{
-    static const PropertyNames names = withStyleNames(DisplayObject1::instanceProperties());
-    return names;
-}
-
 bool Sprite1::showTraces()
 {
     return runState<TraceSwitch>().showTraces;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/display/DisplayObject1.h"
-#include "core/display/StyledSprite.h"
+#include "core/display/StyledSpriteOf.h"
 
 namespace velmora {
 
 /// The base of every visible object that draws itself. It takes no pointer input until told to.
-class Sprite1 : public StyledSprite {
+class Sprite1 : public StyledSpriteOf<Sprite1, DisplayObject1> {
     REFLECTED(Sprite1, StyledSprite)
 
 public:
@@ -23,19 +23,8 @@ public:
     void setGradientAlpha(const std::vector<double>& alphas) { beginGradientFillArray().alphas = alphas; }
     double solidFillAlpha() const { return beginFillArray().alpha; }
 
-    const PropertyNames& instanceProperties() const override;
     void setProps(const Bag& bag = {}, bool doDraw = true, Align align = Align::None,
                   VAlign vAlign = VAlign::None) override;
-
-    /// A new object of the same class that looks like this one, with the bag applied over it:
-    /// `tile->clone<Tile>(layer)`. With `adjustScale` it appears as large in its parent as this one does here.
-    /// Subclasses override `makeClone`.
-    template <class T = Sprite1>
-    Ref<T> clone(const Ref<DisplayObjectContainer>& parent, const Bag& bag = {}, bool doDraw = true,
-                 Align align = Align::None, VAlign vAlign = VAlign::None, bool adjustScale = false)
-    {
-        return as<T>(makeClone(parent, bag, doDraw, align, vAlign, adjustScale));
-    }
 
     /// A new bag of all the instance properties, with "childIndex" when the object has a parent.
     Bag toObject() const;
@@ -51,7 +40,6 @@ public:
 
 protected:
     void applyLineStyle(const Bag& bag) override { lineStyleArray().setProps(bag); }
-    void alignInParent(Align align, VAlign vAlign) override { DisplayObject1::place(this, align, vAlign); }
     std::optional<Value> changedValue(const Value& value, const Value& defaultValue) const override;
 };
 

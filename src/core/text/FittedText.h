@@ -47,7 +47,12 @@ protected:
     }
 
     virtual void fitAndPlace() = 0;
-    bool wantsPlacing() const { return this->parent() && asksForAlignment(fit_.align, fit_.vAlign); }
+    /// Aligns the field in its parent again by the remembered words, with its own library's `place`.
+    void placeAgain()
+    {
+        if (this->parent() && asksForAlignment(fit_.align, fit_.vAlign))
+            Base::DisplayLibrary::place(this, fit_.align, fit_.vAlign);
+    }
 
     TextFit fit_;
 };

@@ -57,6 +57,9 @@ private:
 template <class Self, class Library, class Format>
 class StandardTextFieldOf : public StandardTextField {
 public:
+    /// The `DisplayObject1` whose `place` aligns the field.
+    using DisplayLibrary = Library;
+
     void construct() override
     {
         StandardTextField::construct();
@@ -72,6 +75,9 @@ public:
         completeCopy(*copy, initObj);
         return copy;
     }
+
+protected:
+    const Class* recreatedClass() const override { return classOf<Self>(); }
 };
 
 } // namespace velmora

@@ -55,7 +55,6 @@ public:
 protected:
     Ref<StandardTextFormat> formatToRemember(const Value& value) const override;
     void applyBoldRule(const std::string& font, const Bag& bag) override;
-    const Class* recreatedClass() const override { return classOf<TextField1>(); }
     std::string formatText(const Ref<TextFormat>& format) const override;
 
 private:

@@ -1,7 +1,5 @@
 #include "core/text/TextFieldFitted1.h"
 
-#include "core/display/DisplayObject1.h"
-
 namespace velmora {
 
 DESCRIBE(TextFieldFitted1)
@@ -24,8 +22,7 @@ void TextFieldFitted1::refit()
 void TextFieldFitted1::fitAndPlace()
 {
     fit_.fit(*this, {.width = resetDimensionsOnFit_ && !fixedWidth_, .height = resetDimensionsOnFit_});
-    if (wantsPlacing())
-        DisplayObject1::place(this, fit_.align, fit_.vAlign);
+    placeAgain();
 }
 
 } // namespace velmora

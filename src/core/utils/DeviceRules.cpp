@@ -16,6 +16,8 @@ constexpr Milliseconds SECOND_ATTEMPT_DELAY = 100ms;
 /// The hidden input field that the focus passes through on its way to nowhere.
 class FocusSink : public TextField {
 public:
+    explicit FocusSink(bool notesFocus) : notesFocus_(notesFocus) {}
+
     void construct() override
     {
         TextField::construct();
@@ -27,13 +29,18 @@ public:
 private:
     void handleFocusIn()
     {
+        if (notesFocus_)
+            trace("the hidden focus field has the focus");
         passFocusOn();
         delayedCall(SECOND_ATTEMPT_DELAY, this, &FocusSink::passFocusOn);
     }
 
     void passFocusOn() { DeviceRules::setFocusAway(stage()); }
+
+    bool notesFocus_;
 };
 
+/// Each library parks the focus on a hidden field of its own.
 struct FocusState {
     Weak<TextField> focusTextField;
 };
@@ -79,11 +86,15 @@ int DeviceRules::buttonSizeFrom(std::span<const SizeBand> bands)
 
 void DeviceRules::loseFocus(const Ref<Stage>& stage)
 {
+    passFocusThrough(runState<FocusState>().focusTextField, stage, false);
+}
+
+void DeviceRules::passFocusThrough(Weak<TextField>& field, const Ref<Stage>& stage, bool notesFocus)
+{
     if (!stage)
         return;
-    Weak<TextField>& field = runState<FocusState>().focusTextField;
     if (!field || field->parent() != stage) {
-        const Ref<TextField> sink = make<FocusSink>();
+        const Ref<TextField> sink = make<FocusSink>(notesFocus);
         stage->addChild(sink);
         field = sink;
     }

@@ -9,6 +9,7 @@ namespace velmora {
 
 class DisplayObject;
 class Stage;
+class TextField;
 
 /// The platform tests, physical lengths and focus operations that the core's `SystemUtil` and the older library's
 /// have in common. The screen is read afresh on every call.
@@ -46,6 +47,9 @@ protected:
 
     /// The size in pixels that the first fitting band gives; half an inch when none fits.
     static int buttonSizeFrom(std::span<const SizeBand> bands);
+    /// `loseFocus` through the hidden field kept in `field`, which is made when there is none on this stage;
+    /// `notesFocus` makes a new one trace each time it receives the focus.
+    static void passFocusThrough(Weak<TextField>& field, const Ref<Stage>& stage, bool notesFocus);
 };
 
 } // namespace velmora

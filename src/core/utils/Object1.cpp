@@ -4,16 +4,6 @@
 
 namespace velmora {
 
-namespace {
-
-Value copyOfBag(const Value& value)
-{
-    const Ref<Object1> bag = value.object<Object1>();
-    return bag ? Value(make<Object1>(bag->toBag())) : value;
-}
-
-} // namespace
-
 DESCRIBE(Object1) {}
 
 Object1::Object1(const Bag& bag, bool verbose)
@@ -28,13 +18,13 @@ void Object1::merge(Bag& kept, const Bag& incoming)
 {
     for (const auto& [key, value] : incoming) {
         if (!mergeInto(kept[key], value))
-            kept.set(key, copyOfBag(value));
+            kept.set(key, copiedIfA<Object1>(value));
     }
 }
 
 Value Object1::adopted(const Value& incoming) const
 {
-    return copyOfBag(incoming);
+    return copiedIfA<Object1>(incoming);
 }
 
 } // namespace velmora

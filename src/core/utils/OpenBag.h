@@ -30,6 +30,13 @@ protected:
     virtual Value adopted(const Value& incoming) const = 0;
     /// False when `current` is not something that a value is merged into.
     static bool mergeInto(const Value& current, const Value& incoming);
+    /// A new `Own` with the entries of an incoming `Own`; any other value itself.
+    template <class Own>
+    static Value copiedIfA(const Value& incoming)
+    {
+        const Ref<Own> bag = incoming.object<Own>();
+        return bag ? Value(make<Own>(bag->toBag())) : incoming;
+    }
 
 private:
     Record entries_;

@@ -12,15 +12,23 @@ class OffsetBox : public DrawPrimitive {
     REFLECTED(OffsetBox, DrawPrimitive)
 
 public:
+    const PropertyNames& instanceProperties() const override;
     void draw() override
     {
         startDraw();
         graphics().drawRect(3, 4, 20, 10);
         endDraw();
     }
+
+    List marks{1, 2};
 };
 
-DESCRIBE(OffsetBox) {}
+DESCRIBE(OffsetBox)
+{
+    info.field("marks", &OffsetBox::marks);
+}
+
+INSTANCE_PROPERTIES(OffsetBox, "marks")
 
 namespace {
 
@@ -105,6 +113,19 @@ TEST_F(OlderDrawable, ACloneCarriesTheStyleButNotThePointerSwitches)
     EXPECT_FALSE(copy->mouseEnabled());
     EXPECT_FALSE(is<velmora::Sprite1>(copy));
     EXPECT_THAT(copy->toString(), testing::StartsWith("[class OffsetBox].create({parent, "));
+}
+
+TEST_F(OlderDrawable, DescribesItselfByItsStyleBagsAndEveryListThatIsNotTheDefaultOne)
+{
+    const auto box = make<OffsetBox>();
+    const Bag described = box->getInitObj();
+    std::vector<std::string> keys;
+    for (const Field& field : described)
+        keys.push_back(field.key);
+
+    EXPECT_THAT(keys, testing::ElementsAre("lineStyleArrayInit", "beginFillArrayInit", "beginGradientFillArrayInit",
+                                           "createGradientBoxArrayInit", "marks"));
+    EXPECT_TRUE(described["marks"].list().sameAs(box->marks));
 }
 
 TEST_F(OlderDrawable, TakesAnyWordForCapsSilently)

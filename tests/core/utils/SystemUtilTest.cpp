@@ -5,6 +5,7 @@
 #include "platform/text/Restriction.h"
 #include "platform/text/TextField.h"
 #include "platform/window/NativeWindow.h"
+#include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -64,6 +65,21 @@ TEST_F(SystemUtilOnStage, FocusIsTakenFromFieldsTwice)
     SystemUtil::loseFocus(stage());
     EXPECT_FALSE(stage()->focus());
     EXPECT_EQ(stage()->numChildren(), children);
+}
+
+TEST_F(SystemUtilOnStage, OnlyTheOlderTwinsHiddenFieldTracesItsFocus)
+{
+    const auto field = make<TextField>();
+    field->setType(TextFieldType::Input);
+    stage()->addChild(field);
+    for (const bool older : {false, true, true}) {
+        SCOPED_TRACE(older ? "older" : "core");
+        stage()->setFocus(field);
+        const TraceLog log;
+        older ? older::SystemUtil::loseFocus(stage()) : SystemUtil::loseFocus(stage());
+        EXPECT_TRUE(stage()->focus() == stage());
+        EXPECT_EQ(log.lines.size(), older ? 1u : 0u);
+    }
 }
 
 TEST(WindowUtil, AListenerMayRefuseToMaximize)
