@@ -1,5 +1,6 @@
 #include "platform/object/RunState.h"
 #include "platform/object/Trace.h"
+#include "platform/system/BackgroundWorker.h"
 
 #include <gmock/gmock.h>
 
@@ -26,5 +27,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    velmora::BackgroundWorker::endSharedThreads();
+    return result;
 }

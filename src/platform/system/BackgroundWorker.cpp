@@ -46,6 +46,11 @@ private:
 
 } // namespace
 
+void BackgroundWorker::endSharedThreads()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 std::shared_ptr<BackgroundWorker> BackgroundWorker::standard()
 {
     ensureQtApplication();
