@@ -18,7 +18,7 @@ public:
                     bool smoothing = false);
     ~Bitmap() override;
 
-    Ref<BitmapData> bitmapData() const { return bitmapData_; }
+    const Ref<BitmapData>& bitmapData() const { return bitmapData_; }
     void setBitmapData(const Ref<BitmapData>& bitmapData);
     PixelSnapping pixelSnapping() const { return pixelSnapping_; }
     void setPixelSnapping(PixelSnapping snapping);

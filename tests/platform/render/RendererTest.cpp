@@ -8,6 +8,8 @@
 
 #include <random>
 
+#include <sched.h>
+
 namespace velmora {
 namespace {
 
@@ -504,6 +506,93 @@ TEST_F(RendererTest, AGreatlyReducedBitmapIsAveraged)
     root->addChild(bitmap);
     for (int x = 10; x < 20; ++x)
         EXPECT_LT(distance(pixel(x, 40), 0x808080), 8);
+}
+
+/// Keeps the calling thread, and the threads it starts, to one core for as long as it lives.
+class OneCore {
+public:
+    OneCore()
+    {
+        sched_getaffinity(0, sizeof allowed_, &allowed_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int core = 0; core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &allowed_)) {
+                CPU_SET(core, &one);
+                break;
+            }
+        }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { sched_setaffinity(0, sizeof allowed_, &allowed_); }
+
+private:
+    cpu_set_t allowed_;
+};
+
+TEST_F(RendererTest, AFrameSharedAmongTheCoresIsPaintedJustAsOnOne)
+{
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    if (CPU_COUNT(&allowed) < 2)
+        GTEST_SKIP() << "one core only";
+    constexpr int SIDE = 640;
+    // Translucent squares and tilted rings that cross from band to band, a large drawing kept as tiles, a masked
+    // square and content painted directly within its own clip.
+    const auto scene = [&](const Ref<Sprite>& parent) {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> place(-20, SIDE);
+        for (int index = 0; index < 300; ++index) {
+            const auto square = addBox(parent, {place(random), place(random), 57, 57}, 0x3366CC, 0.4);
+            square->setRotation(index % 7 * 5);
+        }
+        const auto rings = make<Shape>();
+        rings->graphics().lineStyle(3, RED, 0.6);
+        for (int ring = 0; ring < 6; ++ring)
+            rings->graphics().drawCircle(SIDE / 2.0, SIDE / 2.0, 40 + ring * 45);
+        parent->addChild(rings);
+        const auto scrawl = make<Shape>();
+        scrawl->graphics().lineStyle(2, BLUE);
+        scrawl->graphics().moveTo(0, 0);
+        for (int step = 0; step < 200; ++step)
+            scrawl->graphics().lineTo(place(random), place(random));
+        parent->addChild(scrawl);
+        const auto masked = addBox(parent, {100, 250, 300, 200}, 0x22AA22, 0.7);
+        const auto window = addBox(parent, {150, 280, 200, 140});
+        masked->setMask(window);
+        const auto disc = make<Shape>();
+        disc->graphics().beginFill(0, 0);
+        disc->graphics().drawCircle(450, 330, 90);
+        const auto ringed = addBox(parent, {380, 260, 150, 150}, 0xAA22AA, 0.8);
+        ringed->setMask(disc);
+        parent->addChild(disc);
+    };
+    const auto frames = [&](const Ref<Sprite>& parent) {
+        scene(parent);
+        Renderer painter(parent);
+        painter.setSize(SIDE, SIDE);
+        std::vector<std::vector<Colour>> shown;
+        for (int frame = 0; frame < 3; ++frame) {
+            parent->setY(frame);
+            painter.invalidate();
+            painter.render();
+            const auto pixels = painter.frame();
+            std::vector<Colour>& colours = shown.emplace_back();
+            for (int y = 0; y < pixels->height(); ++y) {
+                for (int x = 0; x < pixels->width(); ++x)
+                    colours.push_back(pixels->getPixel(x, y));
+            }
+        }
+        return shown;
+    };
+    std::vector<std::vector<Colour>> onOne;
+    {
+        const OneCore one;
+        onOne = frames(make<Sprite>());
+    }
+    const std::vector<std::vector<Colour>> onAll = frames(make<Sprite>());
+    for (std::size_t frame = 0; frame < onOne.size(); ++frame)
+        EXPECT_TRUE(onAll[frame] == onOne[frame]) << "frame " << frame;
 }
 
 } // namespace

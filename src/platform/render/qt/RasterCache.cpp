@@ -28,6 +28,15 @@ const Raster* RasterCache::find(const RasterKey& key)
     return older ? &add(key, std::move(older.mapped())) : nullptr;
 }
 
+const Raster* RasterCache::peek(const RasterKey& key) const
+{
+    for (const Table* table : {&recent_, &older_}) {
+        if (const auto found = table->find(key); found != table->end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
 const Raster& RasterCache::add(const RasterKey& key, Raster raster)
 {
     if (recentBytes_ > BYTES_PER_TABLE) {

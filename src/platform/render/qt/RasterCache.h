@@ -12,6 +12,8 @@ public:
     /// Null when there is none. What either call gives is good until the next call.
     const Raster* find(const RasterKey& key);
     const Raster& add(const RasterKey& key, Raster raster);
+    /// The same as `find`, but leaves a raster where it is, for threads that only read.
+    const Raster* peek(const RasterKey& key) const;
 
 private:
     struct Hash {

@@ -22,13 +22,14 @@ constexpr std::size_t SIMPLE_SEGMENTS = 32;
 /// A drawing of more segments is unlikely to have a twin, and likely to grow.
 constexpr std::size_t SHARED_SEGMENTS = 256;
 
-/// Narrows a painter's clip until the end of the scope.
+/// Narrows a painter's clip until the end of the scope. It only ever narrows: the painter may be held to a band of the
+/// frame.
 class ClipScope {
 public:
     ClipScope(QPainter& painter, const PixelBox& clip) : painter_(painter)
     {
         painter_.save();
-        painter_.setClipRect(toQt(clip));
+        painter_.setClipRect(toQt(clip), Qt::IntersectClip);
     }
     ~ClipScope() { painter_.restore(); }
 
@@ -107,14 +108,14 @@ void ScenePainter::paintInside(const DisplayObject& object, const Matrix& matrix
         return;
     if (hiddenUntil_ == &object)
         hiddenUntil_ = nullptr;
-    if (!hiddenUntil_ && (!setting_.boxesHold || object.paint_.contentBox.intersects(clip_))) {
+    if (!hiddenUntil_ && (!setting_.boxesHold || object.paint_.contentBox.intersects(reach_))) {
         if (const Drawing* drawing = object.drawing())
             paintDrawing(object, *drawing, {matrix, setting_.pixelRatio}, colour);
         else
             paintContent(object, matrix, colour);
     }
     for (const DisplayObject* child : object.childNodes()) {
-        if (!setting_.boxesHold || child->paint_.box.intersects(clip_))
+        if (!setting_.boxesHold || child->paint_.box.intersects(reach_))
             paint(*child, matrix, colour);
     }
 }
@@ -168,17 +169,26 @@ void ScenePainter::paintDrawing(const DisplayObject& object, const Drawing& draw
 
     if (segments > TRIVIAL_SEGMENTS && segments <= SHARED_SEGMENTS) {
         const RasterKey key{drawing.fingerprint(), placement.rest, colour, view.pixelRatio};
-        if (const Raster* shared = setting_.cache.find(key))
+        if (const Raster* shared = findShared(key))
             return shared->blit(painter_, placement.shift);
         const View unshifted{placement.rest, view.pixelRatio};
         if (const PixelBox box = drawing.paintedBox(unshifted); box.area() <= SMALL_AREA) {
             const auto draw = [&](QPainter& painter) {
                 DrawingPainter(drawing, unshifted, box).paint(painter, colour);
             };
-            return setting_.cache.add(key, std::move(Raster::of(box, draw).trim())).blit(painter_, placement.shift);
+            Raster made = std::move(Raster::of(box, draw).trim());
+            if (setting_.shared)
+                return made.blit(painter_, placement.shift);
+            return setting_.cache.add(key, std::move(made)).blit(painter_, placement.shift);
         }
     }
     if (segments > SIMPLE_SEGMENTS || (object.cacheAsBitmap_ && segments > TRIVIAL_SEGMENTS)) {
+        if (setting_.shared) {
+            const RenderRecord* record = object.paint_.record.get();
+            if (record && record->tiles)
+                return record->tiles->paintMade(painter_, clip_, drawing, view, colour);
+            return TiledRaster().paint(painter_, clip_, drawing, view, colour);
+        }
         std::shared_ptr<TiledRaster>& tiles = RenderRecord::of(object.paint_).tiles;
         if (!tiles)
             tiles = std::make_shared<TiledRaster>();
@@ -205,7 +215,7 @@ void ScenePainter::paintContent(const DisplayObject& object, Matrix matrix, cons
     const ColorTransform tint = onlyFades ? ColorTransform() : colour;
     painter_.setOpacity(onlyFades ? colour.alphaMultiplier : 1);
     if (box.area() <= SMALL_AREA) {
-        keptRaster(object, {0, placement.rest, tint}, box).blit(painter_, placement.shift);
+        blitKept(object, {0, placement.rest, tint}, box, placement.shift);
     } else if (onlyFades) {
         const ClipScope scope(painter_, seen);
         painter_.setTransform(toQt(placement.whole()), true);
@@ -216,20 +226,40 @@ void ScenePainter::paintContent(const DisplayObject& object, Matrix matrix, cons
     painter_.setOpacity(1);
 }
 
-/// Bitmaps of the same pixels share a raster; any other content has its own.
-const Raster& ScenePainter::keptRaster(const DisplayObject& object, RasterKey key, const PixelBox& box)
+void ScenePainter::blitKept(const DisplayObject& object, RasterKey key, const PixelBox& box, QPoint shift)
 {
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object))
         mixInto(key.content, bitmap->bitmapData()->pixels()->image().cacheKey(), bitmap->smoothing());
-        const Raster* shared = setting_.cache.find(key);
-        return shared ? *shared : setting_.cache.add(key, std::move(rasterise(object, key, box).trim()));
-    }
-    const KeptRaster* kept = RenderRecord::of(object.paint_).content.get();
-    if (kept && kept->key == key)
-        return kept->raster;
-    const auto fresh = std::make_shared<KeptRaster>(KeptRaster{key, std::move(rasterise(object, key, box).trim())});
+    if (const Raster* kept = findKept(object, key))
+        return kept->blit(painter_, shift);
+    Raster made = std::move(rasterise(object, key, box).trim());
+    if (setting_.shared)
+        return made.blit(painter_, shift);
+    keep(object, key, std::move(made)).blit(painter_, shift);
+}
+
+/// Bitmaps of the same pixels share a raster; any other content has its own.
+const Raster* ScenePainter::findKept(const DisplayObject& object, const RasterKey& key) const
+{
+    if (dynamic_cast<const Bitmap*>(&object))
+        return findShared(key);
+    const RenderRecord* record = object.paint_.record.get();
+    const KeptRaster* kept = record ? record->content.get() : nullptr;
+    return kept && kept->key == key ? &kept->raster : nullptr;
+}
+
+const Raster& ScenePainter::keep(const DisplayObject& object, const RasterKey& key, Raster raster)
+{
+    if (dynamic_cast<const Bitmap*>(&object))
+        return setting_.cache.add(key, std::move(raster));
+    const auto fresh = std::make_shared<KeptRaster>(KeptRaster{key, std::move(raster)});
     RenderRecord::of(object.paint_).content = fresh;
     return fresh->raster;
+}
+
+const Raster* ScenePainter::findShared(const RasterKey& key) const
+{
+    return setting_.shared ? setting_.cache.peek(key) : setting_.cache.find(key);
 }
 
 Raster ScenePainter::rasterise(const DisplayObject& object, const RasterKey& key, const PixelBox& box)

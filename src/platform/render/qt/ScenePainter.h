@@ -15,11 +15,18 @@ public:
         double pixelRatio = 1;
         /// Whether the objects' pixel boxes were collected for this very surface, and so can be used to skip them.
         bool boxesHold = false;
+        /// Whether other threads paint other parts of the same list at once, after a walk that made ready all that
+        /// is kept: nothing kept is then made or moved, and what is missing is made for the one use.
+        bool shared = false;
+        /// The rows of the frame that this walk paints, while other threads paint the others: what lies wholly
+        /// outside them is passed over.
+        std::optional<PixelBox> rows;
     };
 
     /// The painter is already clipped to `clip`, and is at most shifted by whole pixels.
     ScenePainter(QPainter& painter, const PixelBox& clip, const Setting& setting)
-        : painter_(painter), clip_(clip), setting_(setting)
+        : painter_(painter), clip_(clip), setting_(setting),
+          reach_(setting.rows ? clip.intersection(*setting.rows) : clip)
     {}
 
     void paint(const DisplayObject& object, const Matrix& parentMatrix, const ColorTransform& parentColour);
@@ -43,7 +50,10 @@ private:
     void paintDrawing(const DisplayObject& object, const Drawing& drawing, const View& view,
                       const ColorTransform& colour);
     void paintContent(const DisplayObject& object, Matrix matrix, const ColorTransform& colour);
-    const Raster& keptRaster(const DisplayObject& object, RasterKey key, const PixelBox& box);
+    void blitKept(const DisplayObject& object, RasterKey key, const PixelBox& box, QPoint shift);
+    const Raster* findKept(const DisplayObject& object, const RasterKey& key) const;
+    const Raster& keep(const DisplayObject& object, const RasterKey& key, Raster raster);
+    const Raster* findShared(const RasterKey& key) const;
     static Raster rasterise(const DisplayObject& object, const RasterKey& key, const PixelBox& box);
 
     static bool ownsColour(const DisplayObject& object);
@@ -53,6 +63,8 @@ private:
     QPainter& painter_;
     PixelBox clip_;
     Setting setting_;
+    /// The part of the clip that is painted here.
+    PixelBox reach_;
     const DisplayObject* hiddenUntil_ = nullptr;
 };
 

@@ -38,20 +38,39 @@ void TiledRaster::paint(QPainter& painter, const PixelBox& clip, const Drawing& 
                         const ColorTransform& colour)
 {
     const QPoint shift = adapt(drawing, view, colour);
-    const PixelBox wanted = clip.translated(-shift.x(), -shift.y()).intersection(drawing.paintedBox(view_));
-    if (wanted.isEmpty())
-        return;
-    std::vector<Cell> cells;
-    for (int row = wanted.top >> TILE_BITS; row <= (wanted.bottom - 1) >> TILE_BITS; ++row) {
-        for (int column = wanted.left >> TILE_BITS; column <= (wanted.right - 1) >> TILE_BITS; ++column)
-            cells.emplace_back(row, column);
-    }
+    const std::vector<Cell> cells = cellsWithin(clip, drawing, shift);
     makeMissing(cells, drawing);
     for (const Cell& cell : cells)
         tiles_.at(cell).raster.blit(painter, shift);
 }
 
-QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorTransform& colour)
+void TiledRaster::paintMade(QPainter& painter, const PixelBox& clip, const Drawing& drawing, const View& view,
+                            const ColorTransform& colour) const
+{
+    const QPoint shift = placementFor(drawing, view, colour).shift;
+    for (const Cell& cell : cellsWithin(clip, drawing, shift)) {
+        if (const auto tile = tiles_.find(cell); tile != tiles_.end())
+            tile->second.raster.blit(painter, shift);
+        else
+            paintTile(cell, drawing, {}).raster.blit(painter, shift);
+    }
+}
+
+std::vector<TiledRaster::Cell> TiledRaster::cellsWithin(const PixelBox& clip, const Drawing& drawing,
+                                                        QPoint shift) const
+{
+    const PixelBox wanted = clip.translated(-shift.x(), -shift.y()).intersection(drawing.paintedBox(view_));
+    std::vector<Cell> cells;
+    if (wanted.isEmpty())
+        return cells;
+    for (int row = wanted.top >> TILE_BITS; row <= (wanted.bottom - 1) >> TILE_BITS; ++row) {
+        for (int column = wanted.left >> TILE_BITS; column <= (wanted.right - 1) >> TILE_BITS; ++column)
+            cells.emplace_back(row, column);
+    }
+    return cells;
+}
+
+Placement TiledRaster::placementFor(const Drawing& drawing, const View& view, const ColorTransform& colour) const
 {
     Placement placement(view.matrix);
     const bool sameLook =
@@ -61,6 +80,14 @@ QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorT
                                   toInt(round(placement.rest.ty - view_.matrix.ty)));
         placement.rest = view_.matrix;
     }
+    return placement;
+}
+
+QPoint TiledRaster::adapt(const Drawing& drawing, const View& view, const ColorTransform& colour)
+{
+    const Placement placement = placementFor(drawing, view, colour);
+    const bool sameLook =
+        sameButForPosition(view.matrix, view_.matrix) && view.pixelRatio == view_.pixelRatio && colour == colour_;
 
     // The masks know nothing of colours, and hold while the tiles are painted through the same view.
     const bool masksHold =

@@ -16,6 +16,10 @@ class TiledRaster {
 public:
     void paint(QPainter& painter, const PixelBox& clip, const Drawing& drawing, const View& view,
                const ColorTransform& colour);
+    /// The same as a second `paint` through the same view, which changes nothing, for threads that paint parts of one
+    /// frame at once: a tile still missing is made for this use alone.
+    void paintMade(QPainter& painter, const PixelBox& clip, const Drawing& drawing, const View& view,
+                   const ColorTransform& colour) const;
 
 private:
     using Cell = std::pair<int, int>;
@@ -25,6 +29,10 @@ private:
         StrokeMasks masks;
     };
 
+    /// Where the tiles are painted from, and how far they must be shifted, for a drawing seen through `view`.
+    Placement placementFor(const Drawing& drawing, const View& view, const ColorTransform& colour) const;
+    /// The cells of the tiles that lie within the clip, once shifted.
+    std::vector<Cell> cellsWithin(const PixelBox& clip, const Drawing& drawing, QPoint shift) const;
     /// Drops the tiles that no longer hold, and tells how far the others must be shifted.
     QPoint adapt(const Drawing& drawing, const View& view, const ColorTransform& colour);
     /// Makes those of the cells that have no tile yet.
