@@ -133,10 +133,23 @@ confirm() {
     click $confirm_open_button
 }
 
+# wait_for SECONDS FAILURE COMMAND...: runs the command until it succeeds, failing with FAILURE after SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1)) failure=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$failure"
+        sleep 0.05
+    done
+}
+
 # window_state WINDOW: Normal or Iconic for a window that the window manager looks after, and nothing for others.
 window_state() {
     xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'
 }
+
+is_iconic() { [[ $(window_state "$window") == Iconic ]]; }
+has_window() { xdotool search --pid "$running" >/dev/null 2>&1; }
 
 echo "== Drag an object out of the drawer and save it"
 start_window_manager
@@ -160,11 +173,7 @@ await saveDialog $save_icon "$save_icon_colour" "The save dialog"
 click $name_field
 xdotool key ctrl+a type --delay 50 "RoundTrip.$extension"
 click $save_icon
-deadline=$((SECONDS + SCREEN_TIMEOUT))
-until [[ -s $document ]]; do
-    ((SECONDS < deadline)) || fail "Saving made no $document"
-    sleep 0.1
-done
+wait_for "$SCREEN_TIMEOUT" "Saving made no $document" test -s "$document"
 await_away saved $save_icon "$save_icon_colour" "The save dialog"
 check_document
 check_examples
@@ -202,11 +211,7 @@ for candidate in $(xdotool search --pid "$running"); do
     [[ -z $(window_state "$candidate") ]] || window=$candidate
 done
 xdotool windowminimize "$window"
-deadline=$((SECONDS + 10))
-until [[ $(window_state "$window") == Iconic ]]; do
-    ((SECONDS < deadline)) || fail "The window did not minimize"
-    sleep 0.1
-done
+wait_for 10 "The window did not minimize" is_iconic
 second_log=$scratch/second.log
 LOGS+=("$second_log")
 timeout 10 "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
@@ -218,11 +223,7 @@ quit "The program, asked to close after the hand-over,"
 
 echo "== Hand a document over from a second launch while the first is still starting"
 start starting
-deadline=$((SECONDS + 10))
-until xdotool search --pid "$running" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || fail "The program showed no window"
-    sleep 0.05
-done
+wait_for 10 "The program showed no window" has_window
 early_log=$scratch/early.log
 LOGS+=("$early_log")
 timeout 10 "${opener[@]}" "$copy" >"$early_log" 2>&1 || fail "The early second launch failed with status $?"
