@@ -155,6 +155,11 @@ void ScrollBar1::updateScrollSettings()
     placeThumbAtFraction(needless ? 0 : fraction_);
 }
 
+double ScrollBar1::sourceLineSize() const
+{
+    return trackLength() > 0 ? lineScrollSize_ * sourceSize_ / trackLength() : 0;
+}
+
 // The position
 
 void ScrollBar1::setScrollPosition(double top)
@@ -175,7 +180,12 @@ void ScrollBar1::placeThumbAtFraction(double fraction)
 
 void ScrollBar1::setScrollPositionByPercent(double fraction)
 {
-    placeThumbAtFraction(fraction >= SMALLEST_FRACTION ? min(fraction, 1) : 0);
+    scrollToFraction(fraction >= SMALLEST_FRACTION ? fraction : 0);
+}
+
+void ScrollBar1::scrollToFraction(double fraction)
+{
+    placeThumbAtFraction(isnan(fraction) ? 0 : clamp(fraction, 0, 1));
     report();
 }
 

@@ -24,6 +24,8 @@ public:
     void setLength(double length);
     /// Works out visibility, thumb length and line size again.
     void updateScrollSettings();
+    /// How far one line step moves the content, in the content's pixels.
+    double sourceLineSize() const;
     /// Sets the line size as a fraction of the room between the arrows.
     void setLineScrollSizeByPercent(double fraction) { lineScrollSize_ = fraction * trackLength(); }
     /// Moves the thumb by that many pixels, within the track, and reports.
@@ -46,9 +48,12 @@ public:
     /// The thumb's top. Writing it reports nothing.
     double scrollPosition() const { return scrollPosition_; }
     void setScrollPosition(double top);
-    /// From 0 to 1. Writing it always reports.
+    /// From 0 to 1. Writing it always reports; a fraction below a thousandth is the start.
     double scrollPositionByPercent() const { return fraction_; }
     void setScrollPositionByPercent(double fraction);
+    /// As `setScrollPositionByPercent`, but also takes the small fractions near the start, which a wheel that scrolls
+    /// a long content by a few pixels needs.
+    void scrollToFraction(double fraction);
     double percentOfSourceShowing() const { return percentOfSourceShowing_; }
     /// A label only: the owner turns a horizontal bar.
     ShapeOrientation direction() const { return direction_; }
