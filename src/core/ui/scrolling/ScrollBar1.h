@@ -13,6 +13,10 @@ class Stage;
 
 /// Two repeating arrows, a paging track and a thumb, along the bar's own vertical axis: `drawWidth` is its thickness
 /// and `drawHeight` its length. Dispatches `ScrollBarEvent::SCROLL`.
+///
+/// The thumb stands for the visible share of the content, but is never shorter than the bar is thick. The line and
+/// page sizes are measured on a track whose thumb is that share, so that a step moves the content as far whether the
+/// thumb is longer or not; dragged, the thumb follows the pointer, and its ends are still the content's ends.
 class ScrollBar1 : public DrawPrimitive1 {
     REFLECTED(ScrollBar1, DrawPrimitive1)
 
@@ -80,6 +84,8 @@ public:
 private:
     double trackLength() const { return drawHeight() - 2 * arrowHeight_; }
     double freeTrack() const { return trackLength() - thumbLength_; }
+    /// A distance on a track whose thumb is the visible share, as a distance on this one.
+    double onFreeTrack(double distance) const;
     template <class T>
     Ref<T> addButton(const Bag& shapeInit, double y);
     Ref<ButtonFiring1> addArrow(ShapeDirection direction, double y);
@@ -103,6 +109,8 @@ private:
     double fraction_ = 0;
     double percentOfSourceShowing_ = 1;
     double arrowHeight_ = 0;
+    /// The length of a thumb that is the visible share of the track.
+    double shareLength_ = 0;
     double thumbLength_ = 0;
     double lastPointerY_ = 0;
     const Class* shapeCreatorClass_ = nullptr;

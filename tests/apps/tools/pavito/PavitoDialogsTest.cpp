@@ -124,6 +124,19 @@ TEST_F(PavitoLongFolderTest, TheWheelMovesTheListByTheDesktopsLinesAndUpwardTowa
     EXPECT_EQ(app->toolSettings()->objectZoomFactor(), size) << "the tiles behind keep their size";
 }
 
+TEST_F(PavitoLongFolderTest, TheThumbCanBeGrabbedAndDraggedToBothEndsOfTheList)
+{
+    const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
+    ASSERT_TRUE(bar->visible());
+    EXPECT_EQ(bar->thumb()->drawHeight(), bar->drawWidth()) << "as tall as the bar is wide";
+
+    drag(bar->thumb(), Point{bar->thumb()->getBounds(stage()).centre().x, window().bottom() + 200});
+    EXPECT_TRUE(isWhollyShown(LESSONS - 1));
+    drag(bar->thumb(), Point{bar->thumb()->getBounds(stage()).centre().x, window().y - 200});
+    EXPECT_TRUE(isWhollyShown(0));
+    EXPECT_EQ(firstShownLine(), lesson(0));
+}
+
 TEST_F(PavitoDialogsTest, KeysMeantForADialogInFrontLeaveTheOpeningDialogWaitingForItsChoice)
 {
     struct Road {

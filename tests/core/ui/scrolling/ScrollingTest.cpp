@@ -83,6 +83,24 @@ TEST_F(ScrollBar1Test, TheThumbWaitsAtTheEndForThePointer)
     EXPECT_DOUBLE_EQ(bar->thumb()->y(), LOWEST_TOP - 10);
 }
 
+// Over a long source the visible share of the track would be 2 pixels; the thumb is as long as the bar is thick.
+TEST_F(ScrollBar1Test, AThumbOverALongSourceCanBeGrabbedAndStillReachesBothEnds)
+{
+    bar->setSourceSize(16000);
+    EXPECT_EQ(bar->thumb()->drawHeight(), 20);
+
+    click(bar->decreaseButton());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NEAR(reports.back(), 2.0 / 158, 1e-12) << "an arrow still moves the source by one line";
+
+    drag(bar->thumb(), Point{10, 400});
+    EXPECT_DOUBLE_EQ(reports.back(), 1);
+    EXPECT_DOUBLE_EQ(bar->thumb()->y() + bar->thumb()->drawHeight(), 180);
+    drag(bar->thumb(), Point{10, -100});
+    EXPECT_DOUBLE_EQ(reports.back(), 0);
+    EXPECT_EQ(bar->thumb()->y(), 20);
+}
+
 class ScrollPane1Test : public StageTest {
 protected:
     Ref<Sprite> show(double width, double height)
