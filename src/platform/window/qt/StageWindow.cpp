@@ -27,6 +27,14 @@ Point pointOf(QPointF position)
     return {position.x(), position.y()};
 }
 
+/// How far a touchpad that measures its distance asks to scroll. Under X11 the drivers give pixels of their own making,
+/// which Qt does not vouch for; the notches, which every driver gives, serve there instead.
+double pixelsOf(const QWheelEvent& wheel)
+{
+    static const bool pixelsAreReliable = QGuiApplication::platformName() != QStringLiteral("xcb");
+    return pixelsAreReliable ? wheel.pixelDelta().y() : 0;
+}
+
 bool isFromTouchScreen(const QPointerEvent& event)
 {
     return event.deviceType() == QInputDevice::DeviceType::TouchScreen;
@@ -132,7 +140,7 @@ bool StageWindow::handle(QEvent& event)
     case QEvent::Wheel: {
         const auto& wheel = static_cast<QWheelEvent&>(event);
         input.pointer.wheel(pointOf(wheel.position()), wheel.angleDelta().y() / WHEEL_UNITS_PER_NOTCH,
-                            modifiersOf(wheel), wheel.pixelDelta().y());
+                            modifiersOf(wheel), pixelsOf(wheel));
         return true;
     }
     case QEvent::TouchBegin:
