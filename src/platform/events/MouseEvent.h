@@ -35,8 +35,13 @@ public:
     double localX = 0;
     double localY = 0;
     bool buttonDown = false;
-    /// Of the wheel: 3 a notch, positive upward.
+    /// Of the wheel: whole steps, 3 a notch, positive upward. A turn of less than a step adds up from event to event
+    /// and comes as 0 until it makes one.
     int delta = 0;
+    /// Of the wheel: the turn of this event in notches, positive upward, with the small fractions of a touchpad.
+    double notches = 0;
+    /// Of the wheel: the distance in pixels, positive upward, from a touchpad that measures one; 0 from others.
+    double pixels = 0;
     /// Of a press, release or click: 2 for the second of a quick series in one place, 3 for the third.
     int clickCount = 0;
     /// Of over and out: where the pointer came from or went to.

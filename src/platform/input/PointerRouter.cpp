@@ -78,20 +78,17 @@ void PointerRouter::release(Point point, Modifiers held)
         leave();
 }
 
-void PointerRouter::wheel(Point point, double notches, Modifiers held)
+void PointerRouter::wheel(Point point, double notches, Modifiers held, double pixels)
 {
     arriveAt(point, held);
-    if (notches * wheelRemainder_ < 0)
-        wheelRemainder_ = 0;
-    wheelRemainder_ += notches * WHEEL_STEPS_PER_NOTCH;
-    // Rounding errors must not hold back the last step of a notch that came in fractions.
-    const int steps = toInt(wheelRemainder_ + std::copysign(1e-9, wheelRemainder_));
-    if (steps == 0)
+    // A touchpad ends its scroll with an event that moves nothing.
+    if (notches == 0 && pixels == 0)
         return;
-    wheelRemainder_ -= steps;
     const auto target = targetAt(point);
     const auto event = eventFor(target, MouseEvent::MOUSE_WHEEL);
-    event->delta = steps;
+    event->delta = wheelSteps_.take(notches * WHEEL_STEPS_PER_NOTCH);
+    event->notches = notches;
+    event->pixels = pixels;
     target->dispatchEvent(event);
 }
 

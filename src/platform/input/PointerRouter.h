@@ -3,6 +3,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/input/Mouse.h"
+#include "platform/input/WheelSteps.h"
 #include "platform/time/Scheduler.h"
 
 #include <optional>
@@ -21,8 +22,9 @@ public:
     void move(Point point, Modifiers held);
     void press(Point point, Modifiers held);
     void release(Point point, Modifiers held);
-    /// Positive notches are upward; fractions add up from call to call.
-    void wheel(Point point, double notches, Modifiers held);
+    /// Positive notches and pixels are upward; the whole steps of `MouseEvent::delta` add up fractions from call to
+    /// call. Pixels come from a touchpad that measures them, beside the notches it also gives.
+    void wheel(Point point, double notches, Modifiers held, double pixels = 0);
     /// The pointer left the window.
     void leave();
     /// Raises the over and out events for a display that changed under a pointer at rest.
@@ -70,7 +72,7 @@ private:
     std::vector<Weak<InteractiveObject>> hovered_;
     Weak<InteractiveObject> pressed_;
     Drag drag_;
-    double wheelRemainder_ = 0;
+    WheelSteps wheelSteps_;
     int clickCount_ = 0;
     Point lastPressPoint_;
     Milliseconds lastPressTime_{};

@@ -15,6 +15,7 @@ struct Screen {
     DeviceKind device = DeviceKind::desktop;
     std::string language = "en";
     std::string os = "Linux";
+    int wheelScrollLines = 3; ///< The lines that a scrolled list moves for one notch of the wheel, as the desktop says.
 
     static Screen androidTablet() { return {160, 1280, 800, 1, DeviceKind::android, "en", "Android"}; }
     static Screen iosTablet() { return {132, 1024, 768, 1, DeviceKind::ios, "en", "iOS"}; }
@@ -33,6 +34,7 @@ public:
     static double pixelAspectRatio() { return 1; }
 
     static std::string os() { return screen().os; }
+    static int wheelScrollLines() { return screen().wheelScrollLines; }
     /// A two-letter code such as "en" or "fr".
     static std::string language() { return screen().language; }
     /// The runtime's version text. It begins with "AND" on Android, "IOS" on iOS and "LNX" on the desktop.

@@ -197,6 +197,11 @@ void TestStage::wheel(Spot at, double notches, Modifiers held)
     turn([&](InputRouter& input) { input.pointer.wheel(at.point, notches, held); });
 }
 
+void TestStage::touchpadScroll(Spot at, double pixels, double notches)
+{
+    turn([&](InputRouter& input) { input.pointer.wheel(at.point, notches, {}, pixels); });
+}
+
 void TestStage::leaveWindow()
 {
     turn([](InputRouter& input) { input.pointer.leave(); });

@@ -77,6 +77,8 @@ public:
     void drag(Spot from, Spot to, Modifiers held = {}, int steps = 4);
     /// Positive notches are upward.
     void wheel(Spot at, double notches, Modifiers held = {});
+    /// A touchpad that measures its own distance gives those pixels beside the notches, both positive upward.
+    void touchpadScroll(Spot at, double pixels, double notches);
     void leaveWindow();
     MouseCursor cursor() const;
 

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/FocusEvent.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/system/Capabilities.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextEditor.h"
 #include "platform/text/Unicode.h"
@@ -289,8 +290,10 @@ void TextField::handleFocusChange()
 
 void TextField::handleWheel(const MouseEvent& event)
 {
-    if (mouseWheelEnabled_)
-        setScrollV(scrollV() - event.delta);
+    if (!mouseWheelEnabled_)
+        return;
+    if (const int lines = wheelLines_.take(event.notches * Capabilities::wheelScrollLines()))
+        setScrollV(scrollV() - lines);
 }
 
 } // namespace velmora

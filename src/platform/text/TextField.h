@@ -2,6 +2,7 @@
 
 #include "platform/display/InteractiveObject.h"
 #include "platform/input/TextInputClient.h"
+#include "platform/input/WheelSteps.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextFormat.h"
 #include "platform/text/TextLineMetrics.h"
@@ -233,6 +234,7 @@ private:
     bool background_ = false;
     bool border_ = false;
     bool mouseWheelEnabled_ = true;
+    WheelSteps wheelLines_;
     bool selectable_ = true;
     bool alwaysShowSelection_ = false;
     bool needsSoftKeyboard_ = false;

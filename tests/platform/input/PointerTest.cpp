@@ -128,16 +128,31 @@ TEST_F(PointerTest, TheBuiltInDragMovesInTheParentsSpaceBeforeListenersRun)
     EXPECT_EQ((Point{piece->x(), piece->y()}), (Point{50, 100}));
 }
 
+// Every turn arrives with its own notches and pixels, so that a list can follow a touchpad smoothly; the whole steps
+// add up the fractions for those that count in steps.
 TEST_F(PointerTest, TheWheelGivesThreeANotchAndAddsUpFractions)
 {
     std::vector<int> deltas;
-    stage()->addEventListener(M::MOUSE_WHEEL, stage(), [&](MouseEvent& event) { deltas.push_back(event.delta); });
+    double notches = 0;
+    double pixels = 0;
+    stage()->addEventListener(M::MOUSE_WHEEL, stage(), [&](MouseEvent& event) {
+        deltas.push_back(event.delta);
+        notches += event.notches;
+        pixels += event.pixels;
+    });
 
     wheel({5, 5}, 1);
     wheel({5, 5}, -2);
     for (int i = 0; i < 10; ++i)
         wheel({5, 5}, 0.1);
-    EXPECT_EQ(deltas, (std::vector{3, -6, 1, 1, 1}));
+    EXPECT_EQ(deltas, (std::vector{3, -6, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1}));
+    EXPECT_NEAR(notches, 0, 1e-9);
+
+    deltas.clear();
+    touchpadScroll({5, 5}, -4, -0.05);
+    touchpadScroll({5, 5}, 0, 0);
+    EXPECT_EQ(deltas, (std::vector{0})) << "the touchpad's closing event moves nothing and is not passed on";
+    EXPECT_EQ(pixels, -4);
 }
 
 TEST_F(PointerTest, TheCursorFollowsButtonsUnlessOneIsNamed)

@@ -52,7 +52,8 @@ void addField(Stage& stage)
 
 void reportInput(Stage& stage)
 {
-    stage.addEventListener(MouseEvent::MOUSE_WHEEL, &stage, [](MouseEvent& event) { say("wheel", event.delta); });
+    stage.addEventListener(MouseEvent::MOUSE_WHEEL, &stage,
+                           [](MouseEvent& event) { say("wheel", event.delta, event.notches, event.pixels); });
     stage.addEventListener(MouseEvent::MOUSE_UP, &stage, [](MouseEvent& event) { say("up", event.stageX); });
     stage.addEventListener(Event::RESIZE, &stage, [&stage] { say("size", stage.stageWidth(), stage.stageHeight()); });
     stage.addEventListener(KeyboardEvent::KEY_UP, &stage, [](KeyboardEvent& event) { say("keyUp", event.keyCode); });

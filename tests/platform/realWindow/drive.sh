@@ -36,8 +36,11 @@ xdotool mousedown 1 mousemove 100 80 mousemove 250 130 mouseup 1
 expect "square at 220 100"
 xdotool mousemove 500 50 mousedown 1 mousemove 700 50 mouseup 1
 expect "up 700"
+# A notch upward and one downward: whole steps, the notch, and no pixels from a mouse wheel.
 xdotool mousemove 500 50 click 4
-expect "wheel 3"
+expect "wheel 3 1 0"
+xdotool click 5
+expect "wheel -3 -1 0"
 
 xdotool key shift+0 KP_Add
 expect "key 16 true"

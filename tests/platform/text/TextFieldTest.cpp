@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 
+#include "platform/system/Capabilities.h"
 #include "platform/testing/TestServices.h"
 #include "platform/text/Clipboard.h"
 #include "tests/support/StageTest.h"
@@ -263,6 +264,19 @@ TEST_F(TextFieldTest, ScrollsToKeepTheCaretInSight)
     EXPECT_EQ(field->scrollV(), 3);
     field->setHeight(200);
     EXPECT_EQ(field->scrollV(), 1);
+}
+
+TEST_F(TextFieldTest, TheWheelScrollsByTheDesktopsLinesAndAddsUpATouchpadsTurns)
+{
+    field->assign({{"height", 50}, {"multiline", true}, {"text", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10"}});
+    wheel(field, -1);
+    EXPECT_EQ(field->scrollV(), 4);
+    Capabilities::setScreen({.wheelScrollLines = 1});
+    for (int turn = 0; turn < 5; ++turn)
+        wheel(field, -0.4);
+    EXPECT_EQ(field->scrollV(), 6);
+    wheel(field, 1);
+    EXPECT_EQ(field->scrollV(), 5);
 }
 
 TEST_F(TextFieldTest, OnlyWebLinksOpen)

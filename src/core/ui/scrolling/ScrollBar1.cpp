@@ -146,13 +146,26 @@ void ScrollBar1::updateScrollSettings()
     const bool needless = scrollPolicy_ == ScrollPolicy::Auto && drawHeight() + FIT_TOLERANCE >= sourceSize_ - buffer_;
     setVisible(scrollPolicy_ != ScrollPolicy::Off && !needless);
     percentOfSourceShowing_ = drawHeight() / sourceSize_;
-    thumbLength_ = percentOfSourceShowing_ < 1 ? trackLength() * percentOfSourceShowing_ : trackLength();
-    if (thumbLength_ < lineScrollSize_) {
-        warn("the line scroll size is lowered to the thumb's length, ", thumbLength_);
-        lineScrollSize_ = thumbLength_;
+    shareLength_ = percentOfSourceShowing_ < 1 ? trackLength() * percentOfSourceShowing_ : trackLength();
+    // A thumb no taller than a few pixels could hardly be grabbed.
+    thumbLength_ = min(max(shareLength_, drawWidth()), trackLength());
+    if (shareLength_ < lineScrollSize_) {
+        warn("the line scroll size is lowered to the visible share of the track, ", shareLength_);
+        lineScrollSize_ = shareLength_;
     }
     redrawAtLength(*thumb_, thumbLength_);
     placeThumbAtFraction(needless ? 0 : fraction_);
+}
+
+double ScrollBar1::sourceLineSize() const
+{
+    return trackLength() > 0 ? lineScrollSize_ * sourceSize_ / trackLength() : 0;
+}
+
+double ScrollBar1::onFreeTrack(double distance) const
+{
+    const double shareFreeTrack = trackLength() - shareLength_;
+    return shareFreeTrack > 0 ? distance * freeTrack() / shareFreeTrack : distance;
 }
 
 // The position
@@ -175,7 +188,12 @@ void ScrollBar1::placeThumbAtFraction(double fraction)
 
 void ScrollBar1::setScrollPositionByPercent(double fraction)
 {
-    placeThumbAtFraction(fraction >= SMALLEST_FRACTION ? min(fraction, 1) : 0);
+    scrollToFraction(fraction >= SMALLEST_FRACTION ? fraction : 0);
+}
+
+void ScrollBar1::scrollToFraction(double fraction)
+{
+    placeThumbAtFraction(isnan(fraction) ? 0 : clamp(fraction, 0, 1));
     report();
 }
 
@@ -199,19 +217,19 @@ void ScrollBar1::report()
 void ScrollBar1::trackHandler()
 {
     if (mouseY() > scrollPosition_ + thumbLength_)
-        moveThumb(pageScrollSize_);
+        moveThumb(onFreeTrack(pageScrollSize_));
     else if (mouseY() < scrollPosition_)
-        moveThumb(-pageScrollSize_);
+        moveThumb(-onFreeTrack(pageScrollSize_));
 }
 
 void ScrollBar1::increaseHandler()
 {
-    moveThumb(-lineScrollSize_);
+    moveThumb(-onFreeTrack(lineScrollSize_));
 }
 
 void ScrollBar1::decreaseHandler()
 {
-    moveThumb(lineScrollSize_);
+    moveThumb(onFreeTrack(lineScrollSize_));
 }
 
 void ScrollBar1::thumbPressHandler()

@@ -13,6 +13,10 @@ class Stage;
 
 /// Two repeating arrows, a paging track and a thumb, along the bar's own vertical axis: `drawWidth` is its thickness
 /// and `drawHeight` its length. Dispatches `ScrollBarEvent::SCROLL`.
+///
+/// The thumb stands for the visible share of the content, but is never shorter than the bar is thick. The line and
+/// page sizes are measured on a track whose thumb is that share, so that a step moves the content as far whether the
+/// thumb is longer or not; dragged, the thumb follows the pointer, and its ends are still the content's ends.
 class ScrollBar1 : public DrawPrimitive1 {
     REFLECTED(ScrollBar1, DrawPrimitive1)
 
@@ -24,6 +28,8 @@ public:
     void setLength(double length);
     /// Works out visibility, thumb length and line size again.
     void updateScrollSettings();
+    /// How far one line step moves the content, in the content's pixels.
+    double sourceLineSize() const;
     /// Sets the line size as a fraction of the room between the arrows.
     void setLineScrollSizeByPercent(double fraction) { lineScrollSize_ = fraction * trackLength(); }
     /// Moves the thumb by that many pixels, within the track, and reports.
@@ -46,9 +52,12 @@ public:
     /// The thumb's top. Writing it reports nothing.
     double scrollPosition() const { return scrollPosition_; }
     void setScrollPosition(double top);
-    /// From 0 to 1. Writing it always reports.
+    /// From 0 to 1. Writing it always reports; a fraction below a thousandth is the start.
     double scrollPositionByPercent() const { return fraction_; }
     void setScrollPositionByPercent(double fraction);
+    /// As `setScrollPositionByPercent`, but also takes the small fractions near the start, which a wheel that scrolls
+    /// a long content by a few pixels needs.
+    void scrollToFraction(double fraction);
     double percentOfSourceShowing() const { return percentOfSourceShowing_; }
     /// A label only: the owner turns a horizontal bar.
     ShapeOrientation direction() const { return direction_; }
@@ -75,6 +84,8 @@ public:
 private:
     double trackLength() const { return drawHeight() - 2 * arrowHeight_; }
     double freeTrack() const { return trackLength() - thumbLength_; }
+    /// A distance on a track whose thumb is the visible share, as a distance on this one.
+    double onFreeTrack(double distance) const;
     template <class T>
     Ref<T> addButton(const Bag& shapeInit, double y);
     Ref<ButtonFiring1> addArrow(ShapeDirection direction, double y);
@@ -98,6 +109,8 @@ private:
     double fraction_ = 0;
     double percentOfSourceShowing_ = 1;
     double arrowHeight_ = 0;
+    /// The length of a thumb that is the visible share of the track.
+    double shareLength_ = 0;
     double thumbLength_ = 0;
     double lastPointerY_ = 0;
     const Class* shapeCreatorClass_ = nullptr;

@@ -8,14 +8,13 @@
 #include "core/utils/kyColour.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/system/Capabilities.h"
 
 namespace velmora {
 namespace {
 
 constexpr double PAGE_SCROLL_SIZE = 10;
 constexpr double SIZE_WITHOUT_CONTENT = 100;
-/// The share of the whole range that one unit of the wheel scrolls.
-constexpr double WHEEL_STEP = 0.03;
 
 void changeSourceKeepingFraction(ScrollBar1& bar, double sourceSize)
 {
@@ -195,8 +194,19 @@ bool ScrollPane1::overScrollingWindow() const
 
 void ScrollPane1::mouseWheelHandler(const MouseEvent& event)
 {
-    if (vertical_->visible() && overScrollingWindow())
-        setVerticalScrollPosition(verticalScrollPosition() + event.delta * WHEEL_STEP);
+    if (!content_ || !vertical_->visible() || !overScrollingWindow())
+        return;
+    const double range = content_->height() - windowPane_->drawHeight();
+    if (range > 0)
+        vertical_->scrollToFraction(verticalScrollPosition() - wheelDistance(event) / range);
+}
+
+double ScrollPane1::wheelDistance(const MouseEvent& event) const
+{
+    // Upward shows what comes earlier. A touchpad that measures its distance scrolls by it, pixel for pixel.
+    if (event.pixels != 0)
+        return event.pixels;
+    return event.notches * Capabilities::wheelScrollLines() * vertical_->sourceLineSize();
 }
 
 } // namespace velmora

@@ -8,7 +8,8 @@ class MouseEvent;
 class Rectangle1;
 class ScrollBarEvent;
 
-/// A fixed window onto larger content, scrolled by a bar at the right, a bar below and the mouse wheel.
+/// A fixed window onto larger content, scrolled by a bar at the right, a bar below and the mouse wheel. A notch of the
+/// wheel moves the content by the desktop's wheel step of lines, a line being the vertical bar's line step.
 class ScrollPane1 : public DrawPrimitive1 {
     REFLECTED(ScrollPane1, DrawPrimitive1)
 
@@ -74,6 +75,8 @@ private:
     void listenToWheel();
     void ignoreWheel();
     void mouseWheelHandler(const MouseEvent& event);
+    /// How far the content moves down for that turn, in its own pixels.
+    double wheelDistance(const MouseEvent& event) const;
 
     Bag windowPaneInit_;
     Bag scrollBarInit_;

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QUrl>
 
 namespace velmora {
@@ -24,6 +25,14 @@ constexpr double WHEEL_UNITS_PER_NOTCH = 120;
 Point pointOf(QPointF position)
 {
     return {position.x(), position.y()};
+}
+
+/// How far a touchpad that measures its distance asks to scroll. Under X11 the drivers give pixels of their own making,
+/// which Qt does not vouch for; the notches, which every driver gives, serve there instead.
+double pixelsOf(const QWheelEvent& wheel)
+{
+    static const bool pixelsAreReliable = QGuiApplication::platformName() != QStringLiteral("xcb");
+    return pixelsAreReliable ? wheel.pixelDelta().y() : 0;
 }
 
 bool isFromTouchScreen(const QPointerEvent& event)
@@ -69,12 +78,14 @@ StageWindow::StageWindow(const Ref<Stage>& stage) : stage_(stage), keyFeed_(stag
     resizePause_.callOnTimeout(this, &StageWindow::applySize);
     connect(this, &QWindow::windowStateChanged, this, &StageWindow::reportState);
     connect(this, &QWindow::screenChanged, this, &StageWindow::followScreen);
+    connect(QGuiApplication::styleHints(), &QStyleHints::wheelScrollLinesChanged, this, &StageWindow::reportScreen);
     followScreen();
 }
 
 StageWindow::~StageWindow()
 {
     disconnect(this, nullptr, this, nullptr);
+    disconnect(QGuiApplication::styleHints(), nullptr, this, nullptr);
     stage_->renderer().setDamageHandler(nullptr);
     stage_->nativeWindow()->setStateRequest(nullptr);
 }
@@ -129,7 +140,7 @@ bool StageWindow::handle(QEvent& event)
     case QEvent::Wheel: {
         const auto& wheel = static_cast<QWheelEvent&>(event);
         input.pointer.wheel(pointOf(wheel.position()), wheel.angleDelta().y() / WHEEL_UNITS_PER_NOTCH,
-                            modifiersOf(wheel));
+                            modifiersOf(wheel), pixelsOf(wheel));
         return true;
     }
     case QEvent::TouchBegin:
@@ -276,7 +287,8 @@ void StageWindow::reportScreen()
                           .resolutionX = screen()->size().width(),
                           .resolutionY = screen()->size().height(),
                           .pixelRatio = devicePixelRatio(),
-                          .language = QLocale::system().bcp47Name().section('-', 0, 0).toStdString()});
+                          .language = QLocale::system().bcp47Name().section('-', 0, 0).toStdString(),
+                          .wheelScrollLines = QGuiApplication::styleHints()->wheelScrollLines()});
 }
 
 void StageWindow::reportState()

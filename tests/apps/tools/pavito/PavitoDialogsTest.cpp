@@ -17,9 +17,12 @@
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/dialogs/TitleBar1.h"
+#include "core/ui/scrolling/ScrollPane1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
+#include "platform/input/InputRouter.h"
+#include "platform/system/Capabilities.h"
 #include "platform/text/TextField.h"
 
 namespace velmora {
@@ -47,6 +50,92 @@ protected:
         return findAllIf<App_ToolTip1>([&](const Ref<App_ToolTip1>& tip) { return tip->buttonTarget() == button; });
     }
 };
+
+/// A folder of lessons as long as a few years of them, and its open dialog.
+class PavitoLongFolderTest : public PavitoDialogsTest {
+protected:
+    static constexpr int LESSONS = 2000;
+
+    static std::string lesson(int index)
+    {
+        const std::string number = std::to_string(index);
+        return "lesson" + std::string(4 - number.size(), '0') + number + ".pavito";
+    }
+
+    void SetUp() override
+    {
+        PavitoDialogsTest::SetUp();
+        choose(0);
+        const File folder = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(folder.createDirectory());
+        for (int index = 0; index < LESSONS; ++index)
+            ASSERT_TRUE(folder.resolvePath(lesson(index)).writeText("<Pavito></Pavito>"));
+        key(KeyCode::O, {.ctrl = true});
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        ASSERT_TRUE(dialog);
+        pane = find<ScrollPane1>(dialog);
+        ASSERT_TRUE(pane);
+    }
+
+    Rectangle window() const { return pane->windowPane()->getBounds(stage()); }
+
+    /// The name of the line that a press just inside the window's top edge would reach.
+    std::string firstShownLine() const
+    {
+        const Ref<InteractiveObject> line = stage()->input().pointer.targetAt({window().x + 20, window().y + 2});
+        return line ? line->name() : "";
+    }
+
+    bool isWhollyShown(int index) const
+    {
+        return window().containsRect(findNamed(lesson(index), pane)->getBounds(stage()));
+    }
+
+    Ref<ScrollPane1> pane;
+};
+
+TEST_F(PavitoLongFolderTest, TheWheelMovesTheListByTheDesktopsLinesAndUpwardTowardTheFirst)
+{
+    const double size = app->toolSettings()->objectZoomFactor();
+    const Point middle = window().centre();
+    wheel(middle, -1);
+    EXPECT_EQ(firstShownLine(), lesson(3));
+    wheel(middle, 1);
+    EXPECT_EQ(firstShownLine(), lesson(0));
+    wheel(middle, -2);
+    EXPECT_EQ(firstShownLine(), lesson(6));
+
+    // A touchpad's small turns each move the list a little, and add up to the same lines.
+    const double before = pane->content()->y();
+    wheel(middle, -0.1);
+    EXPECT_GT(before - pane->content()->y(), 9) << "a tenth of a notch is a tenth of three lines";
+    for (int turn = 1; turn < 10; ++turn)
+        wheel(middle, -0.1);
+    EXPECT_EQ(firstShownLine(), lesson(9));
+    for (int turn = 0; turn < 33; ++turn)
+        touchpadScroll(middle, -3, -0.025);
+    EXPECT_EQ(firstShownLine(), lesson(12)) << "a touchpad that measures pixels moves the list by them";
+
+    Capabilities::setScreen({.wheelScrollLines = 5});
+    wheel(middle, 1);
+    EXPECT_EQ(firstShownLine(), lesson(7));
+    advance(1s);
+    EXPECT_EQ(app->toolSettings()->objectZoomFactor(), size) << "the tiles behind keep their size";
+}
+
+TEST_F(PavitoLongFolderTest, TheThumbCanBeGrabbedAndDraggedToBothEndsOfTheList)
+{
+    const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
+    ASSERT_TRUE(bar->visible());
+    EXPECT_EQ(bar->thumb()->drawHeight(), bar->drawWidth()) << "as tall as the bar is wide";
+
+    drag(bar->thumb(), Point{bar->thumb()->getBounds(stage()).centre().x, window().bottom() + 200});
+    EXPECT_TRUE(isWhollyShown(LESSONS - 1));
+    drag(bar->thumb(), Point{bar->thumb()->getBounds(stage()).centre().x, window().y - 200});
+    EXPECT_TRUE(isWhollyShown(0));
+    EXPECT_EQ(firstShownLine(), lesson(0));
+}
 
 TEST_F(PavitoDialogsTest, KeysMeantForADialogInFrontLeaveTheOpeningDialogWaitingForItsChoice)
 {

@@ -2,6 +2,7 @@
 #include "core/events/ScrollBarEvent.h"
 #include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/scrolling/ScrollPane1.h"
+#include "platform/system/Capabilities.h"
 #include "tests/support/Boxes.h"
 #include "tests/support/StageTest.h"
 
@@ -82,6 +83,24 @@ TEST_F(ScrollBar1Test, TheThumbWaitsAtTheEndForThePointer)
     EXPECT_DOUBLE_EQ(bar->thumb()->y(), LOWEST_TOP - 10);
 }
 
+// Over a long source the visible share of the track would be 2 pixels; the thumb is as long as the bar is thick.
+TEST_F(ScrollBar1Test, AThumbOverALongSourceCanBeGrabbedAndStillReachesBothEnds)
+{
+    bar->setSourceSize(16000);
+    EXPECT_EQ(bar->thumb()->drawHeight(), 20);
+
+    click(bar->decreaseButton());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NEAR(reports.back(), 2.0 / 158, 1e-12) << "an arrow still moves the source by one line";
+
+    drag(bar->thumb(), Point{10, 400});
+    EXPECT_DOUBLE_EQ(reports.back(), 1);
+    EXPECT_DOUBLE_EQ(bar->thumb()->y() + bar->thumb()->drawHeight(), 180);
+    drag(bar->thumb(), Point{10, -100});
+    EXPECT_DOUBLE_EQ(reports.back(), 0);
+    EXPECT_EQ(bar->thumb()->y(), 20);
+}
+
 class ScrollPane1Test : public StageTest {
 protected:
     Ref<Sprite> show(double width, double height)
@@ -94,19 +113,45 @@ protected:
     Ref<ScrollPane1> pane = DisplayObject1::create<ScrollPane1>(stage(), {{"windowPaneInit", {{"drawWidth", 300}}}});
 };
 
-TEST_F(ScrollPane1Test, TheWheelScrollsOnlyOverTheWindowOrItsBar)
+// The bar's line step here is 5 of its 160 track pixels over 1200 pixels of content: 37.5 pixels, so that a notch of
+// the desktop's three lines moves the content by 112.5 pixels.
+TEST_F(ScrollPane1Test, TheWheelScrollsByTheDesktopsLinesOnlyOverTheWindowOrItsBar)
 {
     const auto page = show(100, 1200);
     EXPECT_EQ(pixel({50, 210}), 0xFFFFFFu);
-    wheel({250, 100}, 1);
-    wheel({310, 100}, 1);
-    wheel({50, 300}, 1);
-    EXPECT_NEAR(page->y(), -180, 1e-9);
-    wheel({50, 100}, 20);
+    wheel({250, 100}, -1);
+    wheel({310, 100}, -1);
+    wheel({50, 300}, -1);
+    EXPECT_DOUBLE_EQ(page->y(), -225) << "downward shows what comes later";
+    wheel({50, 100}, 1);
+    EXPECT_DOUBLE_EQ(page->y(), -112.5) << "upward shows what comes earlier";
+
+    Capabilities::setScreen({.wheelScrollLines = 1});
+    wheel({50, 100}, -1);
+    EXPECT_DOUBLE_EQ(page->y(), -150);
+
+    wheel({50, 100}, -30);
     EXPECT_EQ(page->y(), -1000);
-    pane->removeFromParent();
     wheel({50, 100}, -1);
     EXPECT_EQ(page->y(), -1000);
+    pane->removeFromParent();
+    wheel({50, 100}, 1);
+    EXPECT_EQ(page->y(), -1000);
+}
+
+TEST_F(ScrollPane1Test, ATouchpadScrollsSmoothlyAndPixelForPixel)
+{
+    const auto page = show(100, 1200);
+    for (int turn = 1; turn <= 10; ++turn) {
+        wheel({50, 100}, -0.01);
+        EXPECT_DOUBLE_EQ(page->y(), -1.125 * turn) << "no small turn is lost or held back";
+    }
+    wheel({50, 100}, 0.1);
+    EXPECT_NEAR(page->y(), 0, 1e-9);
+    // Near the start, where a fraction of the range is less than the thousandth that the bar counts as the start.
+    for (const double pixels : {-1.0, -2.0, 1.0})
+        touchpadScroll({50, 100}, pixels, pixels / 120);
+    EXPECT_DOUBLE_EQ(page->y(), -2);
 }
 
 TEST_F(ScrollPane1Test, NewContentAndSizesKeepTheFraction)
