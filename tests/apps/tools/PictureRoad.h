@@ -25,10 +25,13 @@
 #include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/pictures/ImageContainer1.h"
+#include "core/ui/pictures/ImageFileCatalog.h"
+#include "core/ui/pictures/catalog/PictureCoding.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "core/utils/SystemUtil.h"
+#include "platform/codec/Deflate.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -36,10 +39,13 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TestStage.h"
+#include "platform/text/TextField.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/PhotoLike.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <map>
@@ -624,6 +630,124 @@ protected:
         this->advance(2s);
         expectScene(saved, "opened while the keys moved the selection");
         EXPECT_FALSE(selected());
+    }
+
+    /// Small drawings in a few flat colours, each of its own size, with the edges where colours meet.
+    static std::vector<Ref<BitmapData>> paletteDrawings()
+    {
+        constexpr std::uint32_t PALETTE[] = {0xFFFF0000, 0xFF00A000, 0xFF0000FF, 0xFFFFFF00, 0xFFFFFFFF, 0xFF000000};
+        std::vector<Ref<BitmapData>> drawings;
+        for (int drawing = 0; drawing < 4; ++drawing) {
+            const int width = 24 + 24 * drawing;
+            const int height = 20 + 16 * drawing;
+            const auto pixels = make<BitmapData>(width, height, false, PALETTE[drawing]);
+            for (int shape = 0; shape < 6; ++shape) {
+                const double x = (shape * 7 + drawing * 5) % width;
+                const double y = (shape * 11 + drawing * 3) % height;
+                pixels->fillRect({x, y, 4.0 + width / (shape + 2), 3.0 + height / (shape + 3)},
+                                 PALETTE[(drawing + shape + 1) % std::size(PALETTE)]);
+            }
+            drawings.push_back(pixels);
+        }
+        return drawings;
+    }
+
+    /// How many of its pixels are darker than mid grey.
+    static int darkPixels(const BitmapData& pixels)
+    {
+        constexpr std::uint32_t MID_GREY = 0x80;
+        int dark = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x)
+                dark += (pixels.getPixel32(x, y) & 0xFF) < MID_GREY ? 1 : 0;
+        }
+        return dark;
+    }
+
+    /// Black words on white, as a picture of a page or a label.
+    static std::vector<Ref<BitmapData>> textOnWhite()
+    {
+        std::vector<Ref<BitmapData>> pages;
+        for (const auto& [width, height, words] :
+             {std::tuple{160, 60, "Count the tiles: 3 + 4 = 7."},
+              std::tuple{200, 90, "Combien de pièces ? 25¢ and $5, then 10 more."}, std::tuple{120, 40, "x = 12"}}) {
+            const auto field = make<TextField>();
+            field->setMultiline(true);
+            field->setWordWrap(true);
+            field->setBoxSize(width, height);
+            field->setText(words);
+            const auto pixels = make<BitmapData>(width, height, false, 0xFFFFFFFF);
+            pixels->draw(field);
+            EXPECT_GT(darkPixels(*pixels), 20) << words;
+            pages.push_back(pixels);
+        }
+        return pages;
+    }
+
+    /// The mean absolute difference of two pictures of one size over every pixel's three colours, in levels of 255.
+    static double meanDifference(const BitmapData& shown, const BitmapData& reopened)
+    {
+        EXPECT_EQ(reopened.width(), shown.width());
+        EXPECT_EQ(reopened.height(), shown.height());
+        if (reopened.width() != shown.width() || reopened.height() != shown.height())
+            return 255;
+        double total = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const std::uint32_t before = shown.getPixel32(x, y);
+                const std::uint32_t after = reopened.getPixel32(x, y);
+                for (const int shift : {0, 8, 16})
+                    total += std::abs(static_cast<int>((before >> shift) & 0xFF) -
+                                      static_cast<int>((after >> shift) & 0xFF));
+            }
+        }
+        return total / (3.0 * shown.width() * shown.height());
+    }
+
+    /// Whether the document stores that file as JPEG.
+    static bool storedAsJpeg(int imageFileID)
+    {
+        const PictureFile& file = ImageFileCatalog::instance().catalog().at(imageFileID);
+        const std::optional<Bytes> compressed = PictureCoding::fromByteText(file.encodedByteArray.text());
+        const std::optional<Bytes> bytes =
+            compressed ? Deflate::inflate(*compressed, PictureCoding::MAX_FILE_BYTES) : std::nullopt;
+        return bytes && bytes->size() > 2 && (*bytes)[0] == 0xFF && (*bytes)[1] == 0xD8;
+    }
+
+    /// Opaque drawings, text and a photo-like picture, inserted from PNG files, saved and opened again, still show
+    /// what they showed: each a level or so off on average, and none by more than a few, though they are stored as
+    /// JPEG.
+    void opaquePicturesKeepTheirLooks()
+    {
+        std::vector<Ref<BitmapData>> made = paletteDrawings();
+        for (const Ref<BitmapData>& page : textOnWhite())
+            made.push_back(page);
+        made.push_back(photoLikeGradient(120, 90));
+        made.push_back(photoLikeGradient(300, 200));
+        std::vector<Ref<BitmapData>> shown;
+        for (std::size_t index = 0; index < made.size(); ++index) {
+            const Ref<ImageContainer1> picture =
+                insert(writeFile("opaque" + std::to_string(index) + ".png", PictureCodec::encodePng(*made[index])));
+            ASSERT_TRUE(picture && picture->bitmap()) << index;
+            ASSERT_FALSE(picture->bitmap()->transparent()) << index;
+            shown.push_back(picture->bitmap());
+        }
+        saveAs("opaque.xml");
+        startAgain();
+        openOrImport("opaque.xml", false);
+
+        std::vector<double> differences;
+        for (std::size_t ID = 0; ID < shown.size(); ++ID) {
+            const Ref<ImageContainer1> reopened = ImageCatalog::instance().pictureOf(static_cast<int>(ID));
+            ASSERT_TRUE(reopened && reopened->bitmap()) << ID;
+            EXPECT_TRUE(storedAsJpeg(reopened->imageFileID())) << ID;
+            differences.push_back(meanDifference(*shown[ID], *reopened->bitmap()));
+        }
+        const std::vector<double> each = differences;
+        std::ranges::sort(differences);
+        const double median = (differences[(differences.size() - 1) / 2] + differences[differences.size() / 2]) / 2;
+        EXPECT_LT(median, 1.5) << testing::PrintToString(each);
+        EXPECT_LT(differences.back(), 8) << testing::PrintToString(each);
     }
 
     std::vector<std::string> entries() const

@@ -72,6 +72,11 @@ TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
     sizeStepWithScalingOff([this] { growTiles(); });
 }
 
+TEST_F(PavitoPictures, OpaquePicturesLookAfterAnOpenAsTheyDidWhenInserted)
+{
+    opaquePicturesKeepTheirLooks();
+}
+
 TEST_F(PavitoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonInView)
 {
     keepTheControlsInView();

@@ -17,6 +17,14 @@ constexpr double FARTHEST = 1e7;
 /// The finest step that a saved document keeps: a smaller size would be saved as none.
 constexpr double SMALLEST_SIZE = 0.001;
 
+/// A small picture is mostly a drawing, a diagram or a page of text, shown near its own size, where colour that is
+/// shared between neighbouring pixels blurs every coloured edge: each pixel keeps its own, and the quality keeps it
+/// within a level or two of what was inserted.
+constexpr JpegOptions SMALL_PICTURE{.quality = 95, .colourAtEveryPixel = true};
+/// A larger one is a photo, shown a few times smaller than it is, where neither shows: it is kept as compactly as a
+/// phone keeps it, since five of them are a document's bulk.
+constexpr JpegOptions LARGE_PICTURE{};
+
 /// NaN and the infinities lie beyond too.
 std::optional<double> finiteNumber(const Value& value)
 {
@@ -273,10 +281,11 @@ std::optional<Bytes> PictureCoding::fromByteText(std::string_view text)
 
 std::string PictureCoding::encodePicture(const BitmapData& bitmap)
 {
-    const bool asPng = bitmap.transparent() && bitmap.width() <= ImageFileCatalog::MAX_PNG_SIDE &&
-                       bitmap.height() <= ImageFileCatalog::MAX_PNG_SIDE;
-    const Bytes file = asPng ? PictureCodec::encodePng(bitmap) : PictureCodec::encodeJpeg(bitmap);
-    return toByteText(Deflate::compress(file));
+    const bool small =
+        bitmap.width() <= ImageFileCatalog::MAX_PNG_SIDE && bitmap.height() <= ImageFileCatalog::MAX_PNG_SIDE;
+    if (small && bitmap.transparent())
+        return toByteText(Deflate::compress(PictureCodec::encodePng(bitmap)));
+    return toByteText(Deflate::compress(PictureCodec::encodeJpeg(bitmap, small ? SMALL_PICTURE : LARGE_PICTURE)));
 }
 
 Ref<BitmapData> PictureCoding::decodePicture(std::string_view text)
