@@ -47,8 +47,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <map>
+#include <regex>
 
 namespace velmora {
 
@@ -748,6 +750,119 @@ protected:
         const double median = (differences[(differences.size() - 1) / 2] + differences[differences.size() / 2]) / 2;
         EXPECT_LT(median, 1.5) << testing::PrintToString(each);
         EXPECT_LT(differences.back(), 8) << testing::PrintToString(each);
+    }
+
+    /// The numbers of the pictures in a saved document, each with the text it was written in: those of the records,
+    /// the steps and the picture extents of the load settings.
+    static std::vector<std::string> pictureNumbers(const std::string& document)
+    {
+        std::vector<std::string> numbers;
+        const auto collect = [&](const std::string& part) {
+            static const std::regex NUMBER(">(-?[0-9][0-9.e+-]*)<");
+            for (auto found = std::sregex_iterator(part.begin(), part.end(), NUMBER); found != std::sregex_iterator();
+                 ++found)
+                numbers.push_back((*found)[1]);
+        };
+        for (const std::string key : {"imageCatalog", "imageStepArray"}) {
+            const std::size_t begin = document.find("<" + key + ">");
+            const std::size_t end = document.find("</" + key + ">");
+            EXPECT_TRUE(begin != std::string::npos && end != std::string::npos) << "no " << key;
+            if (begin != std::string::npos && end != std::string::npos)
+                collect(document.substr(begin, end - begin));
+        }
+        static const std::regex EXTENT("<image[A-Za-z]*Most>[^<]*<");
+        for (auto found = std::sregex_iterator(document.begin(), document.end(), EXTENT);
+             found != std::sregex_iterator(); ++found)
+            collect(found->str());
+        return numbers;
+    }
+
+    /// Two pictures in a document made from one of the tool's examples, with numbers that carry the noise of
+    /// arithmetic: one placed by its grid values and one by its pixels, moved, grown and turned by its last step.
+    std::string examplePlusNoisyPictures(const std::string& examplePath) const
+    {
+        std::ifstream in(examplePath);
+        std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(document.empty()) << examplePath;
+        const std::string file = PictureCoding::encodePicture(*halves(40, 30, true));
+        const auto record = [](int ID, const std::string& grid) {
+            const std::string tag = "_" + std::to_string(ID) + "imageCatalog";
+            return "<" + tag + "><imageFileID>0</imageFileID><ID>" + std::to_string(ID) +
+                   "</ID><x>482.20000000000005</x><y>160.39999999999998</y>"
+                   "<rotationAngle>1.5710000000000002</rotationAngle><hasParent>true</hasParent>"
+                   "<isSelected>false</isSelected><drawWidth>130.60000000000002</drawWidth>"
+                   "<drawHeight>90.30000000000001</drawHeight><childIndex>" +
+                   std::to_string(ID) + "</childIndex>" + grid + "</" + tag + ">";
+        };
+        const auto change = [](int at, const std::string& name, const std::string& before, const std::string& after) {
+            const std::string tag = "_" + std::to_string(at) + "propertiesChanged";
+            return "<" + tag + "><_0>___CDATA" + name + "</_0><_1>" + before + "</_1><_2>" + after + "</_2></" + tag +
+                   ">";
+        };
+        const auto step = [](int at, int ID, const std::string& changes, const std::string& description) {
+            const std::string tag = "_" + std::to_string(at) + "imageStepArray";
+            return "<" + tag + "><objectsChanged><_0objectsChanged><objectChanged>" + std::to_string(ID) +
+                   "</objectChanged><propertiesChanged>" + changes + "</propertiesChanged><childIndex>" +
+                   std::to_string(ID) + "</childIndex></_0objectsChanged></objectsChanged><description>___CDATA" +
+                   description + "</description><previousID>NaN</previousID></" + tag + ">";
+        };
+        const std::string added = change(0, "hasParent", "false", "true") + change(1, "isSelected", "false", "true");
+        const std::string pictures =
+            "<imageCatalog>" +
+            record(0, "<gridX>3.917</gridX><gridY>2.343</gridY><gridDrawWidth>1.911</gridDrawWidth>"
+                      "<gridDrawHeight>0.819</gridDrawHeight>") +
+            record(1, "") +
+            "</imageCatalog><imageFileCatalog><_0imageFileCatalog><imageFileID>0</imageFileID><width>40</width>"
+            "<height>30</height><filename>___CDATAdrawing.png</filename><encodedByteArray>___CDATA" +
+            file + "</encodedByteArray></_0imageFileCatalog></imageFileCatalog><imageStepArray>" +
+            step(0, 0, added, "add") + step(1, 1, added, "add") +
+            step(2, 1,
+                 change(0, "x", "400.09999999999997", "482.20000000000005") +
+                     change(1, "drawWidth", "120.30000000000001", "130.60000000000002") +
+                     change(2, "rotationAngle", "0", "1.5710000000000002"),
+                 "reposition") +
+            "</imageStepArray>";
+        const std::size_t settings = document.find("<workspaceLoadSettings>");
+        EXPECT_NE(settings, std::string::npos);
+        document.insert(settings, pictures);
+        for (const auto& [from, to] : {std::pair{"<imageLeftMost>1000000<", "<imageLeftMost>400.09999999999997<"},
+                                       std::pair{"<imageRightMost>-1000000<", "<imageRightMost>612.8000000000001<"},
+                                       std::pair{"<imageTopMost>1000000<", "<imageTopMost>160.39999999999998<"},
+                                       std::pair{"<imageBottomMost>-1000000<", "<imageBottomMost>250.70000000000002<"},
+                                       std::pair{"<imageCurrentStepIndex>-1<", "<imageCurrentStepIndex>2<"}}) {
+            const std::size_t at = document.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                document.replace(at, std::string_view(from).size(), to);
+        }
+        return document;
+    }
+
+    /// A document with noisy picture numbers, opened over the tool's example and saved again, has each of them to a
+    /// thousandth at most, and opens and saves again to the same numbers, showing the same.
+    void savePictureNumbersToThousandths(const std::string& examplePath)
+    {
+        const File folder = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(folder.createDirectory());
+        ASSERT_TRUE(folder.resolvePath("noisy.xml").writeText(examplePlusNoisyPictures(examplePath)));
+        openOrImport("noisy.xml", false);
+        ASSERT_EQ(looks().size(), 2u);
+        const Scene opened = scene();
+        saveAs("again.xml");
+        const std::vector<std::string> saved = pictureNumbers(folder.resolvePath("again.xml").readText().value_or(""));
+        ASSERT_FALSE(saved.empty());
+        for (const std::string& number : saved) {
+            const std::size_t point = number.find('.');
+            EXPECT_TRUE(number.find('e') == std::string::npos &&
+                        (point == std::string::npos || number.size() - point - 1 <= 3))
+                << number;
+        }
+
+        startAgain();
+        openOrImport("again.xml", false);
+        expectScene(opened, "opened as saved");
+        saveAs("once more.xml");
+        EXPECT_EQ(pictureNumbers(folder.resolvePath("once more.xml").readText().value_or("")), saved);
     }
 
     std::vector<std::string> entries() const

@@ -91,7 +91,7 @@ Value writeValue(PictureProperty property, double value)
 {
     if (isFlag(property))
         return Value::ofBoolean(value != 0);
-    return value;
+    return toSaved(value);
 }
 
 std::optional<double> readValue(PictureProperty property, const Value& value)
@@ -148,19 +148,21 @@ std::optional<PictureStepEntry> readEntry(const Value& saved, int recordCount)
 
 Record PictureCoding::writeRecord(const PictureRecord& record)
 {
+    const PictureBox box = record.box.saved();
     Record saved{{"imageFileID", record.imageFileID},
                  {"ID", record.ID},
-                 {"x", record.box.x},
-                 {"y", record.box.y},
-                 {"rotationAngle", record.rotationAngle},
+                 {"x", box.x},
+                 {"y", box.y},
+                 {"rotationAngle", toSaved(record.rotationAngle)},
                  {"hasParent", record.hasParent},
                  {"isSelected", record.isSelected},
-                 {"drawWidth", record.box.drawWidth},
-                 {"drawHeight", record.box.drawHeight},
+                 {"drawWidth", box.drawWidth},
+                 {"drawHeight", box.drawHeight},
                  {"childIndex", record.childIndex}};
     if (record.cells.isSet()) {
+        const PictureBox cells = record.cells.saved();
         for (const BoxMeasure& measure : BOX_MEASURES)
-            saved.set(toText(measure.inCells), record.cells.*measure.member);
+            saved.set(toText(measure.inCells), cells.*measure.member);
     }
     return saved;
 }
