@@ -4,6 +4,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/xml/XML.h"
 #include "tests/support/KitTestApp.h"
+#include "tests/support/PhotoLike.h"
 
 #include "benchmarks/support/Photos.h"
 
@@ -91,6 +92,25 @@ void storePhotoFile(benchmark::State& state)
     state.counters["MB text"] = static_cast<double>(length) / (1 << 20);
 }
 BENCHMARK(storePhotoFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// What a document stores of one photo-like picture of that width and height: its file, compressed, in megabytes
+/// (the document's text holds two characters for each byte). The largest pictures that are stored colour at every
+/// pixel are 2000 by 2000; a twelve-megapixel photo is larger.
+void storedPhotoLikeFile(benchmark::State& state)
+{
+    const Ref<BitmapData> pixels =
+        photoLikeGradient(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t length = 0;
+    for (auto _ : state)
+        length = PictureCoding::encodePicture(*pixels).size();
+    state.counters["MB stored"] = static_cast<double>(length / 2) / (1 << 20);
+}
+BENCHMARK(storedPhotoLikeFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({PHOTO_WIDTH, PHOTO_HEIGHT})
+    ->Args({2000, 2000})
+    ->Args({300, 200})
+    ->Iterations(2);
 
 } // namespace
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "platform/codec/PictureCodec.h"
 
 #include "platform/codec/Utf8Bytes.h"
+#include "platform/codec/qt/JpegWriter.h"
 #include "platform/codec/qt/PngReader.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/qt/Pixels.h"
@@ -119,9 +120,13 @@ Bytes PictureCodec::encodePng(const BitmapData& bitmap)
     return writeImage(toQImage(bitmap), "png", DEFAULT_COMPRESSION);
 }
 
-Bytes PictureCodec::encodeJpeg(const BitmapData& bitmap, int quality)
+Bytes PictureCodec::encodeJpeg(const BitmapData& bitmap, JpegOptions options)
 {
-    return writeImage(overWhite(toQImage(bitmap)), "jpeg", quality);
+    ensureQtApplication();
+    Bytes file = JpegWriter::write(overWhite(toQImage(bitmap)), options.quality, options.colourAtEveryPixel);
+    if (file.empty())
+        throw std::runtime_error("Cannot encode a picture as jpeg");
+    return file;
 }
 
 } // namespace velmora

@@ -8,13 +8,19 @@ namespace velmora {
 
 class BitmapData;
 
+/// How a JPEG file keeps a picture. The defaults are those of a phone's photo.
+struct JpegOptions {
+    int quality = 85;
+    /// A colour for every pixel, rather than one for each square of four.
+    bool colourAtEveryPixel = false;
+};
+
 /// PNG, JPEG and GIF files to bitmaps, and bitmaps to PNG and JPEG files.
 class PictureCodec {
 public:
     /// Larger pictures are refused before any memory is spent on them.
     static constexpr int MAX_SIDE = 32'767;
     static constexpr std::int64_t MAX_PIXELS = 128 << 20;
-    static constexpr int JPEG_QUALITY = 85;
 
     /// The picture, turned upright by its EXIF tag; of an animation, the first frame. Empty if the file is of another
     /// kind, corrupt or too large.
@@ -24,7 +30,7 @@ public:
 
     static Bytes encodePng(const BitmapData& bitmap);
     /// What is transparent comes out white.
-    static Bytes encodeJpeg(const BitmapData& bitmap, int quality = JPEG_QUALITY);
+    static Bytes encodeJpeg(const BitmapData& bitmap, JpegOptions options = {});
 };
 
 } // namespace velmora

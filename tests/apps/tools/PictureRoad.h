@@ -25,10 +25,13 @@
 #include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/ui/pictures/ImageContainer1.h"
+#include "core/ui/pictures/ImageFileCatalog.h"
+#include "core/ui/pictures/catalog/PictureCoding.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbResizing1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "core/utils/SystemUtil.h"
+#include "platform/codec/Deflate.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -36,13 +39,18 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TestStage.h"
+#include "platform/text/TextField.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/PhotoLike.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <map>
+#include <regex>
 
 namespace velmora {
 
@@ -624,6 +632,237 @@ protected:
         this->advance(2s);
         expectScene(saved, "opened while the keys moved the selection");
         EXPECT_FALSE(selected());
+    }
+
+    /// Small drawings in a few flat colours, each of its own size, with the edges where colours meet.
+    static std::vector<Ref<BitmapData>> paletteDrawings()
+    {
+        constexpr std::uint32_t PALETTE[] = {0xFFFF0000, 0xFF00A000, 0xFF0000FF, 0xFFFFFF00, 0xFFFFFFFF, 0xFF000000};
+        std::vector<Ref<BitmapData>> drawings;
+        for (int drawing = 0; drawing < 4; ++drawing) {
+            const int width = 24 + 24 * drawing;
+            const int height = 20 + 16 * drawing;
+            const auto pixels = make<BitmapData>(width, height, false, PALETTE[drawing]);
+            for (int shape = 0; shape < 6; ++shape) {
+                const double x = (shape * 7 + drawing * 5) % width;
+                const double y = (shape * 11 + drawing * 3) % height;
+                pixels->fillRect({x, y, 4.0 + width / (shape + 2), 3.0 + height / (shape + 3)},
+                                 PALETTE[(drawing + shape + 1) % std::size(PALETTE)]);
+            }
+            drawings.push_back(pixels);
+        }
+        return drawings;
+    }
+
+    /// How many of its pixels are darker than mid grey.
+    static int darkPixels(const BitmapData& pixels)
+    {
+        constexpr std::uint32_t MID_GREY = 0x80;
+        int dark = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x)
+                dark += (pixels.getPixel32(x, y) & 0xFF) < MID_GREY ? 1 : 0;
+        }
+        return dark;
+    }
+
+    /// Black words on white, as a picture of a page or a label.
+    static std::vector<Ref<BitmapData>> textOnWhite()
+    {
+        std::vector<Ref<BitmapData>> pages;
+        for (const auto& [width, height, words] :
+             {std::tuple{160, 60, "Count the tiles: 3 + 4 = 7."},
+              std::tuple{200, 90, "Combien de pièces ? 25¢ and $5, then 10 more."}, std::tuple{120, 40, "x = 12"}}) {
+            const auto field = make<TextField>();
+            field->setMultiline(true);
+            field->setWordWrap(true);
+            field->setBoxSize(width, height);
+            field->setText(words);
+            const auto pixels = make<BitmapData>(width, height, false, 0xFFFFFFFF);
+            pixels->draw(field);
+            EXPECT_GT(darkPixels(*pixels), 20) << words;
+            pages.push_back(pixels);
+        }
+        return pages;
+    }
+
+    /// The mean absolute difference of two pictures of one size over every pixel's three colours, in levels of 255.
+    static double meanDifference(const BitmapData& shown, const BitmapData& reopened)
+    {
+        EXPECT_EQ(reopened.width(), shown.width());
+        EXPECT_EQ(reopened.height(), shown.height());
+        if (reopened.width() != shown.width() || reopened.height() != shown.height())
+            return 255;
+        double total = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const std::uint32_t before = shown.getPixel32(x, y);
+                const std::uint32_t after = reopened.getPixel32(x, y);
+                for (const int shift : {0, 8, 16})
+                    total += std::abs(static_cast<int>((before >> shift) & 0xFF) -
+                                      static_cast<int>((after >> shift) & 0xFF));
+            }
+        }
+        return total / (3.0 * shown.width() * shown.height());
+    }
+
+    /// Whether the document stores that file as JPEG.
+    static bool storedAsJpeg(int imageFileID)
+    {
+        const PictureFile& file = ImageFileCatalog::instance().catalog().at(imageFileID);
+        const std::optional<Bytes> compressed = PictureCoding::fromByteText(file.encodedByteArray.text());
+        const std::optional<Bytes> bytes =
+            compressed ? Deflate::inflate(*compressed, PictureCoding::MAX_FILE_BYTES) : std::nullopt;
+        return bytes && bytes->size() > 2 && (*bytes)[0] == 0xFF && (*bytes)[1] == 0xD8;
+    }
+
+    /// Opaque drawings, text and a photo-like picture, inserted from PNG files, saved and opened again, still show
+    /// what they showed: each a level or so off on average, and none by more than a few, though they are stored as
+    /// JPEG.
+    void opaquePicturesKeepTheirLooks()
+    {
+        std::vector<Ref<BitmapData>> made = paletteDrawings();
+        for (const Ref<BitmapData>& page : textOnWhite())
+            made.push_back(page);
+        made.push_back(photoLikeGradient(120, 90));
+        made.push_back(photoLikeGradient(300, 200));
+        std::vector<Ref<BitmapData>> shown;
+        for (std::size_t index = 0; index < made.size(); ++index) {
+            const Ref<ImageContainer1> picture =
+                insert(writeFile("opaque" + std::to_string(index) + ".png", PictureCodec::encodePng(*made[index])));
+            ASSERT_TRUE(picture && picture->bitmap()) << index;
+            ASSERT_FALSE(picture->bitmap()->transparent()) << index;
+            shown.push_back(picture->bitmap());
+        }
+        saveAs("opaque.xml");
+        startAgain();
+        openOrImport("opaque.xml", false);
+
+        std::vector<double> differences;
+        for (std::size_t ID = 0; ID < shown.size(); ++ID) {
+            const Ref<ImageContainer1> reopened = ImageCatalog::instance().pictureOf(static_cast<int>(ID));
+            ASSERT_TRUE(reopened && reopened->bitmap()) << ID;
+            EXPECT_TRUE(storedAsJpeg(reopened->imageFileID())) << ID;
+            differences.push_back(meanDifference(*shown[ID], *reopened->bitmap()));
+        }
+        const std::vector<double> each = differences;
+        std::ranges::sort(differences);
+        const double median = (differences[(differences.size() - 1) / 2] + differences[differences.size() / 2]) / 2;
+        EXPECT_LT(median, 1.5) << testing::PrintToString(each);
+        EXPECT_LT(differences.back(), 8) << testing::PrintToString(each);
+    }
+
+    /// The numbers of the pictures in a saved document, each with the text it was written in: those of the records,
+    /// the steps and the picture extents of the load settings.
+    static std::vector<std::string> pictureNumbers(const std::string& document)
+    {
+        std::vector<std::string> numbers;
+        const auto collect = [&](const std::string& part) {
+            static const std::regex NUMBER(">(-?[0-9][0-9.e+-]*)<");
+            for (auto found = std::sregex_iterator(part.begin(), part.end(), NUMBER); found != std::sregex_iterator();
+                 ++found)
+                numbers.push_back((*found)[1]);
+        };
+        for (const std::string key : {"imageCatalog", "imageStepArray"}) {
+            const std::size_t begin = document.find("<" + key + ">");
+            const std::size_t end = document.find("</" + key + ">");
+            EXPECT_TRUE(begin != std::string::npos && end != std::string::npos) << "no " << key;
+            if (begin != std::string::npos && end != std::string::npos)
+                collect(document.substr(begin, end - begin));
+        }
+        static const std::regex EXTENT("<image[A-Za-z]*Most>[^<]*<");
+        for (auto found = std::sregex_iterator(document.begin(), document.end(), EXTENT);
+             found != std::sregex_iterator(); ++found)
+            collect(found->str());
+        return numbers;
+    }
+
+    /// Two pictures in a document made from one of the tool's examples, with numbers that carry the noise of
+    /// arithmetic: one placed by its grid values and one by its pixels, moved, grown and turned by its last step.
+    std::string examplePlusNoisyPictures(const std::string& examplePath) const
+    {
+        std::ifstream in(examplePath);
+        std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(document.empty()) << examplePath;
+        const std::string file = PictureCoding::encodePicture(*halves(40, 30, true));
+        const auto record = [](int ID, const std::string& grid) {
+            const std::string tag = "_" + std::to_string(ID) + "imageCatalog";
+            return "<" + tag + "><imageFileID>0</imageFileID><ID>" + std::to_string(ID) +
+                   "</ID><x>482.20000000000005</x><y>160.39999999999998</y>"
+                   "<rotationAngle>1.5710000000000002</rotationAngle><hasParent>true</hasParent>"
+                   "<isSelected>false</isSelected><drawWidth>130.60000000000002</drawWidth>"
+                   "<drawHeight>90.30000000000001</drawHeight><childIndex>" +
+                   std::to_string(ID) + "</childIndex>" + grid + "</" + tag + ">";
+        };
+        const auto change = [](int at, const std::string& name, const std::string& before, const std::string& after) {
+            const std::string tag = "_" + std::to_string(at) + "propertiesChanged";
+            return "<" + tag + "><_0>___CDATA" + name + "</_0><_1>" + before + "</_1><_2>" + after + "</_2></" + tag +
+                   ">";
+        };
+        const auto step = [](int at, int ID, const std::string& changes, const std::string& description) {
+            const std::string tag = "_" + std::to_string(at) + "imageStepArray";
+            return "<" + tag + "><objectsChanged><_0objectsChanged><objectChanged>" + std::to_string(ID) +
+                   "</objectChanged><propertiesChanged>" + changes + "</propertiesChanged><childIndex>" +
+                   std::to_string(ID) + "</childIndex></_0objectsChanged></objectsChanged><description>___CDATA" +
+                   description + "</description><previousID>NaN</previousID></" + tag + ">";
+        };
+        const std::string added = change(0, "hasParent", "false", "true") + change(1, "isSelected", "false", "true");
+        const std::string pictures =
+            "<imageCatalog>" +
+            record(0, "<gridX>3.917</gridX><gridY>2.343</gridY><gridDrawWidth>1.911</gridDrawWidth>"
+                      "<gridDrawHeight>0.819</gridDrawHeight>") +
+            record(1, "") +
+            "</imageCatalog><imageFileCatalog><_0imageFileCatalog><imageFileID>0</imageFileID><width>40</width>"
+            "<height>30</height><filename>___CDATAdrawing.png</filename><encodedByteArray>___CDATA" +
+            file + "</encodedByteArray></_0imageFileCatalog></imageFileCatalog><imageStepArray>" +
+            step(0, 0, added, "add") + step(1, 1, added, "add") +
+            step(2, 1,
+                 change(0, "x", "400.09999999999997", "482.20000000000005") +
+                     change(1, "drawWidth", "120.30000000000001", "130.60000000000002") +
+                     change(2, "rotationAngle", "0", "1.5710000000000002"),
+                 "reposition") +
+            "</imageStepArray>";
+        const std::size_t settings = document.find("<workspaceLoadSettings>");
+        EXPECT_NE(settings, std::string::npos);
+        document.insert(settings, pictures);
+        for (const auto& [from, to] : {std::pair{"<imageLeftMost>1000000<", "<imageLeftMost>400.09999999999997<"},
+                                       std::pair{"<imageRightMost>-1000000<", "<imageRightMost>612.8000000000001<"},
+                                       std::pair{"<imageTopMost>1000000<", "<imageTopMost>160.39999999999998<"},
+                                       std::pair{"<imageBottomMost>-1000000<", "<imageBottomMost>250.70000000000002<"},
+                                       std::pair{"<imageCurrentStepIndex>-1<", "<imageCurrentStepIndex>2<"}}) {
+            const std::size_t at = document.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                document.replace(at, std::string_view(from).size(), to);
+        }
+        return document;
+    }
+
+    /// A document with noisy picture numbers, opened over the tool's example and saved again, has each of them to a
+    /// thousandth at most, and opens and saves again to the same numbers, showing the same.
+    void savePictureNumbersToThousandths(const std::string& examplePath)
+    {
+        const File folder = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(folder.createDirectory());
+        ASSERT_TRUE(folder.resolvePath("noisy.xml").writeText(examplePlusNoisyPictures(examplePath)));
+        openOrImport("noisy.xml", false);
+        ASSERT_EQ(looks().size(), 2u);
+        const Scene opened = scene();
+        saveAs("again.xml");
+        const std::vector<std::string> saved = pictureNumbers(folder.resolvePath("again.xml").readText().value_or(""));
+        ASSERT_FALSE(saved.empty());
+        for (const std::string& number : saved) {
+            const std::size_t point = number.find('.');
+            EXPECT_TRUE(number.find('e') == std::string::npos &&
+                        (point == std::string::npos || number.size() - point - 1 <= 3))
+                << number;
+        }
+
+        startAgain();
+        openOrImport("again.xml", false);
+        expectScene(opened, "opened as saved");
+        saveAs("once more.xml");
+        EXPECT_EQ(pictureNumbers(folder.resolvePath("once more.xml").readText().value_or("")), saved);
     }
 
     std::vector<std::string> entries() const

@@ -42,7 +42,7 @@ public:
     virtual bool empty() const { return true; }
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray".
     virtual void addToDocument(Record /*document*/) const {}
-    /// Of the pictures now shown, and of all that any step has shown.
+    /// Of the pictures now shown, and of all that any step has shown; to a thousandth, as documents keep them.
     virtual Bounds currentBounds() { return {}; }
     virtual Bounds historyBounds() const { return {}; }
     virtual int currentStepIndex() const { return -1; }

@@ -13,8 +13,10 @@ ImageCatalog& catalog()
     return ImageCatalog::instance();
 }
 
-HistoryPictures::Bounds toBounds(const PictureExtents& extents)
+/// As documents keep them.
+HistoryPictures::Bounds toBounds(const PictureExtents& measured)
 {
+    const PictureExtents extents = measured.saved();
     return {extents.leftMost, extents.rightMost, extents.topMost, extents.bottomMost};
 }
 

@@ -72,6 +72,16 @@ TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
     sizeStepWithScalingOff([this] { growTiles(); });
 }
 
+TEST_F(PavitoPictures, OpaquePicturesLookAfterAnOpenAsTheyDidWhenInserted)
+{
+    opaquePicturesKeepTheirLooks();
+}
+
+TEST_F(PavitoPictures, PictureNumbersOpenedOverAnExampleAreSavedToAThousandth)
+{
+    savePictureNumbersToThousandths(std::string(VELMORA_SOURCE_DIR) + "/includedFiles/Pavito/Bar Graph.pavito");
+}
+
 TEST_F(PavitoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonInView)
 {
     keepTheControlsInView();

@@ -17,6 +17,14 @@ constexpr double FARTHEST = 1e7;
 /// The finest step that a saved document keeps: a smaller size would be saved as none.
 constexpr double SMALLEST_SIZE = 0.001;
 
+/// A small picture is mostly a drawing, a diagram or a page of text, shown near its own size, where colour that is
+/// shared between neighbouring pixels blurs every coloured edge: each pixel keeps its own, and the quality keeps it
+/// within a level or two of what was inserted.
+constexpr JpegOptions SMALL_PICTURE{.quality = 95, .colourAtEveryPixel = true};
+/// A larger one is a photo, shown a few times smaller than it is, where neither shows: it is kept as compactly as a
+/// phone keeps it, since five of them are a document's bulk.
+constexpr JpegOptions LARGE_PICTURE{};
+
 /// NaN and the infinities lie beyond too.
 std::optional<double> finiteNumber(const Value& value)
 {
@@ -83,7 +91,7 @@ Value writeValue(PictureProperty property, double value)
 {
     if (isFlag(property))
         return Value::ofBoolean(value != 0);
-    return value;
+    return toSaved(value);
 }
 
 std::optional<double> readValue(PictureProperty property, const Value& value)
@@ -140,19 +148,21 @@ std::optional<PictureStepEntry> readEntry(const Value& saved, int recordCount)
 
 Record PictureCoding::writeRecord(const PictureRecord& record)
 {
+    const PictureBox box = record.box.saved();
     Record saved{{"imageFileID", record.imageFileID},
                  {"ID", record.ID},
-                 {"x", record.box.x},
-                 {"y", record.box.y},
-                 {"rotationAngle", record.rotationAngle},
+                 {"x", box.x},
+                 {"y", box.y},
+                 {"rotationAngle", toSaved(record.rotationAngle)},
                  {"hasParent", record.hasParent},
                  {"isSelected", record.isSelected},
-                 {"drawWidth", record.box.drawWidth},
-                 {"drawHeight", record.box.drawHeight},
+                 {"drawWidth", box.drawWidth},
+                 {"drawHeight", box.drawHeight},
                  {"childIndex", record.childIndex}};
     if (record.cells.isSet()) {
+        const PictureBox cells = record.cells.saved();
         for (const BoxMeasure& measure : BOX_MEASURES)
-            saved.set(toText(measure.inCells), record.cells.*measure.member);
+            saved.set(toText(measure.inCells), cells.*measure.member);
     }
     return saved;
 }
@@ -273,10 +283,11 @@ std::optional<Bytes> PictureCoding::fromByteText(std::string_view text)
 
 std::string PictureCoding::encodePicture(const BitmapData& bitmap)
 {
-    const bool asPng = bitmap.transparent() && bitmap.width() <= ImageFileCatalog::MAX_PNG_SIDE &&
-                       bitmap.height() <= ImageFileCatalog::MAX_PNG_SIDE;
-    const Bytes file = asPng ? PictureCodec::encodePng(bitmap) : PictureCodec::encodeJpeg(bitmap);
-    return toByteText(Deflate::compress(file));
+    const bool small =
+        bitmap.width() <= ImageFileCatalog::MAX_PNG_SIDE && bitmap.height() <= ImageFileCatalog::MAX_PNG_SIDE;
+    if (small && bitmap.transparent())
+        return toByteText(Deflate::compress(PictureCodec::encodePng(bitmap)));
+    return toByteText(Deflate::compress(PictureCodec::encodeJpeg(bitmap, small ? SMALL_PICTURE : LARGE_PICTURE)));
 }
 
 Ref<BitmapData> PictureCoding::decodePicture(std::string_view text)

@@ -29,7 +29,8 @@ struct PictureCoding {
     /// None for a text that no bytes give.
     static std::optional<Bytes> fromByteText(std::string_view text);
 
-    /// PNG with transparency up to `ImageFileCatalog::MAX_PNG_SIDE` on both sides, otherwise JPEG; compressed.
+    /// PNG with transparency up to `ImageFileCatalog::MAX_PNG_SIDE` on both sides, otherwise JPEG, which keeps
+    /// pictures up to that size more closely than larger ones; compressed.
     static std::string encodePicture(const BitmapData& bitmap);
     /// Empty when the text is no picture, inflates to more than `MAX_FILE_BYTES`, or is too large to decode.
     static Ref<BitmapData> decodePicture(std::string_view text);

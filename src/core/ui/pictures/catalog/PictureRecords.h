@@ -12,6 +12,13 @@ inline double toThousandths(double value)
     return round(1000 * value) / 1000;
 }
 
+/// A picture's place, size, turn or extent as a document keeps it, to a thousandth: finer digits are only the noise
+/// of the arithmetic that placed the picture, and would make two saves of the same work differ.
+inline double toSaved(double value)
+{
+    return toThousandths(value);
+}
+
 /// A picture's place and size in its own, unturned orientation: of its frame in pixels, or of its content in cells.
 struct PictureBox {
     double x = NaN;
@@ -31,6 +38,7 @@ struct PictureBox {
     {
         return {toThousandths(x), toThousandths(y), toThousandths(drawWidth), toThousandths(drawHeight)};
     }
+    PictureBox saved() const { return {toSaved(x), toSaved(y), toSaved(drawWidth), toSaved(drawHeight)}; }
 };
 
 /// What a picture step can change.
@@ -127,6 +135,11 @@ struct PictureExtents {
     double rightMost = -FAR;
     double topMost = FAR;
     double bottomMost = -FAR;
+
+    PictureExtents saved() const
+    {
+        return {toSaved(leftMost), toSaved(rightMost), toSaved(topMost), toSaved(bottomMost)};
+    }
 };
 
 /// Where a picture was when a gesture began. What is unset is not compared at its end.
