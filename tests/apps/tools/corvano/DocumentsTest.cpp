@@ -192,6 +192,7 @@ TEST_F(CorvanoDocumentSize, ReopenedInAWindowAsLargeAsTheOneItWasSavedInEveryCoi
         load(document);
         EXPECT_FALSE(sizeDialogWasMade());
         EXPECT_EQ(cells(), states.back());
+        saveShot("corvano-reopened-" + std::to_string(width));
         for (std::size_t undone = 1; undone < states.size(); ++undone) {
             ASSERT_TRUE(tool()->appHistory()->undo());
             advance(2s);

@@ -225,6 +225,7 @@ TEST_F(PavitoActionsTest, ADocumentOpensAtTheZoomItWasSavedAtWhateverTheWindowWe
         openDocument(text);
         EXPECT_EQ(settings->objectZoomFactor(), saved);
         EXPECT_EQ(app->tileWorkspace()->ctGrid()->cellWidth(), settings->elementSize());
+        savePng(::testing::TempDir() + "/pavito-reopened-after-" + std::to_string(height) + ".png");
         const Record written = XMLMapping::xml2obj(app->appHistory()->buildDocument())->record();
         EXPECT_EQ(written["workspaceLoadSettings"]["objectZoomFactor"].toNumber(), saved);
 
