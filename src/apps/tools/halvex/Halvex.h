@@ -95,6 +95,9 @@ public:
     double lastMaxElementSize() const { return lastMaxElementSize_; }
     /// The smallest maximum element size so far; it only ever falls.
     double smallestSizeAllowed() const { return smallestSizeAllowed_; }
+    /// The narrowest grid cell the window allows now, which a document's `cellWidthAtSave` is measured against: the
+    /// framework takes its smallest element, a cell of a tile grid being one element wide.
+    virtual double smallestCellWidthAllowed() const;
     void setMinElementSize();
     void setMaxElementSize();
     /// Makes the size that suits the window the default one.

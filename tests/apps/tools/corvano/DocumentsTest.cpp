@@ -1,7 +1,9 @@
+#include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/tools/corvano/selection/Corvano_OverlapWarningDialog.h"
 #include "core/display/icons/CurrencyOverlapIcon.h"
 #include "core/utils/XMLMapping.h"
+#include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
@@ -133,6 +135,97 @@ TEST_F(CorvanoDocuments, ADocumentWithAnOverlapRuleRelaxesItWhenTheRuleIsBroken)
     EXPECT_EQ(settings()->overlapWarningDialog()->firstIcon()->overlapAllowed(), "none");
     EXPECT_THAT(descriptions(), testing::Contains("setting change overlapAllowed to all"));
     saveShot("corvano-overlap");
+}
+
+/// Where every currency lies, bottom of the stack first.
+using Cells = std::vector<std::tuple<unsigned, double, double>>;
+
+class CorvanoDocumentSize : public CorvanoDocuments {
+protected:
+    Cells cells() const
+    {
+        Cells found;
+        for (const auto& currency : workspace()->currencies())
+            found.emplace_back(currency->valueInCents(), currency->gridX(), currency->gridY());
+        return found;
+    }
+
+    bool sizeDialogWasMade() const
+    {
+        return std::ranges::any_of(tool()->appWorkspaceSizeOnLoadDialogArray(),
+                                   [](const auto& dialog) { return dialog != nullptr; });
+    }
+
+    /// Thirty-five coins in rows, then a quarter let go where it lies partly past the grid's bottom edge and one
+    /// partly past its right edge; the cells of every history entry.
+    std::vector<Cells> layOutAndRecord()
+    {
+        std::vector<Cells> states{cells()};
+        const auto record = [&] {
+            while (states.size() < descriptions().size())
+                states.push_back(cells());
+        };
+        const auto step = [&](int multiplier, unsigned value, Point to) {
+            settings()->setMultiplier(multiplier);
+            record();
+            dragOut(value, to);
+            record();
+        };
+        step(10, 1, {500, 200});
+        step(10, 5, {500, 400});
+        step(10, 10, {900, 300});
+        step(5, 100, {900, 500});
+        step(1, 25, {700, 790});
+        step(1, 25, {1275, 400});
+        return states;
+    }
+};
+
+TEST_F(CorvanoDocumentSize, ReopenedInAWindowAsLargeAsTheOneItWasSavedInEveryCoinKeepsItsCell)
+{
+    const std::vector<Cells> states = layOutAndRecord();
+    const XML document = tool()->appHistory()->buildDocument();
+
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1440, 900}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        startTool({.width = width, .height = height});
+        load(document);
+        EXPECT_FALSE(sizeDialogWasMade());
+        EXPECT_EQ(cells(), states.back());
+        saveShot("corvano-reopened-" + std::to_string(width));
+        for (std::size_t undone = 1; undone < states.size(); ++undone) {
+            ASSERT_TRUE(tool()->appHistory()->undo());
+            advance(2s);
+            EXPECT_EQ(cells(), states[states.size() - 1 - undone]) << undone << " undone";
+        }
+        for (std::size_t redone = 1; redone < states.size(); ++redone) {
+            ASSERT_TRUE(tool()->appHistory()->redo());
+            advance(2s);
+            EXPECT_EQ(cells(), states[redone]) << redone << " redone";
+        }
+    }
+}
+
+TEST_F(CorvanoDocumentSize, ASmallerWindowAsksFirstAndLoadFoldsTheCoinsIntoIt)
+{
+    layOutAndRecord();
+    const XML document = tool()->appHistory()->buildDocument();
+
+    startTool({.width = 1100, .height = 700});
+    tool()->loadHandler(document);
+    advance(1s);
+    const Ref<SizeOnLoadDialogBox1> dialog = findShown<SizeOnLoadDialogBox1>();
+    ASSERT_TRUE(dialog) << "no size dialog";
+    EXPECT_TRUE(workspace()->currencies().empty());
+    key(KeyCode::NUMBER_1);
+    advanceUntil([this] { return !tool()->loadInProgress() && !tool()->statusArea()->visible(); });
+    advance(1s);
+    EXPECT_FALSE(isShown(dialog));
+    ASSERT_EQ(workspace()->currencies().size(), 37U);
+    for (const auto& currency : workspace()->currencies()) {
+        EXPECT_LE(workspace()->getGridWidthOverhang(currency), 0) << currency->valueInCents();
+        EXPECT_LE(workspace()->getGridHeightOverhang(currency), 0) << currency->valueInCents();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/buttons/App_ButtonFiring1.h"
+#include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
@@ -29,6 +30,8 @@
 #include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/dialogs/TabContainer1.h"
 #include "core/ui/sizing/RotationWheel1.h"
+#include "core/utils/XMLMapping.h"
+#include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
 
 namespace velmora {
@@ -197,6 +200,84 @@ TEST_F(PavitoActionsTest, ADocumentKeepsTheColourSetTheTilesAndTheirHistory)
     EXPECT_DOUBLE_EQ(tiles()[1]->rectEllipsePercent(), 1);
     undo();
     EXPECT_EQ(tiles().size(), 1u);
+}
+
+// Between the save and the open the window goes narrower and back: once taller, which leaves the tiles their size, and
+// once lower, which cuts them to a smaller size that stays when the window widens again.
+TEST_F(PavitoActionsTest, ADocumentOpensAtTheZoomItWasSavedAtWhateverTheWindowWentThrough)
+{
+    for (const auto& [width, height] : {std::pair{1000, 975}, std::pair{1000, 490}}) {
+        SCOPED_TRACE(testing::Message() << "narrowed to " << width << " x " << height);
+        startPavito();
+        choose(0);
+        dragOut(0, 2, 3);
+        click(app->sizingPanel()->increaseButton());
+        advance(1s);
+        dragOut(1, 4, 5);
+        const Ref<Pavito_Settings> settings = app->tileSettings();
+        const double saved = settings->objectZoomFactor();
+        const std::string text = app->appHistory()->buildDocument().toXMLString();
+        resize(width, height);
+        advance(3s);
+        resize(1280, 800);
+        advance(3s);
+
+        openDocument(text);
+        EXPECT_EQ(settings->objectZoomFactor(), saved);
+        EXPECT_EQ(app->tileWorkspace()->ctGrid()->cellWidth(), settings->elementSize());
+        savePng(::testing::TempDir() + "/pavito-reopened-after-" + std::to_string(height) + ".png");
+        const Record written = XMLMapping::xml2obj(app->appHistory()->buildDocument())->record();
+        EXPECT_EQ(written["workspaceLoadSettings"]["objectZoomFactor"].toNumber(), saved);
+
+        // Every entry shows the size it holds, the size step before the tiles included.
+        const Ref<App_History> history = app->appHistory();
+        const auto shownAsRecorded = [&](const char* way) {
+            EXPECT_EQ(settings->objectZoomFactor(), history->currentEntry()->settings["objectZoomFactor"].toNumber())
+                << way << " to " << history->currentEntry()->description;
+        };
+        shownAsRecorded("opened");
+        while (history->undoEnabled()) {
+            undo();
+            shownAsRecorded("undone");
+        }
+        EXPECT_NE(settings->objectZoomFactor(), saved);
+        while (history->redoEnabled()) {
+            redo();
+            shownAsRecorded("redone");
+        }
+        EXPECT_EQ(settings->objectZoomFactor(), saved);
+    }
+}
+
+TEST_F(PavitoActionsTest, ADocumentTooLargeForTheWindowAsksFirstAndLoadFitsTheTilesAtTheZoomItShows)
+{
+    choose(0);
+    const int lastColumn = toInt(app->tileWorkspace()->ctGrid()->maxGridX()) - 1;
+    dragOut(0, lastColumn, 2);
+    dragOut(1, lastColumn - 1, 12);
+    const std::string text = app->appHistory()->buildDocument().toXMLString();
+
+    startPavito({.width = 800, .height = 600});
+    choose(0);
+    const std::optional<XML> read = XML::parse(text);
+    ASSERT_TRUE(read);
+    app->appHistory()->checkWindowSize(*read);
+    advance(1s);
+    ASSERT_TRUE(findShown<SizeOnLoadDialogBox1>()) << "no size dialog";
+    key(KeyCode::NUMBER_1);
+    ASSERT_TRUE(advanceUntil([&] { return !app->statusArea()->visible() && !app->loadInProgress(); }, 20s));
+    advance(2s);
+
+    const Ref<Pavito_Grid>& grid = app->tileWorkspace()->ctGrid();
+    ASSERT_EQ(tiles().size(), 2u);
+    for (const Ref<Pavito_Tile>& tile : tiles()) {
+        EXPECT_LT(tile->gridX(), grid->maxGridX());
+        EXPECT_LT(tile->gridY(), grid->maxGridY());
+    }
+    const double shown = app->tileSettings()->objectZoomFactor();
+    EXPECT_EQ(app->appHistory()->currentEntry()->settings["objectZoomFactor"].toNumber(), shown);
+    const Record written = XMLMapping::xml2obj(app->appHistory()->buildDocument())->record();
+    EXPECT_EQ(written["workspaceLoadSettings"]["objectZoomFactor"].toNumber(), shown);
 }
 
 TEST_F(PavitoActionsTest, AConfirmedResetEmptiesTheWorkspaceAndShowsTheOpeningDialogAgain)

@@ -48,6 +48,8 @@ public:
     /// The element sizes of the bill-width limits, so the framework judges currency by currency measures.
     double minElementSize() override;
     double maxElementSize() override;
+    /// The cell of the smallest currency the window allows now.
+    double smallestCellWidthAllowed() const override;
 
     void recalculateMultiSelectorMargins() override;
     void changeLocalization(int language) override;

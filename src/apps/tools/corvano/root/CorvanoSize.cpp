@@ -84,6 +84,12 @@ double Corvano::maxElementSize()
     return round(maxBillWidth() / 4);
 }
 
+double Corvano::smallestCellWidthAllowed() const
+{
+    const Ref<Corvano_Settings> settings = currencySettings();
+    return round(Corvano_Settings::elementSizeAt(settings->sizeStepperMin()) / settings->gridDivisionsPerElementSize());
+}
+
 void Corvano::setDefaultZoomFactor()
 {
     setMinBillWidth();

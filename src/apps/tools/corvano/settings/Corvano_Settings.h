@@ -46,8 +46,10 @@ public:
     Ref<Corvano_CurrencyZoomFactorValue> currencyZoomFactorValue() const;
     double objectZoomFactor() const override { return currencyZoomFactor(); }
     void setObjectZoomFactor(double step) override { setCurrencyZoomFactor(step); }
-    double billWidth() const { return BILL_WIDTH_ZERO + BILL_WIDTH_PER_STEP * currencyZoomFactor(); }
-    double elementSize() const override { return round(billWidth() / 4); }
+    static double billWidthAt(double step) { return BILL_WIDTH_ZERO + BILL_WIDTH_PER_STEP * step; }
+    static double elementSizeAt(double step) { return round(billWidthAt(step) / 4); }
+    double billWidth() const { return billWidthAt(currencyZoomFactor()); }
+    double elementSize() const override { return elementSizeAt(currencyZoomFactor()); }
 
     /// The number format of the labels in the present language.
     LanguageQuickSet languageQuickSet() const;

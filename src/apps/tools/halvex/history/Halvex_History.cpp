@@ -203,19 +203,13 @@ Record Halvex_History::encodeWorkspaceLoadSettings()
     return settings;
 }
 
-double Halvex_History::smallestElementSizeNow() const
-{
-    const Ref<Halvex> root = toolTarget_;
-    return root->zoomFactorZero() + root->zoomFactorIncrement() * root->toolSettings()->sizeStepperMin();
-}
-
 bool Halvex_History::isWorkspaceSizeOK()
 {
     if (!Super::isWorkspaceSizeOK())
         return false;
     const Record settings = loadSettings();
     const double cellWidthAtSave = positiveOrNaN(settings["cellWidthAtSave"]);
-    const double smallest = smallestElementSizeNow();
+    const double smallest = Ref<Halvex>(toolTarget_)->smallestCellWidthAllowed();
     if (isnan(cellWidthAtSave) || smallest <= cellWidthAtSave)
         return true;
     const double factor = smallest / cellWidthAtSave;

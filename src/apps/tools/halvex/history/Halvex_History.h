@@ -61,8 +61,6 @@ private:
     void restoreSelectionPanel();
     void refitAfterRevert();
     bool needsRefitAfterRevert(const Ref<HistoryEntry>& entry) const;
-    /// The smallest element size that the window allows now, in pixels.
-    double smallestElementSizeNow() const;
 
     Weak<Halvex> toolTarget_;
     bool wasBumped_ = false;

@@ -49,6 +49,11 @@ double Halvex::maxElementSize()
     return lastMaxElementSize_;
 }
 
+double Halvex::smallestCellWidthAllowed() const
+{
+    return zoomFactorZero() + zoomFactorIncrement() * toolSettings_->sizeStepperMin();
+}
+
 void Halvex::setMinElementSize()
 {
     toolSettings_->setSizeStepperMin(std::ceil((minElementSize() - zoomFactorZero()) / zoomFactorIncrement()));
@@ -187,7 +192,7 @@ void Halvex::setWorkspaceSizeOnLoadParameters(const Record& sizes, int language)
 {
     Super::setWorkspaceSizeOnLoadParameters(sizes, language);
     const Ref<SizeOnLoadDialogBox1> dialog = appWorkspaceSizeOnLoadDialogArray().at(language);
-    const double smallestAllowed = zoomFactorZero() + zoomFactorIncrement() * toolSettings_->sizeStepperMin();
+    const double smallestAllowed = smallestCellWidthAllowed();
     const double cellWidthAtSave = sizes["cellWidthAtSave"].toNumber();
     const bool hasWidth = sizes.has("minimumStageWidth");
     const bool hasHeight = sizes.has("minimumStageHeight");

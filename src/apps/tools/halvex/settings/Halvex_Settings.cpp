@@ -108,11 +108,33 @@ void Halvex_Settings::setObjectZoomFactor(double step)
     const double old = objectZoomFactor();
     if (step == old || isnan(step))
         return;
-    if (const double size = objectZoomFactorValue_->stepSize(); size > 0)
-        step = old + std::floor((step - old) / size) * size;
-    objectZoomFactorValue_->setValue(step);
+    if (isRestoringRecordedStep()) {
+        restoreRecordedStep(step);
+    } else {
+        if (const double size = objectZoomFactorValue_->stepSize(); size > 0)
+            step = old + std::floor((step - old) / size) * size;
+        objectZoomFactorValue_->setValue(step);
+    }
     if (objectZoomFactor() != old)
         broadcast("objectZoomFactor", old, objectZoomFactor());
+}
+
+bool Halvex_Settings::isRestoringRecordedStep() const
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<App_History> history = root ? root->appHistory() : nullptr;
+    return history && (root->loadInProgress() || history->undoInProgress() || history->redoInProgress());
+}
+
+// A step that a document or a history entry holds was shown once; counted in whole steps from the present one it
+// could land elsewhere, so it is taken within the window's bounds as it stands, and the steps are aligned on it.
+void Halvex_Settings::restoreRecordedStep(double step)
+{
+    const Ref<Halvex> root = toolTarget_;
+    root->setMaxElementSize();
+    root->setMinElementSize();
+    objectZoomFactorValue_->setValue(step);
+    objectZoomFactorValue_->setMaxMinFromTool(root);
 }
 
 double Halvex_Settings::elementSize() const

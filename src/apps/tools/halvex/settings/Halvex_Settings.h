@@ -45,7 +45,8 @@ public:
 
     /// The zoom step, which the zoom value holds.
     virtual double objectZoomFactor() const;
-    /// Ignores NaN; quantises to the step size from the present step, then clamps.
+    /// Ignores NaN; quantises to the step size from the present step, then clamps. A step restored by a document or
+    /// by undo and redo is taken as it is, within the window's bounds, and the steps are aligned on it.
     virtual void setObjectZoomFactor(double step);
     /// In pixels, from the zoom step.
     virtual double elementSize() const;
@@ -117,6 +118,8 @@ protected:
 private:
     void fillClassSlots();
     bool isZoomStepOfEntry() const;
+    bool isRestoringRecordedStep() const;
+    void restoreRecordedStep(double step);
     void noteExtraRevert(double stepBefore, bool zoomStep);
 
     Weak<Halvex> toolTarget_;
