@@ -1,3 +1,6 @@
+#include "apps/appKit/areas/App_AreaCollection.h"
+#include "apps/appKit/dialogs/App_DialogArea.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
 #include "core/ui/lists/DropDown1.h"
 #include "core/ui/lists/DropDownList1.h"
@@ -46,7 +49,7 @@ std::string describe(const Rectangle& box)
     return text.str();
 }
 
-/// The open drawer at every size step and for every choice of money, with labels on.
+/// The open drawer beside the panels around it, at every size step and for every choice of money, with labels on.
 class CorvanoDrawerClearance : public CorvanoTest, public testing::WithParamInterface<Window> {
 protected:
     void SetUp() override
@@ -60,6 +63,18 @@ protected:
         steps = {settings()->sizeStepperMin(), settings()->currencyZoomFactor(), settings()->sizeStepperMax()};
     }
 
+    /// The panels that stand beside the drawer, with the count button's at the bottom left.
+    std::vector<Ref<App_Area>> panelsAround() const
+    {
+        std::vector<Ref<App_Area>> panels;
+        for (const App_AreaArrayType& record : tool()->appAreaCollection()->appAreasArray()) {
+            const Ref<App_Area>& area = record.area;
+            if (area != drawer() && area != tool()->dialogArea() && isShown(area))
+                panels.push_back(area);
+        }
+        return panels;
+    }
+
     void expectMultiplierButtonCoversNoMoney(const std::string& where) const
     {
         const Rectangle button = drawer()->multiplierDropDown()->dropDownButton()->getBounds(stage());
@@ -70,6 +85,17 @@ protected:
                 << where << ": the multiplier button " << describe(button) << " covers the " << money->valueInCents()
                 << " cents at " << describe(money->getBounds(stage()));
         }
+    }
+
+    void expectDrawerClearOfThePanels(const std::string& where) const
+    {
+        const Rectangle open = drawer()->getBounds(stage());
+        const Rectangle count = tool()->totalTallyButtonPanel()->getBounds(stage());
+        EXPECT_LE(open.bottom(), count.top()) << where << ": the drawer runs under the count button";
+        for (const Ref<App_Area>& panel : panelsAround())
+            EXPECT_FALSE(overlap(open, panel->getBounds(stage())))
+                << where << ": the drawer " << describe(open) << " runs under the " << panel->classInfo().name()
+                << " at " << describe(panel->getBounds(stage()));
     }
 
     /// Runs the check on the open drawer drawn for each choice of money at each size step.
@@ -96,6 +122,11 @@ protected:
 TEST_P(CorvanoDrawerClearance, TheMultiplierButtonCoversNoMoneyAtAnySizeForAnyChoiceOfMoney)
 {
     forEachChoiceAndStep([this](const std::string& where) { expectMultiplierButtonCoversNoMoney(where); });
+}
+
+TEST_P(CorvanoDrawerClearance, TheOpenDrawerEndsAboveTheCountButtonAndRunsUnderNoOtherPanel)
+{
+    forEachChoiceAndStep([this](const std::string& where) { expectDrawerClearOfThePanels(where); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CorvanoDrawerClearance, testing::ValuesIn(WINDOWS),
