@@ -17,8 +17,12 @@ struct Window {
     double pixelRatio;
 };
 
-constexpr Window WINDOWS[] = {{800, 600, 1},  {800, 600, 2},   {1024, 600, 1},  {1024, 600, 2},  {1366, 768, 1},
-                              {1366, 768, 2}, {1920, 1080, 1}, {1920, 1080, 2}, {2560, 1080, 1}, {2560, 1080, 2}};
+// The landscape windows of a classroom laptop and a whiteboard, and windows taller than wide, at single and double
+// density.
+constexpr Window WINDOWS[] = {{800, 600, 1},   {800, 600, 2},   {1024, 600, 1},  {1024, 600, 2},
+                              {1366, 768, 1},  {1366, 768, 2},  {1920, 1080, 1}, {1920, 1080, 2},
+                              {2560, 1080, 1}, {2560, 1080, 2}, {960, 1040, 1},  {960, 1040, 2},
+                              {768, 1024, 1},  {768, 1024, 2},  {600, 800, 1},   {600, 800, 2}};
 
 void PrintTo(const Window& window, std::ostream* out)
 {
