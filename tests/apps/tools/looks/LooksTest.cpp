@@ -23,6 +23,7 @@
 #include "apps/tools/corvano/panels/Corvano_CurrencySettingsDialog.h"
 #include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
+#include "apps/tools/corvano/settings/Corvano_Settings.h"
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
@@ -293,11 +294,24 @@ protected:
             EXPECT_LE(last->y() + Corvano_CurrencySettingsDialog::ROW_HEIGHT, list->contentArea()->drawHeight())
                 << "the last currency of the list is cut off";
             close(panel->currencySettingsDialog());
+            // A drawer of notes alone has no spare coin bin for the multiplier button.
+            const auto corvano = as<Corvano>(App::appTarget());
+            corvano->currencySettings()->setCurrencyValuesToDisplay({500, 1000, 2000, 5000, 10000});
+            advance(1s);
+            shot("drawer-notes", corvano->cashDrawerPanel());
+            multiplierTour("multiplier-notes");
+            corvano->currencySettings()->setCurrencyValuesToDisplay(Corvano_Settings::standardValues());
+            advance(1s);
         }
+        multiplierTour("multiplier");
+    }
+
+    void multiplierTour(const std::string& step)
+    {
         const Ref<DropDownList1>& multiplier = root()->selectionPanel()->multiplierDropDown();
         click(multiplier);
         advance(500ms);
-        shot("multiplier", multiplier->ddlist());
+        shot(step, multiplier->ddlist());
         click(Point{stage()->stageWidth() / 2, stage()->stageHeight() - 5});
         advance(500ms);
     }

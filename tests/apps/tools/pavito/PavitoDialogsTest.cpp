@@ -330,7 +330,7 @@ TEST_F(PavitoDialogsTest, TheFileFolderHasTheKitsColumnsAndTenPixelsBetweenItsRo
     savePng(::testing::TempDir() + "/pavito-settings-file-columns.png");
 }
 
-TEST_F(PavitoDialogsTest, TheTilesFolderLinesItsCheckBoxesUpWithTheLastShape)
+TEST_F(PavitoDialogsTest, TheCheckBoxesOfTheTilesAndGridFoldersEndWhereTheLastShapeEnds)
 {
     choose(0);
     for (const int language : {ENGLISH, FRENCH}) {
@@ -339,14 +339,20 @@ TEST_F(PavitoDialogsTest, TheTilesFolderLinesItsCheckBoxesUpWithTheLastShape)
         advance(300ms);
         const Ref<Pavito_SettingsTabbedDialog> dialog = openSettings();
         ASSERT_TRUE(dialog);
-        const Ref<Sprite> layer = dialog->displayFolder()->contentLayer(Pavito_SettingsDisplayFolder::TILES);
+        const Ref<Pavito_SettingsDisplayFolder>& folders = dialog->displayFolder();
         const Ref<Button1>& rounded = dialog->shapePicker()->table().at(0).at(Pavito_ShapeButtonArray1::ROUNDED);
-        const double edge = rounded->displayLayer()->getRect(layer).right();
-        // Apply to workspace and Outline; each box's press circle reaches beyond the box itself.
-        const std::vector<Ref<CheckBox1>> boxes = findAll<CheckBox1>(layer);
-        ASSERT_EQ(boxes.size(), 2u);
-        for (const Ref<CheckBox1>& box : boxes)
-            EXPECT_NEAR(box->x() + box->drawWidth(), edge, 0.5);
+        const double edge = rounded->displayLayer()->getRect(folders).right();
+        // Apply to workspace and Outline, then Labels and Auto Size Annotation: one column, which stands still as the
+        // tabs are switched. Each box's press circle reaches beyond the box itself.
+        const std::pair<Pavito_SettingsDisplayFolder::Folder, const char*> tabs[] = {
+            {Pavito_SettingsDisplayFolder::TILES, "Tiles"}, {Pavito_SettingsDisplayFolder::GRID, "Grid"}};
+        for (const auto& [tab, name] : tabs) {
+            const std::vector<Ref<CheckBox1>> boxes = findAll<CheckBox1>(folders->contentLayer(tab));
+            ASSERT_EQ(boxes.size(), 2u) << name;
+            for (const Ref<CheckBox1>& box : boxes)
+                EXPECT_NEAR(box->localToGlobal({box->drawWidth(), 0}).x, folders->localToGlobal({edge, 0}).x, 0.5)
+                    << name;
+        }
         key(KeyCode::ESCAPE);
         advance(300ms);
     }

@@ -38,6 +38,30 @@ std::string multiplierLabel(int copies)
     return copies < 10 ? THIN_SPACE + times + THIN_SPACE : times;
 }
 
+bool holdsMoney(const Corvano_CashDrawer& drawer, const Rectangle1& slot)
+{
+    const std::vector<Ref<StyledSprite>>& currencies = drawer.currencyReferenceArray();
+    return std::ranges::any_of(
+        currencies, [&](const Ref<StyledSprite>& currency) { return currency && currency->parent() == &slot; });
+}
+
+/// Where the multiplier button goes: into the till's last slot, its lower right corner on the slot's, while that slot
+/// is empty (the spare coin bin); under the till at the slot's right edge when money lies there (the $100 note of a
+/// till of notes alone), so that it covers no value.
+struct PickerPlace {
+    Ref<DisplayObjectContainer> parent;
+    Point at;
+};
+
+PickerPlace pickerPlace(const Corvano_CashDrawer& drawer, const Ref<Rectangle1>& slot, double side)
+{
+    const double x = slot->drawWidth() - side;
+    if (!holdsMoney(drawer, *slot))
+        return {slot, {x, slot->drawHeight() - side}};
+    const Ref<DisplayObjectContainer> till = slot->parent();
+    return {till, {slot->x() + x, till->getBounds(till.get()).bottom()}};
+}
+
 } // namespace
 
 DESCRIBE(Corvano_SelectionPanel)
@@ -131,21 +155,22 @@ void Corvano_SelectionPanel::addMultiplierPickerToDisplay(double /*topButtonWidt
     double side = display->width() * PICKER_SHARE_OF_DISPLAY;
     if (const auto config = root->selectionConfigPanel(); config && config->labelsButton())
         side = min(side, config->labelsButton()->width());
-    const Ref<Rectangle1> bin = display->cashDrawer()->lastCoinSlot();
-    if (!bin)
+    const Ref<Rectangle1> slot = display->cashDrawer()->lastCoinSlot();
+    if (!slot || !slot->parent())
         return;
+    const PickerPlace place = pickerPlace(*display->cashDrawer(), slot, side);
 
     std::vector<std::string> labels;
     for (const int copies : multiplierArray())
         labels.push_back(multiplierLabel(copies));
-    multiplierPicker_ = DisplayObject1::create<DropDown1>(bin,
+    multiplierPicker_ = DisplayObject1::create<DropDown1>(place.parent,
                                                           {{"buttonWidth", side},
                                                            {"buttonHeight", side},
                                                            {"textArray", labels},
                                                            {"dropDownTextSize", std::floor(PICKER_TEXT_SHARE * side)},
                                                            {"dropDownListFlyoutDirection", "left"},
-                                                           {"x", bin->drawWidth() - side},
-                                                           {"y", bin->drawHeight() - side}},
+                                                           {"x", place.at.x},
+                                                           {"y", place.at.y}},
                                                           false);
     multiplierPicker_->setReactToChangeFunction({this, &Corvano_SelectionPanel::reactToMultiplierChange});
     multiplierPicker_->draw();

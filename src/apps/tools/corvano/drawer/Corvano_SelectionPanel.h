@@ -11,8 +11,9 @@ class Corvano_Settings;
 class DropDown1;
 
 /// The sliding cash drawer at the left of the window. It holds the drawer display, puts the multiplier picker into
-/// the last coin bin, redraws the drawer when the size or the values on show change, hands each released copy to the
-/// workspace, and passes label and language changes on to the drawer's currencies.
+/// the spare coin bin (or under the till when there is none), redraws the drawer when the size or the values on show
+/// change, hands each released copy to the workspace, and passes label and language changes on to the drawer's
+/// currencies.
 class Corvano_SelectionPanel : public Halvex_SelectionPanel {
     REFLECTED(Corvano_SelectionPanel, Halvex_SelectionPanel)
 

@@ -3,6 +3,8 @@
 #include "apps/tools/corvano/root/Corvano.h"
 #include "apps/tools/corvano/settings/Corvano_CurrencyZoomFactorValue.h"
 #include "apps/tools/corvano/settings/Corvano_Settings.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "apps/tools/halvex/selection/Halvex_MultiSelect.h"
 #include "platform/display/Stage.h"
 
@@ -35,14 +37,18 @@ double Corvano::minBillWidth()
 
 double Corvano::maxBillWidth()
 {
-    const double lowerPanel = lowerSizingPanel() ? max(buttonSize(), lowerSizingPanel()->height()) : buttonSize();
+    // The drawer stands in the left column between the top row with the lower panel under it and the count button's
+    // row at the bottom; a panel not built yet counts as one button high.
+    const auto rowHeight = [this](const Ref<App_Area>& panel) {
+        return panel ? max(buttonSize(), panel->height()) : buttonSize();
+    };
+    const double column = rowHeight(sizingPanel()) + rowHeight(lowerSizingPanel()) + rowHeight(totalTallyButtonPanel());
     const double toggle = selectionPanel() && selectionPanel()->toggleWidth() > buttonSize()
                               ? selectionPanel()->toggleWidth()
                               : buttonSize();
     // The tallest drawer: a row of upright notes above two layers of coin bins, beside its tab.
     const auto bounds = [&](double stageWidth, double stageHeight) {
-        return Bounds{(stageHeight - (6 * margin() + buttonSize() + lowerPanel)) /
-                          (9 * BIN_BORDER + 1 + 2 * NOTE_RATIO),
+        return Bounds{(stageHeight - (6 * margin() + column)) / (9 * BIN_BORDER + 1 + 2 * NOTE_RATIO),
                       (stageWidth - (6 * margin() + toggle)) / (10 * BIN_BORDER + 5 * NOTE_RATIO)};
     };
     const double width = stage()->stageWidth();

@@ -173,6 +173,8 @@ void Pavito_SettingsTabbedDialog::layOutGridFolder(double restoreY)
     gridY = moveRow(GRID, gridY, gridAlphaLabel(), gridAlphaSlider(), SLIDER_PITCH + SECTION_GAP);
     gridY = moveRow(GRID, gridY, gridLabelsLabel(), gridLabelsCheckBox(), ROW_PITCH + SECTION_GAP);
     gridY = moveRow(GRID, gridY, scaleAnnotationText(), scaleAnnotationCheckBox(), 2 * ROW_PITCH);
+    lineUpWithShapes(gridLabelsCheckBox());
+    lineUpWithShapes(scaleAnnotationCheckBox());
     moveRow(GRID, max(gridY, restoreY - 2 * RESTORE_HEIGHT), backGroundText(), backGroundColourPicker(), ROW_PITCH);
     placeSwatchPanel();
     horizLine2_ = addGreyLine(GRID, restoreY - SECTION_GAP / 3);

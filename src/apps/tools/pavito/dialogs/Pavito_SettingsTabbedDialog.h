@@ -52,7 +52,8 @@ private:
     void layOutFileFolder(double restoreY);
     /// Moves a file row into the File folder at that height, answering the height of the next row.
     double moveFileRow(const FileRow& row, double y);
-    /// Ends a check box of the Tiles folder where the shape picker's last cell ends.
+    /// Ends a check box where the shape picker's last cell ends: the one column of the check boxes of every folder, so
+    /// that it stands still when the tabs are switched.
     void lineUpWithShapes(const Ref<CheckBox1>& box);
     /// Opens the background swatches in the Grid folder, centred across it, just below their picker.
     void placeSwatchPanel();
