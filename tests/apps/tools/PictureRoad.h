@@ -38,6 +38,7 @@
 #include "platform/testing/TestStage.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
+#include "tests/support/HistoryDescriptions.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <cmath>
@@ -479,6 +480,44 @@ protected:
         this->click(copyButton);
         this->advance(1s);
         EXPECT_EQ(looks().size(), 2u) << "the press did not reach the copy button";
+    }
+
+    /// A drag of the picture whose release the window never sees, ended by `lose`, leaves the picture where the
+    /// pointer last held it and is recorded as a drag that the window saw end; the pointer then moves with nothing
+    /// in tow.
+    void loseTheReleaseOfADrag(const std::function<void()>& lose)
+    {
+        const Ref<ImageContainer1> picture = insert(transparentPng());
+        ASSERT_TRUE(picture);
+        const auto recorded = [this] { return historyDescriptions(*root()->appHistory()); };
+        const std::size_t beforeADrag = recorded().size();
+        moveBy({-60, 40});
+        const std::vector<std::string> afterADrag = recorded();
+        ASSERT_EQ(afterADrag.size(), beforeADrag + 1) << "a drag is not recorded as one step";
+        // The step's number follows on; its kind is that of the finished drag.
+        const auto kindOf = [](const std::string& step) { return step.substr(step.rfind(' ') + 1); };
+
+        const PictureBox before = picture->box();
+        const Point from = onFrameBody();
+        const Point shift{90, 50};
+        this->press(from);
+        for (int step = 1; step <= 6; ++step) {
+            this->move(from + shift * step / 6);
+            this->advanceFrames();
+        }
+        lose();
+        this->advance(300ms);
+        for (const Point wander : {Point{40, 400}, Point{300, 150}, from}) {
+            this->move(wander);
+            this->advanceFrames();
+        }
+        this->advance(500ms);
+        EXPECT_NEAR(picture->x(), before.x + shift.x, 0.01) << "the picture followed the pointer";
+        EXPECT_NEAR(picture->y(), before.y + shift.y, 0.01) << "the picture followed the pointer";
+        const std::vector<std::string> afterTheLostRelease = recorded();
+        ASSERT_EQ(afterTheLostRelease.size(), afterADrag.size() + 1) << testing::PrintToString(afterTheLostRelease);
+        EXPECT_EQ(kindOf(afterTheLostRelease.back()), kindOf(afterADrag.back()));
+        EXPECT_EQ(selected(), picture);
     }
 
     /// The reset button, answered with OK, takes the pictures and their copy button away; pictures come in afresh.

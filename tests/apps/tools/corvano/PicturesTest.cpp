@@ -22,6 +22,20 @@ TEST_F(CorvanoPictures, PicturesGoTheWholeRoadAmongCurrencies)
     saveShot("corvano-pictures");
 }
 
+TEST_F(CorvanoPictures, APictureDragEndsWhereItWasWhenTheWindowLostTheRelease)
+{
+    loseTheReleaseOfADrag([this] {
+        hideWindow();
+        advance(500ms);
+        showWindow();
+    });
+}
+
+TEST_F(CorvanoPictures, APictureDragEndsWhereItWasWhenAMoveFindsTheButtonUp)
+{
+    loseTheReleaseOfADrag([this] { moveWithoutButton(Point{20, 20}); });
+}
+
 TEST_F(CorvanoPictures, PicturesComeInByEveryOtherWay)
 {
     comeInEveryOtherWay();

@@ -32,6 +32,20 @@ TEST_F(PavitoPictures, PicturesGoTheWholeRoadAmongTiles)
     }
 }
 
+TEST_F(PavitoPictures, APictureDragEndsWhereItWasWhenTheWindowLostTheRelease)
+{
+    loseTheReleaseOfADrag([this] {
+        hideWindow();
+        advance(500ms);
+        showWindow();
+    });
+}
+
+TEST_F(PavitoPictures, APictureDragEndsWhereItWasWhenAMoveFindsTheButtonUp)
+{
+    loseTheReleaseOfADrag([this] { moveWithoutButton(Point{20, 20}); });
+}
+
 TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
 {
     comeInEveryOtherWay();
