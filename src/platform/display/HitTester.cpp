@@ -34,6 +34,8 @@ HitTester::Finding HitTester::search(const DisplayObject& object, const Matrix& 
     const Matrix toStage = object.matrix_.then(parentToStage);
     if (!isNear(object, toStage) || !toStage.isInvertible() || !passesMask(object, parentToStage))
         return {};
+    if (goal == Goal::Target && declines(object))
+        return {};
 
     const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
     Finding found = searchChildren(object, toStage, container && container->mouseChildren() ? goal : Goal::AnyDrawing);
@@ -61,6 +63,12 @@ HitTester::Finding HitTester::searchChildren(const DisplayObject& object, const 
         drawn |= found.drawn;
     }
     return {drawn};
+}
+
+bool HitTester::declines(const DisplayObject& object) const
+{
+    const auto* interactive = dynamic_cast<const InteractiveObject*>(&object);
+    return interactive && !interactive->takesPointerAt(point_);
 }
 
 bool HitTester::isNear(const DisplayObject& object, const Matrix& toStage) const

@@ -78,6 +78,22 @@ TEST_F(PointerTest, APressTheWindowCanNoLongerFollowEndsAtItsLastPoint)
     }
 }
 
+TEST_F(PointerTest, AnObjectThatDeclinesAPointPassesItWithItsChildrenToWhatLiesBelow)
+{
+    const auto below = box("below", {0, 0, 100, 100});
+    const auto above = box("above", {0, 0, 100, 100});
+    box("child", {0, 0, 50, 50}, above);
+    above->setPointerFilter([](Point point) { return point.x > 50; });
+    watch(below, M::MOUSE_DOWN);
+    watch(above, M::MOUSE_DOWN);
+
+    press({20, 20});
+    release();
+    press({80, 20});
+    release();
+    EXPECT_EQ(heard(), (Log{"below mouseDown", "above mouseDown"}));
+}
+
 TEST_F(PointerTest, RollEventsSpeakForASubtreeAndSurviveReparenting)
 {
     const auto parent = box("parent", {0, 0, 100, 100});
