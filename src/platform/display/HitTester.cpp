@@ -34,10 +34,10 @@ HitTester::Finding HitTester::search(const DisplayObject& object, const Matrix& 
     const Matrix toStage = object.matrix_.then(parentToStage);
     if (!isNear(object, toStage) || !toStage.isInvertible() || !passesMask(object, parentToStage))
         return {};
-    if (goal == Goal::Target && declines(object))
-        return {};
 
     const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (goal == Goal::Target && container && !container->takesPointerAt(point_))
+        return {};
     Finding found = searchChildren(object, toStage, container && container->mouseChildren() ? goal : Goal::AnyDrawing);
     if (found.target)
         return found;
@@ -63,12 +63,6 @@ HitTester::Finding HitTester::searchChildren(const DisplayObject& object, const 
         drawn |= found.drawn;
     }
     return {drawn};
-}
-
-bool HitTester::declines(const DisplayObject& object) const
-{
-    const auto* interactive = dynamic_cast<const InteractiveObject*>(&object);
-    return interactive && !interactive->takesPointerAt(point_);
 }
 
 bool HitTester::isNear(const DisplayObject& object, const Matrix& toStage) const

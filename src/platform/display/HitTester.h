@@ -24,7 +24,6 @@ private:
 
     Finding search(const DisplayObject& object, const Matrix& parentToStage, Goal goal) const;
     Finding searchChildren(const DisplayObject& object, const Matrix& toStage, Goal goal) const;
-    bool declines(const DisplayObject& object) const;
     bool isNear(const DisplayObject& object, const Matrix& toStage) const;
     bool contentCovers(const DisplayObject& object, const Matrix& toStage) const;
     bool fillCovers(const DisplayObject& object, const Matrix& toStage) const;

@@ -2,8 +2,6 @@
 
 #include "platform/display/DisplayObject.h"
 
-#include <functional>
-
 namespace velmora {
 
 /// A display object that can be the target of the pointer and hold the keyboard focus.
@@ -21,14 +19,8 @@ public:
     virtual void setTabEnabled(bool enabled) { tabEnabled_ = enabled; }
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int index) { tabIndex_ = index; }
-    /// Where the filter answers false, neither the object nor its children take the pointer, which goes on to what
-    /// lies below as if nothing were drawn there.
-    using PointerFilter = std::function<bool(Point stagePoint)>;
-    void setPointerFilter(PointerFilter filter) { pointerFilter_ = std::move(filter); }
-    bool takesPointerAt(Point stagePoint) const { return !pointerFilter_ || pointerFilter_(stagePoint); }
 
 private:
-    PointerFilter pointerFilter_;
     bool mouseEnabled_ = true;
     bool doubleClickEnabled_ = false;
     bool tabEnabled_ = false;

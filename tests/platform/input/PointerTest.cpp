@@ -78,7 +78,7 @@ TEST_F(PointerTest, APressTheWindowCanNoLongerFollowEndsAtItsLastPoint)
     }
 }
 
-TEST_F(PointerTest, AnObjectThatDeclinesAPointPassesItWithItsChildrenToWhatLiesBelow)
+TEST_F(PointerTest, AContainerThatDeclinesAPointPassesItWithItsChildrenToWhatLiesBelow)
 {
     const auto below = box("below", {0, 0, 100, 100});
     const auto above = box("above", {0, 0, 100, 100});
