@@ -109,6 +109,26 @@ TEST_P(PavitoLostRelease, ADrawerDragOfFiveLandsThemWhereThePointerLastWas)
     EXPECT_EQ(recorded("addNew"), 1) << "the next click landed the tiles again";
 }
 
+TEST_P(PavitoLostRelease, AMarqueeEndsWhereThePointerLastDrewIt)
+{
+    dragOut(0, 3, 3);
+    dragOut(1, 9, 5);
+    ASSERT_EQ(tiles().size(), 2u);
+    const Ref<Pavito_Tile> inside = tiles()[0];
+    const Ref<Pavito_Tile> beyond = tiles()[1];
+    app->deselectAll(true);
+    advance(200ms);
+    const long marquees = recorded("marqueeSelect");
+
+    pressAndMove(cell(2, 2), cell(5, 4));
+    loseTheReleaseAndGoOn();
+    move(cell(11, 7));
+    advance(300ms);
+    EXPECT_TRUE(inside->multiSelected()) << "the marquee did not select what it held";
+    EXPECT_FALSE(beyond->multiSelected()) << "the marquee followed the pointer";
+    EXPECT_EQ(recorded("marqueeSelect"), marquees + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, PavitoLostRelease, testing::ValuesIn(LOST_RELEASES),
                          [](const testing::TestParamInfo<LostRelease>& info) {
                              return info.index == 0 ? std::string("Minimized") : std::string("ButtonlessMove");
