@@ -9,20 +9,7 @@ openbox --sm-disable >/dev/null 2>&1 &
 window_manager=$!
 trap 'kill ${probe:-} $window_manager 2>/dev/null || true; rm -f "$log"' EXIT
 
-fail() {
-    echo "$1. The probe said:"
-    cat "$log"
-    exit 1
-}
-
-expect() {
-    local deadline=$((SECONDS + 30))
-    while ((SECONDS < deadline)); do
-        grep -qxF "$1" "$log" && return
-        sleep 0.05
-    done
-    fail "Expected '$1'"
-}
+source "$(dirname "$0")/probeLog.sh"
 
 deadline=$((SECONDS + 10))
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
