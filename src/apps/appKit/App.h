@@ -31,6 +31,7 @@ class App_StatusArea;
 class App_UndoRedoPanel;
 class App_WarningDialog;
 class App_WindowSizeDialog;
+class Button1;
 class DialogBox1;
 class InvokeEvent;
 class MouseEvent;
@@ -189,6 +190,8 @@ public:
     void draw();
     /// Restores the stacking. `swapAnnotation` puts the annotation above the buttons, for the length of a stroke.
     void orderLayers(bool swapAnnotation = false);
+    /// The shown, enabled button of the layers below `layer` that a press at the stage point would reach, if any.
+    Ref<Button1> enabledButtonBelow(const Ref<DisplayObject>& layer, Point point) const;
     virtual void orderLayersForOpeningDialogs(bool swapAnnotation = false) { orderLayers(swapAnnotation); }
 
     // Shields and splash

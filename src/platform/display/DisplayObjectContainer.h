@@ -3,6 +3,8 @@
 #include "platform/display/ChildList.h"
 #include "platform/display/InteractiveObject.h"
 
+#include <functional>
+
 namespace velmora {
 
 /// A display object with children, index 0 at the bottom. An index out of range, or a child that is not one, throws.
@@ -41,6 +43,11 @@ public:
 
     /// The object, this one or a descendant, that takes pointer input at the stage point; empty when none does.
     Ref<InteractiveObject> pointerTargetAt(Point stagePoint) const;
+    /// Where the filter answers false, neither the container nor its children take the pointer, which goes on to
+    /// what lies below as if nothing were drawn there.
+    using PointerFilter = std::function<bool(Point stagePoint)>;
+    void setPointerFilter(PointerFilter filter) { pointerFilter_ = std::move(filter); }
+    bool takesPointerAt(Point stagePoint) const { return !pointerFilter_ || pointerFilter_(stagePoint); }
 
 private:
     std::span<DisplayObject* const> childNodes() const override { return children_.inOrder(); }
@@ -50,6 +57,7 @@ private:
     static void announceStage(DisplayObject& object, bool onStage);
 
     ChildList children_;
+    PointerFilter pointerFilter_;
     bool mouseChildren_ = true;
 };
 

@@ -36,6 +36,8 @@ HitTester::Finding HitTester::search(const DisplayObject& object, const Matrix& 
         return {};
 
     const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (goal == Goal::Target && container && !container->takesPointerAt(point_))
+        return {};
     Finding found = searchChildren(object, toStage, container && container->mouseChildren() ? goal : Goal::AnyDrawing);
     if (found.target)
         return found;

@@ -35,6 +35,8 @@ void Stage::construct()
     runState<Weak<Stage>>() = this;
     if (Capabilities::screen().device == DeviceKind::desktop)
         nativeWindow_ = make<NativeWindow>();
+    if (nativeWindow_)
+        nativeWindow_->addEventListener(DisplayStateEvent::DISPLAY_STATE_CHANGE, this, &Stage::followDisplayState);
     renderer_ = std::make_unique<Renderer>(this);
     renderer_->setBackground(colour_);
     renderer_->setSize(stageWidth_, stageHeight_, Capabilities::screen().pixelRatio);
@@ -175,9 +177,22 @@ void Stage::reportFullScreen(bool fullScreen)
 
 void Stage::reportActive(bool active)
 {
+    if (!active)
+        reportPointerLost();
     const EventType<Event> type = active ? Event::ACTIVATE : Event::DEACTIVATE;
     NativeApplication::instance()->dispatchEvent(type);
     dispatchEvent(type);
+}
+
+void Stage::reportPointerLost()
+{
+    input_->losePointer();
+}
+
+void Stage::followDisplayState(DisplayStateEvent& event)
+{
+    if (event.afterDisplayState == DisplayState::minimized)
+        reportPointerLost();
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class DisplayStateEvent;
 class FocusEvent;
 class InputRouter;
 class NativeWindow;
@@ -75,9 +76,15 @@ public:
     void reportScreen(const Screen& screen);
     void reportSize(double width, double height);
     void reportFullScreen(bool fullScreen);
+    /// Deactivation, like minimizing the window, also counts as losing the pointer.
     void reportActive(bool active);
+    /// The window can no longer follow the pointer: it was hidden, or another program took the pointer. A drag
+    /// under way ends where the pointer last was.
+    void reportPointerLost();
 
 private:
+    /// A minimized window hears nothing of the pointer.
+    void followDisplayState(DisplayStateEvent& event);
     void handleFocusLeavingStage();
     void announceSoftKeyboard();
     void sendFocusEvent(EventType<FocusEvent> type, const Ref<InteractiveObject>& target,

@@ -36,4 +36,10 @@ bool InputRouter::dropFiles(const std::vector<std::string>& files)
     return static_cast<bool>(receiver);
 }
 
+void InputRouter::losePointer()
+{
+    touch.cancel();
+    pointer.losePointer();
+}
+
 } // namespace velmora

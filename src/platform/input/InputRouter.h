@@ -16,6 +16,8 @@ public:
     bool dragFilesOver(Point point, const std::vector<std::string>& files);
     /// Drops them on whatever last accepted the drag; answers whether anything had.
     bool dropFiles(const std::vector<std::string>& files);
+    /// The window can no longer follow the pointer or the fingers: whatever they held is let go where it last was.
+    void losePointer();
 
     PointerRouter pointer;
     KeyRouter keys;

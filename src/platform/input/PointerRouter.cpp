@@ -61,20 +61,38 @@ void PointerRouter::press(Point point, Modifiers held)
     send(target, MouseEvent::MOUSE_DOWN);
 }
 
+void PointerRouter::move(Point point, Modifiers held, bool buttonHeld)
+{
+    if (buttonDown_ && !buttonHeld)
+        losePointer();
+    move(point, held);
+}
+
 void PointerRouter::release(Point point, Modifiers held)
 {
     arriveAt(point, held);
+    endPress(true);
+}
+
+void PointerRouter::losePointer()
+{
+    if (buttonDown_)
+        endPress(false);
+}
+
+void PointerRouter::endPress(bool clicks)
+{
     buttonDown_ = false;
     const Ref<InteractiveObject> pressed = std::exchange(pressed_, nullptr);
-    const auto target = targetAt(point);
+    const auto target = targetAt(position_);
     send(target, MouseEvent::MOUSE_UP);
     if (pressed != target)
         send(pressed, MouseEvent::RELEASE_OUTSIDE);
-    else if (isOnStage(point)) {
+    else if (clicks && isOnStage(position_)) {
         const bool doubled = target->doubleClickEnabled() && clickCount_ > 0 && clickCount_ % 2 == 0;
         send(target, doubled ? MouseEvent::DOUBLE_CLICK : MouseEvent::CLICK);
     }
-    if (!isOnStage(point))
+    if (!isOnStage(position_))
         leave();
 }
 

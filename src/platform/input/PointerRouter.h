@@ -20,8 +20,15 @@ public:
     explicit PointerRouter(Stage& stage) : stage_(stage) {}
 
     void move(Point point, Modifiers held);
+    /// A move that tells whether the button is held. A held button that the move finds up went up where the window
+    /// could not see it, and its press ends first, as `losePointer` ends it.
+    void move(Point point, Modifiers held, bool buttonHeld);
     void press(Point point, Modifiers held);
     void release(Point point, Modifiers held);
+    /// The window can no longer follow the pointer: it was hidden or deactivated, or another program took the
+    /// pointer. A held button goes up where the pointer last was, as a release there would, except that it clicks
+    /// nothing: the press was never finished.
+    void losePointer();
     /// Positive notches and pixels are upward; the whole steps of `MouseEvent::delta` add up fractions from call to
     /// call. Pixels come from a touchpad that measures them, beside the notches it also gives.
     void wheel(Point point, double notches, Modifiers held, double pixels = 0);
@@ -55,6 +62,8 @@ private:
 
     bool isOnStage(Point point) const;
     void arriveAt(Point point, Modifiers held);
+    /// The release at the present place.
+    void endPress(bool clicks);
     void hoverOver(const Ref<InteractiveObject>& target);
     void countClick();
     Point pointerInParentOf(const Sprite& sprite) const;

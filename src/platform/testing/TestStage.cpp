@@ -207,6 +207,11 @@ void TestStage::leaveWindow()
     turn([](InputRouter& input) { input.pointer.leave(); });
 }
 
+void TestStage::moveWithoutButton(Spot to, Modifiers held)
+{
+    turn([&](InputRouter& input) { input.pointer.move(to.point, held, false); });
+}
+
 MouseCursor TestStage::cursor() const
 {
     return stage_->input().pointer.cursor();
@@ -287,6 +292,28 @@ void TestStage::resize(int width, int height)
 void TestStage::setActive(bool active)
 {
     turn([&](InputRouter&) { stage_->reportActive(active); });
+}
+
+void TestStage::hideWindow()
+{
+    turn([&](InputRouter&) {
+        shownState_ = stage_->nativeWindow()->displayState();
+        stage_->nativeWindow()->reportDisplayState(DisplayState::minimized);
+        stage_->reportActive(false);
+    });
+}
+
+void TestStage::showWindow()
+{
+    turn([&](InputRouter&) {
+        stage_->nativeWindow()->reportDisplayState(shownState_);
+        stage_->reportActive(true);
+    });
+}
+
+void TestStage::losePointer()
+{
+    turn([&](InputRouter&) { stage_->reportPointerLost(); });
 }
 
 bool TestStage::dropFiles(Spot at, const std::vector<std::string>& paths)

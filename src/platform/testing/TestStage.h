@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Stage.h"
+#include "platform/events/DisplayStateEvent.h"
 #include "platform/events/KeyCode.h"
 #include "platform/input/Modifiers.h"
 #include "platform/input/Mouse.h"
@@ -80,6 +81,8 @@ public:
     /// A touchpad that measures its own distance gives those pixels beside the notches, both positive upward.
     void touchpadScroll(Spot at, double pixels, double notches);
     void leaveWindow();
+    /// A move that finds the button up, as after a release that another window took.
+    void moveWithoutButton(Spot to, Modifiers held = {});
     MouseCursor cursor() const;
 
     // Fingers.
@@ -100,6 +103,11 @@ public:
     // The window.
     void resize(int width, int height);
     void setActive(bool active);
+    /// Minimizes the window, which also deactivates it, as a window system does; `showWindow` brings it back.
+    void hideWindow();
+    void showWindow();
+    /// Another program takes the pointer.
+    void losePointer();
     /// Drags files from another program and drops them; answers whether they were taken.
     bool dropFiles(Spot at, const std::vector<std::string>& paths);
     /// The operating system hands over these arguments.
@@ -161,6 +169,8 @@ private:
     void turn(Work work);
 
     Ref<Stage> stage_;
+    /// What the window was before `hideWindow`.
+    DisplayState shownState_ = DisplayState::normal;
 };
 
 } // namespace velmora

@@ -20,6 +20,7 @@
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
+#include "core/events/ButtonEvent.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/dialogs/InputDialogBox1.h"
@@ -42,6 +43,7 @@
 #include "platform/text/TextField.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
+#include "tests/support/HistoryDescriptions.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/PhotoLike.h"
 
@@ -201,12 +203,28 @@ protected:
         return selected();
     }
 
-    /// A point on the frame's body, away from its thumbs and its wheel.
+    /// A point on the frame's body, away from its thumbs and its wheel and from the panels' buttons beneath it: the
+    /// middle of its top edge, or the first place in the window from the top left where a press reaches the body.
     Point onFrameBody() const
     {
         const Rectangle box = frame()->getBounds(this->stage());
-        return {box.x + 0.5 * box.width,
-                box.y + SystemUtil::imageOffset() + 0.5 * SystemUtil::actualVisibleThumbRadius()};
+        const Point topMiddle{box.x + 0.5 * box.width,
+                              box.y + SystemUtil::imageOffset() + 0.5 * SystemUtil::actualVisibleThumbRadius()};
+        const auto onTheBody = [this](Point place) {
+            return Ref<DisplayObject>(this->stage()->pointerTargetAt(place)) == Ref<DisplayObject>(frame());
+        };
+        if (onTheBody(topMiddle))
+            return topMiddle;
+        constexpr double STEP = 5;
+        const Rectangle seen = box.intersection({0, 0, this->stage()->stageWidth(), this->stage()->stageHeight()});
+        for (double y = seen.top() + STEP; y < seen.bottom(); y += STEP) {
+            for (double x = seen.left() + STEP; x < seen.right(); x += STEP) {
+                if (onTheBody({x, y}))
+                    return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no press reaches the frame's body";
+        return topMiddle;
     }
 
     void moveBy(Point shift)
@@ -487,6 +505,108 @@ protected:
         this->click(copyButton);
         this->advance(1s);
         EXPECT_EQ(looks().size(), 2u) << "the press did not reach the copy button";
+    }
+
+    /// A drag of the picture whose release the window never sees, ended by `lose`, leaves the picture where the
+    /// pointer last held it and is recorded as a drag that the window saw end; the pointer then moves with nothing
+    /// in tow.
+    void loseTheReleaseOfADrag(const std::function<void()>& lose)
+    {
+        const Ref<ImageContainer1> picture = insert(transparentPng());
+        ASSERT_TRUE(picture);
+        const auto recorded = [this] { return historyDescriptions(*root()->appHistory()); };
+        const std::size_t beforeADrag = recorded().size();
+        moveBy({-60, 40});
+        const std::vector<std::string> afterADrag = recorded();
+        ASSERT_EQ(afterADrag.size(), beforeADrag + 1) << "a drag is not recorded as one step";
+        // The step's number follows on; its kind is that of the finished drag.
+        const auto kindOf = [](const std::string& step) { return step.substr(step.rfind(' ') + 1); };
+
+        const PictureBox before = picture->box();
+        const Point from = onFrameBody();
+        const Point shift{90, 50};
+        this->press(from);
+        for (int step = 1; step <= 6; ++step) {
+            this->move(from + shift * step / 6);
+            this->advanceFrames();
+        }
+        lose();
+        this->advance(300ms);
+        for (const Point wander : {Point{40, 400}, Point{300, 150}, from}) {
+            this->move(wander);
+            this->advanceFrames();
+        }
+        this->advance(500ms);
+        EXPECT_NEAR(picture->x(), before.x + shift.x, 0.01) << "the picture followed the pointer";
+        EXPECT_NEAR(picture->y(), before.y + shift.y, 0.01) << "the picture followed the pointer";
+        const std::vector<std::string> afterTheLostRelease = recorded();
+        ASSERT_EQ(afterTheLostRelease.size(), afterADrag.size() + 1) << testing::PrintToString(afterTheLostRelease);
+        EXPECT_EQ(kindOf(afterTheLostRelease.back()), kindOf(afterADrag.back()));
+        EXPECT_EQ(selected(), picture);
+    }
+
+    /// A selected picture dragged so that its frame's corner lies just outside the window's corner.
+    void dragIntoTheCorner(bool right, bool bottom)
+    {
+        const Rectangle box = frame()->getBounds(this->stage());
+        const Point corner{right ? box.right() : box.left(), bottom ? box.bottom() : box.top()};
+        const Point target{right ? this->stage()->stageWidth() + 10 : -10.0,
+                           bottom ? this->stage()->stageHeight() + 10 : -10.0};
+        moveBy(target - corner);
+    }
+
+    /// A panel button that a selected picture comes to lie over in a corner of a window of some size.
+    struct ButtonUnderAPicture {
+        std::string name;
+        bool right;
+        bool bottom;
+        std::function<Ref<Button1>()> button;
+    };
+
+    /// For each case, in a window of the size, in a fresh run: the selected picture dragged into the corner is still
+    /// dragged by a part of it that lies over no button; back in the corner it lies over the button, and a click
+    /// there reaches the button, not the picture.
+    void pressTheButtonsUnderAPicture(int width, int height, const std::vector<ButtonUnderAPicture>& cases)
+    {
+        for (const ButtonUnderAPicture& under : cases) {
+            SCOPED_TRACE(under.name);
+            startAgain();
+            this->resize(width, height);
+            this->advance(1500ms);
+            ASSERT_TRUE(insert(transparentPng()));
+            dragIntoTheCorner(under.right, under.bottom);
+            const Ref<Button1> button = under.button();
+            bool clicked = false;
+            button->addEventListener(ButtonEvent::CLICK_END, this->stage(), [&clicked] { clicked = true; });
+            const Point centre = button->getBounds(this->stage().get()).centre();
+            expectDraggedByItsOtherParts(centre);
+            EXPECT_FALSE(clicked) << "a drag of the picture let go over the button clicked it";
+
+            dragIntoTheCorner(under.right, under.bottom);
+            ASSERT_TRUE(frame()->getBounds(this->stage().get()).containsPoint(centre)) << "not under the picture";
+            ASSERT_TRUE(button->buttonEnabled());
+            this->click(centre);
+            this->advance(500ms);
+            button->removeEventListeners(this->stage(), ButtonEvent::CLICK_END);
+            EXPECT_TRUE(clicked) << "the press went to the picture";
+        }
+    }
+
+    /// The selected picture is dragged from a place on it where no button lies beneath, and keeps its selection
+    /// when let go with the pointer at `to`, even over a button.
+    void expectDraggedByItsOtherParts(Point to)
+    {
+        const Ref<ImageContainer1> picture = selected();
+        ASSERT_TRUE(picture);
+        const Point from = onFrameBody();
+        for (const Rectangle& button : buttonsOnScreen(*this, *root()))
+            ASSERT_FALSE(button.containsPoint(from)) << "no part of the picture lies away from the panels";
+        const PictureBox before = picture->box();
+        this->drag(from, to, {}, 6);
+        this->advance(300ms);
+        EXPECT_NEAR(picture->x(), before.x + to.x - from.x, 0.5) << "the picture was not dragged";
+        EXPECT_NEAR(picture->y(), before.y + to.y - from.y, 0.5) << "the picture was not dragged";
+        EXPECT_EQ(selected(), picture) << "the picture lost its selection at the end of its drag";
     }
 
     /// The reset button, answered with OK, takes the pictures and their copy button away; pictures come in afresh.

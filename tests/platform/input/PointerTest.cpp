@@ -1,5 +1,6 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/events/NativeDragEvent.h"
+#include "platform/input/InputRouter.h"
 #include "tests/platform/input/InputScene.h"
 
 namespace velmora {
@@ -40,6 +41,57 @@ TEST_F(PointerTest, MovesAndReleasesOutsideTheWindowReachTheStage)
     leaveWindow();
     release({-20, 10});
     EXPECT_EQ(heard(), (Log{"mouseMove", "mouseUp", "a releaseOutside", "mouseLeave"}));
+}
+
+/// Every way in which the window stops hearing the button ends the press where the pointer last was, as a release
+/// there would, but clicks nothing; the pointer then moves with no button held.
+TEST_F(PointerTest, APressTheWindowCanNoLongerFollowEndsAtItsLastPoint)
+{
+    const std::vector<std::pair<std::string, std::function<void(TestStage&)>>> losses{
+        {"hidden", [](TestStage& test) { test.hideWindow(); }},
+        {"deactivated", [](TestStage& test) { test.setActive(false); }},
+        {"pointer taken", [](TestStage& test) { test.losePointer(); }},
+        {"moved without the button",
+         [](TestStage& test) {
+             test.moveWithoutButton({300, 300});
+         }},
+    };
+    const auto a = box("a", {0, 0, 100, 100});
+    watch(a, M::MOUSE_UP, M::CLICK, M::RELEASE_OUTSIDE);
+    std::vector<Point> releases;
+    stage()->addEventListener(M::MOUSE_UP, stage(), [&](MouseEvent& event) { releases.push_back(event.stagePoint()); });
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        press({10, 10});
+        move({40, 30});
+        lose(*this);
+        EXPECT_EQ(heard(), Log{"a mouseUp"});
+        EXPECT_EQ(releases, (std::vector<Point>{{40, 30}}));
+        EXPECT_FALSE(stage()->input().pointer.buttonDown());
+
+        showWindow();
+        press({60, 60});
+        release({60, 60});
+        EXPECT_EQ(heard(), (Log{"a mouseUp", "a click"})) << "a later press and release were not whole";
+        releases.clear();
+        setActive(true);
+    }
+}
+
+TEST_F(PointerTest, AContainerThatDeclinesAPointPassesItWithItsChildrenToWhatLiesBelow)
+{
+    const auto below = box("below", {0, 0, 100, 100});
+    const auto above = box("above", {0, 0, 100, 100});
+    box("child", {0, 0, 50, 50}, above);
+    above->setPointerFilter([](Point point) { return point.x > 50; });
+    watch(below, M::MOUSE_DOWN);
+    watch(above, M::MOUSE_DOWN);
+
+    press({20, 20});
+    release();
+    press({80, 20});
+    release();
+    EXPECT_EQ(heard(), (Log{"below mouseDown", "above mouseDown"}));
 }
 
 TEST_F(PointerTest, RollEventsSpeakForASubtreeAndSurviveReparenting)

@@ -35,6 +35,13 @@ void addSquare(Stage& stage)
         self->stopDrag();
         say("square at", self->x(), self->y());
     });
+    // A release anywhere ends the drag, even one that the window never saw.
+    stage.addEventListener(MouseEvent::MOUSE_UP, self, [self, &stage] {
+        if (stage.draggedSprite() != self)
+            return;
+        self->stopDrag();
+        say("square dropped at", self->x(), self->y());
+    });
     stage.addChild(square);
     Tween::to({square}, 50ms, {{TweenProperty::x, 20}, {TweenProperty::y, 20}})->setOnComplete({self, [] {
                                                                                                     say("ready");

@@ -8,20 +8,7 @@ env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb QT_IM_MODULE=compo
 probe=$!
 trap 'kill $probe 2>/dev/null || true; rm -f "$log"' EXIT
 
-fail() {
-    echo "$1. The probe said:"
-    cat "$log"
-    exit 1
-}
-
-expect() {
-    local deadline=$((SECONDS + 30))
-    while ((SECONDS < deadline)); do
-        grep -qxF "$1" "$log" && return
-        sleep 0.05
-    done
-    fail "Expected '$1'"
-}
+source "$(dirname "$0")/probeLog.sh"
 
 wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' /proc/$probe/status; }
 

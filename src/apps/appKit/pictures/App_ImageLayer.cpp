@@ -74,7 +74,24 @@ Ref<ImageControlContainer> App_ImageLayer::makeOverlay()
     const auto overlay = make<App_ImageControlContainer>();
     overlay->setAppTarget(appTarget());
     overlay->setBackgroundTarget(backgroundTarget());
+    // The overlay lies above the panels, yet a press on one of their buttons is meant for the button.
+    overlay->setPointerFilter([layer = Weak<App_ImageLayer>(Ref<App_ImageLayer>(this)),
+                               held = Weak<ImageControlContainer>(overlay)](Point point) {
+        const Ref<App_ImageLayer> self = layer.lock();
+        const Ref<ImageControlContainer> own = held.lock();
+        return !self || !own || self->overlayTakesPointerAt(*own, point);
+    });
     return overlay;
+}
+
+bool App_ImageLayer::overlayTakesPointerAt(const ImageControlContainer& overlay, Point point) const
+{
+    // A gesture begun on the picture keeps the pointer until its release, wherever that is.
+    if (const Ref<ImageResizingRectangle1> frame = overlay.frame();
+        frame && (frame->amDragging() || frame->amResizing()))
+        return true;
+    const Ref<App> app = appTarget();
+    return !app || !app->enabledButtonBelow(app->controlsLayer(), point);
 }
 
 // The selection

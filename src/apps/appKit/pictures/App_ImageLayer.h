@@ -44,6 +44,8 @@ public:
     /// While the selected picture's frame waits for a release on the background, has it keep its selection at the
     /// next such release: an action recorded meanwhile goes with no deselection.
     void ignorePendingDeselect();
+    /// Whether the selected picture's overlay takes a press at the stage point, rather than a panel's button beneath.
+    bool overlayTakesPointerAt(const ImageControlContainer& overlay, Point point) const;
 
 protected:
     Picture makePicture() override;

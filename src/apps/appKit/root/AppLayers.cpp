@@ -7,6 +7,8 @@
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/ui/buttons/Button1.h"
+#include "platform/display/HitTester.h"
 #include "platform/display/Stage.h"
 
 // The root's layers, and what it passes on to the annotation layer.
@@ -119,6 +121,24 @@ void App::orderLayers(bool swapAnnotation)
         stack({annotationLayer_, annotationEditorLayer_, annotationButtonLayer_, controlsLayer_, undoRedoPanel_});
     stack({dialogArea_, openingDialogLayer_, toolTipLayer_});
     adoptAnnotationEditor();
+}
+
+Ref<Button1> App::enabledButtonBelow(const Ref<DisplayObject>& layer, Point point) const
+{
+    if (!layer || layer->parent().get() != this)
+        return nullptr;
+    // The topmost layer that takes the press decides, as it would with nothing above it.
+    for (int index = getChildIndex(layer) - 1; index >= 0; --index) {
+        const Ref<InteractiveObject> target = HitTester(point).target(*getChildAt(index));
+        if (!target)
+            continue;
+        for (Ref<DisplayObject> within = target; within && within != this; within = within->parent()) {
+            if (const auto button = as<Button1>(within))
+                return button->buttonEnabled() ? button : nullptr;
+        }
+        return nullptr;
+    }
+    return nullptr;
 }
 
 void App::setKeyboardShortcutsEnabled(bool enabled)

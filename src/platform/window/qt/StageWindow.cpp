@@ -167,11 +167,18 @@ bool StageWindow::handle(QEvent& event)
     case QEvent::FocusOut:
         stage_->reportActive(event.type() == QEvent::FocusIn);
         return true;
+    case QEvent::Hide:
+    case QEvent::UngrabMouse:
+        stage_->reportPointerLost();
+        return true;
     case QEvent::Resize:
         if (!resizePause_.isActive())
             applySize();
         return true;
     case QEvent::Expose:
+        // Taken off the screen, the window no longer hears the button.
+        if (!isExposed())
+            stage_->reportPointerLost();
         if (onReady_ && isExposed())
             becomeReady();
         present(true);
@@ -189,16 +196,22 @@ void StageWindow::handleMouse(const QMouseEvent& event)
 {
     if (isFromTouchScreen(event))
         return;
-    // Going by the state of the button also makes up for a release that another window took.
     PointerRouter& pointer = stage_->input().pointer;
+    // The router ends a press itself when the window loses the pointer.
+    mouseDown_ = mouseDown_ && pointer.buttonDown();
     const Point point = pointOf(event.position());
+    const bool leftHeld = event.buttons().testFlag(Qt::LeftButton);
     if (event.type() == QEvent::MouseButtonPress && event.button() == Qt::LeftButton) {
         mouseDown_ = true;
         pointer.press(point, modifiersOf(event));
-    } else if (mouseDown_ && !event.buttons().testFlag(Qt::LeftButton)) {
+    } else if (event.type() == QEvent::MouseButtonRelease && mouseDown_ && !leftHeld) {
         mouseDown_ = false;
         pointer.release(point, modifiersOf(event));
-    } else if (event.type() == QEvent::MouseMove && mouseDown_ == pointer.buttonDown()) {
+    } else if (event.type() == QEvent::MouseMove && mouseDown_) {
+        // A move without the button makes up for a release that another window took.
+        mouseDown_ = leftHeld;
+        pointer.move(point, modifiersOf(event), leftHeld);
+    } else if (event.type() == QEvent::MouseMove && !pointer.buttonDown()) {
         pointer.move(point, modifiersOf(event));
     }
 }

@@ -1,3 +1,4 @@
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "core/display/grids/GridRectangular1.h"
 #include "tests/apps/tools/PictureRoad.h"
 #include "tests/apps/tools/corvano/CorvanoRoad.h"
@@ -20,6 +21,27 @@ TEST_F(CorvanoPictures, PicturesGoTheWholeRoadAmongCurrencies)
 {
     runTheRoad([this] { growCurrency(); });
     saveShot("corvano-pictures");
+}
+
+TEST_F(CorvanoPictures, APictureDragEndsWhereItWasWhenTheWindowLostTheRelease)
+{
+    loseTheReleaseOfADrag([this] {
+        hideWindow();
+        advance(500ms);
+        showWindow();
+    });
+}
+
+TEST_F(CorvanoPictures, APictureDragEndsWhereItWasWhenAMoveFindsTheButtonUp)
+{
+    loseTheReleaseOfADrag([this] { moveWithoutButton(Point{20, 20}); });
+}
+
+TEST_F(CorvanoPictures, APressOnAPanelButtonUnderASelectedPictureReachesTheButton)
+{
+    pressTheButtonsUnderAPicture(
+        1920, 1080,
+        {{"#", false, true, [this] { return Ref<Button1>(tool()->totalTallyButtonPanel()->totalTallyButton()); }}});
 }
 
 TEST_F(CorvanoPictures, PicturesComeInByEveryOtherWay)

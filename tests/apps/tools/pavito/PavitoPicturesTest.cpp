@@ -32,6 +32,29 @@ TEST_F(PavitoPictures, PicturesGoTheWholeRoadAmongTiles)
     }
 }
 
+TEST_F(PavitoPictures, APictureDragEndsWhereItWasWhenTheWindowLostTheRelease)
+{
+    loseTheReleaseOfADrag([this] {
+        hideWindow();
+        advance(500ms);
+        showWindow();
+    });
+}
+
+TEST_F(PavitoPictures, APictureDragEndsWhereItWasWhenAMoveFindsTheButtonUp)
+{
+    loseTheReleaseOfADrag([this] { moveWithoutButton(Point{20, 20}); });
+}
+
+TEST_F(PavitoPictures, APressOnAPanelButtonUnderASelectedPictureReachesTheButton)
+{
+    pressTheButtonsUnderAPicture(
+        1024, 600,
+        {{"the down arrow", false, false, [this] { return Ref<Button1>(app->sizingPanel()->decreaseButton()); }},
+         {"the palette", false, false, [this] { return Ref<Button1>(app->sizingPanel()->paletteButton()); }},
+         {"the settings", true, false, [this] { return Ref<Button1>(app->buttonBarPanel()->settingsButton()); }}});
+}
+
 TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
 {
     comeInEveryOtherWay();
