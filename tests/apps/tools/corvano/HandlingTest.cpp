@@ -9,6 +9,7 @@
 #include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "core/display/icons/RecycleBin1.h"
+#include "core/ui/dialogs/DialogBox1.h"
 #include "platform/events/KeyCode.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
@@ -103,6 +104,35 @@ TEST_F(CorvanoHandling, TheWheelAndTheKeysStepTheSizeAndTheMultiplier)
     key(KeyCode::NUMBER_2);
     key(KeyCode::NUMBER_0);
     EXPECT_EQ(settings()->multiplier(), 10);
+}
+
+// A dialog in front takes the wheel for itself: the money behind keeps its size, whatever the dialog.
+TEST_F(CorvanoHandling, TheWheelOverADialogInFrontLeavesTheMoneyItsSize)
+{
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"information", [this] { click(tool()->buttonBarPanel()->infoButton()); }},
+        {"settings", [this] { click(tool()->buttonBarPanel()->settingsButton()); }},
+        {"open file", [this] { key(KeyCode::O, {.ctrl = true}); }},
+    };
+    const double step = settings()->currencyZoomFactor();
+    for (const auto& dialog : dialogs) {
+        dialog.open();
+        advance(1s);
+        const Ref<DialogBox1> shown = findShown<DialogBox1>();
+        ASSERT_TRUE(shown) << dialog.name;
+        const Point middle = shown->getBounds(stage()).centre();
+        wheel(middle, 1);
+        advance(1s);
+        EXPECT_EQ(settings()->currencyZoomFactor(), step) << dialog.name;
+        key(KeyCode::ESCAPE);
+        advance(1s);
+    }
+    wheel({800, 500}, 1);
+    advance(1s);
+    EXPECT_EQ(settings()->currencyZoomFactor(), step + 1) << "with the dialogs gone the wheel sizes the money again";
 }
 
 // A child may turn the wheel while still holding a note from the drawer: the note and its copies land at the size

@@ -24,11 +24,19 @@ constexpr double PINCH_STEP_DOWN = 0.95;
 
 void Halvex_Workspace::reactToWheel(MouseEvent& event)
 {
-    if (!useWheelToSize(event) || event.delta == 0)
+    if (!useWheelToSize(event))
+        return;
+    const int notches = takeWheelNotches(event);
+    if (notches == 0)
         return;
     const double step = settings().objectZoomFactorValue()->stepSize();
     const double zoomFactor = settings().objectZoomFactor();
-    setZoomFactor(toInt(event.delta > 0 ? zoomFactor + step : zoomFactor - step));
+    setZoomFactor(toInt(notches > 0 ? zoomFactor + step : zoomFactor - step));
+}
+
+int Halvex_Workspace::takeWheelNotches(const MouseEvent& event)
+{
+    return wheelNotches_.take(event.notches);
 }
 
 bool Halvex_Workspace::useWheelToSize(const MouseEvent&) const
