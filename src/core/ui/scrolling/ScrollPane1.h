@@ -50,6 +50,10 @@ public:
     /// From 0 to 1.
     double verticalScrollPosition() const { return vertical_->scrollPositionByPercent(); }
     void setVerticalScrollPosition(double fraction) { vertical_->setScrollPositionByPercent(fraction); }
+    /// How far the content is scrolled up under the window, in its own pixels.
+    double verticalScrollOffset() const;
+    /// Scrolls the content up by that many of its pixels from its start, within its ends, and reports.
+    void scrollVerticallyTo(double offset);
 
     ScrollPolicy horizontalScrollPolicy() const { return horizontal_->scrollPolicy(); }
     void setHorizontalScrollPolicy(ScrollPolicy policy) { horizontal_->setScrollPolicy(policy); }
@@ -72,6 +76,8 @@ private:
     void placeBars();
     void doVerticalScroll(const ScrollBarEvent& event);
     void doHorizontalScroll(const ScrollBarEvent& event);
+    /// How far the content can scroll up, in its own pixels.
+    double verticalRange() const;
     void listenToWheel();
     void ignoreWheel();
     void mouseWheelHandler(const MouseEvent& event);

@@ -124,6 +124,20 @@ TEST_F(PavitoLongFolderTest, TheWheelMovesTheListByTheDesktopsLinesAndUpwardTowa
     EXPECT_EQ(app->toolSettings()->objectZoomFactor(), size) << "the tiles behind keep their size";
 }
 
+TEST_F(PavitoLongFolderTest, AResizedWindowKeepsTheListWhereItWasScrolled)
+{
+    wheel(window().centre(), -10);
+    ASSERT_EQ(firstShownLine(), lesson(30));
+    for (const auto& [width, height] : {std::pair{1400, 900}, std::pair{900, 640}}) {
+        resize(width, height);
+        advance(2s);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        ASSERT_TRUE(dialog) << width;
+        pane = find<ScrollPane1>(dialog);
+        EXPECT_EQ(firstShownLine(), lesson(30)) << width << " x " << height;
+    }
+}
+
 TEST_F(PavitoLongFolderTest, TheThumbCanBeGrabbedAndDraggedToBothEndsOfTheList)
 {
     const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
