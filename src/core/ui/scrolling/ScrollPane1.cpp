@@ -211,8 +211,20 @@ bool ScrollPane1::overScrollingWindow() const
 
 void ScrollPane1::mouseWheelHandler(const MouseEvent& event)
 {
-    if (content_ && vertical_->visible() && overScrollingWindow())
+    if (content_ && vertical_->visible() && overScrollingWindow() && nothingInFront(event))
         scrollVerticallyTo(verticalScrollOffset() - wheelDistance(event));
+}
+
+bool ScrollPane1::nothingInFront(const MouseEvent& event) const
+{
+    // The pane hears the wheel on the whole stage, but a dialog in front of it takes what turns over it. What the
+    // pointer reaches is the pane's own, or lies behind it where the window shows no content.
+    const auto reached = event.target<DisplayObject>();
+    for (Ref<DisplayObject> behind = parent(); behind; behind = behind->parent()) {
+        if (behind == reached)
+            return true;
+    }
+    return contains(reached);
 }
 
 double ScrollPane1::wheelDistance(const MouseEvent& event) const

@@ -83,6 +83,7 @@ private:
     void mouseWheelHandler(const MouseEvent& event);
     /// How far the content moves down for that turn, in its own pixels.
     double wheelDistance(const MouseEvent& event) const;
+    bool nothingInFront(const MouseEvent& event) const;
 
     Bag windowPaneInit_;
     Bag scrollBarInit_;

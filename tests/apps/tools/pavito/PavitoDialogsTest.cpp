@@ -12,10 +12,12 @@
 #include "apps/tools/pavito/dialogs/Pavito_SettingsTabbedDialog.h"
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/dialogs/TitleBar1.h"
 #include "core/ui/scrolling/ScrollPane1.h"
 #include "platform/display/Stage.h"
@@ -136,6 +138,32 @@ TEST_F(PavitoLongFolderTest, AResizedWindowKeepsTheListWhereItWasScrolled)
         pane = find<ScrollPane1>(dialog);
         EXPECT_EQ(firstShownLine(), lesson(30)) << width << " x " << height;
     }
+}
+
+// The wheel goes to what lies under the pointer: the new-folder prompt over the save dialog's list is not the list.
+TEST_F(PavitoLongFolderTest, TheWheelOverThePromptInFrontLeavesTheListBehindIt)
+{
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    key(KeyCode::S, {.ctrl = true});
+    advance(500ms);
+    const Ref<FileDialogBox1> saving = findShown<FileDialogBox1>();
+    ASSERT_TRUE(saving);
+    pane = find<ScrollPane1>(saving);
+    click(findIf<Button1>([](const Ref<Button1>& button) { return button->label()->text() == "+"; }, saving));
+    advance(500ms);
+    const Ref<InputDialogBox1> prompt = findShown<InputDialogBox1>();
+    ASSERT_TRUE(prompt);
+    const Rectangle covered = prompt->getBounds(stage()).intersection(window());
+    ASSERT_FALSE(covered.isEmpty());
+
+    const double top = pane->content()->y();
+    wheel(covered.centre(), -1);
+    EXPECT_EQ(pane->content()->y(), top);
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    wheel(covered.centre(), -1);
+    EXPECT_LT(pane->content()->y(), top) << "with the prompt gone the list hears the wheel again";
 }
 
 TEST_F(PavitoLongFolderTest, TheThumbCanBeGrabbedAndDraggedToBothEndsOfTheList)
