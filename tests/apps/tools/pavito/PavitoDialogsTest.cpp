@@ -14,6 +14,7 @@
 #include "core/display/shapes/Rectangle1.h"
 #include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
@@ -164,6 +165,27 @@ TEST_F(PavitoLongFolderTest, TheWheelOverThePromptInFrontLeavesTheListBehindIt)
     advance(500ms);
     wheel(covered.centre(), -1);
     EXPECT_LT(pane->content()->y(), top) << "with the prompt gone the list hears the wheel again";
+}
+
+// A low window leaves the save dialog two lines, and its scroll bar a track shorter than the bar is wide.
+TEST_F(PavitoLongFolderTest, TheSaveDialogOfALowWindowStillScrollsItsTwoLines)
+{
+    key(KeyCode::ESCAPE);
+    resize(1024, 500);
+    advance(2s);
+    key(KeyCode::S, {.ctrl = true});
+    advance(500ms);
+    const Ref<FileDialogBox1> saving = findShown<FileDialogBox1>();
+    ASSERT_TRUE(saving);
+    pane = find<ScrollPane1>(saving);
+    const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
+    ASSERT_LT(bar->decreaseButton()->y() - bar->increaseButton()->height(), bar->drawWidth());
+
+    click(bar->decreaseButton());
+    const double line = pane->verticalScrollOffset();
+    EXPECT_GT(line, 0) << "the arrow moves the list by a line";
+    wheel(window().centre(), -1);
+    EXPECT_NEAR(pane->verticalScrollOffset(), 4 * line, 0.01) << "a notch moves it by three more";
 }
 
 TEST_F(PavitoLongFolderTest, TheThumbCanBeGrabbedAndDraggedToBothEndsOfTheList)
