@@ -5,6 +5,7 @@
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
+#include "core/ui/dialogs/DialogBox1.h"
 #include "platform/events/GestureEvent.h"
 #include "platform/events/MouseEvent.h"
 
@@ -15,6 +16,16 @@
 namespace velmora {
 
 namespace {
+
+/// Whether the pointer turned the wheel over a dialog or its shield, which keep the wheel from the work behind.
+bool isOverADialog(const MouseEvent& event)
+{
+    for (Ref<DisplayObject> reached = event.target<DisplayObject>(); reached; reached = reached->parent()) {
+        if (is<DialogBox1>(reached))
+            return true;
+    }
+    return false;
+}
 
 /// How far the running scale of a pinch must leave 1 before it asks for a size step.
 constexpr double PINCH_STEP_UP = 1.05;
@@ -39,9 +50,9 @@ int Halvex_Workspace::takeWheelNotches(const MouseEvent& event)
     return wheelNotches_.take(event.notches);
 }
 
-bool Halvex_Workspace::useWheelToSize(const MouseEvent&) const
+bool Halvex_Workspace::useWheelToSize(const MouseEvent& event) const
 {
-    return appTarget()->keyboardShortcutsEnabled() && appTarget()->allowInteraction();
+    return appTarget()->keyboardShortcutsEnabled() && appTarget()->allowInteraction() && !isOverADialog(event);
 }
 
 void Halvex_Workspace::setZoomFactor(int requestedZoomFactor)
