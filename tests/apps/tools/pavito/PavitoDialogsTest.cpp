@@ -83,6 +83,19 @@ protected:
 
     Rectangle window() const { return pane->windowPane()->getBounds(stage()); }
 
+    /// Closes the open dialog and shows the save dialog of the same folder, whose list `pane` then is.
+    Ref<FileDialogBox1> saveInstead()
+    {
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        const Ref<FileDialogBox1> saving = findShown<FileDialogBox1>();
+        if (saving)
+            pane = find<ScrollPane1>(saving);
+        return saving;
+    }
+
     /// The name of the line that a press just inside the window's top edge would reach.
     std::string firstShownLine() const
     {
@@ -144,13 +157,8 @@ TEST_F(PavitoLongFolderTest, AResizedWindowKeepsTheListWhereItWasScrolled)
 // The wheel goes to what lies under the pointer: the new-folder prompt over the save dialog's list is not the list.
 TEST_F(PavitoLongFolderTest, TheWheelOverThePromptInFrontLeavesTheListBehindIt)
 {
-    key(KeyCode::ESCAPE);
-    advance(500ms);
-    key(KeyCode::S, {.ctrl = true});
-    advance(500ms);
-    const Ref<FileDialogBox1> saving = findShown<FileDialogBox1>();
+    const Ref<FileDialogBox1> saving = saveInstead();
     ASSERT_TRUE(saving);
-    pane = find<ScrollPane1>(saving);
     click(findIf<Button1>([](const Ref<Button1>& button) { return button->label()->text() == "+"; }, saving));
     advance(500ms);
     const Ref<InputDialogBox1> prompt = findShown<InputDialogBox1>();
@@ -170,14 +178,9 @@ TEST_F(PavitoLongFolderTest, TheWheelOverThePromptInFrontLeavesTheListBehindIt)
 // A low window leaves the save dialog two lines, and its scroll bar a track shorter than the bar is wide.
 TEST_F(PavitoLongFolderTest, TheSaveDialogOfALowWindowStillScrollsItsTwoLines)
 {
-    key(KeyCode::ESCAPE);
     resize(1024, 500);
     advance(2s);
-    key(KeyCode::S, {.ctrl = true});
-    advance(500ms);
-    const Ref<FileDialogBox1> saving = findShown<FileDialogBox1>();
-    ASSERT_TRUE(saving);
-    pane = find<ScrollPane1>(saving);
+    ASSERT_TRUE(saveInstead());
     const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
     ASSERT_LT(bar->decreaseButton()->y() - bar->increaseButton()->height(), bar->drawWidth());
 
