@@ -173,6 +173,8 @@ void FileDialogBox1::refreshView()
     listWindow_->setContent(list);
     listWindow_->setSize(listWidth(), windowHeight);
     listWindow_->setVerticalLineScrollSizeByPercent(geometry_.lineHeight / list->drawHeight());
+    // A press on the track pages by the lines the window shows, as on the desktop, however long the list.
+    listWindow_->setVerticalPageScrollSizeByPercent(windowHeight / list->drawHeight());
     listWindow_->setVerticalScrollPosition(0);
 }
 

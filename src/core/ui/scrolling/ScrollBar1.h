@@ -50,6 +50,8 @@ public:
     void setLineScrollSize(double size) { lineScrollSize_ = size; }
     double pageScrollSize() const { return pageScrollSize_; }
     void setPageScrollSize(double size) { pageScrollSize_ = size; }
+    /// Sets the page size as a fraction of the room between the arrows.
+    void setPageScrollSizeByPercent(double fraction) { pageScrollSize_ = fraction * trackLength(); }
     /// The thumb's top. Writing it reports nothing.
     double scrollPosition() const { return scrollPosition_; }
     void setScrollPosition(double top);

@@ -47,6 +47,7 @@ public:
     void setVerticalLineScrollSizeByPercent(double fraction) { vertical_->setLineScrollSizeByPercent(fraction); }
     double verticalPageScrollSize() const { return vertical_->pageScrollSize(); }
     void setVerticalPageScrollSize(double size) { vertical_->setPageScrollSize(size); }
+    void setVerticalPageScrollSizeByPercent(double fraction) { vertical_->setPageScrollSizeByPercent(fraction); }
     /// From 0 to 1.
     double verticalScrollPosition() const { return vertical_->scrollPositionByPercent(); }
     void setVerticalScrollPosition(double fraction) { vertical_->setScrollPositionByPercent(fraction); }

@@ -191,6 +191,24 @@ TEST_F(PavitoLongFolderTest, TheSaveDialogOfALowWindowStillScrollsItsTwoLines)
     EXPECT_NEAR(pane->verticalScrollOffset(), 4 * line, 0.01) << "a notch moves it by three more";
 }
 
+// A press on the track pages by the lines that the window shows, however long the list.
+TEST_F(PavitoLongFolderTest, APressOnTheTrackPagesByTheLinesTheWindowShows)
+{
+    const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
+    const Rectangle thumb = bar->thumb()->getBounds(stage());
+    const Point below{thumb.centre().x, thumb.bottom() + 20};
+    click(below);
+    EXPECT_EQ(firstShownLine(), lesson(9));
+    click(below);
+    EXPECT_EQ(firstShownLine(), lesson(18));
+
+    drag(bar->thumb(), Point{thumb.centre().x, window().centre().y});
+    const std::string middle = firstShownLine();
+    ASSERT_EQ(middle.substr(0, 6), "lesson");
+    click(Point{thumb.centre().x, window().y + bar->increaseButton()->height() + 2});
+    EXPECT_EQ(firstShownLine(), lesson(std::stoi(middle.substr(6, 4)) - 9)) << "above the thumb, a page back";
+}
+
 TEST_F(PavitoLongFolderTest, TheThumbCanBeGrabbedAndDraggedToBothEndsOfTheList)
 {
     const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
