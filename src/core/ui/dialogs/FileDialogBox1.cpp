@@ -69,6 +69,8 @@ DESCRIBE(FileDialogBox1) {}
 
 void FileDialogBox1::onResize(const FileDialogGeometry& geometry)
 {
+    // The line scrolled to the top stays there, whatever height the lines take now.
+    const double topLine = listWindow_ ? listWindow_->verticalScrollOffset() / geometry_.lineHeight : 0;
     geometry_ = geometry;
     setX(geometry.x);
     setY(geometry.y);
@@ -76,6 +78,7 @@ void FileDialogBox1::onResize(const FileDialogGeometry& geometry)
     setTitleBarInit(
         {{"drawHeight", geometry.titleBarHeight}, {"margin", TITLE_MARGIN_SHARE * geometry.titleBarHeight}});
     draw();
+    listWindow_->scrollVerticallyTo(topLine * geometry_.lineHeight);
 }
 
 void FileDialogBox1::raiseWithInput()
@@ -170,6 +173,8 @@ void FileDialogBox1::refreshView()
     listWindow_->setContent(list);
     listWindow_->setSize(listWidth(), windowHeight);
     listWindow_->setVerticalLineScrollSizeByPercent(geometry_.lineHeight / list->drawHeight());
+    // A press on the track pages by the lines the window shows, as on the desktop, however long the list.
+    listWindow_->setVerticalPageScrollSizeByPercent(windowHeight / list->drawHeight());
     listWindow_->setVerticalScrollPosition(0);
 }
 

@@ -20,6 +20,8 @@ constexpr double ARROW_SHARE = 0.4;
 constexpr double FIT_TOLERANCE = 3;
 /// A fraction below this is the start.
 constexpr double SMALLEST_FRACTION = 0.001;
+/// The most of the track that a thumb lengthened to be grabbed may take, so that it still has room to move.
+constexpr double LARGEST_TRACK_SHARE_OF_A_SMALL_THUMB = 0.5;
 
 Bag partLook(double width, double height, Colour fill)
 {
@@ -148,7 +150,8 @@ void ScrollBar1::updateScrollSettings()
     percentOfSourceShowing_ = drawHeight() / sourceSize_;
     shareLength_ = percentOfSourceShowing_ < 1 ? trackLength() * percentOfSourceShowing_ : trackLength();
     // A thumb no taller than a few pixels could hardly be grabbed.
-    thumbLength_ = min(max(shareLength_, drawWidth()), trackLength());
+    const double smallestThumb = min(drawWidth(), LARGEST_TRACK_SHARE_OF_A_SMALL_THUMB * trackLength());
+    thumbLength_ = min(max(shareLength_, smallestThumb), trackLength());
     if (shareLength_ < lineScrollSize_) {
         warn("the line scroll size is lowered to the visible share of the track, ", shareLength_);
         lineScrollSize_ = shareLength_;

@@ -14,9 +14,10 @@ class Stage;
 /// Two repeating arrows, a paging track and a thumb, along the bar's own vertical axis: `drawWidth` is its thickness
 /// and `drawHeight` its length. Dispatches `ScrollBarEvent::SCROLL`.
 ///
-/// The thumb stands for the visible share of the content, but is never shorter than the bar is thick. The line and
-/// page sizes are measured on a track whose thumb is that share, so that a step moves the content as far whether the
-/// thumb is longer or not; dragged, the thumb follows the pointer, and its ends are still the content's ends.
+/// The thumb stands for the visible share of the content, but is never shorter than the bar is thick, nor longer than
+/// half the track for that, so that it keeps room to move on a short bar. The line and page sizes are measured on a
+/// track whose thumb is that share, so that a step moves the content as far whether the thumb is longer or not;
+/// dragged, the thumb follows the pointer, and its ends are still the content's ends.
 class ScrollBar1 : public DrawPrimitive1 {
     REFLECTED(ScrollBar1, DrawPrimitive1)
 
@@ -49,6 +50,8 @@ public:
     void setLineScrollSize(double size) { lineScrollSize_ = size; }
     double pageScrollSize() const { return pageScrollSize_; }
     void setPageScrollSize(double size) { pageScrollSize_ = size; }
+    /// Sets the page size as a fraction of the room between the arrows.
+    void setPageScrollSizeByPercent(double fraction) { pageScrollSize_ = fraction * trackLength(); }
     /// The thumb's top. Writing it reports nothing.
     double scrollPosition() const { return scrollPosition_; }
     void setScrollPosition(double top);

@@ -156,10 +156,27 @@ void ScrollPane1::refreshPane()
         content_->setMask(windowPane_);
 }
 
+double ScrollPane1::verticalRange() const
+{
+    return content_ ? content_->height() - windowPane_->drawHeight() : 0;
+}
+
+double ScrollPane1::verticalScrollOffset() const
+{
+    return content_ ? windowPane_->y() - content_->y() : 0;
+}
+
+void ScrollPane1::scrollVerticallyTo(double offset)
+{
+    // The bar's own fractions treat the first thousandth as the start, which would lose a line of a long list.
+    if (const double range = verticalRange(); range > 0)
+        vertical_->scrollToFraction(offset / range);
+}
+
 void ScrollPane1::doVerticalScroll(const ScrollBarEvent& event)
 {
     if (content_)
-        content_->setY(windowPane_->y() - event.position * (content_->height() - windowPane_->drawHeight()));
+        content_->setY(windowPane_->y() - event.position * verticalRange());
 }
 
 void ScrollPane1::doHorizontalScroll(const ScrollBarEvent& event)
@@ -194,11 +211,20 @@ bool ScrollPane1::overScrollingWindow() const
 
 void ScrollPane1::mouseWheelHandler(const MouseEvent& event)
 {
-    if (!content_ || !vertical_->visible() || !overScrollingWindow())
-        return;
-    const double range = content_->height() - windowPane_->drawHeight();
-    if (range > 0)
-        vertical_->scrollToFraction(verticalScrollPosition() - wheelDistance(event) / range);
+    if (content_ && vertical_->visible() && overScrollingWindow() && nothingInFront(event))
+        scrollVerticallyTo(verticalScrollOffset() - wheelDistance(event));
+}
+
+bool ScrollPane1::nothingInFront(const MouseEvent& event) const
+{
+    // The pane hears the wheel on the whole stage, but a dialog in front of it takes what turns over it. What the
+    // pointer reaches is the pane's own, or lies behind it where the window shows no content.
+    const auto reached = event.target<DisplayObject>();
+    for (Ref<DisplayObject> behind = parent(); behind; behind = behind->parent()) {
+        if (behind == reached)
+            return true;
+    }
+    return contains(reached);
 }
 
 double ScrollPane1::wheelDistance(const MouseEvent& event) const

@@ -47,9 +47,14 @@ public:
     void setVerticalLineScrollSizeByPercent(double fraction) { vertical_->setLineScrollSizeByPercent(fraction); }
     double verticalPageScrollSize() const { return vertical_->pageScrollSize(); }
     void setVerticalPageScrollSize(double size) { vertical_->setPageScrollSize(size); }
+    void setVerticalPageScrollSizeByPercent(double fraction) { vertical_->setPageScrollSizeByPercent(fraction); }
     /// From 0 to 1.
     double verticalScrollPosition() const { return vertical_->scrollPositionByPercent(); }
     void setVerticalScrollPosition(double fraction) { vertical_->setScrollPositionByPercent(fraction); }
+    /// How far the content is scrolled up under the window, in its own pixels.
+    double verticalScrollOffset() const;
+    /// Scrolls the content up by that many of its pixels from its start, within its ends, and reports.
+    void scrollVerticallyTo(double offset);
 
     ScrollPolicy horizontalScrollPolicy() const { return horizontal_->scrollPolicy(); }
     void setHorizontalScrollPolicy(ScrollPolicy policy) { horizontal_->setScrollPolicy(policy); }
@@ -72,11 +77,14 @@ private:
     void placeBars();
     void doVerticalScroll(const ScrollBarEvent& event);
     void doHorizontalScroll(const ScrollBarEvent& event);
+    /// How far the content can scroll up, in its own pixels.
+    double verticalRange() const;
     void listenToWheel();
     void ignoreWheel();
     void mouseWheelHandler(const MouseEvent& event);
     /// How far the content moves down for that turn, in its own pixels.
     double wheelDistance(const MouseEvent& event) const;
+    bool nothingInFront(const MouseEvent& event) const;
 
     Bag windowPaneInit_;
     Bag scrollBarInit_;

@@ -7,8 +7,11 @@
 #include "apps/tools/corvano/dialogs/Corvano_InfoDialog.h"
 #include "apps/tools/corvano/dialogs/Corvano_SettingsDialog.h"
 #include "apps/tools/corvano/panels/Corvano_SelectionConfigPanel.h"
+#include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
+#include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
 #include "core/display/icons/RecycleBin1.h"
+#include "core/ui/dialogs/DialogBox1.h"
 #include "platform/events/KeyCode.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
@@ -103,6 +106,41 @@ TEST_F(CorvanoHandling, TheWheelAndTheKeysStepTheSizeAndTheMultiplier)
     key(KeyCode::NUMBER_2);
     key(KeyCode::NUMBER_0);
     EXPECT_EQ(settings()->multiplier(), 10);
+}
+
+// A dialog takes the wheel that turns over it for itself: the money behind keeps its size, whatever the dialog.
+TEST_F(CorvanoHandling, TheWheelOverADialogInFrontLeavesTheMoneyItsSize)
+{
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"information", [this] { click(tool()->buttonBarPanel()->infoButton()); }},
+        {"settings", [this] { click(tool()->buttonBarPanel()->settingsButton()); }},
+        {"open file", [this] { key(KeyCode::O, {.ctrl = true}); }},
+        {"currency choice", [this] { click(tool()->selectionConfigPanel()->currencySettingsButton()); }},
+        {"deposit slip, which leaves the work behind it free",
+         [this] { click(tool()->totalTallyButtonPanel()->totalTallyButton()); }},
+    };
+    const double step = settings()->currencyZoomFactor();
+    for (const auto& dialog : dialogs) {
+        dialog.open();
+        advance(1s);
+        const Ref<DialogBox1> shown = findShown<DialogBox1>();
+        ASSERT_TRUE(shown) << dialog.name;
+        const Point middle = shown->backgroundRectangle()->getBounds(stage()).centre();
+        wheel(middle, 1);
+        advance(1s);
+        EXPECT_EQ(settings()->currencyZoomFactor(), step) << dialog.name;
+        key(KeyCode::ESCAPE);
+        advance(1s);
+    }
+    click(tool()->totalTallyButtonPanel()->totalTallyButton());
+    advance(1s);
+    ASSERT_TRUE(tool()->totalTallyButtonPanel()->countDialog()->visible());
+    wheel({800, 500}, 1);
+    advance(1s);
+    EXPECT_EQ(settings()->currencyZoomFactor(), step + 1) << "beside the deposit slip the wheel sizes the money";
 }
 
 // A child may turn the wheel while still holding a note from the drawer: the note and its copies land at the size

@@ -185,6 +185,30 @@ TEST_F(WorkspaceZoomTest, OneWheelNotchChangesTheZoomFactorByOneStepAndNothingPa
     EXPECT_EQ(settings.objectZoomFactor(), settings.sizeStepperMax());
 }
 
+// A touchpad turns the wheel by small fractions, each far apart from the next; only a whole notch of them is a step.
+TEST_F(WorkspaceZoomTest, ATouchpadsSmallTurnsAddUpToOneStepANotch)
+{
+    Halvex_Settings& settings = *tool->toolSettings();
+    const double step = settings.objectZoomFactorValue()->stepSize();
+    const double before = settings.objectZoomFactor();
+    const Point centre = space().getBounds(stage()).centre();
+
+    for (int turn = 0; turn < 3; ++turn) {
+        wheel(centre, 0.25);
+        untilTheBusyIndicatorIsGone();
+        EXPECT_EQ(settings.objectZoomFactor(), before) << "a quarter notch steps nothing, turn " << turn;
+    }
+    wheel(centre, 0.25);
+    ASSERT_TRUE(untilTheBusyIndicatorIsGone());
+    EXPECT_EQ(settings.objectZoomFactor(), before + step);
+
+    wheel(centre, 0.5);
+    untilTheBusyIndicatorIsGone();
+    wheel(centre, -0.5);
+    untilTheBusyIndicatorIsGone();
+    EXPECT_EQ(settings.objectZoomFactor(), before + step) << "half a notch back does not finish half a notch forward";
+}
+
 TEST_F(WorkspaceZoomTest, APinchAsksForAStepOnceItsRunningScalePassesTheThreshold)
 {
     Halvex_Settings& settings = *tool->toolSettings();

@@ -12,10 +12,13 @@
 #include "apps/tools/pavito/dialogs/Pavito_SettingsTabbedDialog.h"
 #include "apps/tools/pavito/dialogs/Pavito_ShapeButtonArray1.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/dialogs/TitleBar1.h"
 #include "core/ui/scrolling/ScrollPane1.h"
 #include "platform/display/Stage.h"
@@ -80,6 +83,19 @@ protected:
 
     Rectangle window() const { return pane->windowPane()->getBounds(stage()); }
 
+    /// Closes the open dialog and shows the save dialog of the same folder, whose list `pane` then is.
+    Ref<FileDialogBox1> saveInstead()
+    {
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        const Ref<FileDialogBox1> saving = findShown<FileDialogBox1>();
+        if (saving)
+            pane = find<ScrollPane1>(saving);
+        return saving;
+    }
+
     /// The name of the line that a press just inside the window's top edge would reach.
     std::string firstShownLine() const
     {
@@ -122,6 +138,75 @@ TEST_F(PavitoLongFolderTest, TheWheelMovesTheListByTheDesktopsLinesAndUpwardTowa
     EXPECT_EQ(firstShownLine(), lesson(7));
     advance(1s);
     EXPECT_EQ(app->toolSettings()->objectZoomFactor(), size) << "the tiles behind keep their size";
+}
+
+TEST_F(PavitoLongFolderTest, AResizedWindowKeepsTheListWhereItWasScrolled)
+{
+    wheel(window().centre(), -10);
+    ASSERT_EQ(firstShownLine(), lesson(30));
+    for (const auto& [width, height] : {std::pair{1400, 900}, std::pair{900, 640}}) {
+        resize(width, height);
+        advance(2s);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        ASSERT_TRUE(dialog) << width;
+        pane = find<ScrollPane1>(dialog);
+        EXPECT_EQ(firstShownLine(), lesson(30)) << width << " x " << height;
+    }
+}
+
+// The wheel goes to what lies under the pointer: the new-folder prompt over the save dialog's list is not the list.
+TEST_F(PavitoLongFolderTest, TheWheelOverThePromptInFrontLeavesTheListBehindIt)
+{
+    const Ref<FileDialogBox1> saving = saveInstead();
+    ASSERT_TRUE(saving);
+    click(findIf<Button1>([](const Ref<Button1>& button) { return button->label()->text() == "+"; }, saving));
+    advance(500ms);
+    const Ref<InputDialogBox1> prompt = findShown<InputDialogBox1>();
+    ASSERT_TRUE(prompt);
+    const Rectangle covered = prompt->getBounds(stage()).intersection(window());
+    ASSERT_FALSE(covered.isEmpty());
+
+    const double top = pane->content()->y();
+    wheel(covered.centre(), -1);
+    EXPECT_EQ(pane->content()->y(), top);
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    wheel(covered.centre(), -1);
+    EXPECT_LT(pane->content()->y(), top) << "with the prompt gone the list hears the wheel again";
+}
+
+// A low window leaves the save dialog two lines, and its scroll bar a track shorter than the bar is wide.
+TEST_F(PavitoLongFolderTest, TheSaveDialogOfALowWindowStillScrollsItsTwoLines)
+{
+    resize(1024, 500);
+    advance(2s);
+    ASSERT_TRUE(saveInstead());
+    const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
+    ASSERT_LT(bar->decreaseButton()->y() - bar->increaseButton()->height(), bar->drawWidth());
+
+    click(bar->decreaseButton());
+    const double line = pane->verticalScrollOffset();
+    EXPECT_GT(line, 0) << "the arrow moves the list by a line";
+    wheel(window().centre(), -1);
+    EXPECT_NEAR(pane->verticalScrollOffset(), 4 * line, 0.01) << "a notch moves it by three more";
+}
+
+// A press on the track pages by the lines that the window shows, however long the list.
+TEST_F(PavitoLongFolderTest, APressOnTheTrackPagesByTheLinesTheWindowShows)
+{
+    const Ref<ScrollBar1>& bar = pane->verticalScrollBar();
+    const Rectangle thumb = bar->thumb()->getBounds(stage());
+    const Point below{thumb.centre().x, thumb.bottom() + 20};
+    click(below);
+    EXPECT_EQ(firstShownLine(), lesson(9));
+    click(below);
+    EXPECT_EQ(firstShownLine(), lesson(18));
+
+    drag(bar->thumb(), Point{thumb.centre().x, window().centre().y});
+    const std::string middle = firstShownLine();
+    ASSERT_EQ(middle.substr(0, 6), "lesson");
+    click(Point{thumb.centre().x, window().y + bar->increaseButton()->height() + 2});
+    EXPECT_EQ(firstShownLine(), lesson(std::stoi(middle.substr(6, 4)) - 9)) << "above the thumb, a page back";
 }
 
 TEST_F(PavitoLongFolderTest, TheThumbCanBeGrabbedAndDraggedToBothEndsOfTheList)

@@ -101,6 +101,22 @@ TEST_F(ScrollBar1Test, AThumbOverALongSourceCanBeGrabbedAndStillReachesBothEnds)
     EXPECT_EQ(bar->thumb()->y(), 20);
 }
 
+// A bar 45 long has arrows 18 long and a track of 9, shorter than the bar is thick: the thumb must still leave the
+// track room to move, or nothing could scroll the list.
+TEST_F(ScrollBar1Test, AThumbOnATrackShorterThanTheBarIsThickStillLeavesItRoomToMove)
+{
+    bar->setProps({{"drawHeight", 45}, {"sourceSize", 16000}});
+    ASSERT_EQ(bar->decreaseButton()->y(), 27);
+    reports.clear();
+
+    click(bar->decreaseButton());
+    ASSERT_FALSE(reports.empty()) << "the arrow moves the source";
+    EXPECT_GT(reports.back(), 0);
+    drag(bar->thumb(), Point{10, 400});
+    EXPECT_DOUBLE_EQ(reports.back(), 1);
+    EXPECT_DOUBLE_EQ(bar->thumb()->y() + bar->thumb()->drawHeight(), 27);
+}
+
 class ScrollPane1Test : public StageTest {
 protected:
     Ref<Sprite> show(double width, double height)

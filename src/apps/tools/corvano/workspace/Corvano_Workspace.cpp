@@ -74,12 +74,16 @@ void Corvano_Workspace::calculateGridOffsets()
 void Corvano_Workspace::reactToWheel(MouseEvent& event)
 {
     const Ref<Corvano> root = currencyRoot();
-    if (!root || !root->allowInteraction() || event.delta == 0)
+    // A dialog in front turns the shortcuts off, and the wheel over it is its own.
+    if (!root || !useWheelToSize(event))
         return;
     if (root->annotationLayer() && root->annotationLayer()->panel() && root->annotationLayer()->panel()->visible())
         return;
+    const int notches = takeWheelNotches(event);
+    if (notches == 0)
+        return;
     const double step = currencySettings()->currencyZoomFactor();
-    setZoomFactor(toInt(event.delta > 0 ? step + 1 : step - 1));
+    setZoomFactor(toInt(notches > 0 ? step + 1 : step - 1));
 }
 
 bool Corvano_Workspace::placeObjectsProportionally(bool forcePlacement, double overrideAvailableWidth,

@@ -3,6 +3,7 @@
 #include "apps/appKit/areas/App_AreaPanningZooming.h"
 #include "apps/appKit/history/ElementSnapshot.h"
 #include "core/utils/PropertyNames.h"
+#include "platform/input/WheelSteps.h"
 #include "platform/system/Sound.h"
 #include "platform/time/Scheduler.h"
 
@@ -106,6 +107,9 @@ public:
     virtual bool useWheelToSize(const MouseEvent& event) const;
     /// Ignores a factor outside the size stepper's range; otherwise sets it behind the busy indicator.
     virtual void setZoomFactor(int requestedZoomFactor);
+    /// The whole notches, positive upward, that this turn of the wheel completes: a touchpad's small turns add up to
+    /// one before the size steps.
+    int takeWheelNotches(const MouseEvent& event);
     void onZoomGestureBegin(GestureEvent& event) override;
     void onZoomGestureChange(GestureEvent& event) override;
     void onZoomGestureEnd(GestureEvent& event) override;
@@ -303,6 +307,7 @@ private:
     Elements addedElementArray_;
     Elements recycledArray_;
     bool listeningToWheel_ = false;
+    WheelSteps wheelNotches_;
 };
 
 } // namespace velmora

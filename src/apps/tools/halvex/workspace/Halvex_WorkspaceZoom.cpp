@@ -5,6 +5,7 @@
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
+#include "core/ui/dialogs/DialogBox1.h"
 #include "platform/events/GestureEvent.h"
 #include "platform/events/MouseEvent.h"
 
@@ -16,6 +17,16 @@ namespace velmora {
 
 namespace {
 
+/// Whether the pointer turned the wheel over a dialog or its shield, which keep the wheel from the work behind.
+bool isOverADialog(const MouseEvent& event)
+{
+    for (Ref<DisplayObject> reached = event.target<DisplayObject>(); reached; reached = reached->parent()) {
+        if (is<DialogBox1>(reached))
+            return true;
+    }
+    return false;
+}
+
 /// How far the running scale of a pinch must leave 1 before it asks for a size step.
 constexpr double PINCH_STEP_UP = 1.05;
 constexpr double PINCH_STEP_DOWN = 0.95;
@@ -24,16 +35,24 @@ constexpr double PINCH_STEP_DOWN = 0.95;
 
 void Halvex_Workspace::reactToWheel(MouseEvent& event)
 {
-    if (!useWheelToSize(event) || event.delta == 0)
+    if (!useWheelToSize(event))
+        return;
+    const int notches = takeWheelNotches(event);
+    if (notches == 0)
         return;
     const double step = settings().objectZoomFactorValue()->stepSize();
     const double zoomFactor = settings().objectZoomFactor();
-    setZoomFactor(toInt(event.delta > 0 ? zoomFactor + step : zoomFactor - step));
+    setZoomFactor(toInt(notches > 0 ? zoomFactor + step : zoomFactor - step));
 }
 
-bool Halvex_Workspace::useWheelToSize(const MouseEvent&) const
+int Halvex_Workspace::takeWheelNotches(const MouseEvent& event)
 {
-    return appTarget()->keyboardShortcutsEnabled() && appTarget()->allowInteraction();
+    return wheelNotches_.take(event.notches);
+}
+
+bool Halvex_Workspace::useWheelToSize(const MouseEvent& event) const
+{
+    return appTarget()->keyboardShortcutsEnabled() && appTarget()->allowInteraction() && !isOverADialog(event);
 }
 
 void Halvex_Workspace::setZoomFactor(int requestedZoomFactor)
