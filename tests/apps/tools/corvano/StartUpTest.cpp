@@ -29,7 +29,7 @@ TEST_F(CorvanoStartUp, OpensTheCashDrawerWithEveryValueButFiftyCents)
     saveShot("corvano-start");
 }
 
-TEST_F(CorvanoStartUp, AWindowTallerThanWideStillGetsThroughTheStartUp)
+TEST_F(CorvanoStartUp, AWindowTallerThanWideGetsThroughTheStartUp)
 {
     startTool({.width = 700, .height = 1000});
     EXPECT_TRUE(drawer()->isOpen());

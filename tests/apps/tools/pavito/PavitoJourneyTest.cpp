@@ -99,7 +99,7 @@ TEST_F(PavitoTest, EscapeClosesTheDialogAndRecordsTheStartOnceTheDrawerIsOpen)
     EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Few");
 }
 
-TEST_F(PavitoTest, AWindowTallerThanWideStillGetsThroughTheStartUp)
+TEST_F(PavitoTest, AWindowTallerThanWideGetsThroughTheStartUp)
 {
     startPavito({.width = 700, .height = 1000});
     choose(0);
