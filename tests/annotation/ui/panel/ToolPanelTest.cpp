@@ -105,6 +105,25 @@ TEST_F(ToolPanelTest, OnAShortWindowTheFillPopUpAndItsSliderStayAboveTheBottomEd
     }
 }
 
+TEST_F(ToolPanelTest, InAWindowTallerThanWideThePopUpsOfABarAcrossItStayInside)
+{
+    restartWith({.width = 600, .height = 800});
+    for (const DockSide side : {DockSide::Top, DockSide::Bottom}) {
+        SCOPED_TRACE(Value(side).text());
+        layer->chooseSideToStickOn(side);
+        chooseTool(DrawingType::Oval);
+        for (const auto& button : std::vector<Ref<PickerButton>>{layer->colourPicker(), layer->fillColourPicker()}) {
+            click(swatchOf(button));
+            ASSERT_TRUE(isShown(button->myPicker()->panel()));
+            const Rectangle box = button->myPicker()->panel()->getBounds(stage());
+            EXPECT_TRUE(Rectangle(0, 0, 600, 800).inflated(0.5, 0.5).containsRect(box))
+                << "the pop-up spans " << box.x << ", " << box.y << " to " << box.right() << ", " << box.bottom();
+            click(swatchOf(button));
+            settle();
+        }
+    }
+}
+
 TEST_F(ToolPanelTest, ScaleAndDefaultSizesFollowTheScreenAndTheZoom)
 {
     EXPECT_DOUBLE_EQ(layer->panel()->myScale(), 576.0 / 404);
