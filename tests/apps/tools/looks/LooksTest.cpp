@@ -85,6 +85,7 @@ struct Look {
 constexpr WindowSize DESKTOP{1920, 1080};
 constexpr WindowSize TABLET_LYING{1024, 768};
 constexpr WindowSize TABLET_UPRIGHT{768, 1024};
+constexpr WindowSize NETBOOK{1024, 600};
 
 constexpr Look LOOKS[] = {
     {"pavito-800x600-fr", Tool::pavito, 800, 600, true},
@@ -103,6 +104,7 @@ constexpr Look LOOKS[] = {
     {"pavito-600x800-en", Tool::pavito, 600, 800},
     {"pavito-600x800-fr", Tool::pavito, 600, 800, true, 1, DESKTOP},
     {"pavito-1024x768-fr", Tool::pavito, 1024, 768, true, 1, TABLET_UPRIGHT},
+    {"pavito-512x600-en", Tool::pavito, 512, 600, false, 1, NETBOOK},
     {"corvano-800x600-en", Tool::corvano, 800, 600},
     {"corvano-1024x600-en", Tool::corvano, 1024, 600},
     {"corvano-1024x600-fr", Tool::corvano, 1024, 600, true},
@@ -119,6 +121,7 @@ constexpr Look LOOKS[] = {
     {"corvano-600x800-en", Tool::corvano, 600, 800, false, 1, DESKTOP},
     {"corvano-600x800-fr", Tool::corvano, 600, 800, true},
     {"corvano-1024x768-en", Tool::corvano, 1024, 768, false, 1, TABLET_UPRIGHT},
+    {"corvano-512x600-fr", Tool::corvano, 512, 600, true, 1, NETBOOK},
 };
 
 constexpr older::DockSide SIDES[] = {older::DockSide::Left, older::DockSide::Right, older::DockSide::Top,
