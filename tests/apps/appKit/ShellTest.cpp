@@ -87,7 +87,7 @@ TEST_F(ShellTest, TheSplashComesOnceWithItsLogoHalfTheWidthAndLaterShieldsOnlyBl
     EXPECT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 1u);
 }
 
-TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAreIgnored)
+TEST_F(ShellTest, AWindowTallerThanWideEndsTheStartUpAndIsLaidOutAtEveryResize)
 {
     restart({.width = 600, .height = 900});
     const auto heard = make<Announcements>();
@@ -101,18 +101,20 @@ TEST_F(ShellTest, AWindowTallerThanWideStillEndsTheStartUpAndLaterTallResizesAre
     const int layouts = heard->layouts;
     resize(600, 950);
     advance(2s);
-    EXPECT_EQ(heard->layouts, layouts);
-    EXPECT_EQ(heard->settled, 1);
-    EXPECT_EQ(app->appHeight(), 900);
+    EXPECT_EQ(heard->layouts, layouts + 1);
+    EXPECT_EQ(heard->settled, 2);
+    EXPECT_EQ(app->appHeight(), 950);
+    EXPECT_EQ(app->portraitHeight(), 950);
 
     resize(1000, 700);
     advance(2s);
-    EXPECT_EQ(heard->layouts, layouts + 1);
-    EXPECT_EQ(heard->settled, 2);
+    EXPECT_EQ(heard->layouts, layouts + 2);
+    EXPECT_EQ(heard->settled, 3);
     EXPECT_EQ(app->landscapeWidth(), 1000);
+    EXPECT_EQ(app->portraitWidth(), 600) << "the upright size stays recorded";
 }
 
-TEST_F(ShellTest, AResizeIsTakenOnlyWhenTheStageHoldsFiveButtonsAcrossAndThreeDownAndIsNotTallerThanWide)
+TEST_F(ShellTest, AResizeIsTakenOnlyWhenTheStageHoldsFiveButtonsAcrossAndThreeDown)
 {
     // On this screen of 23 inches a button of the size chosen by the diagonal is half an inch, 48 pixels.
     const auto heard = make<Announcements>();
@@ -121,8 +123,8 @@ TEST_F(ShellTest, AResizeIsTakenOnlyWhenTheStageHoldsFiveButtonsAcrossAndThreeDo
         int width;
         int height;
         bool taken;
-    } cases[] = {{800, 801, false}, {800, 800, true},  {241, 145, true},
-                 {240, 200, false}, {300, 144, false}, {1000, 700, true}};
+    } cases[] = {{800, 801, true},  {800, 800, true},  {241, 145, true}, {240, 200, false},
+                 {300, 144, false}, {1000, 700, true}, {241, 900, true}, {240, 900, false}};
     for (const auto& [width, height, taken] : cases) {
         const int layouts = heard->layouts;
         resize(width, height);
@@ -132,10 +134,10 @@ TEST_F(ShellTest, AResizeIsTakenOnlyWhenTheStageHoldsFiveButtonsAcrossAndThreeDo
             continue;
         EXPECT_EQ(app->appWidth(), width);
         EXPECT_EQ(app->appHeight(), height);
-        const bool square = width == height;
-        EXPECT_EQ(square ? app->portraitWidth() : app->landscapeWidth(), width) << "recorded as its orientation";
+        const bool lying = width > height;
+        EXPECT_EQ(lying ? app->landscapeWidth() : app->portraitWidth(), width) << "recorded as its orientation";
     }
-    EXPECT_EQ(app->portraitHeight(), 800);
+    EXPECT_EQ(app->portraitHeight(), 900);
 }
 
 TEST_F(ShellTest, TheLayersStackForTheTintAndForAStroke)

@@ -3,7 +3,10 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/areas/App_AreaSliding.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
+#include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/pictures/App_ImageLayer.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/Button1.h"
@@ -64,6 +67,37 @@ inline void expectInViewAndClear(const TestStage& test, const std::vector<Ref<Di
                 << testing::PrintToString(obstacle);
         }
     }
+}
+
+/// Fails for each panel button, the bin, an open drawer or one of the `others` that sticks out of the window by more
+/// than rounding: what the layout places must all lie inside the window, whatever its shape.
+inline void expectLaidOutInsideWindow(const TestStage& test, const App& root,
+                                      const std::vector<Ref<DisplayObject>>& others, const std::string& when)
+{
+    constexpr double ROUNDING = 0.5;
+    const Ref<Stage>& stage = test.stage();
+    const Rectangle window = Rectangle{0, 0, stage->stageWidth(), stage->stageHeight()}.inflated(ROUNDING, ROUNDING);
+    std::vector<Rectangle> boxes = buttonsOnScreen(test, root);
+    for (const Ref<DisplayObject>& other : others) {
+        if (TestStage::isShown(other))
+            boxes.push_back(other->getBounds(stage.get()));
+    }
+    for (const Rectangle& box : boxes)
+        EXPECT_TRUE(window.containsRect(box)) << when << ": " << testing::PrintToString(box) << " sticks out of the "
+                                              << stage->stageWidth() << " by " << stage->stageHeight() << " window";
+}
+
+/// Where the panels that follow the window alone stand on the stage: the button bar, the undo and redo buttons, the
+/// pencil and picture buttons and the bin.
+inline std::vector<Rectangle> fixedPanelBoxes(const App& root)
+{
+    const Ref<Stage> stage = root.stage();
+    std::vector<Rectangle> boxes;
+    for (const Ref<DisplayObject>& panel :
+         {Ref<DisplayObject>(root.buttonBarPanel()), Ref<DisplayObject>(root.undoRedoPanel()),
+          Ref<DisplayObject>(root.annotationButtonPanel()), Ref<DisplayObject>(root.recycleArea())})
+        boxes.push_back(panel->getBounds(stage.get()));
+    return boxes;
 }
 
 } // namespace velmora

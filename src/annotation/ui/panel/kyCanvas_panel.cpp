@@ -29,6 +29,8 @@ constexpr double DESKTOP_ENLARGEMENT = 1.5;
 constexpr double LARGEST_SHARE_OF_SCREEN = 0.8;
 constexpr double SMALLEST_SCALE = 0.6;
 constexpr double LONGEST_BAR_INCHES = 6;
+/// Kept free at each end of a bar that a window shorter than the bar along its side shrinks.
+constexpr double WINDOW_END_GAP = 5;
 
 /// The tool panel of the run, once it is made.
 struct TheLayer {
@@ -55,6 +57,15 @@ double panelScaleForScreen(double length)
     const double fitting = LARGEST_SHARE_OF_SCREEN * min(stage->fullScreenWidth(), stage->fullScreenHeight()) / length;
     const double scale = max(SMALLEST_SCALE, min(wanted, fitting));
     return isLargeScreen() ? min(scale, SystemUtil::inchesToPixels(LONGEST_BAR_INCHES) / length) : scale;
+}
+
+/// The scale of a bar of that length docked at that side: the screen's, unless the window is too short for it there,
+/// as a window snapped to half a small screen is too narrow for a bar across it.
+double panelScaleFor(double length, DockSide side)
+{
+    const Ref<Stage> stage = Stage::current();
+    const double room = (isLying(side) ? stage->stageWidth() : stage->stageHeight()) - 2 * WINDOW_END_GAP;
+    return min(panelScaleForScreen(length), room / length);
 }
 
 void setScale(DisplayObject& object, double scale)
@@ -362,7 +373,7 @@ void kyCanvas_panel::chooseSideToStickOn(DockSide theSide)
 void kyCanvas_panel::rescalePanel()
 {
     highlightThickness_ = highlightThicknessForScreen();
-    const double scale = panelScaleForScreen(panel_->startHeight());
+    const double scale = barScale();
     panel_->setMyScale(scale);
     buttonActions_->setSpaceBetweenButtons(GAP * scale);
     for (const auto& button : controls_->allButtons) {
@@ -376,6 +387,11 @@ void kyCanvas_panel::rescalePanel()
     }
     placeCloseButton(scale);
     positionButtons();
+}
+
+double kyCanvas_panel::barScale() const
+{
+    return panelScaleFor(panel_->startHeight(), previousSideStuck_);
 }
 
 void kyCanvas_panel::placeCloseButton(double panelScale)

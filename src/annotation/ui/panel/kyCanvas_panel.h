@@ -116,6 +116,8 @@ public:
     double highlightAlpha() const { return highlightAlpha_; }
 
     void rescalePanel();
+    /// The scale of the tool bar at the side it is docked to.
+    double barScale() const;
     void positionButtons();
     void makeCorrectPanelButtonsVisible();
     /// Closes both fly-out rows.

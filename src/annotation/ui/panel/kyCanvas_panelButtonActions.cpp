@@ -52,6 +52,8 @@ void kyCanvas_panelButtonActions::chooseSideToStickOn(DockSide side)
     if (side != panelLocation_)
         theHomePanel_->panel()->turnTo(side, theHomePanel_->panelOpen());
     panelLocation_ = side;
+    // The bar is centred at the length it will have there.
+    theHomePanel_->panel()->setMyScale(theHomePanel_->barScale());
     placePanel();
     placePopUps();
     if (!theHomePanel_->panelOpen())

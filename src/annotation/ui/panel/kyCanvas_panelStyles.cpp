@@ -42,6 +42,26 @@ bool setsBothFillAlphas(DrawingType mode)
     return mode == FreeDraw || mode == Line || mode == Arrow || mode == NoCursor || isMarkType(mode);
 }
 
+/// Moves an opened pop-up along its parent's axes until the whole of it lies in the window, as far as it fits: a bar
+/// across the top of a narrow window leaves its last pickers near the right edge.
+void keepInWindow(DisplayObject& popUp)
+{
+    const Ref<Stage> stage = Stage::current();
+    const Rectangle box = popUp.getBounds(stage.get());
+    const auto shiftInto = [](double start, double end, double limit) {
+        return end > limit ? max(limit - end, -start) : (start < 0 ? -start : 0);
+    };
+    const Point shift{shiftInto(box.x, box.right(), stage->stageWidth()),
+                      shiftInto(box.y, box.bottom(), stage->stageHeight())};
+    if (shift.x == 0 && shift.y == 0)
+        return;
+    const DisplayObjectContainer& parent = *popUp.parent();
+    const Point from = parent.globalToLocal({box.x, box.y});
+    const Point to = parent.globalToLocal({box.x + shift.x, box.y + shift.y});
+    popUp.setX(popUp.x() + to.x - from.x);
+    popUp.setY(popUp.y() + to.y - from.y);
+}
+
 } // namespace
 
 void kyCanvas_panel::setDefaultThicknesses()
@@ -70,6 +90,8 @@ void kyCanvas_panel::changeDrawingColour(const kyEvent& event)
 {
     if (!followPopUp(event, fillColourPicker()))
         return;
+    if (event.state() == kyState::Open)
+        keepInWindow(*colourPicker()->myPicker()->panel());
     style_.outlineColour = colourPicker()->myPicker()->getCurrentValue();
     canvas_->brush()->setColor(style_.outlineColour);
 
@@ -88,6 +110,8 @@ void kyCanvas_panel::changeFillColour(const kyEvent& event)
     const Ref<kyPickerSimple> picker = fillColourPicker()->myPicker();
     if (!isLying(previousSideStuck_))
         picker->panel()->setX(colourPicker()->myPicker()->panel()->x());
+    if (event.state() == kyState::Open)
+        keepInWindow(*picker->panel());
     style_.fillColour = picker->getCurrentValue();
     canvas_->brush()->setFillColour(style_.fillColour);
 

@@ -47,7 +47,7 @@ void App::runWaitingResize()
 
 void App::initiateResize(const Ref<Event>& event)
 {
-    // The start-up goes on from the resize timer, so its own resize must arm that whatever the window's shape.
+    // The start-up goes on from the resize timer, so its own resize must arm that whatever the window's size.
     const bool isStartUp = !event && buildingForFirstTime_;
     if (!stage() || !(isStartUp || acceptsStageSize()))
         return;
@@ -68,12 +68,13 @@ void App::initiateResize(const Ref<Event>& event)
     resizeInProgress_ = false;
 }
 
+/// A window of any shape is laid out, taller than wide as well, once it has room for a few buttons each way.
 bool App::acceptsStageSize() const
 {
     const double width = stage()->stageWidth();
     const double height = stage()->stageHeight();
     const int button = SystemUtil::getButtonSize();
-    return width > FEWEST_BUTTONS_ACROSS * button && height > FEWEST_BUTTONS_DOWN * button && width >= height;
+    return width > FEWEST_BUTTONS_ACROSS * button && height > FEWEST_BUTTONS_DOWN * button;
 }
 
 void App::recordStageSize()

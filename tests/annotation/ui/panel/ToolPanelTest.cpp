@@ -105,6 +105,48 @@ TEST_F(ToolPanelTest, OnAShortWindowTheFillPopUpAndItsSliderStayAboveTheBottomEd
     }
 }
 
+TEST_F(ToolPanelTest, AWindowShorterThanTheBarAlongItsSideShrinksTheBarToFitAndGivesItBackLater)
+{
+    // Half of a netbook's screen, with the bar across the bottom where it starts; then the window grows again.
+    const double fullScale = layer->panel()->myScale();
+    resize(512, 600);
+    for (const DockSide side : SIDES) {
+        SCOPED_TRACE(Value(side).text());
+        layer->chooseSideToStickOn(side);
+        chooseTool(DrawingType::Oval);
+        const Rectangle bar = layer->panel()->thePanel()->getRect(stage());
+        if (isLying(side))
+            EXPECT_TRUE(bar.x >= 0 && bar.right() <= 512) << bar.x << " to " << bar.right();
+        else
+            EXPECT_TRUE(bar.y >= 0 && bar.bottom() <= 600) << bar.y << " to " << bar.bottom();
+        EXPECT_TRUE(isReachable(controls().cursorButtonPanel));
+        EXPECT_TRUE(isReachable(controls().trashButton));
+    }
+    layer->chooseSideToStickOn(DockSide::Bottom);
+    resize(1280, 800);
+    layer->chooseSideToStickOn(DockSide::Bottom);
+    EXPECT_DOUBLE_EQ(layer->panel()->myScale(), fullScale);
+}
+
+TEST_F(ToolPanelTest, InAWindowTallerThanWideThePopUpsOfABarAcrossItStayInside)
+{
+    restartWith({.width = 600, .height = 800});
+    for (const DockSide side : {DockSide::Top, DockSide::Bottom}) {
+        SCOPED_TRACE(Value(side).text());
+        layer->chooseSideToStickOn(side);
+        chooseTool(DrawingType::Oval);
+        for (const auto& button : std::vector<Ref<PickerButton>>{layer->colourPicker(), layer->fillColourPicker()}) {
+            click(swatchOf(button));
+            ASSERT_TRUE(isShown(button->myPicker()->panel()));
+            const Rectangle box = button->myPicker()->panel()->getBounds(stage());
+            EXPECT_TRUE(Rectangle(0, 0, 600, 800).inflated(0.5, 0.5).containsRect(box))
+                << "the pop-up spans " << box.x << ", " << box.y << " to " << box.right() << ", " << box.bottom();
+            click(swatchOf(button));
+            settle();
+        }
+    }
+}
+
 TEST_F(ToolPanelTest, ScaleAndDefaultSizesFollowTheScreenAndTheZoom)
 {
     EXPECT_DOUBLE_EQ(layer->panel()->myScale(), 576.0 / 404);

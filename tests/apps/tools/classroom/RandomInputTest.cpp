@@ -234,8 +234,7 @@ protected:
             tap(button);
     }
 
-    /// Whether a press on the object reaches it, rather than something over it or the desk beside the window: a
-    /// window taller than wide keeps the layout it had.
+    /// Whether a press on the object reaches it, rather than something over it or the desk beside the window.
     bool reachable(const Ref<DisplayObject>& object) const
     {
         const Point place = Spot(object).point;

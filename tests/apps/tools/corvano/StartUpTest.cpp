@@ -8,6 +8,7 @@
 #include "core/ui/lists/List1.h"
 #include "platform/time/Scheduler.h"
 #include "platform/xml/XML.h"
+#include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 
 #include <fstream>
@@ -28,13 +29,37 @@ TEST_F(CorvanoStartUp, OpensTheCashDrawerWithEveryValueButFiftyCents)
     saveShot("corvano-start");
 }
 
-TEST_F(CorvanoStartUp, AWindowTallerThanWideStillGetsThroughTheStartUp)
+TEST_F(CorvanoStartUp, AWindowTallerThanWideGetsThroughTheStartUp)
 {
     startTool({.width = 700, .height = 1000});
     EXPECT_TRUE(drawer()->isOpen());
     EXPECT_EQ(descriptions(), std::vector<std::string>{App_History::INITIAL_STATE});
     dragOut(25, {400, 500});
     EXPECT_EQ(workspace()->currencies().size(), 1U);
+}
+
+TEST_F(CorvanoStartUp, AWindowSnappedToHalfTheDesktopHoldsTheWholeLayoutAndTheMoneyAndTurnsBack)
+{
+    startTool({.width = 1920, .height = 1080});
+    dragOut(25, {1000, 500});
+    dragOut(100, {1700, 400});
+    dragOut(10000, {1600, 900});
+    const std::vector<Rectangle> landscape = fixedPanelBoxes(*tool());
+
+    resize(960, 1040);
+    advance(2s);
+    std::vector<Ref<DisplayObject>> laidOut{workspace()->grid(), drawer()->toggle()};
+    for (const Ref<Corvano_CurrencyLabelled>& currency : workspace()->currencies())
+        laidOut.push_back(currency);
+    expectLaidOutInsideWindow(*this, *tool(), laidOut, "snapped to half the desktop");
+    EXPECT_EQ(workspace()->currencies().size(), 3U);
+    EXPECT_EQ(workspace()->getBounds(stage()).bottom(), 1040 - tool()->margin())
+        << "the workspace reaches down to the window's bottom margin";
+
+    resize(1920, 1080);
+    advance(2s);
+    EXPECT_EQ(fixedPanelBoxes(*tool()), landscape) << "the panels go back where they stood";
+    expectLaidOutInsideWindow(*this, *tool(), {workspace()->grid()}, "turned back");
 }
 
 TEST_F(CorvanoStartUp, TheStartDocumentOpensOnceTheStartUpIsOverAndLaterResizesLeaveTheWorkAlone)

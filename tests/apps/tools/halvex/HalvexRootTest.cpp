@@ -162,12 +162,14 @@ TEST_F(HalvexResizeTest, RecordsTheBumpWhenAShrinkMovesElements)
     EXPECT_EQ(entry->objectCollectionsArray->size(), 2u);
 }
 
-TEST_F(HalvexResizeTest, ResizesItsElementsEvenWhenTheKitRefusesAPortraitStage)
+TEST_F(HalvexResizeTest, LaysOutAStageTallerThanWideAndSizesItsElementsForIt)
 {
     resize(600, 800);
     advance(100ms);
     EXPECT_EQ(tool->lastMaxElementSize(), 34);
     EXPECT_EQ(tool->toolSettings()->elementSize(), 34);
+    EXPECT_EQ(tool->workspace()->drawWidth(), 600 - 2 * tool->margin());
+    EXPECT_EQ(tool->workspace()->drawHeight(), 800 - 2 * tool->margin());
 }
 
 TEST_F(HalvexResizeTest, RefusesAStageOfThreeHundredPixelsOnceTheCheckIsOn)

@@ -31,6 +31,7 @@
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/panels/Halvex_TotalTallyButtonPanel.h"
+#include "apps/tools/halvex/workspace/Halvex_Workspace.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/dialogs/Pavito_ButtonTitleAndIcon1.h"
 #include "apps/tools/pavito/dialogs/Pavito_OpeningDialog.h"
@@ -41,6 +42,7 @@
 #include "apps/tools/pavito/drawer/Pavito_SelectionPanel.h"
 #include "apps/tools/pavito/settings/Pavito_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Tile.h"
+#include "core/display/grids/Grid1.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/CloseButton1.h"
@@ -54,6 +56,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
+#include "tests/apps/tools/ControlsInView.h"
 #include "tests/support/StageTest.h"
 
 #include <cstdlib>
@@ -63,7 +66,13 @@ namespace {
 
 enum class Tool { pavito, corvano };
 
-/// One way a user meets a program: which, in which language, in what window and at what pixel density.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// One way a user meets a program: which, in which language, in what window and at what pixel density, and the
+/// window it was started in when that was another one, as a window snapped to half the desktop or a tablet turned.
 struct Look {
     const char* name;
     Tool tool;
@@ -71,7 +80,13 @@ struct Look {
     int height;
     bool french = false;
     double pixelRatio = 1;
+    WindowSize startedIn = {};
 };
+
+constexpr WindowSize DESKTOP{1920, 1080};
+constexpr WindowSize TABLET_LYING{1024, 768};
+constexpr WindowSize TABLET_UPRIGHT{768, 1024};
+constexpr WindowSize NETBOOK{1024, 600};
 
 constexpr Look LOOKS[] = {
     {"pavito-800x600-fr", Tool::pavito, 800, 600, true},
@@ -83,6 +98,14 @@ constexpr Look LOOKS[] = {
     {"pavito-1920x1080-fr", Tool::pavito, 1920, 1080, true},
     {"pavito-2560x1080-en", Tool::pavito, 2560, 1080},
     {"pavito-1366x768-fr-x2", Tool::pavito, 1366, 768, true, 2},
+    {"pavito-960x1040-en", Tool::pavito, 960, 1040, false, 1, DESKTOP},
+    {"pavito-960x1040-fr", Tool::pavito, 960, 1040, true, 1, DESKTOP},
+    {"pavito-768x1024-en", Tool::pavito, 768, 1024, false, 1, TABLET_LYING},
+    {"pavito-768x1024-fr", Tool::pavito, 768, 1024, true},
+    {"pavito-600x800-en", Tool::pavito, 600, 800},
+    {"pavito-600x800-fr", Tool::pavito, 600, 800, true, 1, DESKTOP},
+    {"pavito-1024x768-fr", Tool::pavito, 1024, 768, true, 1, TABLET_UPRIGHT},
+    {"pavito-512x600-en", Tool::pavito, 512, 600, false, 1, NETBOOK},
     {"corvano-800x600-en", Tool::corvano, 800, 600},
     {"corvano-1024x600-en", Tool::corvano, 1024, 600},
     {"corvano-1024x600-fr", Tool::corvano, 1024, 600, true},
@@ -92,19 +115,30 @@ constexpr Look LOOKS[] = {
     {"corvano-1920x1080-fr", Tool::corvano, 1920, 1080, true},
     {"corvano-2560x1080-fr", Tool::corvano, 2560, 1080, true},
     {"corvano-1366x768-en-x2", Tool::corvano, 1366, 768, false, 2},
+    {"corvano-960x1040-en", Tool::corvano, 960, 1040, false, 1, DESKTOP},
+    {"corvano-960x1040-fr", Tool::corvano, 960, 1040, true, 1, DESKTOP},
+    {"corvano-768x1024-en", Tool::corvano, 768, 1024},
+    {"corvano-768x1024-fr", Tool::corvano, 768, 1024, true, 1, TABLET_LYING},
+    {"corvano-600x800-en", Tool::corvano, 600, 800, false, 1, DESKTOP},
+    {"corvano-600x800-fr", Tool::corvano, 600, 800, true},
+    {"corvano-1024x768-en", Tool::corvano, 1024, 768, false, 1, TABLET_UPRIGHT},
+    {"corvano-512x600-fr", Tool::corvano, 512, 600, true, 1, NETBOOK},
 };
 
 constexpr older::DockSide SIDES[] = {older::DockSide::Left, older::DockSide::Right, older::DockSide::Top,
                                      older::DockSide::Bottom};
 
-/// Walks through every screen and dialog of a program as a new user would, checks that each one shows whole inside
-/// the window, and, with VELMORA_SHEETS naming a folder, saves a picture of each there to be looked at.
+/// Walks through every screen and dialog of a program as a new user would, checks that each one, with the panels, the
+/// bin and the grid behind it, shows whole inside the window, and, with VELMORA_SHEETS naming a folder, saves a picture
+/// of each there to be looked at.
 class LooksTest : public StageTest, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override
     {
         const Look& look = GetParam();
-        TestStageOptions options{.width = look.width, .height = look.height};
+        const bool turned = look.startedIn.width > 0;
+        TestStageOptions options{.width = turned ? look.startedIn.width : look.width,
+                                 .height = turned ? look.startedIn.height : look.height};
         options.screen.pixelRatio = look.pixelRatio;
         if (look.french)
             options.startParameters = {{"languageFromSWFPlayer", "fr"}};
@@ -120,6 +154,10 @@ protected:
                        root->keyboardShortcutsEnabled();
             }));
         }
+        if (turned) {
+            resize(look.width, look.height);
+            advance(2s);
+        }
     }
 
     Ref<Halvex> root() const { return as<Halvex>(App::appTarget()); }
@@ -129,6 +167,9 @@ protected:
     void shot(const std::string& step, const Ref<DisplayObject>& shown = nullptr)
     {
         advanceFrames(3);
+        // The opening dialog covers the whole window, and the shut drawer behind it.
+        if (!(pavito() && pavito()->isOpeningDialogVisible()))
+            expectLaidOutInsideWindow(*this, *root(), {root()->workspace()->grid()}, step);
         if (shown) {
             EXPECT_TRUE(isShown(shown)) << step << " does not show";
             expectInsideStage(frameOf(shown), step);
@@ -188,11 +229,22 @@ protected:
         }
         shot("drawer");
         for (int index = 0; index < 3; ++index) {
-            const Point to{stage()->stageWidth() * 0.45 + 70 * index, stage()->stageHeight() * 0.5};
-            drag(clonerOf(index), to, {}, 8);
+            drag(clonerOf(index), dropPoint(index), {}, 8);
             advance(1s);
         }
         shot("workspace");
+    }
+
+    /// Where the cloner of that index is put on the workspace: across the middle of the window, or below the drawer
+    /// where a narrow window leaves the middle under it.
+    Point dropPoint(int index) const
+    {
+        const double height = stage()->stageHeight();
+        Point to{stage()->stageWidth() * 0.45 + 70 * index, height * 0.5};
+        const Rectangle drawer = root()->selectionPanel()->getBounds(stage());
+        if (drawer.containsPoint(to))
+            to.y = (drawer.bottom() + height) / 2;
+        return to;
     }
 
     /// A cloner of the drawer: a tile or a coin or note.

@@ -1,5 +1,7 @@
 #include "tests/apps/tools/pavito/PavitoFixture.h"
 
+#include "tests/apps/tools/ControlsInView.h"
+
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
@@ -97,7 +99,7 @@ TEST_F(PavitoTest, EscapeClosesTheDialogAndRecordsTheStartOnceTheDrawerIsOpen)
     EXPECT_EQ(app->tileSettings()->colourPaletteType(), "Few");
 }
 
-TEST_F(PavitoTest, AWindowTallerThanWideStillGetsThroughTheStartUp)
+TEST_F(PavitoTest, AWindowTallerThanWideGetsThroughTheStartUp)
 {
     startPavito({.width = 700, .height = 1000});
     choose(0);
@@ -106,6 +108,37 @@ TEST_F(PavitoTest, AWindowTallerThanWideStillGetsThroughTheStartUp)
     EXPECT_THAT(descriptions(), ElementsAre(App_History::INITIAL_STATE));
     dragOut(0, 2, 2);
     EXPECT_EQ(tiles().size(), 1u);
+}
+
+TEST_F(PavitoTest, AWindowSnappedToHalfTheDesktopHoldsTheWholeLayoutAndTheTilesAndTurnsBack)
+{
+    startPavito({.width = 1920, .height = 1080});
+    choose(0);
+    const Ref<Pavito_Grid> wide = app->tileWorkspace()->ctGrid();
+    const int lastColumn = toInt(wide->maxGridX()) - 1;
+    dragOut(0, 2, 2);
+    dragOut(1, lastColumn, 3);
+    dragOut(2, lastColumn, toInt(wide->maxGridY()) - 1);
+    const std::vector<Rectangle> landscape = fixedPanelBoxes(*app);
+
+    resize(960, 1040);
+    advance(2s);
+    const Ref<Pavito_Grid> grid = app->tileWorkspace()->ctGrid();
+    std::vector<Ref<DisplayObject>> laidOut{grid, app->selectionPanel()->toggle()};
+    for (const Ref<Pavito_Tile>& tile : tiles()) {
+        laidOut.push_back(tile);
+        EXPECT_LE(tile->gridX() + 1, grid->maxGridX()) << "a tile lies beyond the grid's right edge";
+        EXPECT_LE(tile->gridY() + 1, grid->maxGridY()) << "a tile lies below the grid";
+    }
+    expectLaidOutInsideWindow(*this, *app, laidOut, "snapped to half the desktop");
+    EXPECT_EQ(tiles().size(), 3u);
+    EXPECT_EQ(app->workspace()->getBounds(stage()).bottom(), 1040 - app->margin())
+        << "the workspace reaches down to the window's bottom margin";
+
+    resize(1920, 1080);
+    advance(2s);
+    EXPECT_EQ(fixedPanelBoxes(*app), landscape) << "the panels go back where they stood";
+    expectLaidOutInsideWindow(*this, *app, {app->tileWorkspace()->ctGrid()}, "turned back");
 }
 
 TEST_F(PavitoTest, TheStartDocumentOpensOverTheOpeningDialogOnceAndLaterResizesLeaveTheWorkAlone)
