@@ -94,7 +94,7 @@ void storePhotoFile(benchmark::State& state)
 BENCHMARK(storePhotoFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 /// What a document stores of one photo-like picture of that width and height: its file, compressed, in megabytes
-/// (the document's text holds two characters for each byte). The largest pictures that are stored colour at every
+/// (the document's text holds two characters for each byte). The largest photos that are stored colour at every
 /// pixel are 2000 by 2000; a twelve-megapixel photo is larger.
 void storedPhotoLikeFile(benchmark::State& state)
 {
@@ -111,6 +111,17 @@ BENCHMARK(storedPhotoLikeFile)
     ->Args({2000, 2000})
     ->Args({300, 200})
     ->Iterations(2);
+
+/// What a document stores of one screenshot-like picture of that width and height, in megabytes, as above.
+void storedScreenshotFile(benchmark::State& state)
+{
+    const Ref<BitmapData> pixels = screenshotLike(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t length = 0;
+    for (auto _ : state)
+        length = PictureCoding::encodePicture(*pixels).size();
+    state.counters["MB stored"] = static_cast<double>(length / 2) / (1 << 20);
+}
+BENCHMARK(storedScreenshotFile)->Unit(benchmark::kMillisecond)->Args({2560, 1440})->Args({3840, 2160})->Iterations(2);
 
 } // namespace
 } // namespace velmora

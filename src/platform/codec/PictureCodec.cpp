@@ -123,7 +123,7 @@ Bytes PictureCodec::encodePng(const BitmapData& bitmap)
 Bytes PictureCodec::encodeJpeg(const BitmapData& bitmap, JpegOptions options)
 {
     ensureQtApplication();
-    Bytes file = JpegWriter::write(overWhite(toQImage(bitmap)), options.quality, options.colourAtEveryPixel);
+    Bytes file = JpegWriter::write(overWhite(toQImage(bitmap)), options);
     if (file.empty())
         throw std::runtime_error("Cannot encode a picture as jpeg");
     return file;

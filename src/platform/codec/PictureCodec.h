@@ -13,6 +13,9 @@ struct JpegOptions {
     int quality = 85;
     /// A colour for every pixel, rather than one for each square of four.
     bool colourAtEveryPixel = false;
+    /// Codes fitted to the picture, which make the file smaller but hold all of the picture's coefficients in memory
+    /// while it is written: 36 MB for a twelve-megapixel photo, which the process keeps once it has had it.
+    bool fittedCodes = false;
 };
 
 /// PNG, JPEG and GIF files to bitmaps, and bitmaps to PNG and JPEG files.

@@ -806,6 +806,15 @@ protected:
         return pages;
     }
 
+    /// How far apart two pixels are over their three colours, in levels of 255 added up.
+    static int colourDifference(std::uint32_t before, std::uint32_t after)
+    {
+        int total = 0;
+        for (const int shift : {0, 8, 16})
+            total += std::abs(static_cast<int>((before >> shift) & 0xFF) - static_cast<int>((after >> shift) & 0xFF));
+        return total;
+    }
+
     /// The mean absolute difference of two pictures of one size over every pixel's three colours, in levels of 255.
     static double meanDifference(const BitmapData& shown, const BitmapData& reopened)
     {
@@ -815,13 +824,8 @@ protected:
             return 255;
         double total = 0;
         for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const std::uint32_t before = shown.getPixel32(x, y);
-                const std::uint32_t after = reopened.getPixel32(x, y);
-                for (const int shift : {0, 8, 16})
-                    total += std::abs(static_cast<int>((before >> shift) & 0xFF) -
-                                      static_cast<int>((after >> shift) & 0xFF));
-            }
+            for (int x = 0; x < shown.width(); ++x)
+                total += colourDifference(shown.getPixel32(x, y), reopened.getPixel32(x, y));
         }
         return total / (3.0 * shown.width() * shown.height());
     }
@@ -870,6 +874,42 @@ protected:
         const double median = (differences[(differences.size() - 1) / 2] + differences[differences.size() / 2]) / 2;
         EXPECT_LT(median, 1.5) << testing::PrintToString(each);
         EXPECT_LT(differences.back(), 8) << testing::PrintToString(each);
+    }
+
+    /// The mean difference over the pixels that are not the white page, where words and bars are.
+    static double meanDifferenceOfInk(const BitmapData& shown, const BitmapData& reopened)
+    {
+        double total = 0;
+        int inked = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const std::uint32_t before = shown.getPixel32(x, y);
+                if ((before & 0xFFFFFF) == 0xFFFFFF)
+                    continue;
+                total += colourDifference(before, reopened.getPixel32(x, y));
+                ++inked;
+            }
+        }
+        return inked == 0 ? 255 : total / (3.0 * inked);
+    }
+
+    /// A screenshot of a large screen, saved and opened again, shows its words and bars as closely as a small
+    /// picture does.
+    void largeScreenshotsKeepTheirLooks()
+    {
+        const Ref<ImageContainer1> picture =
+            insert(writeFile("screenshot.png", PictureCodec::encodePng(*screenshotLike(2560, 1440))));
+        ASSERT_TRUE(picture && picture->bitmap());
+        const Ref<BitmapData> shown = picture->bitmap();
+        saveAs("screenshot.xml");
+        startAgain();
+        openOrImport("screenshot.xml", false);
+        const Ref<ImageContainer1> reopened = ImageCatalog::instance().pictureOf(0);
+        ASSERT_TRUE(reopened && reopened->bitmap());
+        EXPECT_TRUE(storedAsJpeg(reopened->imageFileID()));
+        ASSERT_EQ(reopened->bitmap()->width(), shown->width());
+        ASSERT_EQ(reopened->bitmap()->height(), shown->height());
+        EXPECT_LT(meanDifferenceOfInk(*shown, *reopened->bitmap()), 1.5);
     }
 
     /// The numbers of the pictures in a saved document, each with the text it was written in: those of the records,

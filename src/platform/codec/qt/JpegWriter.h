@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/codec/PictureCodec.h"
 #include "platform/object/Numbers.h"
 
 #include <QImage>
@@ -11,7 +12,7 @@ namespace velmora {
 class JpegWriter {
 public:
     /// The picture, as an opaque baseline JPEG file; empty if libjpeg refuses it.
-    static Bytes write(const QImage& image, int quality, bool colourAtEveryPixel);
+    static Bytes write(const QImage& image, JpegOptions options);
 };
 
 } // namespace velmora

@@ -84,6 +84,11 @@ TEST_F(CorvanoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
     sizeStepWithScalingOff([this] { growCurrency(); });
 }
 
+TEST_F(CorvanoPictures, PictureNumbersOpenedOverAnExampleAreSavedToAThousandth)
+{
+    savePictureNumbersToThousandths(std::string(VELMORA_SOURCE_DIR) + "/includedFiles/corvano/MakingChange.corvano");
+}
+
 TEST_F(CorvanoPictures, AtTheWindowsCornerAPictureKeepsItsHandlesAndCopyButtonInView)
 {
     keepTheControlsInView();

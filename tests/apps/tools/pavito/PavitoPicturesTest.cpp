@@ -100,6 +100,11 @@ TEST_F(PavitoPictures, OpaquePicturesLookAfterAnOpenAsTheyDidWhenInserted)
     opaquePicturesKeepTheirLooks();
 }
 
+TEST_F(PavitoPictures, ALargeScreenshotLooksAfterAnOpenAsItDidWhenInserted)
+{
+    largeScreenshotsKeepTheirLooks();
+}
+
 TEST_F(PavitoPictures, PictureNumbersOpenedOverAnExampleAreSavedToAThousandth)
 {
     savePictureNumbersToThousandths(std::string(VELMORA_SOURCE_DIR) + "/includedFiles/Pavito/Bar Graph.pavito");

@@ -19,11 +19,20 @@ constexpr double SMALLEST_SIZE = 0.001;
 
 /// A small picture is mostly a drawing, a diagram or a page of text, shown near its own size, where colour that is
 /// shared between neighbouring pixels blurs every coloured edge: each pixel keeps its own, and the quality keeps it
-/// within a level or two of what was inserted.
-constexpr JpegOptions SMALL_PICTURE{.quality = 95, .colourAtEveryPixel = true};
-/// A larger one is a photo, shown a few times smaller than it is, where neither shows: it is kept as compactly as a
-/// phone keeps it, since five of them are a document's bulk.
-constexpr JpegOptions LARGE_PICTURE{};
+/// within a level or two of what was inserted. Codes fitted to the picture make its file smaller for little memory.
+constexpr JpegOptions SMALL_PICTURE{.quality = 95, .colourAtEveryPixel = true, .fittedCodes = true};
+/// A larger drawing, such as a screenshot of a whole screen, is kept as sharply; it is mostly flat colour, which
+/// costs little whatever the quality.
+constexpr JpegOptions LARGE_DRAWING{.quality = 95, .colourAtEveryPixel = true};
+/// A larger photo is shown a few times smaller than it is, where neither shows: it is kept as compactly as a phone
+/// keeps it, since five of them are a document's bulk.
+constexpr JpegOptions LARGE_PHOTO{};
+
+/// A drawing repeats the colour of the pixel to its left in at least this share of its pixels; a photo's grain leaves
+/// few such pixels. A photo taken for a drawing is only stored larger than it need be.
+constexpr double DRAWING_FLAT_SHARE = 0.5;
+/// Every so many rows are looked at, which is plenty to tell a drawing from a photo.
+constexpr int ROWS_LOOKED_AT = 8;
 
 /// NaN and the infinities lie beyond too.
 std::optional<double> finiteNumber(const Value& value)
@@ -142,6 +151,30 @@ std::optional<PictureStepEntry> readEntry(const Value& saved, int recordCount)
     if (entry["initialValues"].isRecord())
         result.initialValues = PictureCoding::readRecord(entry["initialValues"], *ID);
     return result;
+}
+
+/// Whether the picture is mostly flat colour, as drawings, diagrams, text and screenshots are.
+bool isDrawing(const BitmapData& bitmap)
+{
+    std::int64_t looked = 0;
+    std::int64_t repeated = 0;
+    for (int y = 0; y < bitmap.height(); y += ROWS_LOOKED_AT) {
+        std::uint32_t left = bitmap.getPixel32(0, y);
+        for (int x = 1; x < bitmap.width(); ++x) {
+            const std::uint32_t pixel = bitmap.getPixel32(x, y);
+            repeated += pixel == left ? 1 : 0;
+            left = pixel;
+            ++looked;
+        }
+    }
+    return looked > 0 && static_cast<double>(repeated) >= DRAWING_FLAT_SHARE * static_cast<double>(looked);
+}
+
+JpegOptions jpegOptionsFor(const BitmapData& bitmap, bool small)
+{
+    if (small)
+        return SMALL_PICTURE;
+    return isDrawing(bitmap) ? LARGE_DRAWING : LARGE_PHOTO;
 }
 
 } // namespace
@@ -287,7 +320,7 @@ std::string PictureCoding::encodePicture(const BitmapData& bitmap)
         bitmap.width() <= ImageFileCatalog::MAX_PNG_SIDE && bitmap.height() <= ImageFileCatalog::MAX_PNG_SIDE;
     if (small && bitmap.transparent())
         return toByteText(Deflate::compress(PictureCodec::encodePng(bitmap)));
-    return toByteText(Deflate::compress(PictureCodec::encodeJpeg(bitmap, small ? SMALL_PICTURE : LARGE_PICTURE)));
+    return toByteText(Deflate::compress(PictureCodec::encodeJpeg(bitmap, jpegOptionsFor(bitmap, small))));
 }
 
 Ref<BitmapData> PictureCoding::decodePicture(std::string_view text)

@@ -30,7 +30,7 @@ struct PictureCoding {
     static std::optional<Bytes> fromByteText(std::string_view text);
 
     /// PNG with transparency up to `ImageFileCatalog::MAX_PNG_SIDE` on both sides, otherwise JPEG, which keeps
-    /// pictures up to that size more closely than larger ones; compressed.
+    /// pictures up to that size, and larger drawings, more closely than larger photos; compressed.
     static std::string encodePicture(const BitmapData& bitmap);
     /// Empty when the text is no picture, inflates to more than `MAX_FILE_BYTES`, or is too large to decode.
     static Ref<BitmapData> decodePicture(std::string_view text);
