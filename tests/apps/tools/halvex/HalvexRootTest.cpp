@@ -515,6 +515,43 @@ TEST_F(HalvexHistoryTest, TakesFromADocumentOnlyTheSettingsThatSavingWrites)
     EXPECT_LE(settings->objectZoomFactor(), highest);
 }
 
+// A document that opens at its saved step is taken at its word; a damaged step still leaves a whole step within the
+// window's bounds, after the open and through undo and redo.
+TEST_F(HalvexHistoryTest, ADamagedSizeStepOpensAsAWholeStepWithinTheWindowsBounds)
+{
+    tool->addElement(2, 3);
+    tool->addToHistory("add");
+    const XML document = tool->appHistory()->buildDocument();
+    const Ref<Halvex_Settings> settings = tool->toolSettings();
+    const auto expectSound = [&](const char* when) {
+        const double step = settings->objectZoomFactor();
+        EXPECT_EQ(step, std::round(step)) << when;
+        EXPECT_EQ(settings->sizeStepperMin(), std::round(settings->sizeStepperMin())) << when;
+        EXPECT_GE(step, settings->sizeStepperMin()) << when;
+        EXPECT_LE(step, settings->sizeStepperMax()) << when;
+    };
+
+    for (const double damaged : {12.5, -3.25, 1e300, -1e300, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(damaged);
+        Record saved = XMLMapping::xml2obj(document)->record();
+        saved["workspaceLoadSettings"].record().set("objectZoomFactor", damaged);
+        for (const Value& state : saved["stateArray"].list()) {
+            if (Record entrySettings = state["settings"].record(); entrySettings.has("objectZoomFactor"))
+                entrySettings.set("objectZoomFactor", damaged);
+        }
+        tool->loadHandler(XMLMapping::obj2xml(tool->appHistory()->toolTagString(), saved));
+        advance(2s);
+        ASSERT_EQ(tool->workspace()->objectLayer()->numChildren(), 1);
+        expectSound("opened");
+        ASSERT_TRUE(tool->appHistory()->undo());
+        advance(2s);
+        expectSound("undone");
+        ASSERT_TRUE(tool->appHistory()->redo());
+        advance(2s);
+        expectSound("redone");
+    }
+}
+
 TEST_F(HalvexHistoryTest, AnImportThatDoesNotFitRecordsItsSizeStepBeforeItsOwnEntry)
 {
     tool->addElement(2, 3);

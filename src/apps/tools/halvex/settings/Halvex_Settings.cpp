@@ -128,12 +128,13 @@ bool Halvex_Settings::isRestoringRecordedStep() const
 
 // A step that a document or a history entry holds was shown once; counted in whole steps from the present one it
 // could land elsewhere, so it is taken within the window's bounds as it stands, and the steps are aligned on it.
+// Only whole steps are ever shown: a damaged document's fraction goes to the nearest one.
 void Halvex_Settings::restoreRecordedStep(double step)
 {
     const Ref<Halvex> root = toolTarget_;
     root->setMaxElementSize();
     root->setMinElementSize();
-    objectZoomFactorValue_->setValue(step);
+    objectZoomFactorValue_->setValue(std::round(step));
     objectZoomFactorValue_->setMaxMinFromTool(root);
 }
 
