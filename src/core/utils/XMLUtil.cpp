@@ -105,7 +105,14 @@ void XMLUtil::handleLoaded()
         hooks_.imageHandler(address_);
         return;
     }
-    std::optional<XML> parsed = XML::parse(finished->text(), documentLimits());
+    if (!isWithinLimits(finished->text())) {
+        fail(FileError::XMLError);
+        return;
+    }
+    // The download is let go of before the tree is built, so that the document is not held twice while it is read.
+    std::string text(finished->text());
+    finished->takeData();
+    std::optional<XML> parsed = XML::parse(std::move(text), documentLimits());
     if (!parsed) {
         fail(FileError::XMLError);
         return;
