@@ -4,10 +4,12 @@
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "core/utils/XMLUtil.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
+#include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "tests/apps/tools/pavito/PavitoFixture.h"
@@ -208,10 +210,10 @@ private:
 const std::string KEY = "<key@@I@@>1</key@@I@@>\n";
 const std::string VALUE = "<_@@I@@>1</_@@I@@>\n";
 
-/// A picture file whose bytes are as long as a picture may inflate to, all of them zero.
+/// A picture file of a megabyte, two as text, all of its bytes zero: far fewer of them than allowed fill a file.
 std::string largePictureFile()
 {
-    constexpr std::size_t BYTES = std::size_t{32} << 20;
+    constexpr std::size_t BYTES = std::size_t{1} << 20;
     std::string bytes;
     bytes.reserve(2 * BYTES);
     for (std::size_t i = 0; i < BYTES; ++i)
@@ -257,10 +259,13 @@ const std::vector<Kind>& kinds()
     return all;
 }
 
-/// A kind, and whether its document keeps to the memory that reading may take or goes on to the file limit.
-using KindAndSize = std::tuple<std::size_t, bool>;
+/// How the document comes: as a file handed over, or from an address, which is downloaded before it is read.
+enum class Road { Dropped, Address };
 
-class DocumentsAtTheLimit : public PavitoTest, public testing::WithParamInterface<KindAndSize> {
+/// A kind, whether its document keeps to the memory that reading may take or goes on to the file limit, and its road.
+using KindSizeAndRoad = std::tuple<std::size_t, bool, Road>;
+
+class DocumentsAtTheLimit : public PavitoTest, public testing::WithParamInterface<KindSizeAndRoad> {
 protected:
     /// The document of a short lesson with tiles, a picture and a drawing, whose lists are then filled.
     XML lesson()
@@ -287,10 +292,21 @@ protected:
         return app->appHistory()->buildDocument();
     }
 
-    /// Hands the file over and lets the load end; the alert, if the document was refused.
-    Ref<AlertDialog> drop(const File& file)
+    /// Hands the file over as the file manager does, or types its address into the address dialog, and lets the load
+    /// end; the alert, if the document was refused.
+    Ref<AlertDialog> open(const File& file, Road road)
     {
-        EXPECT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
+        if (road == Road::Dropped) {
+            EXPECT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
+        } else {
+            key(KeyCode::O, {.shift = true, .ctrl = true});
+            advance(1s);
+            EXPECT_TRUE(findShown<InputDialogBox1>());
+            // In place of the example address that the dialog offers.
+            key(KeyCode::A, {.ctrl = true});
+            type("file://" + file.nativePath());
+            key(KeyCode::ENTER);
+        }
         // The lesson is work that the open would lose.
         EXPECT_TRUE(advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, 5s));
         if (const Ref<App_WarningDialog> warning = findShown<App_WarningDialog>())
@@ -306,7 +322,7 @@ protected:
 
 TEST_P(DocumentsAtTheLimit, DISABLED_OpensOrIsRefusedUnderAGigabyte)
 {
-    const auto [kindIndex, keepsToMemory] = GetParam();
+    const auto [kindIndex, keepsToMemory, road] = GetParam();
     const Kind& kind = kinds().at(kindIndex);
     const File file = File::documentsDirectory().resolvePath("limit.pavito");
     ASSERT_TRUE(File::documentsDirectory().createDirectory());
@@ -324,7 +340,7 @@ TEST_P(DocumentsAtTheLimit, DISABLED_OpensOrIsRefusedUnderAGigabyte)
         GTEST_SKIP() << "the system keeps the memory peak of the process";
     const ProcessMemory start = ProcessMemory::now();
     const auto began = std::chrono::steady_clock::now();
-    const Ref<AlertDialog> alert = drop(file);
+    const Ref<AlertDialog> alert = open(file, road);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     const ProcessMemory end = ProcessMemory::now();
     const std::string alertText = alert ? find<TextField1>(alert)->text() : "";
@@ -332,8 +348,9 @@ TEST_P(DocumentsAtTheLimit, DISABLED_OpensOrIsRefusedUnderAGigabyte)
                                 : alertText.find("Not an XML File.") != std::string::npos ? "refused unread"
                                                                                           : "refused as unsound";
     std::cout << std::fixed << std::setprecision(1) << "[ at the limit ] " << kind.what
-              << (keepsToMemory ? "" : ", up to the file limit") << ": " << size / 1048576.0 << " MB, " << outcome
-              << ", peak " << end.peak << " MB (from " << start.resident << "), " << took.count() << " s\n";
+              << (keepsToMemory ? "" : ", up to the file limit") << (road == Road::Address ? ", from an address" : "")
+              << ": " << size / 1048576.0 << " MB, " << outcome << ", peak " << end.peak << " MB (from "
+              << start.resident << "), " << took.count() << " s\n";
     EXPECT_LT(end.peak, MOST_PEAK_MB);
     if (alert) {
         EXPECT_THAT(find<TextField1>(alert)->text(), testing::HasSubstr("File Operation Failed."));
@@ -345,7 +362,8 @@ TEST_P(DocumentsAtTheLimit, DISABLED_OpensOrIsRefusedUnderAGigabyte)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DocumentsAtTheLimit,
-                         testing::Combine(testing::Range<std::size_t>(0, kinds().size()), testing::Bool()));
+                         testing::Combine(testing::Range<std::size_t>(0, kinds().size()), testing::Bool(),
+                                          testing::Values(Road::Dropped, Road::Address)));
 
 } // namespace
 } // namespace velmora
