@@ -12,14 +12,17 @@ constexpr Milliseconds PAUSE_AFTER_LOAD = 500ms;
 
 // Each limit is far above what the programs make. The memory that reading may hold is what keeps any document
 // that a file can hold under a gigabyte; the counts only refuse sooner what no program writes.
-/// With the program itself this stays under a gigabyte. It lets through over two million elements, where a long
-/// lesson has some tens of thousands, or a quarter of a gigabyte of pictures.
-constexpr std::size_t MOST_MEMORY = std::size_t{768} << 20;
+/// With the program itself, and with the most elements, drawings and pictures shown, this stays under a gigabyte. It
+/// lets through about two million elements, where a long lesson has some tens of thousands, or a fifth of a gigabyte
+/// of pictures.
+constexpr std::size_t MOST_MEMORY = std::size_t{640} << 20;
 /// Keys of any one record and items of any other list: the largest record a program writes has 40 keys.
 constexpr std::size_t MOST_ITEMS = 1'000;
 constexpr std::size_t MOST_STATES = 100'000;
-constexpr std::size_t MOST_ELEMENTS = 50'000;
-constexpr std::size_t MOST_DRAWINGS = 100'000;
+/// Each element on the workspace costs its display, some kilobytes.
+constexpr std::size_t MOST_ELEMENTS = 25'000;
+/// Each drawing costs its display, some kilobytes even for a dot.
+constexpr std::size_t MOST_DRAWINGS = 20'000;
 /// A freehand stroke gains a segment a frame: this is over a quarter of an hour of drawing without a pause.
 constexpr std::size_t MOST_SEGMENTS = 100'000;
 /// Each placed picture costs its display, so that far fewer than the other records are allowed.

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <malloc.h>
 
 // Documents as large as a file may be, each filled with one kind of repeated record, handed over as the file manager
 // hands them; each must open or be refused with the alert while the whole program stays under a gigabyte. They take
@@ -208,6 +209,10 @@ private:
 };
 
 const std::string KEY = "<key@@I@@>1</key@@I@@>\n";
+/// The least that a drawing can be, which costs the most for its text.
+const std::string STROKE =
+    "<_@@I@@annotationArray><drawingType>___CDATAFree_Draw</drawingType><x>@@I@@</x><y>9</y><pa><_0pa><_0>0</_0>"
+    "<_1>0</_1><_2>9</_2><_3>9</_3></_0pa></pa><_width>9</_width><_height>9</_height></_@@I@@annotationArray>\n";
 const std::string VALUE = "<_@@I@@>1</_@@I@@>\n";
 
 /// A picture file of a megabyte, two as text, all of its bytes zero: far fewer of them than allowed fill a file.
@@ -242,6 +247,14 @@ const std::vector<Kind>& kinds()
         {"history states after the most elements", {{"stateArray", "_1stateArray"}}, "", "elements"},
         {"keys of an element", {{"elementsArray"}, {""}}, KEY},
         {"drawings", {{"annotationArray"}}},
+        {"strokes of one segment", {{"annotationArray"}}, STROKE},
+        {"history states after the most strokes", {{"stateArray", "_1stateArray"}}, "", "strokes of one segment"},
+        {"strokes after the most pictures", {{"annotationArray"}}, STROKE, "pictures"},
+        {"elements after the most pictures and strokes", {{"elementsArray"}}, "", "strokes after the most pictures"},
+        {"history states after the most of all that shows",
+         {{"stateArray", "_1stateArray"}},
+         "",
+         "elements after the most pictures and strokes"},
         {"keys of a drawing", {{"annotationArray"}, {""}}, KEY},
         {"segments of a drawing", {{"annotationArray"}, {"pa"}}},
         {"values of a segment", {{"annotationArray"}, {"pa"}, {""}}, VALUE},
@@ -292,6 +305,20 @@ protected:
         return app->appHistory()->buildDocument();
     }
 
+    /// The lesson, with the kinds that this one comes after filled first, each up to its limits.
+    XML documentBefore(const Kind& kind, const File& scratch)
+    {
+        if (!kind.after)
+            return lesson();
+        const auto first = std::ranges::find_if(
+            kinds(), [&](const Kind& other) { return std::string_view(other.what) == kind.after; });
+        EXPECT_NE(first, kinds().end()) << kind.after;
+        if (first == kinds().end())
+            return lesson();
+        LimitDocument(documentBefore(*first, scratch), *first).write(scratch);
+        return XML::parse(scratch.readText().value_or("")).value_or(XML{});
+    }
+
     /// Hands the file over as the file manager does, or types its address into the address dialog, and lets the load
     /// end; the alert, if the document was refused.
     Ref<AlertDialog> open(const File& file, Road road)
@@ -326,16 +353,10 @@ TEST_P(DocumentsAtTheLimit, DISABLED_OpensOrIsRefusedUnderAGigabyte)
     const Kind& kind = kinds().at(kindIndex);
     const File file = File::documentsDirectory().resolvePath("limit.pavito");
     ASSERT_TRUE(File::documentsDirectory().createDirectory());
-    XML document = lesson();
-    if (kind.after) {
-        const auto first = std::ranges::find_if(
-            kinds(), [&](const Kind& other) { return std::string_view(other.what) == kind.after; });
-        ASSERT_NE(first, kinds().end());
-        LimitDocument(std::move(document), *first).write(file);
-        document = XML::parse(file.readText().value_or("")).value_or(XML{});
-    }
-    const std::size_t size = LimitDocument(std::move(document), kind).write(file, keepsToMemory);
+    const std::size_t size = LimitDocument(documentBefore(kind, file), kind).write(file, keepsToMemory);
     const std::vector<std::string> before = descriptions();
+    // What making the document took goes back to the system, so that the peak is the reading's.
+    malloc_trim(0);
     if (!ProcessMemory::clearPeak())
         GTEST_SKIP() << "the system keeps the memory peak of the process";
     const ProcessMemory start = ProcessMemory::now();
