@@ -10,27 +10,47 @@ namespace {
 constexpr Milliseconds PAUSE_BEFORE_CONFIRMATION = 100ms;
 constexpr Milliseconds PAUSE_AFTER_LOAD = 500ms;
 
-/// Items of any one list or keys of any one record; a freehand path is the longest list a lesson makes.
-constexpr std::size_t MOST_ITEMS = 1'000'000;
+// Each limit is far above what the programs make. The memory that reading may hold is what keeps any document
+// that a file can hold under a gigabyte; the counts only refuse sooner what no program writes.
+/// With the program itself, and with the most elements, drawings and pictures shown, this stays under a gigabyte. It
+/// lets through about two million elements, where a long lesson has some tens of thousands, or a fifth of a gigabyte
+/// of pictures.
+constexpr std::size_t MOST_MEMORY = std::size_t{640} << 20;
+/// Keys of any one record and items of any other list: the largest record a program writes has 40 keys.
+constexpr std::size_t MOST_ITEMS = 1'000;
 constexpr std::size_t MOST_STATES = 100'000;
-constexpr std::size_t MOST_ELEMENTS = 200'000;
-constexpr std::size_t MOST_DRAWINGS = 100'000;
-constexpr std::size_t MOST_PICTURES = 10'000;
+/// Each element on the workspace costs its display, some kilobytes.
+constexpr std::size_t MOST_ELEMENTS = 25'000;
+/// Each drawing costs its display, some kilobytes even for a dot.
+constexpr std::size_t MOST_DRAWINGS = 20'000;
+/// A freehand stroke gains a segment a frame: this is over a quarter of an hour of drawing without a pause.
+constexpr std::size_t MOST_SEGMENTS = 100'000;
+/// Each placed picture costs its display, so that far fewer than the other records are allowed.
+constexpr std::size_t MOST_PICTURES = 1'000;
 constexpr std::size_t MOST_PICTURE_STEPS = 100'000;
+/// A picture has twelve properties that a step can change.
+constexpr std::size_t MOST_PICTURE_CHANGES = 100;
 
 } // namespace
 
 const XML::Limits& XMLUtil::documentLimits()
 {
-    static const XML::Limits limits{.children = MOST_ITEMS,
+    static const XML::Limits limits{.memory = MOST_MEMORY,
+                                    .children = MOST_ITEMS,
                                     .childrenByName = {{"stateArray", MOST_STATES},
                                                        {"undoArray", MOST_STATES},
                                                        {"elementsArray", MOST_ELEMENTS},
                                                        {"objectCollectionsArray", MOST_ELEMENTS},
+                                                       {"objectsAlteredArray", MOST_ELEMENTS},
+                                                       {"propertiesAlteredArray", MOST_ELEMENTS},
                                                        {"annotationArray", MOST_DRAWINGS},
+                                                       {"pa", MOST_SEGMENTS},
+                                                       {"pathPointsArray", MOST_SEGMENTS},
                                                        {"imageCatalog", MOST_PICTURES},
                                                        {"imageFileCatalog", MOST_PICTURES},
-                                                       {"imageStepArray", MOST_PICTURE_STEPS}}};
+                                                       {"imageStepArray", MOST_PICTURE_STEPS},
+                                                       {"objectsChanged", MOST_PICTURES},
+                                                       {"propertiesChanged", MOST_PICTURE_CHANGES}}};
     return limits;
 }
 
@@ -88,7 +108,14 @@ void XMLUtil::handleLoaded()
         hooks_.imageHandler(address_);
         return;
     }
-    std::optional<XML> parsed = XML::parse(finished->text(), documentLimits());
+    if (!isWithinLimits(finished->text())) {
+        fail(FileError::XMLError);
+        return;
+    }
+    // The download is let go of before the tree is built, so that the document is not held twice while it is read.
+    std::string text(finished->text());
+    finished->takeData();
+    std::optional<XML> parsed = XML::parse(std::move(text), documentLimits());
     if (!parsed) {
         fail(FileError::XMLError);
         return;

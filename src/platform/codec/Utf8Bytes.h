@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+inline constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 /// A view of a text's UTF-8 bytes.
 inline std::span<const std::uint8_t> bytesOfText(std::string_view text)
 {
@@ -15,9 +17,8 @@ inline std::span<const std::uint8_t> bytesOfText(std::string_view text)
 /// A view of bytes as UTF-8 text, without the byte-order mark that they may begin with.
 inline std::string_view textOfBytes(std::span<const std::uint8_t> bytes)
 {
-    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return text.starts_with(BYTE_ORDER_MARK) ? text.substr(BYTE_ORDER_MARK.size()) : text;
+    return text.starts_with(UTF8_BYTE_ORDER_MARK) ? text.substr(UTF8_BYTE_ORDER_MARK.size()) : text;
 }
 
 } // namespace velmora

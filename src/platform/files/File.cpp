@@ -39,6 +39,23 @@ bool copyEntry(const File& source, const File& destination, int depth)
     });
 }
 
+/// The whole of an ordinary file of at most `File::MAX_SIZE` bytes, read into a container of bytes or characters.
+template <class Container>
+std::optional<Container> readWhole(const std::string& path)
+{
+    // Pipes and devices are refused unopened: reading one might never end.
+    QFile file(qtText(path));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (static_cast<std::size_t>(size) > File::MAX_SIZE)
+        return std::nullopt;
+    Container content(static_cast<std::size_t>(size), {});
+    if (file.read(reinterpret_cast<char*>(content.data()), size) != size)
+        return std::nullopt;
+    return content;
+}
+
 } // namespace
 
 File::File(std::string_view path)
@@ -133,25 +150,16 @@ bool File::copyTo(const File& destination) const
 
 std::optional<Bytes> File::readBytes() const
 {
-    // Pipes and devices are refused unopened: reading one might never end.
-    QFile file(qtText(path_));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 size = file.size();
-    if (static_cast<std::size_t>(size) > MAX_SIZE)
-        return std::nullopt;
-    Bytes bytes(size);
-    if (file.read(reinterpret_cast<char*>(bytes.data()), size) != size)
-        return std::nullopt;
-    return bytes;
+    return readWhole<Bytes>(path_);
 }
 
 std::optional<std::string> File::readText() const
 {
-    const auto bytes = readBytes();
-    if (!bytes)
-        return std::nullopt;
-    return std::string(textOfBytes(*bytes));
+    // Read straight into the text: a document may be as large as a file may be, and a copy would double its cost.
+    std::optional<std::string> text = readWhole<std::string>(path_);
+    if (text && text->starts_with(UTF8_BYTE_ORDER_MARK))
+        text->erase(0, UTF8_BYTE_ORDER_MARK.size());
+    return text;
 }
 
 bool File::writeBytes(std::span<const std::uint8_t> bytes) const

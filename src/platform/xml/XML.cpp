@@ -28,14 +28,20 @@ public:
 
     bool isWithinLimits()
     {
-        while ((at_ = document_.find('<', at_)) != std::string_view::npos) {
-            if (!readMarkup() || nodes_ > XML::MAX_NODES)
+        for (auto next = document_.find('<'); next != std::string_view::npos; next = document_.find('<', at_)) {
+            textBytes_ += inText_ ? next - at_ : 0;
+            at_ = next;
+            if (!readMarkup() || nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory)
                 return false;
         }
         return true;
     }
 
 private:
+    /// Texts are counted where an element begins, so the space that indents the next element counts too; it is
+    /// little beside the cost of the element.
+    std::size_t reckonedMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+
     /// An open element and the children it has met so far.
     struct Open {
         std::size_t children = 0;
@@ -48,7 +54,7 @@ private:
         if (rest.starts_with("<!--"))
             skipPast("-->");
         else if (rest.starts_with("<![CDATA["))
-            ++nodes_, skipPast("]]>");
+            readCharacterData();
         else if (rest.starts_with("<?"))
             skipPast("?>");
         else if (rest.starts_with("<!"))
@@ -58,6 +64,15 @@ private:
         else
             return openElement();
         return true;
+    }
+
+    void readCharacterData()
+    {
+        const std::size_t start = at_;
+        ++nodes_;
+        skipPast("]]>");
+        textBytes_ += at_ - start;
+        inText_ = true;
     }
 
     void skipPast(std::string_view end)
@@ -129,6 +144,7 @@ private:
 
     void closeElement()
     {
+        inText_ = false;
         if (!open_.empty())
             open_.pop_back();
         skipPast(">");
@@ -143,7 +159,8 @@ private:
         if (!open_.empty() && ++open_.back().children > open_.back().limit)
             return false;
         at_ = nameEnd;
-        if (!skipAttributes())
+        inText_ = skipAttributes();
+        if (!inText_)
             return true;
         open_.push_back({0, limits_.childrenOf(document_.substr(nameStart, nameEnd - nameStart))});
         return open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH);
@@ -173,6 +190,9 @@ private:
     const XML::Limits& limits_;
     std::size_t at_ = 0;
     std::size_t nodes_ = 0;
+    /// The characters of texts met so far, and whether the scan is in one.
+    std::size_t textBytes_ = 0;
+    bool inText_ = false;
     std::vector<Open> open_;
 };
 
@@ -215,6 +235,24 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
     return std::all_of(node.begin(), node.end(), [&](pugi::xml_node child) {
         return !isElement(child) || readElement(child, element.children.emplace_back(), depth + 1, limits);
     });
+}
+
+/// The tree of a text whose limits were told, read in place: the text is the parser's buffer until the tree is
+/// copied out of it.
+std::optional<XML> readTree(std::string document, pugi::xml_encoding encoding, const XML::Limits& limits)
+{
+    // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
+    pugi::xml_document tree;
+    constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
+    // The text's own terminator is read with it: without one, pugixml drops the last letter of a text that ends the
+    // buffer, and text beside the root would no longer be refused.
+    if (!tree.load_buffer_inplace(document.data(), document.size() + 1, OPTIONS, encoding))
+        return std::nullopt;
+    const pugi::xml_node root = tree.first_child();
+    XML element;
+    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits))
+        return std::nullopt;
+    return element;
 }
 
 /// XML has no way to write the other control characters, so they are left out.
@@ -290,22 +328,23 @@ bool XML::isWithinLimits(std::string_view document, const Limits& limits)
 std::optional<XML> XML::parse(std::string_view document, const Limits& limits)
 {
     // The limits are told from the markup in bytes, so a document in wider characters is first put in UTF-8.
-    const std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
+    std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
     if (narrowed)
-        document = *narrowed;
+        return parse(std::move(*narrowed), limits);
     if (!LimitScan(document, limits).isWithinLimits())
         return std::nullopt;
-    // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
-    pugi::xml_document tree;
-    constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
+    return readTree(std::string(document), pugi::encoding_auto, limits);
+}
+
+std::optional<XML> XML::parse(std::string&& document, const Limits& limits)
+{
+    std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
     const pugi::xml_encoding encoding = narrowed ? pugi::encoding_utf8 : pugi::encoding_auto;
-    if (!tree.load_buffer(document.data(), document.size(), OPTIONS, encoding))
+    if (narrowed)
+        document = std::move(*narrowed);
+    if (!LimitScan(document, limits).isWithinLimits())
         return std::nullopt;
-    const pugi::xml_node root = tree.first_child();
-    XML element;
-    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits))
-        return std::nullopt;
-    return element;
+    return readTree(std::move(document), encoding, limits);
 }
 
 std::string XML::toXMLString() const

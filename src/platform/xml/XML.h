@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,16 @@ struct XML {
     /// Reading refuses more than this; code may therefore walk a tree by recursion.
     static constexpr int MAX_DEPTH = 200;
     static constexpr std::size_t MAX_NODES = 16'000'000;
+    /// What reading holds for each element or attribute beyond its text, in bytes, with the copy that is usually
+    /// made of the tree: the parser's node, the element and the value read from it.
+    static constexpr std::size_t NODE_COST = 300;
 
-    /// How many children an element may have: `children`, unless its name has a limit of its own. A document's
-    /// kinds of record are lists under names of their own, so this bounds each kind.
+    /// How much memory reading may take, and how many children an element may have: `children`, unless its name has
+    /// a limit of its own. A document's kinds of record are lists under names of their own, so this bounds each kind.
     struct Limits {
+        /// The most memory that reading may hold, as reckoned from the text: the text itself, `NODE_COST` for each
+        /// element or attribute and each element's text twice, in the tree and in the copy usually made of it.
+        std::size_t memory = SIZE_MAX;
         std::size_t children = MAX_NODES;
         std::vector<std::pair<std::string, std::size_t>> childrenByName;
 
@@ -32,8 +39,10 @@ struct XML {
     /// well formed, has no root or is beyond the limits. Entities that it defines itself are not expanded.
     static std::optional<XML> parse(std::string_view document, const Limits& limits);
     static std::optional<XML> parse(std::string_view document) { return parse(document, Limits()); }
-    /// Whether the document keeps to the limits of depth, nodes and children that reading sets. It is told from the
-    /// text alone, before any memory is spent on the tree; a document in UTF-16 or UTF-32 is put in UTF-8 first.
+    /// The same, reading the text where it lies, so that a large document is not held twice while it is read.
+    static std::optional<XML> parse(std::string&& document, const Limits& limits);
+    /// Whether the document keeps to the limits of depth, nodes, memory and children that reading sets. It is told from
+    /// the text alone, before any memory is spent on the tree; a document in UTF-16 or UTF-32 is put in UTF-8 first.
     static bool isWithinLimits(std::string_view document, const Limits& limits);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.

@@ -128,6 +128,33 @@ TEST(XMLTest, EachElementHasNoMoreChildrenThanItsNameAllows)
     }
 }
 
+TEST(XMLTest, ReadingTakesNoMoreMemoryThanTheLimitReckons)
+{
+    // Each element costs NODE_COST beyond the text of the document, and a text counts twice more, as the tree and
+    // what is read from it copy it; comments and space between elements are only the document's own bytes.
+    constexpr std::size_t MEMORY = 10'000;
+    const XML::Limits limits{.memory = MEMORY};
+    const std::size_t fitting = MEMORY / XML::NODE_COST - 2;
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"<d>" + repeated("<a/>", fitting) + "</d>", true},
+        {"<d>" + repeated("<a/>", fitting + 3) + "</d>", false},
+        {"<d><a>" + std::string(3000, 'x') + "</a></d>", true},
+        {"<d><a>" + std::string(3200, 'x') + "</a></d>", false},
+        {"<d><a><![CDATA[" + std::string(3000, 'x') + "]]></a></d>", true},
+        {"<d><a><![CDATA[" + std::string(3200, 'x') + "]]></a></d>", false},
+        {"<d><a>" + std::string(1600, 'x') + "<!-- -->" + std::string(1600, 'x') + "</a></d>", false},
+        {"<d><!--" + std::string(9000, 'x') + "--></d>", true},
+        {"<d><a/>" + std::string(9000, ' ') + "<a/></d>", true},
+        {"<d><a/>" + std::string(9000, ' ') + "</d>" + std::string(1000, ' '), false},
+    };
+    for (const auto& [document, accepted] : cases) {
+        const std::string shown = document.substr(0, 40) + "... of " + std::to_string(document.size());
+        EXPECT_EQ(XML::isWithinLimits(document, limits), accepted) << shown;
+        EXPECT_EQ(XML::parse(document, limits).has_value(), accepted) << shown;
+        EXPECT_EQ(XML::parse(std::string(document), limits).has_value(), accepted) << shown;
+    }
+}
+
 TEST(XMLTest, LimitsHoldInAnyEncoding)
 {
     const XML::Limits limits{.childrenByName = {{"pictures", 2}}};

@@ -17,24 +17,33 @@ namespace {
 /// What reading such a document may add to the memory peak: a few copies of its text, never its tree.
 constexpr double MOST_PEAK_GROWTH_MB = 250;
 
-/// A record that a document of the tool could hold under that list's name, and how many of them.
+/// A list that a document of the tool could hold, found by the names of the elements from the root down to it, and
+/// how many records it holds.
 struct Kind {
-    const char* list;
+    std::vector<std::string> path;
     std::size_t count;
 };
 
-/// A document of the tool as it starts, with the list under that name replaced by `count` records of `x` alone.
+XML& childOf(XML& element, const std::string& name)
+{
+    const auto found = std::ranges::find(element.children, name, &XML::name);
+    return found != element.children.end() ? *found : element.appendChild({name});
+}
+
+/// A document of the tool as it starts, with the list at that place, made where it is missing, holding `count`
+/// records of `x` alone.
 XML documentWith(XML document, const Kind& kind)
 {
-    std::erase_if(document.children, [&](const XML& child) { return child.name == kind.list; });
-    XML& list = document.appendChild({kind.list});
-    list.children.assign(kind.count, XML{.name = "_0" + std::string(kind.list), .children = {{"x", "1"}}});
+    XML* list = &document;
+    for (const std::string& name : kind.path)
+        list = &childOf(*list, name);
+    list->children.assign(kind.count, XML{.name = "_0" + kind.path.back(), .children = {{"x", "1"}}});
     return document;
 }
 
-std::size_t limitOf(const char* list)
+std::size_t limitOf(const std::vector<std::string>& path)
 {
-    return XMLUtil::documentLimits().childrenOf(list);
+    return XMLUtil::documentLimits().childrenOf(path.back());
 }
 
 class RecordLimits : public PavitoTest {
@@ -54,15 +63,37 @@ protected:
     }
 };
 
-TEST_F(RecordLimits, MoreRecordsOfAKindThanAllowedAreRefusedWithTheAlert)
+TEST_F(RecordLimits, EveryListKeepsToItsLimitAndOneMoreRecordIsRefusedWithTheAlert)
 {
     const XML start = app->appHistory()->buildDocument();
     const std::vector<std::string> before = descriptions();
-    for (const char* list :
-         {"stateArray", "elementsArray", "annotationArray", "imageCatalog", "imageFileCatalog", "imageStepArray"}) {
-        SCOPED_TRACE(list);
-        ASSERT_LT(limitOf(list), XMLUtil::documentLimits().children);
-        const Ref<AlertDialog> alert = drop(documentWith(start, {list, limitOf(list) + 1}).toXMLString());
+    // The limits that the document format promises.
+    const std::vector<Kind> lists{
+        {{"stateArray"}, 100'000},
+        {{"undoArray"}, 100'000},
+        {{"stateArray", "_0stateArray", "objectCollectionsArray"}, 25'000},
+        {{"stateArray", "_0stateArray", "objectsAlteredArray"}, 25'000},
+        {{"stateArray", "_0stateArray", "propertiesAlteredArray"}, 25'000},
+        {{"stateArray", "_0stateArray", "settings"}, 1'000},
+        {{"stateArray", "_0stateArray", "settings", "standardColourArray"}, 1'000},
+        {{"elementsArray"}, 25'000},
+        {{"elementsArray", "_0elementsArray"}, 1'000},
+        {{"annotationArray"}, 20'000},
+        {{"annotationArray", "_0annotationArray", "pa"}, 100'000},
+        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 100'000},
+        {{"annotationArray", "_0annotationArray", "pa", "_0pa"}, 1'000},
+        {{"imageCatalog"}, 1'000},
+        {{"imageFileCatalog"}, 1'000},
+        {{"imageStepArray"}, 100'000},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged"}, 1'000},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "propertiesChanged"}, 100},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "initialValues"}, 1'000},
+        {{"workspaceLoadSettings"}, 1'000},
+    };
+    for (const auto& [path, limit] : lists) {
+        SCOPED_TRACE(path.back());
+        EXPECT_TRUE(XMLUtil::isWithinLimits(documentWith(start, {path, limit}).toXMLString()));
+        const Ref<AlertDialog> alert = drop(documentWith(start, {path, limit + 1}).toXMLString());
         ASSERT_TRUE(alert) << "the document was taken";
         EXPECT_THAT(find<TextField1>(alert)->text(), testing::HasSubstr("Not an XML File."));
         click(find<Button1>(alert));
@@ -75,7 +106,7 @@ TEST_F(RecordLimits, MoreRecordsOfAKindThanAllowedAreRefusedWithTheAlert)
 TEST_F(RecordLimits, AMillionEmptyPicturesAreRefusedAtTheCostOfTheirText)
 {
     const std::string text =
-        documentWith(app->appHistory()->buildDocument(), {"imageCatalog", 1'500'000}).toXMLString();
+        documentWith(app->appHistory()->buildDocument(), {{"imageCatalog"}, 1'500'000}).toXMLString();
     ASSERT_GT(text.size(), std::size_t{60} << 20);
     const ProcessMemory start = ProcessMemory::now();
     if (!ProcessMemory::clearPeak())
@@ -100,10 +131,10 @@ TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)
         advance(500ms);
         return std::make_pair(error, static_cast<bool>(dialog));
     };
-    const std::size_t pictures = limitOf("imageCatalog");
-    EXPECT_EQ(errorOfSaving(documentWith(start, {"imageCatalog", pictures})),
+    const std::size_t pictures = limitOf({"imageCatalog"});
+    EXPECT_EQ(errorOfSaving(documentWith(start, {{"imageCatalog"}, pictures})),
               std::make_pair(std::optional<FileError>(), true));
-    EXPECT_EQ(errorOfSaving(documentWith(start, {"imageCatalog", pictures + 1})),
+    EXPECT_EQ(errorOfSaving(documentWith(start, {{"imageCatalog"}, pictures + 1})),
               std::make_pair(std::optional(FileError::IoError), false));
 }
 
