@@ -38,8 +38,6 @@ public:
     void refreshHover();
     /// The next press is not part of a double click.
     void endClickSeries() { clickCount_ = 0; }
-    /// The coming release clicks nothing.
-    void forgetPressedObject() { pressed_ = nullptr; }
 
     Point position() const { return position_; }
     bool buttonDown() const { return buttonDown_; }

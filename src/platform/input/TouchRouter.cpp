@@ -45,6 +45,17 @@ void TouchRouter::move(const std::vector<TouchPoint>& touches, Modifiers held)
 
 void TouchRouter::end(int id, Modifiers held)
 {
+    lift(id, held, true);
+}
+
+void TouchRouter::cancel()
+{
+    while (!fingers_.empty())
+        lift(fingers_.back().id, {}, false);
+}
+
+void TouchRouter::lift(int id, Modifiers held, bool clicks)
+{
     const auto finger = find(id);
     if (finger == fingers_.end())
         return;
@@ -53,18 +64,19 @@ void TouchRouter::end(int id, Modifiers held)
     send(TouchEvent::TOUCH_END, touch, held);
     if (primary_ == id) {
         primary_.reset();
-        pointer_.release(touch.point, held);
+        releasePointer(touch.point, held, clicks);
     }
     for (const auto& gesture : Gesture::all())
         gesture->touchEnded(id);
 }
 
-void TouchRouter::cancel()
+void TouchRouter::releasePointer(Point point, Modifiers held, bool clicks)
 {
-    if (primary_)
-        pointer_.forgetPressedObject();
-    while (!fingers_.empty())
-        end(fingers_.back().id, {});
+    // A cancelled finger still lets go of what it pressed, wherever that is now, but finishes no click.
+    if (clicks)
+        pointer_.release(point, held);
+    else
+        pointer_.losePointer();
 }
 
 std::vector<TouchPoint>::iterator TouchRouter::find(int id)

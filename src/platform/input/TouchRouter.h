@@ -25,10 +25,13 @@ public:
     /// The fingers that moved at one time.
     void move(const std::vector<TouchPoint>& touches, Modifiers held);
     void end(int id, Modifiers held);
-    /// The system took the fingers away: they end without clicking anything.
+    /// The system took the fingers away: they end without clicking anything, and what the first one pressed is let
+    /// go where it last was.
     void cancel();
 
 private:
+    void lift(int id, Modifiers held, bool clicks);
+    void releasePointer(Point point, Modifiers held, bool clicks);
     std::vector<TouchPoint>::iterator find(int id);
     double spread() const;
     void send(EventType<TouchEvent> type, TouchPoint touch, Modifiers held);

@@ -51,6 +51,19 @@ TEST_F(TouchTest, ACancelledTouchReleasesWithoutAClick)
     EXPECT_EQ(heard(), Log{"area mouseUp"});
 }
 
+/// Like a mouse button whose release the window never sees, a cancelled finger lets go of what it pressed, even
+/// where it has slid off that object.
+TEST_F(TouchTest, ACancelledFingerLetsGoOfWhatItPressedWhereverItIs)
+{
+    const auto knob = box("knob", {0, 0, 50, 50});
+    watch(knob, MouseEvent::MOUSE_UP, MouseEvent::RELEASE_OUTSIDE, MouseEvent::CLICK);
+    touchBegin(0, knob);
+    touchMove(0, {300, 300});
+    losePointer();
+    EXPECT_EQ(heard(), Log{"knob releaseOutside"});
+    EXPECT_FALSE(stage()->input().pointer.buttonDown());
+}
+
 TEST_F(TouchTest, TheModeChoosesBetweenTouchPointsAndGestures)
 {
     watch(stage(), TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_END, G::GESTURE_ZOOM);
