@@ -19,12 +19,15 @@ constexpr std::size_t MOST_MEMORY = std::size_t{640} << 20;
 /// Keys of any one record and items of any other list: the largest record a program writes has 40 keys.
 constexpr std::size_t MOST_ITEMS = 1'000;
 constexpr std::size_t MOST_STATES = 100'000;
-/// Each element on the workspace costs its display, some kilobytes.
-constexpr std::size_t MOST_ELEMENTS = 25'000;
+/// A grid filled with the smallest tiles on a 3840 x 2160 window holds about 13,000, and one copy of them all doubles
+/// that. Each element on the workspace costs its display, some kilobytes: many more would not stay under a gigabyte
+/// beside the most drawings and pictures.
+constexpr std::size_t MOST_ELEMENTS = 40'000;
 /// Each drawing costs its display, some kilobytes even for a dot.
 constexpr std::size_t MOST_DRAWINGS = 20'000;
-/// A freehand stroke gains a segment a frame: this is over a quarter of an hour of drawing without a pause.
-constexpr std::size_t MOST_SEGMENTS = 100'000;
+/// A freehand drawing keeps every stroke made while the pen stays chosen, and gains a segment a frame, several for a
+/// quick stroke: this is over two hours of drawing at one a frame, or over half an hour of quick strokes.
+constexpr std::size_t MOST_SEGMENTS = 500'000;
 /// Each placed picture costs its display, so that far fewer than the other records are allowed.
 constexpr std::size_t MOST_PICTURES = 1'000;
 constexpr std::size_t MOST_PICTURE_STEPS = 100'000;

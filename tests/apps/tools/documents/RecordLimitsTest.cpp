@@ -1,4 +1,7 @@
+#include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "core/display/icons/SaveFileIcon1.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/dialogs/AlertDialog.h"
@@ -53,7 +56,16 @@ protected:
     {
         const File file = File::documentsDirectory().resolvePath("records.pavito");
         EXPECT_TRUE(File::documentsDirectory().createDirectory() && file.writeText(text));
+        return drop(file);
+    }
+
+    /// The same with a file that is there already; when the work there would be lost, the user goes on.
+    Ref<AlertDialog> drop(const File& file)
+    {
         EXPECT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
+        advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, 3s);
+        if (const Ref<App_WarningDialog> question = findShown<App_WarningDialog>())
+            click(question->buttonArray().at(0));
         for (int turns = 0; turns < 6; ++turns) {
             advance(1s);
             waitForAsyncWork();
@@ -61,7 +73,34 @@ protected:
         EXPECT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, 30s));
         return findShown<AlertDialog>();
     }
+
+    /// Saves the work through the keyboard and the save dialog; the file, or nothing when the save was refused.
+    std::optional<File> save(const std::string& name)
+    {
+        key(KeyCode::S, {.ctrl = true});
+        advance(1s);
+        EXPECT_FALSE(findShown<AlertDialog>()) << "the save was refused";
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        if (!dialog)
+            return std::nullopt;
+        dialog->setInputText(name);
+        click(find<SaveFileIcon1>(dialog));
+        advance(1s);
+        const File saved = XMLUtilMobile::documentsDir().resolvePath(name);
+        return saved.exists() ? std::optional(saved) : std::nullopt;
+    }
 };
+
+/// How many segments the drawings of the work have.
+std::size_t segmentsOf(const XML& document)
+{
+    std::size_t segments = 0;
+    if (const XML* drawings = document.child("annotationArray")) {
+        for (const XML& drawing : drawings->children)
+            segments += drawing.child("pa") ? drawing.child("pa")->children.size() : 0;
+    }
+    return segments;
+}
 
 TEST_F(RecordLimits, EveryListKeepsToItsLimitAndOneMoreRecordIsRefusedWithTheAlert)
 {
@@ -71,16 +110,16 @@ TEST_F(RecordLimits, EveryListKeepsToItsLimitAndOneMoreRecordIsRefusedWithTheAle
     const std::vector<Kind> lists{
         {{"stateArray"}, 100'000},
         {{"undoArray"}, 100'000},
-        {{"stateArray", "_0stateArray", "objectCollectionsArray"}, 25'000},
-        {{"stateArray", "_0stateArray", "objectsAlteredArray"}, 25'000},
-        {{"stateArray", "_0stateArray", "propertiesAlteredArray"}, 25'000},
+        {{"stateArray", "_0stateArray", "objectCollectionsArray"}, 40'000},
+        {{"stateArray", "_0stateArray", "objectsAlteredArray"}, 40'000},
+        {{"stateArray", "_0stateArray", "propertiesAlteredArray"}, 40'000},
         {{"stateArray", "_0stateArray", "settings"}, 1'000},
         {{"stateArray", "_0stateArray", "settings", "standardColourArray"}, 1'000},
-        {{"elementsArray"}, 25'000},
+        {{"elementsArray"}, 40'000},
         {{"elementsArray", "_0elementsArray"}, 1'000},
         {{"annotationArray"}, 20'000},
-        {{"annotationArray", "_0annotationArray", "pa"}, 100'000},
-        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 100'000},
+        {{"annotationArray", "_0annotationArray", "pa"}, 500'000},
+        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 500'000},
         {{"annotationArray", "_0annotationArray", "pa", "_0pa"}, 1'000},
         {{"imageCatalog"}, 1'000},
         {{"imageFileCatalog"}, 1'000},
@@ -136,6 +175,73 @@ TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)
               std::make_pair(std::optional<FileError>(), true));
     EXPECT_EQ(errorOfSaving(documentWith(start, {{"imageCatalog"}, pictures + 1})),
               std::make_pair(std::optional(FileError::IoError), false));
+}
+
+/// On the largest window a classroom board has, where the grid holds the most tiles.
+class RecordLimitsOnABoard : public RecordLimits {
+protected:
+    void SetUp() override { startPavito({.width = 3840, .height = 2160}); }
+};
+
+TEST_F(RecordLimitsOnABoard, AFullGridOfTheSmallestTilesCopiedOnceIsSavedAndOpensAgain)
+{
+    choose(0);
+    // A hundred tiles, doubled eight times: a grid of the smallest tiles here holds about half as many.
+    constexpr std::size_t TILES = 25'600;
+    key(KeyCode::NUMBER_0, {.shift = true});
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(1s);
+    while (tiles().size() < TILES) {
+        key(KeyCode::A, {.ctrl = true});
+        advance(300ms);
+        key(KeyCode::C, {.ctrl = true});
+        advance(2s);
+    }
+    ASSERT_EQ(tiles().size(), TILES);
+
+    const std::optional<File> saved = save("board.pavito");
+    ASSERT_TRUE(saved);
+
+    key(KeyCode::Z, {.ctrl = true});
+    advance(3s);
+    ASSERT_EQ(tiles().size(), TILES / 2);
+    EXPECT_FALSE(drop(*saved)) << "the document was refused";
+    EXPECT_EQ(tiles().size(), TILES);
+}
+
+TEST_F(RecordLimits, AFreehandDrawingOfQuickStrokesForMinutesIsSavedAndOpensAgain)
+{
+    choose(0);
+    click(app->annotationButtonPanel()->drawButton());
+    advance(500ms);
+    // Eight minutes of strokes across a hand's width, a quarter of a second each, at a frame's sample each.
+    constexpr int FRAMES = 8 * 60 * 60;
+    constexpr int FRAMES_A_STROKE = 15;
+    constexpr double STROKE_STEP = 60;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const Point at{400 + (frame % 2) * STROKE_STEP, 300.0 + frame % FRAMES_A_STROKE * 10};
+        if (frame % FRAMES_A_STROKE == 0)
+            press(at);
+        else
+            move(at);
+        advance(FRAME_INTERVAL);
+        if (frame % FRAMES_A_STROKE == FRAMES_A_STROKE - 1)
+            release(at);
+    }
+    click(app->annotationButtonPanel()->drawButton());
+    advance(500ms);
+    const std::size_t segments = segmentsOf(app->appHistory()->buildDocument());
+    ASSERT_GT(segments, std::size_t{100'000});
+
+    const std::optional<File> saved = save("handwriting.pavito");
+    ASSERT_TRUE(saved);
+    // A tile placed after the save, which the saved work does not have.
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(1s);
+    ASSERT_EQ(tiles().size(), 1u);
+    EXPECT_FALSE(drop(*saved)) << "the document was refused";
+    EXPECT_TRUE(tiles().empty());
+    EXPECT_EQ(segmentsOf(app->appHistory()->buildDocument()), segments);
 }
 
 } // namespace
