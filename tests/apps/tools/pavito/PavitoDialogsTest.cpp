@@ -2,7 +2,10 @@
 
 #include "apps/appKit/buttons/App_ToolTip1.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
+#include "apps/appKit/dialogs/App_InfoDialog.h"
+#include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/tools/halvex/dialogs/Halvex_CountDialog.h"
 #include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
@@ -498,6 +501,51 @@ TEST_F(PavitoDialogsTest, AChangeSelectedDialogDraggedBelowTheWindowComesBackWho
         const Rectangle shown = frame->getBounds(stage());
         EXPECT_NEAR(shown.bottom(), height, 0.5);
         EXPECT_LE(shown.right(), width + 0.5);
+    }
+}
+
+TEST_F(PavitoDialogsTest, ADialogOpenWhileTheWindowTurnsTallerThanWideComesInsideIt)
+{
+    struct Opened {
+        const char* name;
+        std::function<Ref<DisplayObject>()> button;
+        std::function<Ref<DialogBox1>()> dialog;
+    };
+    const std::vector<Opened> dialogs{
+        {"settings", [&] { return app->halvexButtonBarPanel()->settingsButton(); },
+         [&] { return app->settingsDialog(); }},
+        {"information", [&] { return app->buttonBarPanel()->infoButton(); }, [&] { return app->infoDialog(); }},
+        {"count", [&] { return app->totalTallyButtonPanel()->totalTallyButton(); },
+         [&] { return app->totalTallyButtonPanel()->countDialog(); }},
+        {"change selected", [&] { return app->sizingPanel()->paletteButton(); },
+         [&] { return app->sizingPanel()->selectedColourSettingDialog(); }},
+        {"reset warning", [&] { return app->buttonBarPanel()->resetButton(); }, [&] { return app->warningDialog(); }},
+    };
+    startPavito({.width = 1920, .height = 1080});
+    choose(0);
+    key(KeyCode::A, {.ctrl = true});
+    advance(500ms);
+    for (const Opened& opened : dialogs) {
+        SCOPED_TRACE(opened.name);
+        click(opened.button());
+        advance(1s);
+        const Ref<DialogBox1> dialog = opened.dialog();
+        ASSERT_TRUE(dialog && isShown(dialog));
+        // Half of the desktop, then an upright tablet's window, then the whole desktop again.
+        for (const auto& [width, height] : std::vector<std::pair<int, int>>{{960, 1040}, {600, 800}, {1920, 1080}}) {
+            resize(width, height);
+            advance(2s);
+            const Ref<Rectangle1>& box = dialog->backgroundRectangle();
+            const Point topLeft = box->localToGlobal({0, 0});
+            const Point bottomRight = box->localToGlobal({box->drawWidth(), box->drawHeight()});
+            const Rectangle window = Rectangle{0, 0, double(width), double(height)}.inflated(0.5, 0.5);
+            EXPECT_TRUE(window.containsPoint(topLeft) && window.containsPoint(bottomRight))
+                << "at " << width << " by " << height << " it lies from (" << topLeft.x << ", " << topLeft.y << ") to ("
+                << bottomRight.x << ", " << bottomRight.y << ")";
+        }
+        key(KeyCode::ESCAPE);
+        advance(500ms);
+        ASSERT_FALSE(isShown(dialog));
     }
 }
 
