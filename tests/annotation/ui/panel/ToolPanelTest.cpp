@@ -35,6 +35,15 @@ protected:
     Ref<Sprite> tab() const { return layer->panel()->miniPanel(); }
     Point swatchOf(const Ref<PickerButton>& button) const { return button->myPicker()->localToGlobal({10, 10}); }
 
+    /// Docks the bar on that side with the oval chosen, so that both colour pickers show.
+    void dockWithOvalChosen(DockSide side)
+    {
+        layer->chooseSideToStickOn(side);
+        chooseTool(DrawingType::Oval);
+    }
+
+    std::vector<Ref<PickerButton>> pickers() const { return {layer->colourPicker(), layer->fillColourPicker()}; }
+
     void chooseColour(const Ref<PickerButton>& button, int row, int column)
     {
         click(swatchOf(button));
@@ -63,8 +72,7 @@ TEST_F(ToolPanelTest, DocksInsideAWindowSmallerThanTheScreenOnEverySide)
     for (const DockSide side : SIDES) {
         const std::string name = Value(side).text();
         SCOPED_TRACE(name);
-        layer->chooseSideToStickOn(side);
-        chooseTool(DrawingType::Oval);
+        dockWithOvalChosen(side);
         EXPECT_TRUE(isReachable(controls().cursorButtonPanel));
         EXPECT_TRUE(isReachable(controls().trashButton));
 
@@ -75,7 +83,7 @@ TEST_F(ToolPanelTest, DocksInsideAWindowSmallerThanTheScreenOnEverySide)
                 EXPECT_TRUE(isReachable(tool.rowVersion));
             saveSheet("panel-" + name + (group == &controls().lines ? "-lines" : "-shapes"));
         }
-        for (const auto& button : std::vector<Ref<PickerButton>>{layer->colourPicker(), layer->fillColourPicker()}) {
+        for (const Ref<PickerButton>& button : pickers()) {
             click(swatchOf(button));
             EXPECT_TRUE(isShown(button->myPicker()->panel()));
             for (const auto& cell : button->myPicker()->panel()->objects())
@@ -91,8 +99,7 @@ TEST_F(ToolPanelTest, OnAShortWindowTheFillPopUpAndItsSliderStayAboveTheBottomEd
     restartWith({.width = 1024, .height = 600});
     for (const DockSide side : {DockSide::Left, DockSide::Right}) {
         SCOPED_TRACE(Value(side).text());
-        layer->chooseSideToStickOn(side);
-        chooseTool(DrawingType::Oval);
+        dockWithOvalChosen(side);
         const Ref<FillPickerButton> fill = layer->fillColourPicker();
         click(swatchOf(fill));
         ASSERT_TRUE(isShown(fill->myPicker()->panel()));
@@ -112,8 +119,7 @@ TEST_F(ToolPanelTest, AWindowShorterThanTheBarAlongItsSideShrinksTheBarToFitAndG
     resize(512, 600);
     for (const DockSide side : SIDES) {
         SCOPED_TRACE(Value(side).text());
-        layer->chooseSideToStickOn(side);
-        chooseTool(DrawingType::Oval);
+        dockWithOvalChosen(side);
         const Rectangle bar = layer->panel()->thePanel()->getRect(stage());
         if (isLying(side))
             EXPECT_TRUE(bar.x >= 0 && bar.right() <= 512) << bar.x << " to " << bar.right();
@@ -133,14 +139,11 @@ TEST_F(ToolPanelTest, InAWindowTallerThanWideThePopUpsOfABarAcrossItStayInside)
     restartWith({.width = 600, .height = 800});
     for (const DockSide side : {DockSide::Top, DockSide::Bottom}) {
         SCOPED_TRACE(Value(side).text());
-        layer->chooseSideToStickOn(side);
-        chooseTool(DrawingType::Oval);
-        for (const auto& button : std::vector<Ref<PickerButton>>{layer->colourPicker(), layer->fillColourPicker()}) {
+        dockWithOvalChosen(side);
+        for (const Ref<PickerButton>& button : pickers()) {
             click(swatchOf(button));
             ASSERT_TRUE(isShown(button->myPicker()->panel()));
-            const Rectangle box = button->myPicker()->panel()->getBounds(stage());
-            EXPECT_TRUE(Rectangle(0, 0, 600, 800).inflated(0.5, 0.5).containsRect(box))
-                << "the pop-up spans " << box.x << ", " << box.y << " to " << box.right() << ", " << box.bottom();
+            EXPECT_TRUE(isOnStage(button->myPicker()->panel()));
             click(swatchOf(button));
             settle();
         }

@@ -12,7 +12,7 @@
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/ProcessMemory.h"
 
 #include <chrono>
@@ -278,7 +278,7 @@ enum class Road { Dropped, Address };
 /// A kind, whether its document keeps to the memory that reading may take or goes on to the file limit, and its road.
 using KindSizeAndRoad = std::tuple<std::size_t, bool, Road>;
 
-class DocumentsAtTheLimit : public PavitoTest, public testing::WithParamInterface<KindSizeAndRoad> {
+class DocumentsAtTheLimit : public DocumentsTest, public testing::WithParamInterface<KindSizeAndRoad> {
 protected:
     /// The document of a short lesson with tiles, a picture and a drawing, whose lists are then filled.
     XML lesson()
@@ -287,15 +287,8 @@ protected:
         dragOut(0, 3, 3);
         dragOut(1, 5, 5);
         advance(1s);
-        const File folder = File::documentsDirectory().resolvePath("../Pictures");
-        EXPECT_TRUE(folder.createDirectory());
-        const File picture = folder.resolvePath("orange.png");
-        EXPECT_TRUE(picture.writeBytes(PictureCodec::encodePng(*make<BitmapData>(120, 80, true, 0xFFFF8000))));
-        click(app->annotationButtonPanel()->imageButton());
-        advance(300ms);
-        services().pictureChooser->choose({picture});
-        EXPECT_TRUE(advanceUntil([] { return !ImageCatalog::instance().catalog().empty(); }, 20s));
-        advance(2s);
+        placePicture();
+        advance(1s);
         click(app->annotationButtonPanel()->drawButton());
         advance(500ms);
         drag(Point{500, 300}, Point{700, 400}, {}, 10);
@@ -335,15 +328,8 @@ protected:
             key(KeyCode::ENTER);
         }
         // The lesson is work that the open would lose.
-        EXPECT_TRUE(advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, 5s));
-        if (const Ref<App_WarningDialog> warning = findShown<App_WarningDialog>())
-            click(warning->buttonArray().at(0));
-        for (int turns = 0; turns < 6; ++turns) {
-            advance(1s);
-            waitForAsyncWork();
-        }
-        EXPECT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, 120s));
-        return findShown<AlertDialog>();
+        EXPECT_TRUE(goOnPastTheQuestion(5s));
+        return letTheLoadEnd(120s);
     }
 };
 

@@ -4,13 +4,13 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/xml/XML.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/documents/DocumentsFixture.h"
 
 namespace velmora {
 namespace {
 
 /// Documents that arrive while the tile tool still shows its opening dialog.
-class DocumentAtTheOpeningDialog : public PavitoTest {
+class DocumentAtTheOpeningDialog : public DocumentsTest {
 protected:
     static std::string example()
     {
@@ -19,11 +19,7 @@ protected:
 
     void letItLoad()
     {
-        for (int turns = 0; turns < 6; ++turns) {
-            advance(1s);
-            waitForAsyncWork();
-        }
-        ASSERT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, 30s));
+        letTheLoadEnd(30s);
         // The drawer's first slide ends after the load.
         advance(5s);
     }

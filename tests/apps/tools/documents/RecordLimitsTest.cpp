@@ -9,7 +9,7 @@
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/ProcessMemory.h"
 
 // A document may hold only so many records of each kind; one that holds more is refused before it costs memory.
@@ -49,7 +49,7 @@ std::size_t limitOf(const std::vector<std::string>& path)
     return XMLUtil::documentLimits().childrenOf(path.back());
 }
 
-class RecordLimits : public PavitoTest {
+class RecordLimits : public DocumentsTest {
 protected:
     /// Drops the document on the window, as the file manager hands one over, and lets the load end.
     Ref<AlertDialog> drop(const std::string& text)
@@ -63,15 +63,8 @@ protected:
     Ref<AlertDialog> drop(const File& file)
     {
         EXPECT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
-        advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, 3s);
-        if (const Ref<App_WarningDialog> question = findShown<App_WarningDialog>())
-            click(question->buttonArray().at(0));
-        for (int turns = 0; turns < 6; ++turns) {
-            advance(1s);
-            waitForAsyncWork();
-        }
-        EXPECT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, 30s));
-        return findShown<AlertDialog>();
+        goOnPastTheQuestion(3s);
+        return letTheLoadEnd(30s);
     }
 
     /// Saves the work through the keyboard and the save dialog; the file, or nothing when the save was refused.

@@ -11,7 +11,7 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/xml/XmlCharacters.h"
-#include "tests/apps/tools/pavito/PavitoFixture.h"
+#include "tests/apps/tools/documents/DocumentsFixture.h"
 
 // A document written by another program may hold what is no UTF-8; what this program saves of it is well-formed.
 
@@ -20,28 +20,9 @@ namespace {
 
 constexpr std::string_view MARK = "TEXT-OF-ANOTHER-PROGRAM";
 
-class WellFormedSaves : public PavitoTest {
+class WellFormedSaves : public DocumentsTest {
 protected:
     static File documents() { return XMLUtilMobile::documentsDir(); }
-
-    /// Places a picture through the picture button, as a user does.
-    void placePicture()
-    {
-        const File folder = File::documentsDirectory().resolvePath("../Pictures");
-        ASSERT_TRUE(folder.createDirectory());
-        const File picture = folder.resolvePath("halves.png");
-        ASSERT_TRUE(picture.writeBytes(PictureCodec::encodePng(*make<BitmapData>(120, 80, true, 0xFFFF8000))));
-        click(app->annotationButtonPanel()->imageButton());
-        advance(300ms);
-        ASSERT_TRUE(services().pictureChooser->isOpen());
-        services().pictureChooser->choose({picture});
-        for (int turns = 0; turns < 4; ++turns) {
-            advance(500ms);
-            waitForAsyncWork();
-        }
-        ASSERT_TRUE(advanceUntil([] { return !ImageCatalog::instance().catalog().empty(); }, 20s));
-        advance(1s);
-    }
 
     /// Drops the text on the window, as the file manager hands a document over, and lets the load end.
     void drop(const std::string& text)
@@ -50,14 +31,8 @@ protected:
         ASSERT_TRUE(documents().createDirectory() && file.writeText(text));
         ASSERT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
         // The work on the workspace would be lost, so the program asks first.
-        ASSERT_TRUE(advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, 10s));
-        click(findShown<App_WarningDialog>()->buttonArray().at(0));
-        for (int turns = 0; turns < 6; ++turns) {
-            advance(1s);
-            waitForAsyncWork();
-        }
-        ASSERT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, 30s));
-        ASSERT_FALSE(findShown<AlertDialog>()) << "the document was refused";
+        ASSERT_TRUE(goOnPastTheQuestion(10s));
+        ASSERT_FALSE(letTheLoadEnd(30s)) << "the document was refused";
     }
 
     /// Saves through the keyboard and the save dialog, and gives what was written.

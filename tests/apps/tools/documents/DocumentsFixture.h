@@ -1,0 +1,66 @@
+#pragma once
+
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/panels/App_AnnotationButtonPanel.h"
+#include "apps/appKit/panels/App_StatusArea.h"
+#include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/pictures/ImageCatalog.h"
+#include "platform/codec/PictureCodec.h"
+#include "platform/display/BitmapData.h"
+#include "platform/files/File.h"
+#include "platform/testing/AsyncWork.h"
+#include "tests/apps/tools/pavito/PavitoFixture.h"
+
+namespace velmora {
+
+/// The tile tool on the test stage, with the steps by which the document tests place a picture and let a document
+/// that was handed over load, as a user does.
+class DocumentsTest : public PavitoTest {
+protected:
+    /// Places an orange picture of 120 by 80 pixels through the picture button and the photo chooser.
+    void placePicture()
+    {
+        const File folder = File::documentsDirectory().resolvePath("../Pictures");
+        ASSERT_TRUE(folder.createDirectory());
+        const File picture = folder.resolvePath("orange.png");
+        ASSERT_TRUE(picture.writeBytes(PictureCodec::encodePng(*make<BitmapData>(120, 80, true, 0xFFFF8000))));
+        click(app->annotationButtonPanel()->imageButton());
+        advance(300ms);
+        ASSERT_TRUE(services().pictureChooser->isOpen());
+        services().pictureChooser->choose({picture});
+        letAsyncWorkRun(4, 500ms);
+        ASSERT_TRUE(advanceUntil([] { return !ImageCatalog::instance().catalog().empty(); }, 20s));
+        advance(1s);
+    }
+
+    /// Goes on where the program asks whether to lose the work on the workspace, if it asks within `wait`; whether
+    /// it asked.
+    bool goOnPastTheQuestion(Milliseconds wait)
+    {
+        advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, wait);
+        const Ref<App_WarningDialog> question = findShown<App_WarningDialog>();
+        if (question)
+            click(question->buttonArray().at(0));
+        return question != nullptr;
+    }
+
+    /// Lets the load of a document that was handed over end, within `longest`; the alert, if it was refused.
+    Ref<AlertDialog> letTheLoadEnd(Milliseconds longest)
+    {
+        letAsyncWorkRun(6, 1s);
+        EXPECT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, longest));
+        return findShown<AlertDialog>();
+    }
+
+private:
+    /// Reading and decoding run beside the event loop, so the clock alone does not end them.
+    void letAsyncWorkRun(int turns, Milliseconds each)
+    {
+        for (int turn = 0; turn < turns; ++turn) {
+            advance(each);
+            waitForAsyncWork();
+        }
+    }
+};
+
+} // namespace velmora
