@@ -213,8 +213,10 @@ done
 xdotool windowminimize "$window"
 wait_for 10 "The window did not minimize" is_iconic
 second_log=$scratch/second.log
+# A second launch that hands its document over ends at once; the limit only catches one that hangs, and a build
+# under the sanitizers on a loaded machine starts slowly.
 LOGS+=("$second_log")
-timeout 10 "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
+timeout "$SCREEN_TIMEOUT" "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
 # The window comes back, and as there is work to lose, it asks first.
 confirm confirm
 [[ $(window_state "$window") == Normal ]] || fail "The window that took the document is $(window_state "$window")"
@@ -226,7 +228,7 @@ start starting
 wait_for 10 "The program showed no window" has_window
 early_log=$scratch/early.log
 LOGS+=("$early_log")
-timeout 10 "${opener[@]}" "$copy" >"$early_log" 2>&1 || fail "The early second launch failed with status $?"
+timeout "$SCREEN_TIMEOUT" "${opener[@]}" "$copy" >"$early_log" 2>&1 || fail "The early second launch failed with status $?"
 shoot earlyHandOver
 await handedOverAtStart $drop_point "$object" "The document handed over during the start"
 quit "The program, asked to close after the early hand-over,"
