@@ -551,6 +551,7 @@ TEST_F(DocumentTest, OpensADocumentFromAnAddressTypedIn)
     key(KeyCode::ENTER);
     letItLoad();
     EXPECT_FALSE(isShown(dialog));
+    EXPECT_EQ(dialog->inputText(), address) << "no line break goes into the address";
     EXPECT_FALSE(shownAlert());
     EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
     EXPECT_TRUE(app->keyboardShortcutsEnabled());
