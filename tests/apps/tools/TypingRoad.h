@@ -356,6 +356,7 @@ protected:
         const Ref<FileDialogBox1> dialog = this->shownFileDialog();
         ASSERT_TRUE(dialog) << "the save dialog waits for its own Enter";
         ASSERT_TRUE(this->findNamed("Unit 3", dialog));
+        this->sheet("typing-new-folder-by-enter");
         this->doubleClick(this->findNamed("Unit 3", dialog));
         this->advance(700ms);
         const Ref<TextField> name = openSaveName();
