@@ -4,6 +4,7 @@
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "core/display/icons/SaveFileIcon1.h"
+#include "core/text/TextField1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/AlertDialog.h"
@@ -246,7 +247,7 @@ TEST_F(DocumentTest, TheSettingsDialogsFileButtonsSaveAndOpen)
     EXPECT_TRUE(findShown<InputDialogBox1>()) << "the web button asks for an address";
 }
 
-TEST_F(DocumentTest, EnterInTheNameFieldTakesALineBreakThatTheSaveButtonDrops)
+TEST_F(DocumentTest, EnterInTheNameFieldSavesUnderTheTypedNameAndTheSaveButtonDropsALineBreak)
 {
     const auto savedFiles = [] {
         std::vector<std::string> names;
@@ -264,15 +265,19 @@ TEST_F(DocumentTest, EnterInTheNameFieldTakesALineBreakThatTheSaveButtonDrops)
     advance(1s);
     type("les\n");
     advanceFrames(2);
-    EXPECT_TRUE(isShown(dialog)) << "Enter does not save";
-    EXPECT_THAT(savedFiles(), testing::IsEmpty());
+    EXPECT_FALSE(isShown(dialog)) << "Enter saves";
+    ASSERT_THAT(savedFiles(), testing::ElementsAre(testing::HasSubstr("les")));
+    EXPECT_EQ(dialog->nameField()->text().find('\r'), std::string::npos) << "no line break goes into the name";
+    EXPECT_EQ(dialog->typedName(), savedFiles().front());
 
-    type("son");
+    key(KeyCode::S, {.ctrl = true});
+    advance(1s);
+    ASSERT_TRUE(isShown(dialog));
+    dialog->setInputText("lesson\r.xml");
     click(find<SaveFileIcon1>(dialog));
     advanceFrames(2);
     EXPECT_FALSE(isShown(dialog));
-    EXPECT_THAT(savedFiles(), testing::ElementsAre(testing::HasSubstr("lesson")))
-        << "saved under the typed name without the break";
+    EXPECT_THAT(savedFiles(), testing::Contains("lesson.xml")) << "saved under the given name without the break";
 }
 
 TEST_F(DocumentTest, SuggestsTheDateAndTheSecondsSinceMidnightInBaseThirtySix)
@@ -546,6 +551,7 @@ TEST_F(DocumentTest, OpensADocumentFromAnAddressTypedIn)
     key(KeyCode::ENTER);
     letItLoad();
     EXPECT_FALSE(isShown(dialog));
+    EXPECT_EQ(dialog->inputText(), address) << "no line break goes into the address";
     EXPECT_FALSE(shownAlert());
     EXPECT_EQ(placements(), (std::vector<Placement>{{400, 300, false}}));
     EXPECT_TRUE(app->keyboardShortcutsEnabled());

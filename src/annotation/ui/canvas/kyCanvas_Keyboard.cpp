@@ -2,6 +2,7 @@
 
 #include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/canvas/kyCanvas.h"
+#include "annotation/ui/canvas/kyCanvas_textField.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
@@ -43,12 +44,23 @@ void kyCanvas_Keyboard::setupListeners(bool on)
 
 void kyCanvas_Keyboard::onKeyDownDetected(const KeyboardEvent& event)
 {
-    if (!canvas_->canvasEnabled())
+    if (!canvas_->canvasEnabled() || isTypedIntoAField(event))
         return;
     if (canvas_->allowKeyboard())
         runShortcut(event);
     else if (canvas_->tintLayer()->visible())
         canvas_->thePanel()->toggleSelectorMode();
+}
+
+bool kyCanvas_Keyboard::isTypedIntoAField(const KeyboardEvent& event) const
+{
+    // The stage hears every key, wherever the focus is: a key typed into a text field is the field's, as it is for
+    // the application's shortcuts. Only Escape goes on from a text of the canvas, whose editing it ends.
+    const auto stage = Stage::current();
+    if (!SystemUtil::isFocusOnInputTextField(stage))
+        return false;
+    const bool inOwnText = canvas_->textEditing() && stage->focus() == canvas_->canvasTextField()->currentTextField();
+    return !(inOwnText && event.keyCode == KeyCode::ESCAPE);
 }
 
 void kyCanvas_Keyboard::onKeyUpDetected(const KeyboardEvent& event)

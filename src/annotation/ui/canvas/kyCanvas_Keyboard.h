@@ -25,6 +25,7 @@ public:
     void moveDownHandler() { nudge({0, 1}); }
 
 private:
+    bool isTypedIntoAField(const KeyboardEvent& event) const;
     void runShortcut(const KeyboardEvent& event);
     void runNudgeKey(int keyCode);
     void deleteSelection();

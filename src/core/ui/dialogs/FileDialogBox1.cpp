@@ -11,6 +11,8 @@
 #include "core/utils/ColourScheme1.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
+#include "platform/events/KeyCode.h"
+#include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 
 #include <algorithm>
@@ -324,6 +326,15 @@ void FileDialogBox1::chooseFile(const File& file)
         focusName(file.name(), SelectionScheme::BeforePeriod);
     else
         select(file);
+}
+
+void FileDialogBox1::keyHandler(KeyboardEvent& event)
+{
+    if (event.keyCode != KeyCode::ENTER || !isSaving() || !visible() || hasKeyedDialogInFront())
+        return Super::keyHandler(event);
+    // The name is one line: the Enter that saves it does not go on into the field as a line break.
+    event.preventDefault();
+    chooseTypedName();
 }
 
 void FileDialogBox1::chooseTypedName()

@@ -54,6 +54,8 @@ public:
     void draw() override;
     void show() override;
     void close(bool doBroadcast = false) override;
+    /// Enter saves under the typed name, as the save button does.
+    void keyHandler(KeyboardEvent& event) override;
     /// Takes new measures and draws the dialog.
     void onResize(const FileDialogGeometry& geometry);
     /// Brings the dialog to the front, though not over its own question for a folder's name.
@@ -68,6 +70,8 @@ public:
     const File& selectedFile() const { return selectedFile_; }
     /// The name field's text without line breaks.
     std::string typedName() const;
+    /// The save dialog's name field; none in the other modes.
+    const Ref<TextField1>& nameField() const { return nameField_; }
 
 private:
     bool isSaving() const { return options_.mode == FileDialogMode::Save; }

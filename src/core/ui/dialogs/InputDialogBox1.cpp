@@ -124,8 +124,11 @@ void InputDialogBox1::close(bool doBroadcast)
 void InputDialogBox1::keyHandler(KeyboardEvent& event)
 {
     Super::keyHandler(event);
-    if (visible() && event.keyCode == KeyCode::ENTER)
-        confirm();
+    if (!visible() || event.keyCode != KeyCode::ENTER)
+        return;
+    // The field is one line, wrapped: the Enter that confirms it does not go on into it as a line break.
+    event.preventDefault();
+    confirm();
 }
 
 /// An on-screen keyboard sends Enter as text alone.

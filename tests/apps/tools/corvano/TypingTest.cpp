@@ -1,0 +1,30 @@
+#include "tests/apps/tools/TypingRoad.h"
+#include "tests/apps/tools/corvano/CorvanoRoad.h"
+
+namespace velmora {
+namespace {
+
+class CorvanoTyping : public CorvanoRoad<TypingRoad> {};
+
+TEST_F(CorvanoTyping, KeysTypedIntoAFieldLeaveTheSelectedMoneyAlone)
+{
+    typeEveryKeyIntoEveryField(false);
+}
+
+TEST_F(CorvanoTyping, KeysTypedIntoAFieldLeaveTheDrawingInTheEditorAlone)
+{
+    typeEveryKeyIntoEveryField(true);
+}
+
+TEST_F(CorvanoTyping, ANameTypedAfterSettingThePartitionsLeavesTheLineAndEnterSavesUnderIt)
+{
+    setThePartitionsThenSaveByEnter("corvano");
+}
+
+TEST_F(CorvanoTyping, EnterMakesTheNewFolderAndThenSavesInIt)
+{
+    makeAFolderByEnterThenSave("corvano");
+}
+
+} // namespace
+} // namespace velmora
