@@ -79,7 +79,8 @@ protected:
 
     /// A lesson laid out in a 1280 x 800 window and carried on after the window narrowed to 1024 x 768, saved there:
     /// it opens again in that window or a larger one, in the same run and after a restart, with every object in its
-    /// cell and no question about the window's size. A window smaller than that asks first.
+    /// cell and no question about the window's size. A window smaller than that asks first, and what it folded and
+    /// saved opens in it again as it lies.
     void reopenAfterANarrowing(const std::function<void()>& layOut, const std::function<void()>& addOnTheBottomRow,
                                const std::string& name)
     {
@@ -107,7 +108,19 @@ protected:
         this->advance(500ms);
         this->click(this->template findNamed(name, shownFileDialog()));
         this->advance(1s);
-        EXPECT_TRUE(this->template findShown<SizeOnLoadDialogBox1>()) << "a smaller window";
+        ASSERT_TRUE(this->template findShown<SizeOnLoadDialogBox1>()) << "a smaller window";
+
+        // Loaded there all the same, folded into it and saved, the lesson opens in that window as it now lies.
+        this->key(KeyCode::NUMBER_1);
+        ASSERT_TRUE(this->advanceUntil(
+            [this] { return !root()->loadInProgress() && !this->isShown(root()->statusArea()); }, 30s));
+        this->advance(1s);
+        const Cells folded = toolObjectCells();
+        saveAs("folded " + name);
+        startAgain({.width = 1000, .height = 700});
+        openOrImport("folded " + name, false);
+        EXPECT_EQ(toolObjectCells(), folded) << "folded into a smaller window";
+        EXPECT_FALSE(sizeQuestionWasAsked()) << "folded into a smaller window";
     }
 };
 
