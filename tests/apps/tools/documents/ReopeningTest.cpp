@@ -9,12 +9,15 @@ protected:
     /// Steps the tiles down to the smallest size through the size button, so that a narrowing can only bump them.
     void makeTilesSmallest()
     {
+        constexpr int MOST_STEPS = 30;
         const Ref<Pavito_Settings> settings = app->tileSettings();
-        while (settings->objectZoomFactor() > settings->sizeStepperMin()) {
+        for (int step = 0; step < MOST_STEPS && settings->objectZoomFactor() > settings->sizeStepperMin(); ++step) {
             click(app->sizingPanel()->decreaseButton());
             advance(1s);
         }
+        ASSERT_EQ(settings->objectZoomFactor(), settings->sizeStepperMin());
     }
+
     int lastColumn() const { return static_cast<int>(app->tileWorkspace()->ctGrid()->maxGridX()) - 1; }
     int lastRow() const { return static_cast<int>(app->tileWorkspace()->ctGrid()->maxGridY()) - 1; }
 };
