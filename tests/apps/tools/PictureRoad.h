@@ -1025,6 +1025,25 @@ protected:
         EXPECT_EQ(pictureNumbers(folder.resolvePath("once more.xml").readText().value_or("")), saved);
     }
 
+    /// A picture inserted, resized and moved by its frame and saved opens on a fresh start and saves again with the
+    /// same numbers: its place and size in pixels and in cells, its steps and its extents.
+    void keepPictureNumbersThroughAReopen()
+    {
+        ASSERT_TRUE(insert(transparentPng()));
+        growBy(37);
+        moveBy({41, 23});
+        const File folder = XMLUtilMobile::documentsDir();
+        saveAs("kept.xml");
+        const std::vector<std::string> saved = pictureNumbers(folder.resolvePath("kept.xml").readText().value_or(""));
+        ASSERT_FALSE(saved.empty());
+
+        startAgain();
+        openOrImport("kept.xml", false);
+        ASSERT_EQ(looks().size(), 1u);
+        saveAs("kept again.xml");
+        EXPECT_EQ(pictureNumbers(folder.resolvePath("kept again.xml").readText().value_or("")), saved);
+    }
+
     std::vector<std::string> entries() const
     {
         std::vector<std::string> texts;

@@ -14,7 +14,14 @@ protected:
     Ref<App> root() const override { return this->tool(); }
     void addToolObject(int index) override { this->dragOut(index == 0 ? 25 : 500, Point{650.0 + 250 * index, 680}); }
     int toolObjectCount() const override { return static_cast<int>(this->workspace()->currencies().size()); }
-    void startAgain() override { this->startTool(); }
+    void startAgain(const TestStageOptions& window = {}) override { this->startTool(window); }
+    typename Road<CorvanoTest>::Cells toolObjectCells() const override
+    {
+        typename Road<CorvanoTest>::Cells cells;
+        for (const auto& currency : this->workspace()->currencies())
+            cells.emplace_back(currency->gridX(), currency->gridY());
+        return cells;
+    }
 
     /// The tool's own size step, and the time it takes.
     void growCurrency()

@@ -5,7 +5,9 @@
 #include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
 #include "platform/xml/XML.h"
+#include "tests/apps/tools/DocumentRoad.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
+#include "tests/apps/tools/corvano/CorvanoRoad.h"
 
 namespace velmora {
 namespace {
@@ -226,6 +228,24 @@ TEST_F(CorvanoDocumentSize, ASmallerWindowAsksFirstAndLoadFoldsTheCoinsIntoIt)
         EXPECT_LE(workspace()->getGridWidthOverhang(currency), 0) << currency->valueInCents();
         EXPECT_LE(workspace()->getGridHeightOverhang(currency), 0) << currency->valueInCents();
     }
+}
+
+class CorvanoReopening : public CorvanoRoad<DocumentRoad> {};
+
+TEST_F(CorvanoReopening, ALessonCarriedOnAfterANarrowingReopensAsSavedInTheWindowItWasSavedIn)
+{
+    reopenAfterANarrowing(
+        [this] {
+            dragOut(100, {500, 200});
+            dragOut(5, {700, 320});
+            dragOut(10, {1230, 300});
+            dragOut(500, {900, 560});
+            dragOut(25, {700, 770});
+        },
+        [this] {
+            dragOut(25, {560, 745});
+        },
+        "narrowed.corvano");
 }
 
 } // namespace

@@ -99,5 +99,10 @@ TEST_F(CorvanoPictures, AtTheWindowsCornerAPicturesCopyButtonStaysOffThePictureA
     copyAtTheCorner();
 }
 
+TEST_F(CorvanoPictures, APictureSavedOpensAndSavesAgainWithTheSameNumbers)
+{
+    keepPictureNumbersThroughAReopen();
+}
+
 } // namespace
 } // namespace velmora

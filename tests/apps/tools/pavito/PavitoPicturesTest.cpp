@@ -120,5 +120,10 @@ TEST_F(PavitoPictures, AtTheWindowsCornerAPicturesCopyButtonStaysOffThePictureAn
     copyAtTheCorner();
 }
 
+TEST_F(PavitoPictures, APictureSavedOpensAndSavesAgainWithTheSameNumbers)
+{
+    keepPictureNumbersThroughAReopen();
+}
+
 } // namespace
 } // namespace velmora

@@ -20,10 +20,18 @@ protected:
     Ref<App> root() const override { return this->app.lock(); }
     void addToolObject(int index) override { this->dragOut(index, 2 + 2 * index, 2); }
     int toolObjectCount() const override { return static_cast<int>(this->tiles().size()); }
-    void startAgain() override
+    void startAgain(const TestStageOptions& window = {}) override
     {
-        this->startPavito();
+        this->startPavito(window);
         this->choose(0);
+    }
+
+    typename Road<PavitoTest>::Cells toolObjectCells() const override
+    {
+        typename Road<PavitoTest>::Cells cells;
+        for (const auto& tile : this->tiles())
+            cells.emplace_back(tile->gridX(), tile->gridY());
+        return cells;
     }
 
     /// The tool's own size step, and the time it takes.

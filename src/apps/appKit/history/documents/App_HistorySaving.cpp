@@ -162,8 +162,13 @@ void App_History::encodeAnnotationExtents(Record settings) const
 void App_History::encodeMinimumSize(Record settings) const
 {
     const Ref<App_MultiSelect> selector = appTarget_->multiSelector();
-    const double toolWidth = selector ? selector->maximumMarqueeX() : combinedSpan(settings, "LeftMost", "RightMost");
-    const double toolHeight = selector ? selector->maximumMarqueeY() : combinedSpan(settings, "TopMost", "BottomMost");
+    // The room the selection once needed may come from a larger window, whose work a narrowing has since brought
+    // into this one: the work saved here shows in the window it is saved in.
+    const Ref<Stage> stage = appTarget_->stage();
+    const double toolWidth = selector ? min(selector->maximumMarqueeX(), stage->stageWidth())
+                                      : combinedSpan(settings, "LeftMost", "RightMost");
+    const double toolHeight = selector ? min(selector->maximumMarqueeY(), stage->stageHeight())
+                                       : combinedSpan(settings, "TopMost", "BottomMost");
     const auto stageMinimum = [&](double tool, std::string_view annotationKey, double smallestWindow) {
         return selector ? std::ceil(max(max(settings[annotationKey].toNumber(), tool), smallestWindow)) : tool;
     };

@@ -71,7 +71,7 @@ void ImageCatalog::placeImageOnGrid(int ID)
     PictureRecord& record = catalog_[ID];
     if (!record.cells.isSet())
         recalculateGridCoordinates(record);
-    record.box = grid_->toPixels(record.cells);
+    record.box = grid_->toPixels(record.cells, record.box);
     picture->setBox(record.box);
     handOver(picture, {.onStage = static_cast<bool>(picture->parent())});
 }
@@ -216,9 +216,10 @@ void ImageCatalog::matchImageHistoryToGrid()
     for (PictureStep& step : imageStepArray_) {
         for (PictureStepEntry& entry : step.objectsChanged) {
             if (entry.initialValues && entry.initialValues->cells.isSet())
-                entry.initialValues->box = grid.toPixels(entry.initialValues->cells);
+                entry.initialValues->box = grid.toPixels(entry.initialValues->cells, entry.initialValues->box);
             for (const bool after : {false, true}) {
-                const PictureBox pixels = grid.toPixels(changedBox(entry, true, after));
+                const PictureBox pixels =
+                    grid.toPixels(changedBox(entry, true, after), changedBox(entry, false, after));
                 for (const BoxMeasure& measure : BOX_MEASURES) {
                     PictureChange* change = entry.find(measure.inPixels);
                     if (change && entry.find(measure.inCells))

@@ -27,6 +27,19 @@ struct PictureGrid {
         content.y = toTwentieths(content.y, offset.y);
         return content.inflated(inset);
     }
+
+    /// The frame of content in those cells, keeping each measure of `frame` that already lies on them: cells are
+    /// kept to thousandths only, so a frame rebuilt from them would move or resize a picture standing where they say.
+    PictureBox toPixels(const PictureBox& cells, const PictureBox& frame) const
+    {
+        PictureBox placed = toPixels(cells);
+        const PictureBox standing = toCells(frame);
+        for (const BoxMeasure& measure : BOX_MEASURES) {
+            if (standing.*measure.member == cells.*measure.member)
+                placed.*measure.member = frame.*measure.member;
+        }
+        return placed;
+    }
 };
 
 } // namespace velmora

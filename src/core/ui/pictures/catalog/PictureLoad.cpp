@@ -197,7 +197,7 @@ void PictureLoad::place(const Ref<ImageContainer1>& picture, const PictureRecord
     offsetDiff_ = toThousandths(catalog_.imageOffset_ - savedOffset_);
     const Point shift = catalog_.loadingOffset_;
     if (sameTool_ && catalog_.grid_ && record.cells.isSet()) {
-        picture->setBox(catalog_.grid_->toPixels(record.cells));
+        picture->setBox(catalog_.grid_->toPixels(record.cells, record.box));
         catalog_.updateCatalog(picture->ID(), picture);
         return;
     }
