@@ -2,6 +2,7 @@
 
 #include "platform/object/Callback.h"
 
+#include <optional>
 #include <span>
 
 namespace velmora {
@@ -11,6 +12,9 @@ class BitmapData;
 /// How a JPEG file keeps a picture. The defaults are those of a phone's photo.
 struct JpegOptions {
     int quality = 85;
+    /// The quality of the two colour planes, when not `quality`: the eye sees a colour's level less sharply than its
+    /// brightness, and a photo's colour grain costs as much as its brightness grain once every pixel keeps its own.
+    std::optional<int> colourQuality;
     /// A colour for every pixel, rather than one for each square of four.
     bool colourAtEveryPixel = false;
     /// Codes fitted to the picture, which make the file smaller but hold all of the picture's coefficients in memory

@@ -912,6 +912,96 @@ protected:
         EXPECT_LT(meanDifferenceOfInk(*shown, *reopened->bitmap()), 1.5);
     }
 
+    /// Red and blue stripes `stripe` pixels wide, down the picture, with the grain of a photo: a striped shirt or
+    /// flag, photographed.
+    static Ref<BitmapData> photographedStripes(int width, int height, int stripe)
+    {
+        const auto pixels = make<BitmapData>(width, height, false);
+        std::uint32_t grain = 4321;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                grain = grain * 1103515245 + 12345;
+                const int jitter = static_cast<int>((grain >> 16) % 5);
+                const bool red = (x / stripe) % 2 == 0;
+                const auto level = [jitter](bool full) {
+                    return static_cast<std::uint32_t>(full ? 255 - jitter : jitter);
+                };
+                pixels->setPixel32(x, y, 0xFF000000 | level(red) << 16 | level(false) << 8 | level(!red));
+            }
+        }
+        return pixels;
+    }
+
+    /// How far each colour plane of a reopened picture lies from what was shown, in levels of 255.
+    struct PlaneDifferences {
+        double mean[3]{};
+        int worst[3]{};
+    };
+
+    static PlaneDifferences planeDifferences(const BitmapData& shown, const BitmapData& reopened)
+    {
+        PlaneDifferences differences;
+        double totals[3]{};
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const std::uint32_t before = shown.getPixel32(x, y);
+                const std::uint32_t after = reopened.getPixel32(x, y);
+                for (int plane = 0; plane < 3; ++plane) {
+                    const int shift = 16 - 8 * plane;
+                    const int difference = std::abs(static_cast<int>((before >> shift) & 0xFF) -
+                                                    static_cast<int>((after >> shift) & 0xFF));
+                    totals[plane] += difference;
+                    differences.worst[plane] = std::max(differences.worst[plane], difference);
+                }
+            }
+        }
+        for (int plane = 0; plane < 3; ++plane)
+            differences.mean[plane] = totals[plane] / (static_cast<double>(shown.width()) * shown.height());
+        return differences;
+    }
+
+    /// Photographed stripes of one and four pixels, on pictures up to 2,000 a side and beyond it, saved and opened
+    /// again, keep their red and blue rather than coming back as their purple blend: no colour plane is more than a
+    /// few levels off on average, nor far off at any pixel.
+    void stripesKeepTheirColours()
+    {
+        struct Case {
+            int width;
+            int height;
+            int stripe;
+        };
+        constexpr Case CASES[] = {{1600, 1000, 4}, {2000, 2000, 1}, {2400, 1200, 1}, {2400, 1200, 4}, {1200, 2400, 1}};
+        constexpr double MOST_MEAN_OFF = 3;
+        constexpr int MOST_OFF = 16;
+        std::vector<Ref<BitmapData>> shown;
+        for (const Case& striped : CASES) {
+            const std::string name = "stripes" + std::to_string(shown.size()) + ".png";
+            const Ref<ImageContainer1> picture = insert(writeFile(
+                name, PictureCodec::encodePng(*photographedStripes(striped.width, striped.height, striped.stripe))));
+            ASSERT_TRUE(picture && picture->bitmap()) << name;
+            ASSERT_FALSE(picture->bitmap()->transparent()) << name;
+            shown.push_back(picture->bitmap());
+        }
+        saveAs("stripes.xml");
+        startAgain();
+        openOrImport("stripes.xml", false);
+
+        for (std::size_t ID = 0; ID < shown.size(); ++ID) {
+            const Case& striped = CASES[ID];
+            const Ref<ImageContainer1> reopened = ImageCatalog::instance().pictureOf(static_cast<int>(ID));
+            ASSERT_TRUE(reopened && reopened->bitmap()) << ID;
+            ASSERT_EQ(reopened->bitmap()->width(), striped.width);
+            ASSERT_EQ(reopened->bitmap()->height(), striped.height);
+            const PlaneDifferences off = planeDifferences(*shown[ID], *reopened->bitmap());
+            for (int plane = 0; plane < 3; ++plane) {
+                const std::string where = std::to_string(striped.width) + " by " + std::to_string(striped.height) +
+                                          ", stripes of " + std::to_string(striped.stripe) + ", plane " + "RGB"[plane];
+                EXPECT_LT(off.mean[plane], MOST_MEAN_OFF) << where;
+                EXPECT_LE(off.worst[plane], MOST_OFF) << where;
+            }
+        }
+    }
+
     /// The numbers of the pictures in a saved document, each with the text it was written in: those of the records,
     /// the steps and the picture extents of the load settings.
     static std::vector<std::string> pictureNumbers(const std::string& document)

@@ -59,6 +59,34 @@ TEST(PictureCodecTest, PngKeepsTransparencyAndJpegTurnsItWhite)
     EXPECT_EQ(PictureCodec::decode(gifClaiming(1))->getPixel32(0, 0), RED);
 }
 
+/// 64 by 64 with a grain in every colour, or, when `grey`, in brightness alone.
+Ref<BitmapData> grainy(bool grey)
+{
+    const auto bitmap = make<BitmapData>(64, 64, false);
+    std::uint32_t grain = 99;
+    for (int y = 0; y < bitmap->height(); ++y) {
+        for (int x = 0; x < bitmap->width(); ++x) {
+            grain = grain * 1664525 + 1013904223;
+            const std::uint32_t noise = grain >> 8;
+            bitmap->setPixel32(x, y, 0xFF000000 | (grey ? (noise & 0xFF) * 0x010101 : noise));
+        }
+    }
+    return bitmap;
+}
+
+TEST(PictureCodecTest, AJpegsColourCanBeKeptLessFinelyThanItsBrightness)
+{
+    constexpr JpegOptions FINE{.colourAtEveryPixel = true};
+    constexpr JpegOptions COARSER_COLOUR{.colourQuality = 50, .colourAtEveryPixel = true};
+    EXPECT_LT(PictureCodec::encodeJpeg(*grainy(false), COARSER_COLOUR).size(),
+              PictureCodec::encodeJpeg(*grainy(false), FINE).size() * 9 / 10);
+
+    const auto grey = PictureCodec::decode(PictureCodec::encodeJpeg(*grainy(true), FINE));
+    const auto greyWithCoarserColour = PictureCodec::decode(PictureCodec::encodeJpeg(*grainy(true), COARSER_COLOUR));
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{17, 5}, std::pair{40, 63}, std::pair{63, 31}})
+        EXPECT_EQ(greyWithCoarserColour->getPixel32(x, y), grey->getPixel32(x, y)) << x << ", " << y;
+}
+
 TEST(PictureCodecTest, TurnsAPhotoUpright)
 {
     const Bytes quarterTurnTag{0xFF, 0xE1, 0, 34,   'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,

@@ -4,6 +4,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <new>
 
@@ -19,6 +21,10 @@ constexpr int CHANNELS = 3;
 constexpr J_COLOR_SPACE RGB32_LAYOUT = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 /// Room for the file at first; it doubles whenever libjpeg fills it.
 constexpr std::size_t FIRST_ROOM = 64 << 10;
+/// The quantisation table that libjpeg's defaults give both colour planes.
+constexpr int COLOUR_TABLE = 1;
+/// The scale, in per cent, at which libjpeg takes a table as it is given.
+constexpr int AS_GIVEN = 100;
 
 struct Fault {
     jpeg_error_mgr manager;
@@ -104,7 +110,7 @@ public:
         info_.input_components = CHANNELS + 1;
         info_.in_color_space = RGB32_LAYOUT;
         jpeg_set_defaults(&info_);
-        jpeg_set_quality(&info_, options.quality, TRUE);
+        setQuality(options);
         info_.optimize_coding = options.fittedCodes ? TRUE : FALSE;
         if (options.colourAtEveryPixel) {
             for (int component = 0; component < CHANNELS; ++component) {
@@ -125,6 +131,21 @@ public:
     Bytes takeFile() { return std::move(destination_.file); }
 
 private:
+    /// libjpeg scales one table for brightness and one for colour from a single quality; the colour table of the
+    /// colour quality is taken from it and set in place of the one that the quality gives.
+    void setQuality(JpegOptions options)
+    {
+        if (!options.colourQuality || *options.colourQuality == options.quality) {
+            jpeg_set_quality(&info_, options.quality, TRUE);
+            return;
+        }
+        jpeg_set_quality(&info_, *options.colourQuality, TRUE);
+        std::array<unsigned int, DCTSIZE2> colourTable{};
+        std::ranges::copy(info_.quant_tbl_ptrs[COLOUR_TABLE]->quantval, colourTable.begin());
+        jpeg_set_quality(&info_, options.quality, TRUE);
+        jpeg_add_quant_table(&info_, COLOUR_TABLE, colourTable.data(), AS_GIVEN, TRUE);
+    }
+
     jpeg_compress_struct info_{};
     Fault fault_{};
     Destination destination_;

@@ -105,6 +105,11 @@ TEST_F(PavitoPictures, ALargeScreenshotLooksAfterAnOpenAsItDidWhenInserted)
     largeScreenshotsKeepTheirLooks();
 }
 
+TEST_F(PavitoPictures, StripedPicturesOfAnySizeKeepTheirColoursAfterAnOpen)
+{
+    stripesKeepTheirColours();
+}
+
 TEST_F(PavitoPictures, PictureNumbersOpenedOverAnExampleAreSavedToAThousandth)
 {
     savePictureNumbersToThousandths(std::string(VELMORA_SOURCE_DIR) + "/includedFiles/Pavito/Bar Graph.pavito");

@@ -24,9 +24,11 @@ constexpr JpegOptions SMALL_PICTURE{.quality = 95, .colourAtEveryPixel = true, .
 /// A larger drawing, such as a screenshot of a whole screen, is kept as sharply; it is mostly flat colour, which
 /// costs little whatever the quality.
 constexpr JpegOptions LARGE_DRAWING{.quality = 95, .colourAtEveryPixel = true};
-/// A larger photo is shown a few times smaller than it is, where neither shows: it is kept as compactly as a phone
-/// keeps it, since five of them are a document's bulk.
-constexpr JpegOptions LARGE_PHOTO{};
+/// A larger photo keeps a colour at every pixel too, or fine coloured detail, such as the stripes of a shirt, comes
+/// back as their blend. Its brightness keeps a phone's quality and its colour a little less, where the eye does not
+/// see it, since five photos are a document's bulk and colour at every pixel would otherwise double their grain's
+/// cost. It keeps the standard codes, since fitted ones would hold all of its coefficients in memory while written.
+constexpr JpegOptions LARGE_PHOTO{.colourQuality = 78, .colourAtEveryPixel = true};
 
 /// A drawing repeats the colour of the pixel to its left in at least this share of its pixels; a photo's grain leaves
 /// few such pixels. A photo taken for a drawing is only stored larger than it need be.
