@@ -279,10 +279,20 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
     });
 }
 
+/// pugixml takes a NUL byte for the end of the document, which would refuse all of it for one character: it becomes
+/// another control character, which is read as U+FFFD as every control character but tab and line ends is.
+void standInForNul(std::string& document)
+{
+    constexpr char STAND_IN = '\x01';
+    for (auto nul = document.find('\0'); nul != std::string::npos; nul = document.find('\0', nul + 1))
+        document[nul] = STAND_IN;
+}
+
 /// The tree of a text whose limits were told, read in place: the text is the parser's buffer until the tree is
 /// copied out of it.
 std::optional<XML> readTree(std::string document, pugi::xml_encoding encoding, const XML::Limits& limits)
 {
+    standInForNul(document);
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
     constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
