@@ -72,6 +72,7 @@ const Refusal REFUSALS[] = {
     {Damage::OverTheFileLimit, Road::Address, IO_ERROR, TOO_LARGE},
     {Damage::TooCostly, Road::FileDialog, NOT_XML, TOO_COSTLY},
     {Damage::TooCostly, Road::Address, NOT_XML, TOO_COSTLY},
+    {Damage::TooDeep, Road::FileDialog, NOT_XML, TOO_DEEP},
     {Damage::TooDeep, Road::Address, NOT_XML, TOO_DEEP},
     {Damage::Missing, Road::FileDialog, IO_ERROR, NOT_FOUND},
     {Damage::Missing, Road::Address, IO_ERROR, NOT_FOUND},
