@@ -10,6 +10,7 @@
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "tests/apps/tools/documents/DocumentsFixture.h"
+#include "tests/support/HttpTestServer.h"
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -29,8 +30,9 @@ namespace {
 
 constexpr int FRENCH = 1;
 
-/// How the user met the refusal.
-enum class Road { FileDialog, Address, Save };
+/// How the user met the refusal: a file chosen in the open dialog, a file's or a web address typed in the address
+/// dialog, or a save.
+enum class Road { FileDialog, Address, Web, Save };
 
 /// What the document or the disk is like.
 enum class Damage { ListOverItsLimit, OverTheFileLimit, TooCostly, TooDeep, Missing, FullDisk, ReadOnlyFolder };
@@ -70,12 +72,14 @@ const Refusal REFUSALS[] = {
     {Damage::ListOverItsLimit, Road::Address, NOT_XML, TOO_MANY},
     {Damage::OverTheFileLimit, Road::FileDialog, NOT_XML, TOO_LARGE},
     {Damage::OverTheFileLimit, Road::Address, IO_ERROR, TOO_LARGE},
+    {Damage::OverTheFileLimit, Road::Web, IO_ERROR, TOO_LARGE},
     {Damage::TooCostly, Road::FileDialog, NOT_XML, TOO_COSTLY},
     {Damage::TooCostly, Road::Address, NOT_XML, TOO_COSTLY},
     {Damage::TooDeep, Road::FileDialog, NOT_XML, TOO_DEEP},
     {Damage::TooDeep, Road::Address, NOT_XML, TOO_DEEP},
     {Damage::Missing, Road::FileDialog, IO_ERROR, NOT_FOUND},
     {Damage::Missing, Road::Address, IO_ERROR, NOT_FOUND},
+    {Damage::Missing, Road::Web, IO_ERROR, NOT_FOUND},
     {Damage::FullDisk, Road::Save, IO_ERROR, NO_ROOM},
     {Damage::ReadOnlyFolder, Road::Save, IO_ERROR, NOT_WRITABLE},
 };
@@ -125,6 +129,8 @@ std::string lastLineOf(const std::string& text)
 
 class Refusals : public DocumentsTest {
 protected:
+    HttpTestServer server;
+
     static File documents() { return XMLUtilMobile::documentsDir(); }
 
     /// The document of the tool as it starts, with one element more than the table of elements may hold.
@@ -207,12 +213,29 @@ protected:
     {
         if (damage == Damage::Missing)
             std::filesystem::remove(file.nativePath());
+        openByTheAddress("file://" + file.nativePath());
+    }
+
+    /// A server that has no such document, or one that says it sends more than the file limit.
+    void openFromTheWeb(Damage damage)
+    {
+        const std::string address =
+            damage == Damage::Missing
+                ? server.url("/gone.pavito")
+                : server.serveRaw("/refused.pavito",
+                                  "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(File::MAX_SIZE + 1) +
+                                      "\r\nConnection: close\r\n\r\n<Pavito/>");
+        openByTheAddress(address);
+    }
+
+    void openByTheAddress(const std::string& address)
+    {
         key(KeyCode::O, {.shift = true, .ctrl = true});
         advance(1s);
         ASSERT_TRUE(findShown<InputDialogBox1>()) << "no address dialog";
         // In place of the example address that the dialog offers.
         key(KeyCode::A, {.ctrl = true});
-        type("file://" + file.nativePath());
+        type(address);
         key(KeyCode::ENTER);
         goOnPastTheQuestion(2s);
     }
@@ -249,6 +272,10 @@ protected:
         if (refusal.road == Road::Save) {
             saveInto(refusal.damage);
             return findShown<AlertDialog>();
+        }
+        if (refusal.road == Road::Web) {
+            openFromTheWeb(refusal.damage);
+            return letTheLoadEnd(30s);
         }
         const File file = fileFor(refusal.damage);
         if (refusal.road == Road::FileDialog)
