@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/FailureCause.h"
 #include "platform/object/Value.h"
 
 namespace velmora {
@@ -7,5 +8,13 @@ namespace velmora {
 /// Why a document was not opened or saved. Each text is the key of its message in the text group "file".
 enum class FileError { Cancel, IoError, SecurityError, XMLError, XMLFormat, AnnotationEmpty };
 TEXT_ENUM(FileError, "cancel", "ioError", "securityError", "XMLerror", "XMLFormat", "annotationEmpty")
+
+/// A failure of the document road: the kind of message the user sees, and what lies behind it where that is known.
+struct FileFailure {
+    FileFailure(FileError code, FailureCause why = {}) : error(code), cause(std::move(why)) {}
+
+    FileError error;
+    FailureCause cause;
+};
 
 } // namespace velmora

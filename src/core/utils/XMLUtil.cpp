@@ -57,9 +57,11 @@ const XML::Limits& XMLUtil::documentLimits()
     return limits;
 }
 
-bool XMLUtil::isWithinLimits(std::string_view text)
+std::optional<FailureCause> XMLUtil::refusalOf(std::string_view text)
 {
-    return text.size() <= File::MAX_SIZE && XML::isWithinLimits(text, documentLimits());
+    if (text.size() > File::MAX_SIZE)
+        return FailureCause{.kind = FailureCause::Kind::TooLarge, .count = text.size(), .most = File::MAX_SIZE};
+    return XML::refusalOf(text, documentLimits());
 }
 
 void XMLUtil::beginRequest(LoadHandler loadHandler, ErrorHandler errorHandler, bool doImport)
@@ -98,7 +100,9 @@ void XMLUtil::loadAddress()
         loader_ = make<URLLoader>();
         loader_->addEventListener(ProgressEvent::PROGRESS, this, [this] { hooks_.progressHandler(); });
         loader_->addEventListener(Event::COMPLETE, this, &XMLUtil::handleLoaded);
-        loader_->addEventListener(ErrorEvent::IO_ERROR, this, [this] { fail(FileError::IoError); });
+        loader_->addEventListener(ErrorEvent::IO_ERROR, this, [this](const ErrorEvent& event) {
+            fail({FileError::IoError, event.cause});
+        });
         loader_->addEventListener(ErrorEvent::SECURITY_ERROR, this, [this] { fail(FileError::SecurityError); });
     }
     loader_->load(address_);
@@ -111,8 +115,8 @@ void XMLUtil::handleLoaded()
         hooks_.imageHandler(address_);
         return;
     }
-    if (!isWithinLimits(finished->text())) {
-        fail(FileError::XMLError);
+    if (const std::optional<FailureCause> refusal = refusalOf(finished->text())) {
+        fail({FileError::XMLError, *refusal});
         return;
     }
     // The download is let go of before the tree is built, so that the document is not held twice while it is read.
@@ -134,14 +138,20 @@ void XMLUtil::readFile(const File& file)
         return;
     }
     if (!file.exists()) {
-        fail(FileError::IoError);
+        fail({FileError::IoError, file.readFailure()});
         return;
     }
-    const std::optional<XML> document = XML::parse(file.readText().value_or(""), documentLimits());
+    std::optional<std::string> text = file.readText();
+    if (!text) {
+        fail({FileError::XMLError, file.readFailure()});
+        return;
+    }
+    FailureCause refusal;
+    const std::optional<XML> document = XML::parse(std::move(*text), documentLimits(), &refusal);
     if (document)
         loadHandler_(*document);
     else
-        fail(FileError::XMLError);
+        fail({FileError::XMLError, refusal});
 }
 
 } // namespace velmora

@@ -14,7 +14,7 @@ class URLLoader;
 class XMLUtil : public EventDispatcher, public XMLMapping {
 public:
     using LoadHandler = Callback<const XML&>;
-    using ErrorHandler = Callback<FileError>;
+    using ErrorHandler = Callback<const FileFailure&>;
 
     /// What the owner does for the utility.
     struct Hooks {
@@ -29,8 +29,9 @@ public:
     /// How many records of each kind a document may hold: far more than a lesson makes, few enough that a document
     /// beyond them is refused before it costs memory. A document that is saved keeps to them as well.
     static const XML::Limits& documentLimits();
-    /// Whether the document text would be read again, as far as its size and limits go.
-    static bool isWithinLimits(std::string_view text);
+    /// Why the document text would not be read again, as far as its size and limits go; none when it would.
+    static std::optional<FailureCause> refusalOf(std::string_view text);
+    static bool isWithinLimits(std::string_view text) { return !refusalOf(text); }
 
     /// Opens or imports what is at a web or file address, asking first when work would be lost.
     void loadXMLFromURL(const std::string& address, LoadHandler loadHandler, ErrorHandler errorHandler,
@@ -46,7 +47,7 @@ protected:
     void continueAfter(Milliseconds pause, Callback<> step);
     bool doImport() const { return doImport_; }
     void showWaiting() const { hooks_.waitingFunction(); }
-    void fail(FileError error) const { errorHandler_(error); }
+    void fail(const FileFailure& failure) const { errorHandler_(failure); }
     /// Hands over the document or the picture at once.
     void readFile(const File& file);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Event.h"
+#include "platform/files/FailureCause.h"
 
 namespace velmora {
 
@@ -11,9 +12,12 @@ public:
     static constexpr EventType<ErrorEvent> IO_ERROR{"ioError"};
     static constexpr EventType<ErrorEvent> SECURITY_ERROR{"securityError"};
 
-    ErrorEvent(std::string_view type, std::string reason) : Event(type), text(std::move(reason)) {}
+    ErrorEvent(std::string_view type, std::string reason, FailureCause why = {})
+        : Event(type), text(std::move(reason)), cause(std::move(why))
+    {}
 
     std::string text; ///< For the trace log, not for the user.
+    FailureCause cause;
 };
 
 } // namespace velmora

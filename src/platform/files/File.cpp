@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace velmora {
 namespace {
@@ -54,6 +55,23 @@ std::optional<Container> readWhole(const std::string& path)
     if (file.read(reinterpret_cast<char*>(content.data()), size) != size)
         return std::nullopt;
     return content;
+}
+
+/// What a system error number says of a write that failed, in the folder it wrote to.
+FailureCause causeOfWriteError(int error, const File& file)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return {.kind = FailureCause::Kind::NoRoom};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return {.kind = FailureCause::Kind::NotWritable, .name = file.parent() ? file.parent()->name() : ""};
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -162,14 +180,30 @@ std::optional<std::string> File::readText() const
     return text;
 }
 
-bool File::writeBytes(std::span<const std::uint8_t> bytes) const
+FailureCause File::readFailure() const
 {
-    return ReplacingWrite::write(path_, bytes);
+    const QFileInfo file(qtText(path_));
+    if (!file.exists())
+        return {.kind = FailureCause::Kind::NotFound, .name = name()};
+    const auto size = static_cast<std::size_t>(file.size());
+    if (file.isFile() && size > MAX_SIZE)
+        return {.kind = FailureCause::Kind::TooLarge, .name = name(), .count = size, .most = MAX_SIZE};
+    return {.name = name()};
 }
 
-bool File::writeText(std::string_view text) const
+bool File::writeBytes(std::span<const std::uint8_t> bytes, FailureCause* cause) const
 {
-    return writeBytes(bytesOfText(text));
+    int error = 0;
+    if (ReplacingWrite::write(path_, bytes, &error))
+        return true;
+    if (cause)
+        *cause = causeOfWriteError(error, *this);
+    return false;
+}
+
+bool File::writeText(std::string_view text, FailureCause* cause) const
+{
+    return writeBytes(bytesOfText(text), cause);
 }
 
 } // namespace velmora

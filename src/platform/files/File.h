@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/FailureCause.h"
 #include "platform/object/Numbers.h"
 
 #include <optional>
@@ -54,10 +55,12 @@ public:
     std::optional<Bytes> readBytes() const;
     /// As readBytes, for UTF-8 text; a byte-order mark is left out.
     std::optional<std::string> readText() const;
+    /// Why reading the file gives none, as far as the file as it is now tells.
+    FailureCause readFailure() const;
     /// Writes a temporary file and renames it, so that a failure leaves the earlier content whole and a killed save
-    /// leaves nothing that the next save in the folder does not remove.
-    [[nodiscard]] bool writeBytes(std::span<const std::uint8_t> bytes) const;
-    [[nodiscard]] bool writeText(std::string_view text) const;
+    /// leaves nothing that the next save in the folder does not remove. A failure tells its cause when asked.
+    [[nodiscard]] bool writeBytes(std::span<const std::uint8_t> bytes, FailureCause* cause = nullptr) const;
+    [[nodiscard]] bool writeText(std::string_view text, FailureCause* cause = nullptr) const;
 
     bool operator==(const File&) const = default;
 

@@ -196,10 +196,16 @@ std::string ReplacingWrite::temporaryName(std::string_view name, std::string_vie
     return '.' + std::string(name) + std::string(MARK) + std::string(randomPart);
 }
 
-bool ReplacingWrite::write(const std::string& given, std::span<const std::uint8_t> bytes)
+bool ReplacingWrite::write(const std::string& given, std::span<const std::uint8_t> bytes, int* error)
 {
-    if (given.empty() || nameOf(given).empty())
+    // The number of the first failure is kept before the clearing up can change it.
+    const auto failed = [error](int number) {
+        if (error)
+            *error = number;
         return false;
+    };
+    if (given.empty() || nameOf(given).empty())
+        return failed(EINVAL);
     const std::string path = linkedPath(given);
     removeLeftovers(folderOf(path));
     Temporary temporary{openUnnamed(folderOf(path))};
@@ -208,16 +214,18 @@ bool ReplacingWrite::write(const std::string& given, std::span<const std::uint8_
         temporary = openNamed(path);
     const Descriptor file(temporary.descriptor);
     if (!file.isOpen())
-        return false;
+        return failed(errno);
     takePermissions(file.number(), path);
     if (!writeAll(file.number(), bytes) || (unnamed && !nameUnnamed(temporary, path))) {
+        const int number = errno;
         if (!temporary.path.empty())
             unlink(temporary.path.c_str());
-        return false;
+        return failed(number);
     }
     if (rename(temporary.path.c_str(), path.c_str()) != 0) {
+        const int number = errno;
         unlink(temporary.path.c_str());
-        return false;
+        return failed(number);
     }
     return true;
 }

@@ -17,8 +17,9 @@ public:
     /// The temporary name for a file of that name, with its random part.
     static std::string temporaryName(std::string_view name, std::string_view randomPart);
 
-    /// Replaces the file's content, keeping its permissions and any link that leads to it; false leaves it as it was.
-    [[nodiscard]] static bool write(const std::string& path, std::span<const std::uint8_t> bytes);
+    /// Replaces the file's content, keeping its permissions and any link that leads to it; false leaves it as it was,
+    /// and gives `error` the system's number for what failed first.
+    [[nodiscard]] static bool write(const std::string& path, std::span<const std::uint8_t> bytes, int* error = nullptr);
     /// Removes the leftovers of killed saves in the folder: temporary files that no running save holds.
     static void removeLeftovers(const std::string& folder);
 };

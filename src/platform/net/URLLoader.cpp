@@ -51,7 +51,7 @@ void URLLoader::readFile(const File& file)
         if (*content)
             complete(std::move(**content));
         else
-            fail(ErrorEvent::IO_ERROR, "Cannot read " + file.nativePath());
+            fail(ErrorEvent::IO_ERROR, "Cannot read " + file.nativePath(), file.readFailure());
     };
     BackgroundWorker::current().run([file, content] { *content = file.readBytes(); }, {currentLoad_, deliver});
 }
@@ -76,7 +76,7 @@ void URLLoader::followTransfer()
     case WebTransfer::State::complete:
         return complete(std::move(transfer_->content()));
     case WebTransfer::State::failed:
-        return fail(ErrorEvent::IO_ERROR, transfer_->failure());
+        return fail(ErrorEvent::IO_ERROR, transfer_->failure(), transfer_->cause());
     case WebTransfer::State::refused:
         return fail(ErrorEvent::SECURITY_ERROR, transfer_->failure());
     }
@@ -101,10 +101,10 @@ void URLLoader::complete(Bytes data)
     dispatchEvent(Event::COMPLETE);
 }
 
-void URLLoader::fail(EventType<ErrorEvent> type, std::string reason)
+void URLLoader::fail(EventType<ErrorEvent> type, std::string reason, FailureCause cause)
 {
     close();
-    dispatchEvent(make<ErrorEvent>(type, std::move(reason)));
+    dispatchEvent(make<ErrorEvent>(type, std::move(reason), std::move(cause)));
 }
 
 } // namespace velmora

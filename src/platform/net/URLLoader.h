@@ -44,7 +44,7 @@ private:
     void followTransfer();
     void restartSilenceTimer();
     void complete(Bytes data);
-    void fail(EventType<ErrorEvent> type, std::string reason);
+    void fail(EventType<ErrorEvent> type, std::string reason, FailureCause cause = {});
 
     Bytes data_;
     Ref<Object> currentLoad_; ///< The receiver of the load's callbacks, which therefore lapse when it is given up.

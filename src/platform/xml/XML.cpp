@@ -26,15 +26,18 @@ class LimitScan {
 public:
     LimitScan(std::string_view document, const XML::Limits& limits) : document_(document), limits_(limits) {}
 
-    bool isWithinLimits()
+    /// The first limit that the document goes beyond, if any.
+    std::optional<FailureCause> refusal()
     {
         for (auto next = document_.find('<'); next != std::string_view::npos; next = document_.find('<', at_)) {
             textBytes_ += inText_ ? next - at_ : 0;
             at_ = next;
-            if (!readMarkup() || nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory)
-                return false;
+            if (!readMarkup())
+                return refusal_;
+            if (nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory)
+                return FailureCause{.kind = FailureCause::Kind::TooCostly, .most = limits_.memory};
         }
-        return true;
+        return std::nullopt;
     }
 
 private:
@@ -46,6 +49,7 @@ private:
     struct Open {
         std::size_t children = 0;
         std::size_t limit = 0;
+        std::string_view name;
     };
 
     bool readMarkup()
@@ -156,14 +160,51 @@ private:
         const std::size_t nameStart = at_ + 1;
         const std::size_t nameEnd = std::min(document_.find_first_of(NAME_END, nameStart), document_.size());
         ++nodes_;
-        if (!open_.empty() && ++open_.back().children > open_.back().limit)
-            return false;
         at_ = nameEnd;
+        if (!open_.empty() && ++open_.back().children > open_.back().limit) {
+            const Open& list = open_.back();
+            refusal_ = FailureCause{.kind = FailureCause::Kind::TooMany,
+                                    .name = XmlCharacters::repaired(std::string(list.name)),
+                                    .count = childrenInAll(list.children),
+                                    .most = list.limit};
+            return false;
+        }
         inText_ = skipAttributes();
         if (!inText_)
             return true;
-        open_.push_back({0, limits_.childrenOf(document_.substr(nameStart, nameEnd - nameStart))});
-        return open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH);
+        const std::string_view name = document_.substr(nameStart, nameEnd - nameStart);
+        open_.push_back({0, limits_.childrenOf(name), name});
+        if (open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH))
+            return true;
+        refusal_ = FailureCause{.kind = FailureCause::Kind::TooDeep, .most = XML::MAX_DEPTH};
+        return false;
+    }
+
+    /// How many children the list that went beyond its limit holds in all, `counted` of them met so far, the last of
+    /// which has just begun. Nothing is built on the way to the end of the list, so it costs only the time of the scan.
+    std::size_t childrenInAll(std::size_t counted)
+    {
+        std::size_t depth = skipAttributes() ? 1 : 0;
+        for (auto next = document_.find('<', at_); next != std::string_view::npos; next = document_.find('<', at_)) {
+            at_ = next;
+            const std::string_view rest = document_.substr(at_);
+            if (rest.starts_with("<!--")) {
+                skipPast("-->");
+            } else if (rest.starts_with("<![CDATA[")) {
+                skipPast("]]>");
+            } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
+                skipPast(">");
+            } else if (rest.starts_with("</")) {
+                if (depth-- == 0)
+                    return counted;
+                skipPast(">");
+            } else {
+                ++at_;
+                counted += depth == 0 ? 1 : 0;
+                depth += skipAttributes() ? 1 : 0;
+            }
+        }
+        return counted;
     }
 
     /// Counts the attributes up to the end of the tag; false when the element closes itself.
@@ -194,6 +235,7 @@ private:
     std::size_t textBytes_ = 0;
     bool inText_ = false;
     std::vector<Open> open_;
+    std::optional<FailureCause> refusal_;
 };
 
 bool isElement(pugi::xml_node node)
@@ -237,10 +279,20 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
     });
 }
 
+/// pugixml takes a NUL byte for the end of the document, which would refuse all of it for one character: it becomes
+/// another control character, which is read as U+FFFD as every control character but tab and line ends is.
+void standInForNul(std::string& document)
+{
+    constexpr char STAND_IN = '\x01';
+    for (auto nul = document.find('\0'); nul != std::string::npos; nul = document.find('\0', nul + 1))
+        document[nul] = STAND_IN;
+}
+
 /// The tree of a text whose limits were told, read in place: the text is the parser's buffer until the tree is
 /// copied out of it.
 std::optional<XML> readTree(std::string document, pugi::xml_encoding encoding, const XML::Limits& limits)
 {
+    standInForNul(document);
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
     constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
@@ -319,31 +371,37 @@ std::size_t XML::Limits::childrenOf(std::string_view elementName) const
     return named == childrenByName.end() ? children : named->second;
 }
 
-bool XML::isWithinLimits(std::string_view document, const Limits& limits)
+std::optional<FailureCause> XML::refusalOf(std::string_view document, const Limits& limits)
 {
     const std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
-    return LimitScan(narrowed ? *narrowed : document, limits).isWithinLimits();
+    return LimitScan(narrowed ? *narrowed : document, limits).refusal();
 }
 
-std::optional<XML> XML::parse(std::string_view document, const Limits& limits)
+std::optional<XML> XML::parse(std::string_view document, const Limits& limits, FailureCause* refusal)
 {
     // The limits are told from the markup in bytes, so a document in wider characters is first put in UTF-8.
     std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
     if (narrowed)
-        return parse(std::move(*narrowed), limits);
-    if (!LimitScan(document, limits).isWithinLimits())
+        return parse(std::move(*narrowed), limits, refusal);
+    if (const std::optional<FailureCause> beyond = LimitScan(document, limits).refusal()) {
+        if (refusal)
+            *refusal = *beyond;
         return std::nullopt;
+    }
     return readTree(std::string(document), pugi::encoding_auto, limits);
 }
 
-std::optional<XML> XML::parse(std::string&& document, const Limits& limits)
+std::optional<XML> XML::parse(std::string&& document, const Limits& limits, FailureCause* refusal)
 {
     std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(document);
     const pugi::xml_encoding encoding = narrowed ? pugi::encoding_utf8 : pugi::encoding_auto;
     if (narrowed)
         document = std::move(*narrowed);
-    if (!LimitScan(document, limits).isWithinLimits())
+    if (const std::optional<FailureCause> beyond = LimitScan(document, limits).refusal()) {
+        if (refusal)
+            *refusal = *beyond;
         return std::nullopt;
+    }
     return readTree(std::move(document), encoding, limits);
 }
 

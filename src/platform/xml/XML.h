@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/FailureCause.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,14 +38,17 @@ struct XML {
     std::vector<XML> children;
 
     /// The root element of a UTF-8 document, texts without white space at their ends. None if the document is not
-    /// well formed, has no root or is beyond the limits. Entities that it defines itself are not expanded.
-    static std::optional<XML> parse(std::string_view document, const Limits& limits);
+    /// well formed, has no root or is beyond the limits, which then give `refusal` their cause when it is asked for.
+    /// Entities that the document defines itself are not expanded.
+    static std::optional<XML> parse(std::string_view document, const Limits& limits, FailureCause* refusal = nullptr);
     static std::optional<XML> parse(std::string_view document) { return parse(document, Limits()); }
     /// The same, reading the text where it lies, so that a large document is not held twice while it is read.
-    static std::optional<XML> parse(std::string&& document, const Limits& limits);
-    /// Whether the document keeps to the limits of depth, nodes, memory and children that reading sets. It is told from
-    /// the text alone, before any memory is spent on the tree; a document in UTF-16 or UTF-32 is put in UTF-8 first.
-    static bool isWithinLimits(std::string_view document, const Limits& limits);
+    static std::optional<XML> parse(std::string&& document, const Limits& limits, FailureCause* refusal = nullptr);
+    /// Which limit of depth, nodes, memory or children that reading sets the document goes beyond, if any. It is told
+    /// from the text alone, before any memory is spent on the tree; a document in UTF-16 or UTF-32 is put in UTF-8
+    /// first.
+    static std::optional<FailureCause> refusalOf(std::string_view document, const Limits& limits);
+    static bool isWithinLimits(std::string_view document, const Limits& limits) { return !refusalOf(document, limits); }
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.
     std::string toXMLString() const;

@@ -123,7 +123,7 @@ public:
     void proceedToLoadAnnotationAfterWait();
     void cancelLoad();
     /// Ends a file operation, with an alert unless it was cancelled.
-    void errorHandler(FileError error);
+    void errorHandler(const FileFailure& failure);
     void imageHandler(const FileOrAddress& picture);
     void progressHandler();
     void bringOpenDialogToTop();
@@ -216,8 +216,10 @@ private:
     bool checkForeignDocument(const std::string& rootName);
     void askAboutWindowSize(Callback<> load);
     void restartBusyIndicator(Callback<> step);
-    void reportFailure(FileError error, const std::string& rootName);
-    std::string failureText(FileError error, const std::string& rootName) const;
+    void reportFailure(const FileFailure& failure, const std::string& rootName);
+    std::string failureText(const FileFailure& failure, const std::string& rootName) const;
+    /// The last line of an alert, which names what lies behind the failure; empty when that is not known.
+    std::string causeLine(const FailureCause& cause) const;
     void showAlert(const std::string& markup);
     void endFileOperation();
 

@@ -117,6 +117,22 @@ File::File()
     XMLFormat = {"XML Format is incorrect.\n\n" + supportLink("More details", "/en/help/files.html") + ".",
                  "Erreur en format XML.\n\n" + supportLink("Plus de détails", "/en/help/files.html") + "."};
     annotationEmpty = {"No annotation found.", "Aucune annotation trouvée."};
+    causeNotFound = {"No file named “{name}” was found.", "Aucun fichier nommé « {name} » n'a été trouvé."};
+    causeNotFoundUnnamed = {"The file was not found.", "Le fichier est introuvable."};
+    causeTooLarge = {"The document has {count} bytes, more than the {most} ({mebibytes} MiB) that can be read.",
+                     "Le document a {count} octets, plus que les {most} ({mebibytes} Mio) qui peuvent être lus."};
+    causeTooLargeUncounted = {"The document is larger than {mebibytes} MiB, the most that can be read.",
+                              "Le document dépasse {mebibytes} Mio, le maximum qui peut être lu."};
+    causeTooCostly = {"Reading this document would take more than the {mebibytes} MiB of memory allowed.",
+                      "La lecture de ce document prendrait plus que les {mebibytes} Mio de mémoire permis."};
+    causeTooDeep = {"This document is nested more than {most} levels deep, the most allowed.",
+                    "Ce document est imbriqué sur plus de {most} niveaux, le maximum permis."};
+    causeTooMany = {"The list “{name}” holds {count} items; at most {most} are allowed.",
+                    "La liste « {name} » contient {count} éléments; au plus {most} sont permis."};
+    causeNoRoom = {"There is no room left on the disk for this document.",
+                   "Il ne reste plus de place sur le disque pour ce document."};
+    causeNotWritable = {"The folder “{name}” cannot be written to.",
+                        "Il est impossible d'écrire dans le dossier « {name} »."};
     folderEmpty = {"This folder is empty.", "Ce dossier est vide."};
     tryOpeningWith = {"Try opening with ", "Essayer d'ouvrir avec "};
     openFileToolTip = {"Open File\n(SPACE+O)", "Ouvrir un fichier\n(ESPACE+O)"};

@@ -72,6 +72,16 @@ struct File {
     TextPair XMLerror;
     TextPair XMLFormat;
     TextPair annotationEmpty;
+    /// The last line of a failure's alert, naming its cause; blanks in braces stand for the cause's values.
+    TextPair causeNotFound;
+    TextPair causeNotFoundUnnamed;
+    TextPair causeTooLarge;
+    TextPair causeTooLargeUncounted;
+    TextPair causeTooCostly;
+    TextPair causeTooDeep;
+    TextPair causeTooMany;
+    TextPair causeNoRoom;
+    TextPair causeNotWritable;
     TextPair folderEmpty;
     TextPair tryOpeningWith;
     TextPair openFileToolTip;

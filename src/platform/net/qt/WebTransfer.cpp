@@ -46,8 +46,10 @@ void WebTransfer::takeBytes()
     if (state_ != State::running)
         return;
     const QByteArray bytes = reply_->readAll();
-    if (std::max<std::size_t>(expectedSize(), content_.size() + bytes.size()) > File::MAX_SIZE)
-        return end(State::failed, "The content is too large");
+    const std::size_t size = std::max<std::size_t>(expectedSize(), content_.size() + bytes.size());
+    if (size > File::MAX_SIZE)
+        return end(State::failed, "The content is too large",
+                   {.kind = FailureCause::Kind::TooLarge, .count = size, .most = File::MAX_SIZE});
     content_.insert(content_.end(), bytes.begin(), bytes.end());
     announce();
 }
@@ -57,16 +59,21 @@ void WebTransfer::takeEnd()
     takeBytes();
     if (state_ != State::running)
         return;
-    if (reply_->error() == QNetworkReply::NoError)
+    const QNetworkReply::NetworkError error = reply_->error();
+    if (error == QNetworkReply::NoError)
         end(State::complete);
+    else if (error == QNetworkReply::ContentNotFoundError)
+        end(State::failed, reply_->errorString().toStdString(),
+            {.kind = FailureCause::Kind::NotFound, .name = reply_->url().fileName().toStdString()});
     else
-        end(isRefusal(reply_->error()) ? State::refused : State::failed, reply_->errorString().toStdString());
+        end(isRefusal(error) ? State::refused : State::failed, reply_->errorString().toStdString());
 }
 
-void WebTransfer::end(State state, std::string failure)
+void WebTransfer::end(State state, std::string failure, FailureCause cause)
 {
     state_ = state;
     failure_ = std::move(failure);
+    cause_ = std::move(cause);
     pending_.reset();
     announce();
 }

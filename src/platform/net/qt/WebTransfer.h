@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/FailureCause.h"
 #include "platform/system/PendingWork.h"
 #include "platform/time/Scheduler.h"
 
@@ -18,6 +19,8 @@ public:
 
     State state() const { return state_; }
     const std::string& failure() const { return failure_; }
+    /// What lies behind a failure, where it is known.
+    const FailureCause& cause() const { return cause_; }
     Bytes& content() { return content_; }
     /// 0 if the server has not said.
     qint64 expectedSize() const;
@@ -25,13 +28,14 @@ public:
 private:
     void takeBytes();
     void takeEnd();
-    void end(State state, std::string failure = {});
+    void end(State state, std::string failure = {}, FailureCause cause = {});
     void announce();
 
     Callback<> onChange_;
     DelayedCall announcement_;
     State state_ = State::running;
     std::string failure_;
+    FailureCause cause_;
     Bytes content_;
     std::optional<PendingWork> pending_{std::in_place};
     QNetworkAccessManager network_;

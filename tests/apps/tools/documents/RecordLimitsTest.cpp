@@ -44,6 +44,15 @@ XML documentWith(XML document, const Kind& kind)
     return document;
 }
 
+/// The number as the alerts write it, its thousands set apart by thin spaces.
+std::string grouped(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), "\u2009");
+    return digits;
+}
+
 std::size_t limitOf(const std::vector<std::string>& path)
 {
     return XMLUtil::documentLimits().childrenOf(path.back());
@@ -128,6 +137,9 @@ TEST_F(RecordLimits, EveryListKeepsToItsLimitAndOneMoreRecordIsRefusedWithTheAle
         const Ref<AlertDialog> alert = drop(documentWith(start, {path, limit + 1}).toXMLString());
         ASSERT_TRUE(alert) << "the document was taken";
         EXPECT_THAT(find<TextField1>(alert)->text(), testing::HasSubstr("Not an XML File."));
+        EXPECT_THAT(find<TextField1>(alert)->text(),
+                    testing::EndsWith("\nThe list “" + path.back() + "” holds " + grouped(limit + 1) +
+                                      " items; at most " + grouped(limit) + " are allowed."));
         click(find<Button1>(alert));
         advance(1s);
         EXPECT_EQ(descriptions(), before);
@@ -152,10 +164,15 @@ TEST_F(RecordLimits, AMillionEmptyPicturesAreRefusedAtTheCostOfTheirText)
 TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)
 {
     const XML start = app->appHistory()->buildDocument();
+    std::optional<FileFailure> failure;
     const auto errorOfSaving = [&](const XML& document) {
         std::optional<FileError> error;
+        failure.reset();
         app->appHistory()->xmlUtil()->saveXML(document, "records.pavito", {},
-                                              {wholeRun(), [&](FileError given) { error = given; }});
+                                              {wholeRun(), [&](const FileFailure& given) {
+                                                   error = given.error;
+                                                   failure = given;
+                                               }});
         advance(500ms);
         const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
         if (dialog)
@@ -168,6 +185,11 @@ TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)
               std::make_pair(std::optional<FileError>(), true));
     EXPECT_EQ(errorOfSaving(documentWith(start, {{"imageCatalog"}, pictures + 1})),
               std::make_pair(std::optional(FileError::IoError), false));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(
+        failure->cause,
+        (FailureCause{
+            .kind = FailureCause::Kind::TooMany, .name = "imageCatalog", .count = pictures + 1, .most = pictures}));
 }
 
 /// On the largest window a classroom board has, where the grid holds the most tiles.

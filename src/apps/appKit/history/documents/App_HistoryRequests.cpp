@@ -8,6 +8,7 @@
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/ui/dialogs/AlertDialog.h"
+#include "core/utils/NumberFormatter1.h"
 #include "core/utils/PermissionStrictUtil.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* EXAMPLES_FOLDER = "Examples";
 constexpr const char* INCLUDED_FILES_FOLDER = "includedFiles";
 constexpr std::size_t LONGEST_QUOTED_NAME = 60;
+constexpr int MEBIBYTE_SHIFT = 20;
 
 /// The beginning of a text from a document, made safe for markup.
 std::string quoted(const std::string& text)
@@ -52,6 +54,42 @@ const TextPair& messageFor(FileError error, const texts::File& texts)
     default:
         return texts.ioError;
     }
+}
+
+/// The cause's sentence, with its blanks in braces; none when nothing is known of the cause.
+const TextPair* causeTextFor(const FailureCause& cause, const texts::File& texts)
+{
+    using enum FailureCause::Kind;
+    switch (cause.kind) {
+    case NotFound:
+        return cause.name.empty() ? &texts.causeNotFoundUnnamed : &texts.causeNotFound;
+    case TooLarge:
+        return cause.count > 0 ? &texts.causeTooLarge : &texts.causeTooLargeUncounted;
+    case TooCostly:
+        return &texts.causeTooCostly;
+    case TooDeep:
+        return &texts.causeTooDeep;
+    case TooMany:
+        return &texts.causeTooMany;
+    case NoRoom:
+        return &texts.causeNoRoom;
+    case NotWritable:
+        return &texts.causeNotWritable;
+    case Unknown:
+        break;
+    }
+    return nullptr;
+}
+
+/// The text with each blank replaced by its value.
+std::string filledIn(std::string text, const std::vector<std::pair<std::string_view, std::string>>& blanks)
+{
+    for (const auto& [blank, value] : blanks) {
+        const auto at = text.find(blank);
+        if (at != std::string::npos)
+            text.replace(at, blank.size(), value);
+    }
+    return text;
 }
 
 } // namespace
@@ -204,21 +242,21 @@ void App_History::cancelLoad()
     endFileOperation();
 }
 
-void App_History::errorHandler(FileError error)
+void App_History::errorHandler(const FileFailure& failure)
 {
-    reportFailure(error, "");
+    reportFailure(failure, "");
 }
 
-void App_History::reportFailure(FileError error, const std::string& rootName)
+void App_History::reportFailure(const FileFailure& failure, const std::string& rootName)
 {
     endFileOperation();
-    if (error == FileError::Cancel)
+    if (failure.error == FileError::Cancel)
         return;
     // The indicator's own lowering of the shields, a moment later, would turn the shortcuts on under the alert, and
     // Escape would then deselect the work as it closed it.
     appTarget_->statusArea()->kill();
     appTarget_->statusArea()->forgoShieldsDown();
-    showAlert(failureText(error, rootName));
+    showAlert(failureText(failure, rootName));
 }
 
 /// The shields are lowered here because the indicator would not do so during the start-up, or after it has given up.
@@ -230,18 +268,34 @@ void App_History::endFileOperation()
     appTarget_->setLoadInProgress(false);
 }
 
-std::string App_History::failureText(FileError error, const std::string& rootName) const
+std::string App_History::failureText(const FileFailure& failure, const std::string& rootName) const
 {
     const Ref<App> app = appTarget_;
     const texts::File& texts = app->localization()->file;
-    const std::string& message = app->localized(messageFor(error, texts));
-    if (error != FileError::AnnotationEmpty) {
+    const std::string& message = app->localized(messageFor(failure.error, texts));
+    if (failure.error != FileError::AnnotationEmpty) {
         const std::string version = rootName.empty() ? "" : "\nVersion: " + quoted(rootName);
-        return app->localized(texts.openFailed) + "\n\n" + message + version;
+        const std::string cause = causeLine(failure.cause);
+        return app->localized(texts.openFailed) + "\n\n" + message + version + (cause.empty() ? "" : "\n" + cause);
     }
     const App_Settings::ToolNames& tools = app->localized(App_Settings::toolLookup());
     const auto tool = tools.find(rootName);
     return tool == tools.end() ? message : message + "\n\n" + app->localized(texts.tryOpeningWith) + tool->second + ".";
+}
+
+std::string App_History::causeLine(const FailureCause& cause) const
+{
+    const Ref<App> app = appTarget_;
+    const TextPair* text = causeTextFor(cause, app->localization()->file);
+    if (!text)
+        return "";
+    NumberFormatter1 numbers(app->localizationIndex() == 0 ? LanguageQuickSet::C : LanguageQuickSet::F);
+    numbers.setFractionalDigits(0);
+    const auto number = [&](std::size_t value) { return numbers.formatNumber(static_cast<double>(value)); };
+    return filledIn(app->localized(*text), {{"{name}", quoted(cause.name)},
+                                            {"{count}", number(cause.count)},
+                                            {"{most}", number(cause.most)},
+                                            {"{mebibytes}", number(cause.most >> MEBIBYTE_SHIFT)}});
 }
 
 void App_History::showAlert(const std::string& markup)

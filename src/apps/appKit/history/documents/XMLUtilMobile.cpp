@@ -177,9 +177,9 @@ void XMLUtilMobile::saveXML(const XML& document, const std::string& suggestedNam
     }
     documentText_ = document.toXMLString();
     // A file that this program would refuse to open again is not worth the user's naming it.
-    if (!isWithinLimits(documentText_)) {
+    if (const std::optional<FailureCause> refusal = refusalOf(documentText_)) {
         documentText_.clear();
-        fail(FileError::IoError);
+        fail({FileError::IoError, *refusal});
         return;
     }
     saveDialog_ = fileDialog(FileDialogMode::Save, filters);
@@ -213,8 +213,9 @@ void XMLUtilMobile::showReplaceWarning()
 
 void XMLUtilMobile::writeChosenFile()
 {
-    if (!chosenFile_.writeText(std::exchange(documentText_, {})))
-        fail(FileError::IoError);
+    FailureCause cause;
+    if (!chosenFile_.writeText(std::exchange(documentText_, {}), &cause))
+        fail({FileError::IoError, cause});
     else
         app_->setKeyboardShortcutsEnabled(true);
 }

@@ -9,6 +9,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/time/Scheduler.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -33,6 +35,8 @@ int PictureLoad::begin()
     const List records = document_["imageCatalog"].list();
     for (std::size_t i = 0; i < records.size(); ++i)
         saved_.push_back(PictureCoding::readRecord(records[i], static_cast<int>(i)));
+    // A picture whose record cannot be read, such as one of no size, is warned of as one whose file cannot.
+    anyFailed_ = std::ranges::any_of(saved_, [](const std::optional<PictureRecord>& record) { return !record; });
     const double offset = document_["workspaceLoadSettings"]["imageOffset"].toNumber();
     savedOffset_ = std::isfinite(offset) ? offset : catalog_.imageOffset_;
     if (importing_)

@@ -9,7 +9,7 @@ class ImageCatalog;
 class ImageContainer1;
 
 /// One load of a document's pictures into the catalog: they are made one at a time, lowest first, each once its file
-/// has been decoded. A picture whose file cannot be decoded is left out, and the user is warned once at the end.
+/// has been decoded. A picture whose record or file cannot be read is left out, and the user is warned once at the end.
 class PictureLoad : public Object {
 public:
     PictureLoad(ImageCatalog& catalog, const Record& document, bool importing, bool sameTool);

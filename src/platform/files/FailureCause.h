@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace velmora {
+
+/// What lies behind a failure to read or write a document, as far as it can be told, so that the user can be told it.
+struct FailureCause {
+    enum class Kind {
+        Unknown,
+        /// No file is at `name`.
+        NotFound,
+        /// It has `count` bytes (0 when not known), more than `most`.
+        TooLarge,
+        /// Reading it would take more memory than `most` bytes.
+        TooCostly,
+        /// It is nested more than `most` levels deep.
+        TooDeep,
+        /// The list `name` holds `count` records, more than `most`.
+        TooMany,
+        /// The disk, or the room that the file may take on it, is full.
+        NoRoom,
+        /// The folder `name` takes no new file.
+        NotWritable,
+    };
+
+    Kind kind = Kind::Unknown;
+    std::string name = {};
+    std::size_t count = 0;
+    std::size_t most = 0;
+
+    bool operator==(const FailureCause&) const = default;
+};
+
+} // namespace velmora

@@ -1,0 +1,163 @@
+#include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "core/display/icons/SaveFileIcon1.h"
+#include "core/text/TextField1.h"
+#include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/pictures/ImageCatalog.h"
+#include "core/ui/pictures/ImageContainer1.h"
+#include "core/utils/XMLMapping.h"
+#include "platform/events/KeyCode.h"
+#include "platform/files/File.h"
+#include "platform/xml/XmlCharacters.h"
+#include "tests/apps/tools/documents/DocumentsFixture.h"
+
+#include <gmock/gmock.h>
+
+// A damaged picture or character costs only itself: the rest of the document opens, and what is saved of it is sound.
+
+namespace velmora {
+namespace {
+
+XML& childNamed(XML& element, std::string_view name)
+{
+    const auto found = std::ranges::find(element.children, name, &XML::name);
+    EXPECT_NE(found, element.children.end()) << name;
+    return *found;
+}
+
+class DamagedDocuments : public DocumentsTest {
+protected:
+    static File documents() { return XMLUtilMobile::documentsDir(); }
+
+    /// Saves through the keyboard and the save dialog, and gives what was written.
+    std::string save(const std::string& name)
+    {
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        EXPECT_TRUE(dialog) << "no save dialog";
+        if (!dialog)
+            return {};
+        dialog->setInputText(name);
+        click(find<SaveFileIcon1>(dialog));
+        advance(1s);
+        if (const Ref<App_WarningDialog> replace = findShown<App_WarningDialog>()) {
+            click(replace->buttonArray().at(0));
+            advance(1s);
+        }
+        return documents().resolvePath(name).readText().value_or("");
+    }
+
+    /// Writes the text into the documents folder and chooses it in the open dialog, going on past the question
+    /// whether to lose the work; the alert, if it was refused.
+    Ref<AlertDialog> open(const std::string& name, const std::string& text)
+    {
+        EXPECT_TRUE(documents().resolvePath(name).writeText(text));
+        key(KeyCode::O, {.ctrl = true});
+        advance(500ms);
+        if (goOnPastTheQuestion(1s))
+            advance(1s);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        EXPECT_TRUE(dialog) << "no open dialog";
+        if (!dialog)
+            return nullptr;
+        click(findNamed(name, dialog));
+        return letTheLoadEnd(30s);
+    }
+
+    /// The warning that a picture could not be brought in, which it closes; false when there was none.
+    bool closeThePictureWarning()
+    {
+        advance(1s);
+        const Ref<App_WarningDialog> warning = findShown<App_WarningDialog>();
+        if (!warning || warning->messageTextField()->text().find("Image import failed.") == std::string::npos)
+            return false;
+        click(warning->buttonArray().at(0));
+        advance(500ms);
+        return true;
+    }
+
+    static std::size_t picturesShown()
+    {
+        const std::vector<PictureRecord>& records = ImageCatalog::instance().catalog();
+        return std::ranges::count_if(records, [](const PictureRecord& record) {
+            const Ref<ImageContainer1> picture = ImageCatalog::instance().pictureOf(record.ID);
+            return picture && picture->parent();
+        });
+    }
+};
+
+/// Every record of the saved pictures has a place and a size and names a file of the document; every step names
+/// a record.
+void expectSoundPictures(const std::string& saved, std::size_t records)
+{
+    const std::optional<XML> read = XML::parse(saved);
+    ASSERT_TRUE(read);
+    const Record document = XMLMapping::xml2obj(*read)->record();
+    const List catalog = document["imageCatalog"].list();
+    const List files = document["imageFileCatalog"].list();
+    ASSERT_EQ(catalog.size(), records);
+    for (std::size_t i = 0; i < catalog.size(); ++i) {
+        const Record record = catalog[i].record();
+        EXPECT_EQ(record["ID"].toNumber(), static_cast<double>(i));
+        for (const char* key : {"x", "y", "drawWidth", "drawHeight"})
+            EXPECT_TRUE(std::isfinite(record[key].toNumber())) << key << " of record " << i;
+        const double file = record["imageFileID"].toNumber();
+        EXPECT_TRUE(file >= 0 && file < static_cast<double>(files.size())) << "record " << i << " names file " << file;
+    }
+    for (const Value& step : document["imageStepArray"].list()) {
+        for (const Value& entry : step.record()["objectsChanged"].list())
+            EXPECT_LT(entry.record()["objectChanged"].toNumber(), static_cast<double>(records));
+    }
+}
+
+TEST_F(DamagedDocuments, APictureOfNoSizeOrOfAnEnormousOneGetsThePictureWarningAndIsSavedWithoutIt)
+{
+    choose(0);
+    placePicture();
+    placePicture();
+    ASSERT_TRUE(advanceUntil([] { return picturesShown() == 2; }, 10s));
+    const std::string lesson = save("pictures.pavito");
+    ASSERT_FALSE(lesson.empty());
+
+    for (const char* measure : {"drawWidth", "drawHeight"}) {
+        for (const char* value : {"0", "1e9"}) {
+            SCOPED_TRACE(testing::Message() << measure << " " << value);
+            // The first picture is damaged, so that the second one's record comes first in what is saved.
+            XML damaged = *XML::parse(lesson);
+            childNamed(childNamed(childNamed(damaged, "imageCatalog"), "_0imageCatalog"), measure).text = value;
+            EXPECT_FALSE(open("damaged.pavito", damaged.toXMLString())) << "the document was refused";
+            EXPECT_TRUE(closeThePictureWarning()) << "the picture vanished without a word";
+            EXPECT_EQ(picturesShown(), 1u);
+
+            const std::string saved = save("saved again.pavito");
+            ASSERT_NO_FATAL_FAILURE(expectSoundPictures(saved, 1));
+            EXPECT_EQ(saved.find("NaN</x>"), std::string::npos);
+
+            EXPECT_FALSE(open("saved again.pavito", saved)) << "the saved document was refused";
+            EXPECT_FALSE(closeThePictureWarning()) << "the saved document is damaged still";
+            EXPECT_EQ(picturesShown(), 1u);
+        }
+    }
+}
+
+TEST_F(DamagedDocuments, ANulByteInATextIsReadAsTheReplacementCharacter)
+{
+    choose(0);
+    placePicture();
+    XML document = app->appHistory()->buildDocument();
+    XML& file = childNamed(childNamed(document, "imageFileCatalog"), "_0imageFileCatalog");
+    childNamed(file, "filename").text = "___CDATAMARK";
+    std::string text = document.toXMLString();
+    text.replace(text.find("MARK"), 4, std::string("or\0nge", 6));
+
+    EXPECT_FALSE(open("with a nul.pavito", text)) << "the document was refused";
+    EXPECT_EQ(picturesShown(), 1u);
+    const std::string saved = save("saved again.pavito");
+    EXPECT_TRUE(XmlCharacters::areAllowed(saved)) << "the save is not well-formed UTF-8";
+    EXPECT_NE(saved.find("or" + std::string(XmlCharacters::REPLACEMENT) + "nge"), std::string::npos);
+}
+
+} // namespace
+} // namespace velmora
