@@ -10,6 +10,7 @@
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/utils/PermissionStrictUtil.h"
+#include "platform/display/Stage.h"
 #include "platform/time/Timer.h"
 
 namespace velmora {
@@ -140,11 +141,16 @@ std::vector<Rectangle> App_PictureHost::controlObstacles() const
     return app ? app->panelButtonBoxes() : std::vector<Rectangle>{};
 }
 
-void App_PictureHost::shrinkToFit()
+Rectangle App_PictureHost::workArea() const
 {
     const Ref<App> app = appTarget_;
-    if (app && app->appHistory())
-        app->appHistory()->shrinkObjectSizeToFitAnnotationAndImages();
+    const Ref<App_MultiSelect> selector = app ? app->multiSelector() : nullptr;
+    if (!selector || !app->stage())
+        return {};
+    const Rectangle area = Rectangle::fromEdges(selector->moveLeftMargin(), selector->moveTopMargin(),
+                                                app->stage()->stageWidth() - selector->moveRightMargin(),
+                                                app->stage()->stageHeight() - selector->moveBottomMargin());
+    return area.width > 0 && area.height > 0 ? area : Rectangle{};
 }
 
 } // namespace velmora

@@ -42,6 +42,17 @@ constexpr double SIZE_PER_ICON_OUTLINE = 36;
 /// The one that follows the copy button lies this many button widths to its right.
 constexpr double RECYCLE_REFERENCE_GAP = 1.2;
 
+/// The least move along one axis that leaves a strip of the span [low, high] within [areaLow, areaHigh].
+double shiftIntoArea(double low, double high, double areaLow, double areaHigh)
+{
+    const double strip = min(ImageLayer1::REACH_STRIP, high - low);
+    if (high < areaLow + strip)
+        return areaLow + strip - high;
+    if (low > areaHigh - strip)
+        return areaHigh - strip - low;
+    return 0;
+}
+
 } // namespace
 
 DESCRIBE(ImageLayer1)
@@ -743,7 +754,35 @@ void ImageLayer1::moveSelected(Point step)
         imageControlContainer_->setX(imageControlContainer_->x() + step.x);
         imageControlContainer_->setY(imageControlContainer_->y() + step.y);
     }
+    keepInReach(picture);
     positionCopyButton();
+}
+
+bool ImageLayer1::keepInReach(const Picture& picture)
+{
+    const Ref<Stage> onStage = stage();
+    if (!picture || !onStage || picture->parent().get() != this)
+        return false;
+    const Ref<PictureHost>& host = ImageCatalog::instance().appTarget();
+    Rectangle area = host ? host->workArea() : Rectangle{};
+    if (area.isEmpty())
+        area = {0, 0, onStage->stageWidth(), onStage->stageHeight()};
+    // What shows of a picture is its content; the frame's margin round it is empty.
+    const Ref<DisplayObject> content = picture->imageContent();
+    const Rectangle seen = (content ? content : Ref<DisplayObject>(picture))->getBounds(onStage.get());
+    const Point shift{shiftIntoArea(seen.left(), seen.right(), area.left(), area.right()),
+                      shiftIntoArea(seen.top(), seen.bottom(), area.top(), area.bottom())};
+    if (shift == Point())
+        return false;
+    const Point step = globalToLocal(shift) - globalToLocal({0, 0});
+    picture->setX(picture->x() + step.x);
+    picture->setY(picture->y() + step.y);
+    if (imageControlContainer_ && imageControlContainer_->slaveImage() == picture) {
+        imageControlContainer_->setX(imageControlContainer_->x() + step.x);
+        imageControlContainer_->setY(imageControlContainer_->y() + step.y);
+        positionCopyButton();
+    }
+    return true;
 }
 
 void ImageLayer1::clearEverything()

@@ -44,6 +44,16 @@ TEST_F(CorvanoPictures, APressOnAPanelButtonUnderASelectedPictureReachesTheButto
         {{"#", false, true, [this] { return Ref<Button1>(tool()->totalTallyButtonPanel()->totalTallyButton()); }}});
 }
 
+TEST_F(CorvanoPictures, APictureKeepsAStripInTheWindowOnEveryRoad)
+{
+    keepWithinReach(1024, 768);
+}
+
+TEST_F(CorvanoPictures, APictureComesBackIntoReachOfANarrowerWindowWithTheSizeKept)
+{
+    keepWithinReachOfANarrowerWindow();
+}
+
 TEST_F(CorvanoPictures, PicturesComeInByEveryOtherWay)
 {
     comeInEveryOtherWay();

@@ -55,6 +55,16 @@ TEST_F(PavitoPictures, APressOnAPanelButtonUnderASelectedPictureReachesTheButton
          {"the settings", true, false, [this] { return Ref<Button1>(app->buttonBarPanel()->settingsButton()); }}});
 }
 
+TEST_F(PavitoPictures, APictureKeepsAStripInTheWindowOnEveryRoad)
+{
+    keepWithinReach(1024, 768);
+}
+
+TEST_F(PavitoPictures, APictureComesBackIntoReachOfANarrowerWindowWithTheSizeKept)
+{
+    keepWithinReachOfANarrowerWindow();
+}
+
 TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
 {
     comeInEveryOtherWay();
