@@ -19,7 +19,11 @@
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/appKit/settings/App_Settings.h"
+#include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/drawer/Halvex_Display.h"
+#include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/events/ButtonEvent.h"
@@ -45,6 +49,7 @@
 #include "platform/text/TextField.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
+#include "tests/apps/tools/MultiplierOnResize.h"
 #include "tests/support/HistoryDescriptions.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/PhotoLike.h"
@@ -228,6 +233,65 @@ protected:
         }
         ADD_FAILURE() << "no press reaches the frame's body";
         return topMiddle;
+    }
+
+    Ref<Halvex_SelectionPanel> toolDrawer() const { return as<Halvex>(root())->selectionPanel(); }
+    /// The drawer's tile, coin or note at that place, counted from 0.
+    Ref<Halvex_Element> cloner(std::size_t index) const
+    {
+        return toolDrawer()->halvexDisplay()->cloneElementArray().at(index);
+    }
+    Ref<DisplayObject> multiplierButton() const { return toolDrawer()->multiplierDropDown()->dropDownButton(); }
+
+    /// A part of the drawer that a selected picture comes to lie over, what a press there does, and whether it did.
+    struct DrawerPartUnderAPicture {
+        std::string name;
+        std::function<Ref<DisplayObject>()> part;
+        std::function<void(Point)> press;
+        std::function<bool()> tookThePress;
+    };
+
+    /// A drag from the drawer onto the middle of the workspace.
+    void dragOntoTheWorkspace(Point from)
+    {
+        this->drag(from, Point{this->stage()->stageWidth() * 0.6, this->stage()->stageHeight() * 0.5}, {}, 8);
+        this->advance(1500ms);
+    }
+
+    /// The selected picture dragged so that the middle of its frame lies on that point.
+    void coverWithThePicture(Point spot)
+    {
+        moveBy(spot - frame()->getBounds(this->stage()).centre());
+        this->advance(300ms);
+    }
+
+    /// For each case, in a window of the size, in a fresh run: the selected picture dragged over the part of the
+    /// drawer is still dragged by a part of it that lies beside the drawer, and that drag let go over the part
+    /// leaves the part alone; a press on the part then does what it does with no picture there, and the picture
+    /// stays where it was.
+    void pressTheDrawerUnderAPicture(int width, int height, const std::vector<DrawerPartUnderAPicture>& cases)
+    {
+        for (const DrawerPartUnderAPicture& under : cases) {
+            SCOPED_TRACE(under.name + " at " + std::to_string(width) + " x " + std::to_string(height));
+            startAgain();
+            this->resize(width, height);
+            this->advance(1500ms);
+            ASSERT_TRUE(insert(transparentPng()));
+            const Point spot = under.part()->getBounds(this->stage()).centre();
+            coverWithThePicture(spot);
+            ASSERT_TRUE(frame()->getBounds(this->stage()).containsPoint(spot)) << "the picture is not over the part";
+            expectDraggedByItsOtherParts(spot);
+            EXPECT_FALSE(under.tookThePress()) << "a drag of the picture let go over the part pressed it";
+
+            coverWithThePicture(spot);
+            ASSERT_TRUE(frame()->getBounds(this->stage()).containsPoint(spot)) << "the picture is not over the part";
+            EXPECT_TRUE(isWithin(this->stage()->pointerTargetAt(spot), under.part())) << "the picture takes the press";
+            sheet(*this, "picture-over-" + under.name + "-" + std::to_string(width));
+            const std::vector<PictureLook> before = looks();
+            under.press(spot);
+            EXPECT_TRUE(under.tookThePress()) << "the press went to the picture";
+            EXPECT_EQ(looks(), before) << "the press moved the picture";
+        }
     }
 
     /// The window as a rectangle on the stage.
@@ -727,6 +791,7 @@ protected:
             SCOPED_TRACE(road.name);
             letGoAt(middle());
             road.act();
+            sheet(*this, "picture-after-" + road.name);
             expectInReach(selected(), road.name);
             expectAllInReach(road.name);
             EXPECT_EQ(sizeStep(), size);
