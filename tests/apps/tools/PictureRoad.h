@@ -258,10 +258,12 @@ protected:
         this->advance(1500ms);
     }
 
-    /// The selected picture dragged so that the middle of its frame lies on that point.
+    /// The selected picture dragged so that that point lies inside its left edge, halfway down.
     void coverWithThePicture(Point spot)
     {
-        moveBy(spot - frame()->getBounds(this->stage()).centre());
+        constexpr double INSIDE = 0.15;
+        const Rectangle box = frame()->getBounds(this->stage());
+        moveBy(spot - Point{box.left() + INSIDE * box.width, box.centre().y});
         this->advance(300ms);
     }
 
@@ -271,12 +273,15 @@ protected:
     /// stays where it was.
     void pressTheDrawerUnderAPicture(int width, int height, const std::vector<DrawerPartUnderAPicture>& cases)
     {
+        constexpr double GROWTH = 200;
         for (const DrawerPartUnderAPicture& under : cases) {
             SCOPED_TRACE(under.name + " at " + std::to_string(width) + " x " + std::to_string(height));
             startAgain();
             this->resize(width, height);
             this->advance(1500ms);
             ASSERT_TRUE(insert(transparentPng()));
+            // Large enough to lie over the drawer and still show beside it.
+            growBy(GROWTH);
             const Point spot = under.part()->getBounds(this->stage()).centre();
             coverWithThePicture(spot);
             ASSERT_TRUE(frame()->getBounds(this->stage()).containsPoint(spot)) << "the picture is not over the part";
@@ -713,6 +718,14 @@ protected:
             << when << ": the picture lies from x " << all.left() << " to " << all.right();
         EXPECT_GE(seen.height, std::min(wanted, all.height - 0.5))
             << when << ": the picture lies from y " << all.top() << " to " << all.bottom();
+        if (!toolDrawer()->isOpen())
+            return;
+        // The open drawer hides what lies under it: a strip shows beside it, above it or below it.
+        const Rectangle drawn = toolDrawer()->backgroundLayer()->getBounds(this->stage());
+        const bool shows = seen.right() - std::max(seen.left(), drawn.right()) >= std::min(wanted, all.width - 0.5) ||
+                           std::min(seen.bottom(), drawn.top()) - seen.top() >= std::min(wanted, all.height - 0.5) ||
+                           seen.bottom() - std::max(seen.top(), drawn.bottom()) >= std::min(wanted, all.height - 0.5);
+        EXPECT_TRUE(shows) << when << ": the drawer hides the picture";
     }
 
     void expectAllInReach(const std::string& when) const

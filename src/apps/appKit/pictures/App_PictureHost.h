@@ -35,6 +35,8 @@ public:
     std::vector<Rectangle> controlObstacles() const override;
     /// Where the selection of objects may be moved.
     Rectangle workArea() const override;
+    /// The open drawers.
+    std::vector<Rectangle> coveringPanels() const override;
 
 private:
     Weak<App> appTarget_;

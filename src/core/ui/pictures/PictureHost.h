@@ -53,6 +53,8 @@ public:
     /// The part of the stage where the workspace's objects go, clear of the panels; empty where there is none, and
     /// the window then stands for it.
     virtual Rectangle workArea() const { return {}; }
+    /// The boxes on the stage of the open panels that hide what lies under them, such as an open drawer.
+    virtual std::vector<Rectangle> coveringPanels() const { return {}; }
 };
 
 } // namespace velmora
