@@ -190,8 +190,11 @@ public:
     void draw();
     /// Restores the stacking. `swapAnnotation` puts the annotation above the buttons, for the length of a stroke.
     void orderLayers(bool swapAnnotation = false);
-    /// The shown, enabled button of the layers below `layer` that a press at the stage point would reach, if any.
-    Ref<Button1> enabledButtonBelow(const Ref<DisplayObject>& layer, Point point) const;
+    /// What a press at the stage point would reach in the layers below `layer`, were nothing above them, when that
+    /// takes presses of its own: a shown, enabled button, or, in a layer drawn over the one that holds `covered`, an
+    /// object or a drop-down list such as the drawer's. Null elsewhere.
+    Ref<DisplayObject> pressTakerBelow(const Ref<DisplayObject>& layer, Point point,
+                                       const DisplayObject* covered = nullptr) const;
     virtual void orderLayersForOpeningDialogs(bool swapAnnotation = false) { orderLayers(swapAnnotation); }
 
     // Shields and splash
@@ -323,6 +326,8 @@ protected:
     void loadInvokedFile();
 
 private:
+    /// The index of the root layer that holds the object; -1 when none does.
+    int layerIndexOf(const DisplayObject& object) const;
     void createLayers();
     void handleAddedToStage(Event& event);
     void readCapabilities();

@@ -5,6 +5,7 @@
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
@@ -18,6 +19,11 @@
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/selection/App_MultiSelectObjectsArray.h"
 #include "apps/appKit/settings/App_Settings.h"
+#include "apps/tools/halvex/Halvex.h"
+#include "apps/tools/halvex/drawer/Halvex_Display.h"
+#include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/events/ButtonEvent.h"
@@ -43,6 +49,7 @@
 #include "platform/text/TextField.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
+#include "tests/apps/tools/MultiplierOnResize.h"
 #include "tests/support/HistoryDescriptions.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/PhotoLike.h"
@@ -211,7 +218,8 @@ protected:
         const Point topMiddle{box.x + 0.5 * box.width,
                               box.y + SystemUtil::imageOffset() + 0.5 * SystemUtil::actualVisibleThumbRadius()};
         const auto onTheBody = [this](Point place) {
-            return Ref<DisplayObject>(this->stage()->pointerTargetAt(place)) == Ref<DisplayObject>(frame());
+            return window().containsPoint(place) &&
+                   Ref<DisplayObject>(this->stage()->pointerTargetAt(place)) == Ref<DisplayObject>(frame());
         };
         if (onTheBody(topMiddle))
             return topMiddle;
@@ -225,6 +233,95 @@ protected:
         }
         ADD_FAILURE() << "no press reaches the frame's body";
         return topMiddle;
+    }
+
+    Ref<Halvex_SelectionPanel> toolDrawer() const { return as<Halvex>(root())->selectionPanel(); }
+    /// The drawer's tile, coin or note at that place, counted from 0.
+    Ref<Halvex_Element> cloner(std::size_t index) const
+    {
+        return toolDrawer()->halvexDisplay()->cloneElementArray().at(index);
+    }
+    Ref<DisplayObject> multiplierButton() const { return toolDrawer()->multiplierDropDown()->dropDownButton(); }
+
+    /// A part of the drawer that a selected picture comes to lie over, what a press there does, and whether it did.
+    struct DrawerPartUnderAPicture {
+        std::string name;
+        std::function<Ref<DisplayObject>()> part;
+        std::function<void(Point)> press;
+        std::function<bool()> tookThePress;
+    };
+
+    /// A drag from the drawer onto the middle of the workspace.
+    void dragOntoTheWorkspace(Point from)
+    {
+        this->drag(from, Point{this->stage()->stageWidth() * 0.6, this->stage()->stageHeight() * 0.5}, {}, 8);
+        this->advance(1500ms);
+    }
+
+    /// The selected picture dragged so that that point lies inside its left edge, halfway down.
+    void coverWithThePicture(Point spot)
+    {
+        constexpr double INSIDE = 0.15;
+        const Rectangle box = frame()->getBounds(this->stage());
+        moveBy(spot - Point{box.left() + INSIDE * box.width, box.centre().y});
+        this->advance(300ms);
+    }
+
+    /// For each case, in a window of the size, in a fresh run: the selected picture dragged over the part of the
+    /// drawer is still dragged by a part of it that lies beside the drawer, and that drag let go over the part
+    /// leaves the part alone; a press on the part then does what it does with no picture there, and the picture
+    /// stays where it was.
+    void pressTheDrawerUnderAPicture(int width, int height, const std::vector<DrawerPartUnderAPicture>& cases)
+    {
+        constexpr double GROWTH = 200;
+        for (const DrawerPartUnderAPicture& under : cases) {
+            SCOPED_TRACE(under.name + " at " + std::to_string(width) + " x " + std::to_string(height));
+            startAgain();
+            this->resize(width, height);
+            this->advance(1500ms);
+            ASSERT_TRUE(insert(transparentPng()));
+            // Large enough to lie over the drawer and still show beside it.
+            growBy(GROWTH);
+            const Point spot = under.part()->getBounds(this->stage()).centre();
+            coverWithThePicture(spot);
+            ASSERT_TRUE(frame()->getBounds(this->stage()).containsPoint(spot)) << "the picture is not over the part";
+            expectDraggedByItsOtherParts(spot);
+            EXPECT_FALSE(under.tookThePress()) << "a drag of the picture let go over the part pressed it";
+
+            coverWithThePicture(spot);
+            ASSERT_TRUE(frame()->getBounds(this->stage()).containsPoint(spot)) << "the picture is not over the part";
+            EXPECT_TRUE(isWithin(this->stage()->pointerTargetAt(spot), under.part())) << "the picture takes the press";
+            sheet(*this, "picture-over-" + under.name + "-" + std::to_string(width));
+            const std::vector<PictureLook> before = looks();
+            under.press(spot);
+            EXPECT_TRUE(under.tookThePress()) << "the press went to the picture";
+            EXPECT_EQ(looks(), before) << "the press moved the picture";
+        }
+    }
+
+    /// The window as a rectangle on the stage.
+    Rectangle window() const { return {0, 0, this->stage()->stageWidth(), this->stage()->stageHeight()}; }
+
+    /// The place on the frame's body nearest to `target`, off the panels' buttons, where a press reaches the body.
+    Point onFrameBodyNear(Point target) const
+    {
+        constexpr double STEP = 5;
+        const Rectangle seen = frame()->getBounds(this->stage()).intersection(window());
+        const std::vector<Rectangle> buttons = buttonsOnScreen(*this, *root());
+        std::optional<Point> nearest;
+        for (double y = seen.top() + STEP; y < seen.bottom(); y += STEP) {
+            for (double x = seen.left() + STEP; x < seen.right(); x += STEP) {
+                const Point place{x, y};
+                if (Ref<DisplayObject>(this->stage()->pointerTargetAt(place)) != Ref<DisplayObject>(frame()) ||
+                    std::ranges::any_of(buttons, [place](const Rectangle& box) { return box.containsPoint(place); }))
+                    continue;
+                if (!nearest || Point::distance(place, target) < Point::distance(*nearest, target))
+                    nearest = place;
+            }
+        }
+        if (!nearest)
+            ADD_FAILURE() << "no press reaches the frame's body";
+        return nearest.value_or(target);
     }
 
     void moveBy(Point shift)
@@ -598,7 +695,8 @@ protected:
     {
         const Ref<ImageContainer1> picture = selected();
         ASSERT_TRUE(picture);
-        const Point from = onFrameBody();
+        // From near the button, so that the picture is let go where it still shows.
+        const Point from = onFrameBodyNear(to);
         for (const Rectangle& button : buttonsOnScreen(*this, *root()))
             ASSERT_FALSE(button.containsPoint(from)) << "no part of the picture lies away from the panels";
         const PictureBox before = picture->box();
@@ -607,6 +705,178 @@ protected:
         EXPECT_NEAR(picture->x(), before.x + to.x - from.x, 0.5) << "the picture was not dragged";
         EXPECT_NEAR(picture->y(), before.y + to.y - from.y, 0.5) << "the picture was not dragged";
         EXPECT_EQ(selected(), picture) << "the picture lost its selection at the end of its drag";
+    }
+
+    /// A strip of what shows of the picture lies in the window, as wide and as tall as the rule asks.
+    void expectInReach(const Ref<ImageContainer1>& picture, const std::string& when) const
+    {
+        ASSERT_TRUE(picture && picture->imageContent()) << when;
+        const Rectangle all = picture->imageContent()->getBounds(this->stage());
+        const Rectangle seen = all.intersection(window());
+        const double wanted = ImageLayer1::REACH_STRIP - 0.5;
+        EXPECT_GE(seen.width, std::min(wanted, all.width - 0.5))
+            << when << ": the picture lies from x " << all.left() << " to " << all.right();
+        EXPECT_GE(seen.height, std::min(wanted, all.height - 0.5))
+            << when << ": the picture lies from y " << all.top() << " to " << all.bottom();
+        if (!toolDrawer()->isOpen())
+            return;
+        // The open drawer hides what lies under it: a strip shows beside it, above it or below it.
+        const Rectangle drawn = toolDrawer()->backgroundLayer()->getBounds(this->stage());
+        const bool shows = seen.right() - std::max(seen.left(), drawn.right()) >= std::min(wanted, all.width - 0.5) ||
+                           std::min(seen.bottom(), drawn.top()) - seen.top() >= std::min(wanted, all.height - 0.5) ||
+                           seen.bottom() - std::max(seen.top(), drawn.bottom()) >= std::min(wanted, all.height - 0.5);
+        EXPECT_TRUE(shows) << when << ": the drawer hides the picture";
+    }
+
+    void expectAllInReach(const std::string& when) const
+    {
+        for (const Ref<ImageContainer1>& picture : this->template findAll<ImageContainer1>(layer())) {
+            if (picture->visible() && picture->ID() >= 0)
+                expectInReach(picture, when);
+        }
+    }
+
+    /// The size step of the tiles or the money.
+    double sizeStep() const { return as<Halvex_Settings>(root()->appSettings())->objectZoomFactor(); }
+
+    /// Lets go of the selected picture with the pointer at that place.
+    void letGoAt(Point place)
+    {
+        this->drag(onFrameBody(), place, {}, 8);
+        this->advance(300ms);
+    }
+
+    /// Takes the selected picture to the window's right edge, so that little of it shows.
+    void toTheRightEdge() { letGoAt({this->stage()->stageWidth() + 700.0, this->stage()->stageHeight() / 2.0}); }
+
+    /// One of the ways by which a picture could be pushed out of the window.
+    struct RoadOut {
+        std::string name;
+        std::function<void()> act;
+    };
+
+    /// For each road in turn, in a window of that size: the selected picture keeps a strip in the window, and what
+    /// was recorded on the way is what undo and redo give back, with the size of the tiles or money unchanged.
+    void keepWithinReach(int width, int height)
+    {
+        this->resize(width, height);
+        this->advance(1500ms);
+        ASSERT_TRUE(insert(transparentPng()));
+        const double size = sizeStep();
+        const auto middle = [this] { return Point{this->stage()->stageWidth() / 2, this->stage()->stageHeight() / 2}; };
+        const std::vector<RoadOut> roads{
+            {"let go far right", [this] { toTheRightEdge(); }},
+            {"let go far left and up",
+             [this] {
+                 letGoAt({-900, -700});
+             }},
+            {"let go far below",
+             [&] {
+                 letGoAt({middle().x, this->stage()->stageHeight() + 900.0});
+             }},
+            {"a handle drawn in at the edge",
+             [this] {
+                 toTheRightEdge();
+                 const Point knob = frame()->LT_Thumb()->outerSmallCircle()->getBounds(this->stage()).centre();
+                 this->drag(knob, knob + Point{120, 120}, {}, 6);
+                 this->advance(300ms);
+             }},
+            {"a quarter turn at the edge",
+             [this] {
+                 toTheRightEdge();
+                 this->key(KeyCode::R);
+                 this->advance(500ms);
+             }},
+            {"a copy at the edge",
+             [this] {
+                 toTheRightEdge();
+                 this->click(layer()->copyButton());
+                 this->advance(1s);
+             }},
+            {"arrow keys", [this] {
+                 for (int press = 0; press < 60; ++press) {
+                     this->key(KeyCode::RIGHT);
+                     this->advance(30ms);
+                 }
+                 this->advance(1500ms);
+             }}};
+        for (const RoadOut& road : roads) {
+            SCOPED_TRACE(road.name);
+            letGoAt(middle());
+            road.act();
+            sheet(*this, "picture-after-" + road.name);
+            expectInReach(selected(), road.name);
+            expectAllInReach(road.name);
+            EXPECT_EQ(sizeStep(), size);
+        }
+        const Scene end = scene();
+        while (root()->appHistory()->currentHistoryIndex() > 0)
+            pressUndo();
+        expectAllInReach("undone");
+        while (root()->undoRedoPanel()->redoButton()->buttonEnabled())
+            pressRedo();
+        expectScene(end, "redone");
+        EXPECT_EQ(sizeStep(), size) << "undo and redo changed the size";
+    }
+
+    /// Steps the tiles or money down with the minus key as far as they go.
+    void toTheSmallestSize()
+    {
+        for (double before = NaN; sizeStep() != before;) {
+            before = sizeStep();
+            this->key(KeyCode::MINUS);
+            this->advance(1s);
+        }
+    }
+
+    /// With the tiles or money as small as they go, a picture near the right edge of a wide window comes back into
+    /// reach when the window narrows, when its steps are undone and redone in the narrow window, and when a document
+    /// saved in the wide one is opened in the narrow one; none of that changes their size or adds a step.
+    void keepWithinReachOfANarrowerWindow()
+    {
+        this->resize(1366, 768);
+        this->advance(1500ms);
+        toTheSmallestSize();
+        ASSERT_TRUE(insert(transparentPng()));
+        letGoAt({1250, 600});
+        expectAllInReach("in the wide window");
+        saveAs("wide");
+        const double size = sizeStep();
+        this->resize(1024, 600);
+        this->advance(1500ms);
+        expectAllInReach("after the window narrowed");
+        EXPECT_EQ(sizeStep(), size);
+        const std::size_t steps = entries().size();
+
+        this->key(KeyCode::ESCAPE);
+        this->advance(500ms);
+        const std::size_t afterEscape = entries().size();
+        EXPECT_LE(afterEscape, steps + 1);
+        pressUndo();
+        pressUndo();
+        expectAllInReach("undone");
+        for (int redo = 0; redo < 2; ++redo) {
+            pressRedo();
+            expectAllInReach("redone in the narrower window");
+            EXPECT_EQ(sizeStep(), size) << "a redo changed the size with no step of its own";
+        }
+        EXPECT_EQ(entries().size(), afterEscape);
+
+        this->key(KeyCode::O, {.ctrl = true});
+        this->advance(500ms);
+        if (const auto warning = this->template findShown<App_WarningDialog>())
+            this->click(warning->buttonArray().at(0));
+        this->advance(500ms);
+        ASSERT_TRUE(shownFileDialog()) << "no open dialog";
+        this->click(this->template findNamed("wide", shownFileDialog()));
+        this->advance(1s);
+        // The window is smaller than the one the document was saved in: the first answer is taken.
+        if (this->template findShown<SizeOnLoadDialogBox1>())
+            this->key(KeyCode::NUMBER_1);
+        ASSERT_TRUE(this->advanceUntil([this] { return !this->isShown(root()->statusArea()); }, 30s));
+        this->advance(1s);
+        ASSERT_EQ(looks().size(), 1u);
+        expectAllInReach("opened in the narrower window");
     }
 
     /// The reset button, answered with OK, takes the pictures and their copy button away; pictures come in afresh.

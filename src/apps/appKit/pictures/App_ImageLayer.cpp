@@ -74,7 +74,8 @@ Ref<ImageControlContainer> App_ImageLayer::makeOverlay()
     const auto overlay = make<App_ImageControlContainer>();
     overlay->setAppTarget(appTarget());
     overlay->setBackgroundTarget(backgroundTarget());
-    // The overlay lies above the panels, yet a press on one of their buttons is meant for the button.
+    // The overlay lies above the panels, yet a press on one of their buttons, or on what the drawer shows over the
+    // picture, is meant for that.
     overlay->setPointerFilter([layer = Weak<App_ImageLayer>(Ref<App_ImageLayer>(this)),
                                held = Weak<ImageControlContainer>(overlay)](Point point) {
         const Ref<App_ImageLayer> self = layer.lock();
@@ -91,7 +92,7 @@ bool App_ImageLayer::overlayTakesPointerAt(const ImageControlContainer& overlay,
         frame && (frame->amDragging() || frame->amResizing()))
         return true;
     const Ref<App> app = appTarget();
-    return !app || !app->enabledButtonBelow(app->controlsLayer(), point);
+    return !app || !app->pressTakerBelow(app->controlsLayer(), point, this);
 }
 
 // The selection

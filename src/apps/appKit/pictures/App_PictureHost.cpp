@@ -2,6 +2,8 @@
 
 #include "apps/appKit/App.h"
 #include "apps/appKit/App_Element.h"
+#include "apps/appKit/areas/App_AreaCollection.h"
+#include "apps/appKit/areas/App_AreaSliding.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/root/App_Keyboard.h"
@@ -10,6 +12,7 @@
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/utils/PermissionStrictUtil.h"
+#include "platform/display/Stage.h"
 #include "platform/time/Timer.h"
 
 namespace velmora {
@@ -140,11 +143,30 @@ std::vector<Rectangle> App_PictureHost::controlObstacles() const
     return app ? app->panelButtonBoxes() : std::vector<Rectangle>{};
 }
 
-void App_PictureHost::shrinkToFit()
+Rectangle App_PictureHost::workArea() const
 {
     const Ref<App> app = appTarget_;
-    if (app && app->appHistory())
-        app->appHistory()->shrinkObjectSizeToFitAnnotationAndImages();
+    const Ref<App_MultiSelect> selector = app ? app->multiSelector() : nullptr;
+    if (!selector || !app->stage())
+        return {};
+    const Rectangle area = Rectangle::fromEdges(selector->moveLeftMargin(), selector->moveTopMargin(),
+                                                app->stage()->stageWidth() - selector->moveRightMargin(),
+                                                app->stage()->stageHeight() - selector->moveBottomMargin());
+    return area.width > 0 && area.height > 0 ? area : Rectangle{};
+}
+
+std::vector<Rectangle> App_PictureHost::coveringPanels() const
+{
+    std::vector<Rectangle> boxes;
+    const Ref<App> app = appTarget_;
+    if (!app || !app->stage() || !app->appAreaCollection())
+        return boxes;
+    for (const App_AreaArrayType& record : app->appAreaCollection()->appAreasArray()) {
+        const auto drawer = as<App_AreaSliding>(record.area);
+        if (drawer && drawer->visible() && drawer->isOpen() && drawer->stage() && drawer->backgroundLayer())
+            boxes.push_back(drawer->backgroundLayer()->getBounds(app->stage().get()));
+    }
+    return boxes;
 }
 
 } // namespace velmora

@@ -33,7 +33,10 @@ public:
     bool scalesWithGrid() const override;
     double margin() const override;
     std::vector<Rectangle> controlObstacles() const override;
-    void shrinkToFit() override;
+    /// Where the selection of objects may be moved.
+    Rectangle workArea() const override;
+    /// The open drawers.
+    std::vector<Rectangle> coveringPanels() const override;
 
 private:
     Weak<App> appTarget_;

@@ -2,12 +2,14 @@
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/App.h"
+#include "apps/appKit/App_Element.h"
 #include "apps/appKit/areas/App_Area.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "core/display/shapes/Rectangle1.h"
 #include "core/ui/buttons/Button1.h"
+#include "core/ui/lists/DropDownList1.h"
 #include "platform/display/HitTester.h"
 #include "platform/display/Stage.h"
 
@@ -18,6 +20,12 @@ namespace velmora {
 namespace {
 
 constexpr double FIRST_LAYER_SIZE = 400;
+
+/// What a press reaches in a panel besides its buttons: the objects to drag out and the drop-down lists.
+bool takesPressesOfItsOwn(const DisplayObject& object)
+{
+    return dynamic_cast<const App_Element*>(&object) || dynamic_cast<const DropDownList1*>(&object);
+}
 
 std::string timedName(const std::string& prefix)
 {
@@ -123,18 +131,35 @@ void App::orderLayers(bool swapAnnotation)
     adoptAnnotationEditor();
 }
 
-Ref<Button1> App::enabledButtonBelow(const Ref<DisplayObject>& layer, Point point) const
+int App::layerIndexOf(const DisplayObject& object) const
+{
+    const DisplayObject* within = &object;
+    while (within && within->parent().get() != this)
+        within = within->parent().get();
+    for (int index = 0; within && index < numChildren(); ++index) {
+        if (getChildAt(index).get() == within)
+            return index;
+    }
+    return -1;
+}
+
+Ref<DisplayObject> App::pressTakerBelow(const Ref<DisplayObject>& layer, Point point,
+                                        const DisplayObject* covered) const
 {
     if (!layer || layer->parent().get() != this)
         return nullptr;
+    const int coveredIndex = covered ? layerIndexOf(*covered) : -1;
     // The topmost layer that takes the press decides, as it would with nothing above it.
     for (int index = getChildIndex(layer) - 1; index >= 0; --index) {
         const Ref<InteractiveObject> target = HitTester(point).target(*getChildAt(index));
         if (!target)
             continue;
+        const bool drawnOver = coveredIndex >= 0 && index > coveredIndex;
         for (Ref<DisplayObject> within = target; within && within != this; within = within->parent()) {
             if (const auto button = as<Button1>(within))
-                return button->buttonEnabled() ? button : nullptr;
+                return button->buttonEnabled() ? within : nullptr;
+            if (drawnOver && takesPressesOfItsOwn(*within))
+                return within;
         }
         return nullptr;
     }

@@ -22,6 +22,8 @@ struct PictureCalls {
     static void replayStep(int index, bool undo);
     static Step lastStep();
     static void clearDeferredValues();
+    /// Brings back every picture that lies out of the window's reach.
+    static void keepInReach();
 
     static void setBackgroundTarget(App& app, const Ref<Sprite1>& layer);
     /// Makes the copy button that wide on the stage, and has it keep off the panels at the top.

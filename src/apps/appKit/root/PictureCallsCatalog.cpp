@@ -33,6 +33,11 @@ void PictureCalls::clearDeferredValues()
     ImageCatalog::instance().clearDeferredValues();
 }
 
+void PictureCalls::keepInReach()
+{
+    ImageCatalog::instance().keepAllInReach();
+}
+
 Record PictureCalls::placementOfSelected(App& app)
 {
     const Ref<ImageContainer1> picture = app.imageLayer() ? app.imageLayer()->currentlySelectedImage() : nullptr;

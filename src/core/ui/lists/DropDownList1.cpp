@@ -319,6 +319,15 @@ void DropDownList1::listenToStage()
         return;
     stage()->addEventListener(MouseEvent::MOUSE_DOWN, this, &DropDownList1::stageClickToggleList);
     stage()->addEventListener(KeyboardEvent::KEY_DOWN, this, &DropDownList1::stageClickToggleList);
+    stage()->addEventListener(Event::RESIZE, this, &DropDownList1::closeOnResize);
+}
+
+void DropDownList1::closeOnResize()
+{
+    // As a desktop drop-down does: the window's new layout moves the button, and a list left out would hang apart
+    // from it, over whatever comes to lie there.
+    if (isListShowing())
+        putListAway();
 }
 
 void DropDownList1::ignoreStage()

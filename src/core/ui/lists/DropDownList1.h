@@ -66,6 +66,8 @@ private:
     void hideImages();
     void handleRowChoice();
     void listenToStage();
+    /// A resize of the window takes an open list away at once.
+    void closeOnResize();
     void ignoreStage();
     void handleRemovedFromStage();
     void putListAway();

@@ -90,6 +90,8 @@ public:
     void synchImageControlContainer(const Picture& currentImage, bool onStage = true);
     /// Stacks the pictures as their records say.
     void orderImagesCorrectly();
+    /// Brings back every picture that lies out of the window's reach, and its record with it, as no step.
+    void keepAllInReach();
 
     // Held history entries, undo and redo
 

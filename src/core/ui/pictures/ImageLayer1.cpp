@@ -42,6 +42,42 @@ constexpr double SIZE_PER_ICON_OUTLINE = 36;
 /// The one that follows the copy button lies this many button widths to its right.
 constexpr double RECYCLE_REFERENCE_GAP = 1.2;
 
+/// The least move along one axis that leaves a strip of the span [low, high] within [areaLow, areaHigh].
+double shiftIntoArea(double low, double high, double areaLow, double areaHigh)
+{
+    const double strip = min(ImageLayer1::REACH_STRIP, high - low);
+    if (high < areaLow + strip)
+        return areaLow + strip - high;
+    if (low > areaHigh - strip)
+        return areaHigh - strip - low;
+    return 0;
+}
+
+using Panels = std::vector<Rectangle>;
+
+/// Whether a strip of what lies in view shows beside the panel, above it or below it.
+bool showsBeside(const Rectangle& inView, const Rectangle& panel, Point strip)
+{
+    return inView.right() - max(inView.left(), panel.right()) >= strip.x ||
+           min(inView.right(), panel.left()) - inView.left() >= strip.x ||
+           min(inView.bottom(), panel.top()) - inView.top() >= strip.y ||
+           inView.bottom() - max(inView.top(), panel.bottom()) >= strip.y;
+}
+
+/// The least move across that brings a strip of the picture out from under a panel that hides what is in view.
+double shiftFromUnder(const Rectangle& seen, const Rectangle& area, const Panels& panels)
+{
+    const Rectangle inView = seen.intersection(area);
+    const Point strip{min(ImageLayer1::REACH_STRIP, seen.width), min(ImageLayer1::REACH_STRIP, seen.height)};
+    for (const Rectangle& panel : panels) {
+        if (inView.isEmpty() || !panel.intersects(inView) || showsBeside(inView, panel, strip))
+            continue;
+        const bool onTheLeft = panel.centre().x < area.centre().x;
+        return onTheLeft ? panel.right() + strip.x - seen.right() : panel.left() - strip.x - seen.left();
+    }
+    return 0;
+}
+
 } // namespace
 
 DESCRIBE(ImageLayer1)
@@ -743,7 +779,36 @@ void ImageLayer1::moveSelected(Point step)
         imageControlContainer_->setX(imageControlContainer_->x() + step.x);
         imageControlContainer_->setY(imageControlContainer_->y() + step.y);
     }
+    keepInReach(picture);
     positionCopyButton();
+}
+
+bool ImageLayer1::keepInReach(const Picture& picture)
+{
+    const Ref<Stage> onStage = stage();
+    if (!picture || !onStage || picture->parent().get() != this)
+        return false;
+    const Ref<PictureHost>& host = ImageCatalog::instance().appTarget();
+    Rectangle area = host ? host->workArea() : Rectangle{};
+    if (area.isEmpty())
+        area = {0, 0, onStage->stageWidth(), onStage->stageHeight()};
+    // What shows of a picture is its content; the frame's margin round it is empty.
+    const Ref<DisplayObject> content = picture->imageContent();
+    const Rectangle seen = (content ? content : Ref<DisplayObject>(picture))->getBounds(onStage.get());
+    Point shift{shiftIntoArea(seen.left(), seen.right(), area.left(), area.right()),
+                shiftIntoArea(seen.top(), seen.bottom(), area.top(), area.bottom())};
+    shift.x += shiftFromUnder(seen.translated(shift.x, shift.y), area, host ? host->coveringPanels() : Panels{});
+    if (shift == Point())
+        return false;
+    const Point step = globalToLocal(shift) - globalToLocal({0, 0});
+    picture->setX(picture->x() + step.x);
+    picture->setY(picture->y() + step.y);
+    if (imageControlContainer_ && imageControlContainer_->slaveImage() == picture) {
+        imageControlContainer_->setX(imageControlContainer_->x() + step.x);
+        imageControlContainer_->setY(imageControlContainer_->y() + step.y);
+        positionCopyButton();
+    }
+    return true;
 }
 
 void ImageLayer1::clearEverything()

@@ -79,6 +79,12 @@ public:
     void showCopyButton(bool visible);
     /// Off the frame's top-left corner, then with the frame's handles kept inside the window and off the panels.
     void positionCopyButton();
+    /// The least of a picture, in window pixels across and down, that stays in the workspace's part of the window,
+    /// clear of the drawer and the panels, so that it shows and can be taken again; a smaller picture stays whole.
+    static constexpr double REACH_STRIP = 48;
+    /// Moves a picture on this layer, and the overlay that stands for it, by the least that leaves such a strip of
+    /// it in view on each axis. Records nothing; answers whether it moved.
+    bool keepInReach(const Picture& picture);
     /// What the button moves down to keep off.
     void setButtonsToAvoid(const std::vector<Ref<DisplayObject>>& objects);
     /// Something that follows the button at its right, and hides during drags.

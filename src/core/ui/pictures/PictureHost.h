@@ -50,8 +50,11 @@ public:
     virtual double margin() const { return 0; }
     /// The boxes on the stage that the copy button and the frame's handles must not cover.
     virtual std::vector<Rectangle> controlObstacles() const { return {}; }
-    /// Makes the workspace's objects smaller until annotation and pictures fit the window.
-    virtual void shrinkToFit() {}
+    /// The part of the stage where the workspace's objects go, clear of the panels; empty where there is none, and
+    /// the window then stands for it.
+    virtual Rectangle workArea() const { return {}; }
+    /// The boxes on the stage of the open panels that hide what lies under them, such as an open drawer.
+    virtual std::vector<Rectangle> coveringPanels() const { return {}; }
 };
 
 } // namespace velmora

@@ -44,6 +44,46 @@ TEST_F(CorvanoPictures, APressOnAPanelButtonUnderASelectedPictureReachesTheButto
         {{"#", false, true, [this] { return Ref<Button1>(tool()->totalTallyButtonPanel()->totalTallyButton()); }}});
 }
 
+TEST_F(CorvanoPictures, APictureKeepsAStripInTheWindowOnEveryRoad)
+{
+    keepWithinReach(1024, 768);
+}
+
+TEST_F(CorvanoPictures, APictureComesBackIntoReachOfANarrowerWindowWithTheSizeKept)
+{
+    keepWithinReachOfANarrowerWindow();
+}
+
+TEST_F(CorvanoPictures, APressOnTheDrawerUnderASelectedPictureReachesTheDrawer)
+{
+    const auto moneyCases = [this] {
+        const auto clicked = [this](Point spot) {
+            this->click(spot);
+            this->advance(1500ms);
+        };
+        const auto money = [this](unsigned cents) {
+            return [this, cents] { return Ref<DisplayObject>(inDrawer(cents)); };
+        };
+        const auto dragged = [this](Point spot) { dragOntoTheWorkspace(spot); };
+        const auto added = [this] { return toolObjectCount() > 0; };
+        return std::vector<DrawerPartUnderAPicture>{{"a coin", money(25), dragged, added},
+                                                    {"a note", money(500), dragged, added},
+                                                    {"the multiplier", [this] { return multiplierButton(); }, clicked,
+                                                     [this] { return multiplierListShows(*toolDrawer()); }},
+                                                    {"the tab",
+                                                     [this] { return Ref<DisplayObject>(toolDrawer()->toggle()); },
+                                                     clicked, [this] { return !toolDrawer()->isOpen(); }}};
+    };
+    pressTheDrawerUnderAPicture(1024, 600, moneyCases());
+    pressTheDrawerUnderAPicture(1366, 768, moneyCases());
+}
+
+TEST_F(CorvanoPictures, TheOpenMultiplierListClosesWhenTheWindowChangesAndOpensAgainAtItsButton)
+{
+    expectTheMultiplierListToCloseOnAResize(*this, [this] { return toolDrawer(); }, {500, 450}, {800, 600});
+    EXPECT_GT(settings()->multiplier(), 1) << "the last row chose nothing";
+}
+
 TEST_F(CorvanoPictures, PicturesComeInByEveryOtherWay)
 {
     comeInEveryOtherWay();

@@ -55,6 +55,41 @@ TEST_F(PavitoPictures, APressOnAPanelButtonUnderASelectedPictureReachesTheButton
          {"the settings", true, false, [this] { return Ref<Button1>(app->buttonBarPanel()->settingsButton()); }}});
 }
 
+TEST_F(PavitoPictures, APictureKeepsAStripInTheWindowOnEveryRoad)
+{
+    keepWithinReach(1024, 768);
+}
+
+TEST_F(PavitoPictures, APictureComesBackIntoReachOfANarrowerWindowWithTheSizeKept)
+{
+    keepWithinReachOfANarrowerWindow();
+}
+
+TEST_F(PavitoPictures, APressOnTheDrawerUnderASelectedPictureReachesTheDrawer)
+{
+    const auto tileCases = [this] {
+        const auto clicked = [this](Point spot) {
+            this->click(spot);
+            this->advance(1500ms);
+        };
+        return std::vector<DrawerPartUnderAPicture>{
+            {"a tile", [this] { return Ref<DisplayObject>(cloner(0)); },
+             [this](Point spot) { dragOntoTheWorkspace(spot); }, [this] { return toolObjectCount() > 0; }},
+            {"the multiplier", [this] { return multiplierButton(); }, clicked,
+             [this] { return multiplierListShows(*toolDrawer()); }},
+            {"the tab", [this] { return Ref<DisplayObject>(toolDrawer()->toggle()); }, clicked,
+             [this] { return !toolDrawer()->isOpen(); }}};
+    };
+    pressTheDrawerUnderAPicture(1024, 600, tileCases());
+    pressTheDrawerUnderAPicture(1366, 768, tileCases());
+}
+
+TEST_F(PavitoPictures, TheOpenMultiplierListClosesWhenTheWindowChangesAndOpensAgainAtItsButton)
+{
+    expectTheMultiplierListToCloseOnAResize(*this, [this] { return toolDrawer(); }, {500, 450}, {800, 600});
+    EXPECT_GT(app->tileSettings()->multiplier(), 1) << "the last row chose nothing";
+}
+
 TEST_F(PavitoPictures, PicturesComeInByEveryOtherWay)
 {
     comeInEveryOtherWay();

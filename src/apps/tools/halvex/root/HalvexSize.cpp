@@ -1,6 +1,7 @@
 #include "apps/tools/halvex/Halvex.h"
 
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
+#include "apps/appKit/root/PictureCalls.h"
 #include "apps/appKit/selection/SelectionRecords.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/history/Halvex_History.h"
@@ -137,6 +138,7 @@ void Halvex::initiateResize(const Ref<Event>& event)
     placeObjectsAfterResize(bumped);
     if (appHistory())
         appHistory()->shrinkObjectSizeToFitAnnotationAndImages();
+    PictureCalls::keepInReach();
     if (multiSelector())
         multiSelector()->showCopyButtonIfNeeded();
     setResizeInProgress(false);

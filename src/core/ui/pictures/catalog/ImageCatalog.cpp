@@ -119,6 +119,8 @@ void ImageCatalog::refreshImageOffset()
 
 PictureRecord& ImageCatalog::pushToCatalog(const Picture& picture)
 {
+    if (const Ref<ImageLayer1> layer = imageLayer_)
+        layer->keepInReach(picture);
     if (const Picture previous = previouslySelected(); isRecorded(previous))
         catalog_[previous->ID()].isSelected = false;
     PictureRecord record{.ID = static_cast<int>(catalog_.size()),
@@ -240,6 +242,8 @@ void ImageCatalog::reposition(const Picture& currentImage, const GestureStart& s
         waitForOverlay(picture, {this, [this, picture, start] { reposition(picture, start, false); }});
         return;
     }
+    if (const Ref<ImageLayer1> layer = imageLayer_)
+        layer->keepInReach(picture);
     std::vector<PictureChange> changes = takeGestureChanges(picture, start);
     if (changes.empty())
         return;
@@ -474,6 +478,17 @@ void ImageCatalog::handOver(const Picture& picture, HandOver how)
         overlay->positionImageLoaderFromHistory(*remembered);
     else
         overlay->positionImageLoader({false, false}, false);
+}
+
+void ImageCatalog::keepAllInReach()
+{
+    const Ref<ImageLayer1> layer = imageLayer_;
+    if (!layer)
+        return;
+    for (const Picture& picture : imagesArray_) {
+        if (picture && isRecorded(picture) && layer->keepInReach(picture))
+            updateCatalog(picture->ID(), picture);
+    }
 }
 
 void ImageCatalog::orderImagesCorrectly()

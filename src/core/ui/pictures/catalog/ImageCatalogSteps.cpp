@@ -16,7 +16,6 @@ struct ImageCatalog::Replay {
     bool gridY = false;
     bool rotation = false;
     bool inversion = false;
-    bool outOfBounds = false;
     Target target = Target::Undecided;
     Picture toSelect = {};
 
@@ -168,11 +167,6 @@ void ImageCatalog::replayEntry(const PictureStepEntry& entry, Replay& replay)
     }
     if (grid_ && (replay.gridX || replay.gridY || didResize_))
         placeImageOnGrid(entry.objectChanged);
-    if (const Ref<Stage> stage = picture->stage()) {
-        const double margin = appTarget_->margin();
-        if (picture->x() > stage->stageWidth() - margin || picture->y() > stage->stageHeight() - margin)
-            replay.outOfBounds = true;
-    }
     if (handOverOn)
         handOver(picture, {.rotationChange = replay.rotation, .inversionChange = replay.inversion});
 }
@@ -277,8 +271,8 @@ void ImageCatalog::finishReplay(const PictureStep& step, const Replay& replay)
     }
     updateCatalogDepths();
     currentlyReverting_ = false;
-    if (replay.outOfBounds)
-        appTarget_->shrinkToFit();
+    // A step taken in a larger window may put a picture out of reach; it comes back in, and the tiles keep their size.
+    keepAllInReach();
 }
 
 } // namespace velmora

@@ -220,6 +220,8 @@ void PictureLoad::finish()
     handler();
     catalog_.load_ = nullptr;
     catalog_.currentlyReverting_ = false;
+    // A document saved in a larger window may hold pictures that this one would show none of.
+    catalog_.keepAllInReach();
     if (importing_ && !importObjectsChanged_.empty())
         catalog_.pushToHistoryArray(std::move(importObjectsChanged_), "import");
     if (anyFailed_) {
