@@ -187,9 +187,10 @@ void App_History::populateHistoryEntry(const std::string& description)
 void App_History::pushToHistoryArray()
 {
     if (auto& snapshot = historyEntry_->objectCollectionsArray) {
-        snapshot->shrink_to_fit();
-        for (ElementState& state : *snapshot)
+        std::vector<ElementState> states(snapshot->begin(), snapshot->end());
+        for (ElementState& state : states)
             sharedRecords_.share(state);
+        *snapshot = ElementSnapshot(states, snapshotShown());
     }
     currentHistoryIndex_ = static_cast<int>(historyArray_.size());
     historyArray_.push_back(historyEntry_);
@@ -201,6 +202,12 @@ void App_History::pushToHistoryArray()
     redoStack_.clear();
     setUndoButtonState();
     setRedoButtonState();
+}
+
+ElementSnapshot App_History::snapshotShown() const
+{
+    const Ref<HistoryEntry> shown = currentEntry();
+    return shown && shown->objectCollectionsArray ? *shown->objectCollectionsArray : ElementSnapshot();
 }
 
 void App_History::resetArrays()
