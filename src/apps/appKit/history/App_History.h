@@ -228,8 +228,7 @@ private:
     void createHistoryEntries(const Record& document, const RebuiltElements& elements);
     void addCorrectElementsToObjectLayer(const RebuiltElements& elements);
     void positionHistory();
-    /// The elements of the entry on screen, which the next entry shares what it can with.
-    ElementSnapshot snapshotShown() const;
+    ElementSnapshot sharedWithShown(const ElementSnapshot& snapshot);
     void keepRoomOfDocument(const Record& settings);
     int startPictures(const Record& document);
     void reselectImportedElements(const std::vector<Ref<App_Element>>& elements);
