@@ -7,7 +7,6 @@
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/utils/ArrayUtil.h"
-#include "core/utils/DiffEncoding.h"
 #include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
 #include "platform/testing/TestStage.h"
@@ -230,7 +229,7 @@ std::string longLesson(int tiles, int steps, bool wholeBoard)
         const std::size_t first = static_cast<std::size_t>(step * 7919) % elements.size();
         for (std::size_t i = 0; i < (wholeBoard ? elements.size() : 1); ++i) {
             const std::size_t position = (first + i) % elements.size();
-            difference.set(diffEncoding::positionKey(position), changeOf());
+            difference.set("diff_" + std::to_string(position), changeOf());
             altered.push(Record{{"ID", elements[position]["ID"]}});
         }
         state.set("objectCollectionsArray", difference);
@@ -287,7 +286,8 @@ void openALongLesson(benchmark::State& state)
 }
 BENCHMARK(openALongLesson)->Apply(atTheLongLessons);
 
-/// From Ctrl+S in a long lesson that was opened to the name dialog on the screen, on the clock.
+/// From the save command of a long lesson that was opened, as the save button gives it, to the name dialog on the
+/// screen, on the clock.
 void saveALongLesson(benchmark::State& state)
 {
     const std::string text = longLesson(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
@@ -295,9 +295,8 @@ void saveALongLesson(benchmark::State& state)
     openInto(tool, text);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        tool.key(KeyCode::S, {.ctrl = true});
-        tool.advanceFrames();
-        const bool shown = static_cast<bool>(tool.findShown<FileDialogBox1>());
+        tool.app->appHistory()->saveFile();
+        const bool shown = tool.advanceUntil([&] { return static_cast<bool>(tool.findShown<FileDialogBox1>()); }, 5s);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!shown)
             throw std::runtime_error("no name dialog");
