@@ -233,6 +233,7 @@ void App_History::resetArrays()
     undoStack_.clear();
     redoStack_.clear();
     sharedRecords_.clear();
+    toldOfFolding_ = false;
     currentHistoryIndex_ = 0;
     setUndoButtonState();
     setRedoButtonState();

@@ -83,6 +83,7 @@ struct File {
     TextPair importFileWWW;
     TextPair newFolder;
     TextPair fileExistsWarning;
+    TextPair historyShortened;
 };
 
 struct Image {

@@ -1,6 +1,11 @@
 #include "apps/appKit/history/App_History.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Grid.h"
+#include "core/text/TextField1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/AlertDialog.h"
 #include "core/utils/XMLMapping.h"
+#include "core/utils/XMLUtil.h"
 #include "platform/events/KeyCode.h"
 #include "tests/apps/tools/DocumentRoad.h"
 #include "tests/apps/tools/pavito/PavitoRoad.h"
@@ -121,6 +126,97 @@ TEST_F(PavitoLongHistory, UndoAndRedoShowEveryBoardOfTheLessonAsItWasMadeBeforeA
     startAgain();
     openOrImport("longLesson", false);
     walkBothWays(boards);
+}
+
+/// Tiles from the drawer in blocks of a hundred, and moves of the whole board, until a document of the whole history
+/// would be beyond what reading takes.
+class PavitoLessonPastTheLimit : public PavitoLongHistory {
+protected:
+    static constexpr int TILES = 2000;
+    static constexpr int MOVES = 260;
+
+    /// Each tile's cell, from the bottom up.
+    std::vector<std::pair<double, double>> cells() const
+    {
+        std::vector<std::pair<double, double>> found;
+        for (const Ref<Pavito_Tile>& tile : tiles())
+            found.emplace_back(tile->gridX(), tile->gridY());
+        return found;
+    }
+
+    /// The cells at each entry.
+    std::vector<std::vector<std::pair<double, double>>> makeLongLesson()
+    {
+        app->toolSettings()->setMultiplier(100);
+        for (unsigned block = 0; block < TILES / 100; ++block) {
+            app->tileWorkspace()->addTileFromPosition(block % 6 + 1);
+            advance(50ms);
+        }
+        advance(300ms);
+        std::vector<std::vector<std::pair<double, double>>> boards(app->appHistory()->historyArray().size());
+        boards.back() = cells();
+        const Ref<Pavito_Grid>& grid = app->tileWorkspace()->ctGrid();
+        for (int move = 0; move < MOVES; ++move) {
+            List moved;
+            for (const Ref<Pavito_Tile>& tile : tiles()) {
+                const double column = tile->gridX() + (move % 2 ? -1 : 1);
+                const double row = tile->gridY() + (move % 4 < 2 ? 1 : -1);
+                tile->setGridX(column);
+                tile->setGridY(row);
+                grid->placeObjectByGridCoordinates(tile, column, row);
+                moved.push(tile);
+            }
+            app->addToHistory("move", moved);
+            boards.push_back(cells());
+        }
+        return boards;
+    }
+
+    Ref<AlertDialog> alert() const { return findShown<AlertDialog>(); }
+};
+
+TEST_F(PavitoLessonPastTheLimit, SavesTheBoardWithAsManyRecentStepsAsOpenAgainAndSaysSoOnce)
+{
+    const auto boards = makeLongLesson();
+    const std::size_t entries = app->appHistory()->historyArray().size();
+    ASSERT_FALSE(XMLUtil::isWithinLimits(app->appHistory()->buildDocument().toXMLString()))
+        << "the lesson is not yet past what reading takes";
+
+    key(KeyCode::S, {.ctrl = true});
+    advance(500ms);
+    const Ref<AlertDialog> told = alert();
+    ASSERT_TRUE(told) << "nothing says that steps were left out";
+    EXPECT_THAT(find<TextField1>(told)->text(), testing::HasSubstr("oldest steps are folded into its first"));
+    click(find<Button1>(told));
+    advance(500ms);
+    const std::size_t folded = app->appHistory()->foldedSteps();
+    EXPECT_GT(folded, 0u);
+    EXPECT_LT(folded, entries - 1);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog) << "no save dialog";
+    dialog->setInputText("pastTheLimit");
+    click(find<SaveFileIcon1>(dialog));
+    advance(1s);
+    EXPECT_FALSE(alert()) << "the save failed";
+
+    // A second save says nothing more.
+    key(KeyCode::S, {.ctrl = true});
+    advance(500ms);
+    EXPECT_FALSE(alert());
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+
+    startAgain();
+    openOrImport("pastTheLimit", false);
+    ASSERT_FALSE(alert()) << "the saved lesson does not open";
+    EXPECT_EQ(cells(), boards.back());
+    EXPECT_EQ(app->appHistory()->historyArray().size(), entries - folded);
+    for (std::size_t undone = 0; undone + 1 < entries - folded; ++undone) {
+        app->appHistory()->undo();
+        ASSERT_TRUE(advanceUntil([this] { return !app->statusArea()->visible(); }, 5s));
+    }
+    EXPECT_FALSE(app->undoRedoPanel()->undoButton()->buttonEnabled()) << "undo goes on past the first kept step";
+    EXPECT_EQ(cells(), boards[folded]) << "undo does not go back to the first kept step";
 }
 
 } // namespace
