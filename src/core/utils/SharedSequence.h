@@ -84,7 +84,6 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     const T& operator[](std::size_t index) const { return leafAt(index)->items[index & MASK]; }
-    const T& back() const { return (*this)[size_ - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size_}; }
 
@@ -119,9 +118,6 @@ public:
         unsigned shift = std::min(first.shift_, second.shift_);
         visitDifferences(first.nodeAt(shift), second.nodeAt(shift), shift, 0, common, visit);
     }
-
-    /// Whether the two are the same version.
-    bool sameAs(const SharedSequence& other) const { return root_ == other.root_ && size_ == other.size_; }
 
 private:
     const Leaf* leafAt(std::size_t index) const
