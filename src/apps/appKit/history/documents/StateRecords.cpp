@@ -204,7 +204,8 @@ void StateReader::takeWholeList(const Value& elements)
 {
     const SharedSequence<Value> before = records_;
     elementsListed_ = elements.isList();
-    const std::span<const Value> items = elements.list().values();
+    const List list = elements.list();
+    const std::span<const Value> items = list.values();
     records_ = SharedSequence<Value>(items, before, [](const Value& a, const Value& b) { return a == b; });
     std::vector<std::size_t> everywhere(items.size());
     std::iota(everywhere.begin(), everywhere.end(), std::size_t{0});
