@@ -198,7 +198,11 @@ std::string longLesson(int tiles, int steps, bool wholeBoard)
     EmptyTileTool tool;
     tool.fill(tiles);
     const std::vector<Ref<App_Element>> placed = tool.tiles();
+    // A drag to another cell changes where the tile is drawn and which cell it is in.
+    placed[0]->setX(placed[0]->x() + 25);
     placed[0]->setY(placed[0]->y() + 25);
+    placed[0]->setGridX(placed[0]->gridX() + 1);
+    placed[0]->setGridY(placed[0]->gridY() + 1);
     tool.app->addToHistory("move", List{placed[0]});
     const Record document = XMLMapping::xml2obj(tool.app->appHistory()->buildDocument())->record();
     const List states = document["stateArray"].list();
