@@ -26,20 +26,6 @@ bool hasStatus(const Value& difference, std::string_view status)
     return difference.isRecord() && difference[STATUS].text() == status;
 }
 
-std::string positionKey(std::size_t index)
-{
-    return std::string(POSITION_PREFIX) + std::to_string(index);
-}
-
-std::optional<std::size_t> positionOf(std::string_view key)
-{
-    if (!key.starts_with(POSITION_PREFIX))
-        return std::nullopt;
-    std::size_t index = 0;
-    std::from_chars(key.data() + POSITION_PREFIX.size(), key.data() + key.size(), index);
-    return key == positionKey(index) ? std::optional(index) : std::nullopt;
-}
-
 bool tooDeep(int depth)
 {
     if (depth > DEEPEST_NESTING)
@@ -173,6 +159,21 @@ public:
         return result;
     }
 
+    /// The item at a position of a list at `depth`.
+    Value entry(const Value& earlier, const Value* change, int depth) const
+    {
+        if (earlier.isPrimitive())
+            return change ? *change : earlier;
+        if ((sharing_ && !change) || tooDeep(depth))
+            return earlier;
+        const Value difference = change ? *change : Value();
+        if (!earlier.isPoint())
+            return record(earlier, difference, depth);
+        if (difference["x"].isUnset())
+            return earlier.point();
+        return Point{difference["x"].toNumber(), difference["y"].toNumber()};
+    }
+
     Value record(const Value& earlier, const Value& difference, int depth) const
     {
         if (earlier.isList())
@@ -192,24 +193,24 @@ public:
     }
 
 private:
-    Value entry(const Value& earlier, const Value* change, int depth) const
-    {
-        if (earlier.isPrimitive())
-            return change ? *change : earlier;
-        if ((sharing_ && !change) || tooDeep(depth))
-            return earlier;
-        const Value difference = change ? *change : Value();
-        if (!earlier.isPoint())
-            return record(earlier, difference, depth);
-        if (difference["x"].isUnset())
-            return earlier.point();
-        return Point{difference["x"].toNumber(), difference["y"].toNumber()};
-    }
-
     bool sharing_;
 };
 
 } // namespace
+
+std::string positionKey(std::size_t index)
+{
+    return std::string(POSITION_PREFIX) + std::to_string(index);
+}
+
+std::optional<std::size_t> positionOf(std::string_view key)
+{
+    if (!key.starts_with(POSITION_PREFIX))
+        return std::nullopt;
+    std::size_t index = 0;
+    std::from_chars(key.data() + POSITION_PREFIX.size(), key.data() + key.size(), index);
+    return key == positionKey(index) ? std::optional(index) : std::nullopt;
+}
 
 bool samePrimitive(const Value& earlier, const Value& later)
 {
@@ -238,6 +239,52 @@ Value rebuildList(const Value& earlier, const Value& difference, Unchanged uncha
 Value rebuildRecord(const Value& earlier, const Value& difference, Unchanged unchanged)
 {
     return Rebuilder(unchanged).record(earlier, difference, 0);
+}
+
+ListChange listChangeOf(const Value& difference)
+{
+    if (hasStatus(difference, LIST_ABSENT))
+        return ListChange::Absent;
+    if (hasStatus(difference, LIST_EMPTIED))
+        return ListChange::Emptied;
+    if (hasStatus(difference, REPLACED))
+        return ListChange::Replaced;
+    return ListChange::ByPosition;
+}
+
+Value replacementOf(const Value& difference)
+{
+    return difference[REPLACEMENT];
+}
+
+Value absentList()
+{
+    return statusRecord(LIST_ABSENT);
+}
+
+Value emptiedList()
+{
+    return statusRecord(LIST_EMPTIED);
+}
+
+Value removedItem()
+{
+    return statusRecord(ELEMENT_REMOVED);
+}
+
+bool removesItem(const Value& change)
+{
+    return hasStatus(change, ELEMENT_REMOVED);
+}
+
+std::optional<Value> itemChange(const Value& earlier, const Value& later)
+{
+    return changeOf(earlier, later, false, 0);
+}
+
+Value rebuildItem(const Value& earlier, const Value* change, Unchanged unchanged)
+{
+    return Rebuilder(unchanged).entry(earlier, change, 1);
 }
 
 } // namespace velmora::diffEncoding

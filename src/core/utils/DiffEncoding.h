@@ -27,5 +27,28 @@ Value recordDifference(const Value& earlier, const Value& later, bool verbose);
 Value rebuildList(const Value& earlier, const Value& difference, Unchanged unchanged);
 Value rebuildRecord(const Value& earlier, const Value& difference, Unchanged unchanged);
 
+// The pieces of a list difference, for those who keep long lists in pieces and change them where they differ.
+
+/// What a list difference does to the list as a whole.
+enum class ListChange {
+    ByPosition, ///< Changes, removes or appends items under position keys.
+    Absent,     ///< The list becomes null.
+    Emptied,    ///< The list becomes empty.
+    Replaced    ///< The list gives way to `replacementOf` the difference.
+};
+ListChange listChangeOf(const Value& difference);
+Value replacementOf(const Value& difference);
+Value absentList();
+Value emptiedList();
+/// Stored under the position of an item that the later list no longer holds.
+Value removedItem();
+bool removesItem(const Value& change);
+std::string positionKey(std::size_t index);
+std::optional<std::size_t> positionOf(std::string_view key);
+/// What a list difference stores at a position that both lists hold; nothing when the item did not change.
+std::optional<Value> itemChange(const Value& earlier, const Value& later);
+/// The later item at a position that both lists hold, from the earlier one and what is stored there, if anything.
+Value rebuildItem(const Value& earlier, const Value* change, Unchanged unchanged);
+
 } // namespace diffEncoding
 } // namespace velmora

@@ -26,8 +26,9 @@ constexpr std::size_t MOST_ELEMENTS = 40'000;
 /// Each drawing costs its display, some kilobytes even for a dot.
 constexpr std::size_t MOST_DRAWINGS = 20'000;
 /// A freehand drawing keeps every stroke made while the pen stays chosen, and gains a segment a frame, several for a
-/// quick stroke: this is over two hours of drawing at one a frame, or over half an hour of quick strokes.
-constexpr std::size_t MOST_SEGMENTS = 500'000;
+/// quick stroke: this is nearly two hours of drawing at one a frame, or about half an hour of quick strokes. It is as
+/// many of the smallest segments as the memory that reading may take lets through, with a few per cent to spare.
+constexpr std::size_t MOST_SEGMENTS = 400'000;
 /// Each placed picture costs its display, so that far fewer than the other records are allowed.
 constexpr std::size_t MOST_PICTURES = 1'000;
 constexpr std::size_t MOST_PICTURE_STEPS = 100'000;

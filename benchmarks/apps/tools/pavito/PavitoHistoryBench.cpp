@@ -5,17 +5,27 @@
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/utils/ArrayUtil.h"
+#include "core/utils/XMLMapping.h"
+#include "platform/events/KeyCode.h"
 #include "platform/testing/TestStage.h"
 #include "platform/xml/XML.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <fstream>
 
 #include <stdexcept>
 
 // The history of the tile tool at a class's size. Budget: 2000 tiles and 500 steps that each move one tile add
 // under 100 MB to the heap, and one step is recorded in under 5 ms. With 1000 tiles and 200 steps, a save and an
 // open take under 1 s of processor time each, and at 500, 1000 and 2000 tiles they grow no faster than the file.
+// Long lessons: 10,000 tiles and 10,000 one-tile moves open under 400 MB and 3 s of processor time and save from the
+// button to the name dialog under 0.5 s; 25,000 tiles and 60,000 moves open under 1 GB.
 
 namespace velmora {
 namespace {
@@ -156,6 +166,149 @@ void openTilesWithTwoHundredSteps(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
 }
 BENCHMARK(openTilesWithTwoHundredSteps)->Apply(atThreeDocumentSizes);
+
+/// The peak of the process's resident memory so far, in megabytes; `forgetPeak` starts it again from what is held.
+double peakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+void forgetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The text of a lesson of `tiles` tiles and `steps` moves, each of one tile or, with `wholeBoard`, of every tile. The
+/// tool makes the tiles and one move, whose state is the pattern of the others, as a long lesson would have them.
+std::string longLesson(int tiles, int steps, bool wholeBoard)
+{
+    EmptyTileTool tool;
+    tool.fill(tiles);
+    const std::vector<Ref<App_Element>> placed = tool.tiles();
+    // A drag to another cell changes where the tile is drawn and which cell it is in.
+    placed[0]->setX(placed[0]->x() + 25);
+    placed[0]->setY(placed[0]->y() + 25);
+    placed[0]->setGridX(placed[0]->gridX() + 1);
+    placed[0]->setGridY(placed[0]->gridY() + 1);
+    tool.app->addToHistory("move", List{placed[0]});
+    const Record document = XMLMapping::xml2obj(tool.app->appHistory()->buildDocument())->record();
+    const List states = document["stateArray"].list();
+    const Record pattern = states[states.size() - 1].record();
+    const Record moved = pattern["objectCollectionsArray"].record().begin()->value.record();
+    // The lesson starts with every tile on the board.
+    Value whole = states[0]["objectCollectionsArray"];
+    for (std::size_t index = 1; index + 1 < states.size(); ++index)
+        whole = ArrayUtil::unDiff(whole, states[index]["objectCollectionsArray"], Unchanged::Shared);
+    const List elements = whole.list();
+    if (elements.empty())
+        throw std::runtime_error("no tiles were made");
+    Record first = states[0].record().copy();
+    first.set("objectCollectionsArray", elements);
+
+    List longer{first};
+    for (int step = 1; step <= steps; ++step) {
+        const auto changeOf = [&] {
+            Record change;
+            for (const auto& [key, value] : moved)
+                change.set(key, value.toNumber() + step % 7);
+            return change;
+        };
+        Record state = pattern.copy();
+        state.set("undoToIndex", step - 1);
+        Record difference;
+        List altered;
+        const std::size_t first = static_cast<std::size_t>(step * 7919) % elements.size();
+        for (std::size_t i = 0; i < (wholeBoard ? elements.size() : 1); ++i) {
+            const std::size_t position = (first + i) % elements.size();
+            difference.set("diff_" + std::to_string(position), changeOf());
+            altered.push(Record{{"ID", elements[position]["ID"]}});
+        }
+        state.set("objectCollectionsArray", difference);
+        state.set("objectsAlteredArray", altered);
+        longer.push(state);
+    }
+    Record lesson = document.copy();
+    lesson.set("stateArray", longer);
+    lesson.set("undoRedoStepNumber", steps);
+    return XMLMapping::obj2xml("Pavito", lesson).toXMLString();
+}
+
+void atTheLongLessons(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({10'000, 10'000, 0})
+        ->Args({25'000, 5'000, 0})
+        ->Args({25'000, 60'000, 0})
+        ->Args({25'000, 10, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
+}
+
+void openInto(EmptyTileTool& tool, const std::string& text)
+{
+    const std::optional<XML> document = XML::parse(text);
+    if (!document)
+        throw std::runtime_error("the document does not read");
+    tool.app->appHistory()->checkWindowSize(*document);
+    if (!tool.advanceUntil([&] { return !tool.app->statusArea()->visible() && !tool.app->loadInProgress(); }, 600s))
+        throw std::runtime_error("the document did not load");
+}
+
+/// Reading a long lesson into a freshly started tool: processor seconds beyond the start, and the peak of the
+/// process's memory from the text's reading on ("peak MB"; "held MB" is what it held with the text before).
+void openALongLesson(benchmark::State& state)
+{
+    const bool wholeBoard = state.range(2) != 0;
+    const std::string text = longLesson(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), wholeBoard);
+    EmptyTileTool tool;
+    for (auto _ : state) {
+        malloc_trim(0);
+        forgetPeak();
+        const double held = peakMegabytes();
+        const double before = processorSeconds();
+        openInto(tool, text);
+        const double spent = processorSeconds() - before;
+        state.SetIterationTime(spent);
+        state.counters["held MB"] = held;
+        state.counters["peak MB"] = peakMegabytes();
+    }
+    state.counters["file MB"] = static_cast<double>(text.size()) / 1e6;
+    state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
+}
+BENCHMARK(openALongLesson)->Apply(atTheLongLessons);
+
+/// From the save command of a long lesson that was opened, as the save button gives it, to the name dialog on the
+/// screen, on the clock.
+void saveALongLesson(benchmark::State& state)
+{
+    const std::string text = longLesson(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+    EmptyTileTool tool;
+    openInto(tool, text);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        tool.app->appHistory()->saveFile();
+        const bool shown = tool.advanceUntil([&] { return static_cast<bool>(tool.findShown<FileDialogBox1>()); }, 5s);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!shown)
+            throw std::runtime_error("no name dialog");
+        tool.key(KeyCode::ESCAPE);
+        tool.advance(500ms);
+    }
+}
+BENCHMARK(saveALongLesson)->Args({10'000, 10'000})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 } // namespace velmora

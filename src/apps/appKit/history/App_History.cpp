@@ -186,11 +186,8 @@ void App_History::populateHistoryEntry(const std::string& description)
 
 void App_History::pushToHistoryArray()
 {
-    if (auto& snapshot = historyEntry_->objectCollectionsArray) {
-        snapshot->shrink_to_fit();
-        for (ElementState& state : *snapshot)
-            sharedRecords_.share(state);
-    }
+    if (auto& snapshot = historyEntry_->objectCollectionsArray)
+        *snapshot = sharedWithShown(*snapshot);
     currentHistoryIndex_ = static_cast<int>(historyArray_.size());
     historyArray_.push_back(historyEntry_);
     undoStack_.push_back(currentHistoryIndex_);
@@ -203,12 +200,40 @@ void App_History::pushToHistoryArray()
     setRedoButtonState();
 }
 
+/// The snapshot as the shown entry's, changed where the two differ, so that the entries share every state that the
+/// step left alone. A snapshot that already shares them, as a document's do, costs only what it changed, and is kept
+/// as it is when sharing records altered none of its states, so that the next one still shares with it.
+ElementSnapshot App_History::sharedWithShown(const ElementSnapshot& snapshot)
+{
+    const Ref<HistoryEntry> entry = currentEntry();
+    const ElementSnapshot shown =
+        entry && entry->objectCollectionsArray ? *entry->objectCollectionsArray : ElementSnapshot();
+    ElementSnapshot result = shown;
+    bool altered = false;
+    const auto shared = [&](std::size_t index) {
+        ElementState state = snapshot[index];
+        sharedRecords_.share(state);
+        altered = altered || !state.properties.sameAs(snapshot[index].properties);
+        return state;
+    };
+    ElementSnapshot::forEachDifference(shown, snapshot, [&](std::size_t index) {
+        ElementState state = shared(index);
+        if (!sameState(state, shown[index]))
+            result.set(index, std::move(state));
+    });
+    result.resize(std::min(result.size(), snapshot.size()));
+    for (std::size_t index = result.size(); index < snapshot.size(); ++index)
+        result.push_back(shared(index));
+    return altered ? result : snapshot;
+}
+
 void App_History::resetArrays()
 {
     historyArray_.clear();
     undoStack_.clear();
     redoStack_.clear();
     sharedRecords_.clear();
+    toldOfFolding_ = false;
     currentHistoryIndex_ = 0;
     setUndoButtonState();
     setRedoButtonState();

@@ -94,11 +94,18 @@ public:
 
     void saveFile();
     void performSaveFile();
-    /// The document as a save would write it now.
+    /// The document as a save would write it now, with its whole history.
     XML buildDocument();
+    /// The text that a save writes: the whole history if the document then opens again, or else as many of the most
+    /// recent steps as let it open, the oldest left out so that the first one kept stands as the first state.
+    std::string documentTextThatOpensAgain();
+    /// How many of the oldest steps the last save left out.
+    std::size_t foldedSteps() const { return foldedSteps_; }
     /// The suggested file name; tools add their prefix and extension.
     virtual std::string getSaveString() const;
     List getStateArray();
+    /// The states of `order` from its `first` on.
+    List stateArrayOf(const std::vector<int>& order, std::size_t first);
     List encodeElementsArray();
     void saveAnnotationAndImages(Record document);
     double undoRedoStepNumber() const { return undoRedoStepNumber_; }
@@ -159,6 +166,8 @@ protected:
     virtual bool revertBasedOnHistoryEntry();
 
     void storeSaveInfo(Record document);
+    Record documentRecord();
+    void tellOfFolding();
     virtual Record getElementInitObj(const Ref<App_Element>& element) const;
     virtual Record encodeWorkspaceLoadSettings();
     void closeDialogsOnSaveLoad();
@@ -230,6 +239,7 @@ private:
     void createHistoryEntries(const Record& document, const RebuiltElements& elements);
     void addCorrectElementsToObjectLayer(const RebuiltElements& elements);
     void positionHistory();
+    ElementSnapshot sharedWithShown(const ElementSnapshot& snapshot);
     void keepRoomOfDocument(const Record& settings);
     int startPictures(const Record& document);
     void reselectImportedElements(const std::vector<Ref<App_Element>>& elements);
@@ -261,6 +271,8 @@ private:
     bool needAnExtraRevert_ = false;
     bool keepPicturesAtNextInitialState_ = false;
     double undoRedoStepNumber_ = -1;
+    std::size_t foldedSteps_ = 0;
+    bool toldOfFolding_ = false;
 
     Ref<XMLUtilMobile> xmlUtil_;
     Ref<PermissionStrictUtil> permissionGranter_;

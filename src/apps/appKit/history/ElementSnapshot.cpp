@@ -24,6 +24,12 @@ bool sameContent(const Record& first, const Record& second)
 
 } // namespace
 
+bool sameState(const ElementState& first, const ElementState& second)
+{
+    return first.childPointer == second.childPointer && first.childIndex == second.childIndex &&
+           first.properties.sameAs(second.properties);
+}
+
 ElementState ElementState::of(const Ref<App_Element>& element)
 {
     return {element, element->childIndex(), element->getHistoryObject()};

@@ -146,6 +146,11 @@ File::File()
     newFolder = {"New Folder", "Nouveau dossier"};
     fileExistsWarning = {"File already exists.\nDo you want to replace it?",
                          "Le fichier existe déjà,\nsouhaitez-vous le remplacer?"};
+    historyShortened = {
+        "This lesson is too long to save with all its steps: its oldest steps are folded into its first "
+        "one, so undo goes back no further than that.",
+        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les plus anciennes "
+        "sont réunies dans la première, et l'annulation ne remonte pas plus loin."};
 }
 
 Image::Image()

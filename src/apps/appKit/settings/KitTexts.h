@@ -93,6 +93,7 @@ struct File {
     TextPair importFileWWW;
     TextPair newFolder;
     TextPair fileExistsWarning;
+    TextPair historyShortened;
 };
 
 struct Image {

@@ -120,8 +120,8 @@ TEST_F(RecordLimits, EveryListKeepsToItsLimitAndOneMoreRecordIsRefusedWithTheAle
         {{"elementsArray"}, 40'000},
         {{"elementsArray", "_0elementsArray"}, 1'000},
         {{"annotationArray"}, 20'000},
-        {{"annotationArray", "_0annotationArray", "pa"}, 500'000},
-        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 500'000},
+        {{"annotationArray", "_0annotationArray", "pa"}, 400'000},
+        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 400'000},
         {{"annotationArray", "_0annotationArray", "pa", "_0pa"}, 1'000},
         {{"imageCatalog"}, 1'000},
         {{"imageFileCatalog"}, 1'000},
@@ -159,6 +159,22 @@ TEST_F(RecordLimits, AMillionEmptyPicturesAreRefusedAtTheCostOfTheirText)
     const double growth = ProcessMemory::now().peak - start.resident;
     EXPECT_TRUE(alert) << "the document was taken";
     EXPECT_LT(growth, MOST_PEAK_GROWTH_MB) << "reading the document held too much memory";
+}
+
+/// The promised count of segments holds for the least that a segment can be: the memory that reading reckons for
+/// them does not refuse them first.
+TEST_F(RecordLimits, ADrawingOfAsManyOfTheSmallestSegmentsAsPromisedIsWithinTheLimits)
+{
+    XML document = app->appHistory()->buildDocument();
+    XML& drawing = childOf(childOf(document, "annotationArray"), "_0annotationArray");
+    drawing.children = {{"drawingType", "Free_Draw"}, {"x", "9"}, {"y", "9"}, {"_width", "9"}, {"_height", "9"}};
+    XML& path = childOf(drawing, "pa");
+    const std::size_t limit = limitOf({"pa"});
+    path.children.reserve(limit);
+    for (std::size_t segment = 0; segment < limit; ++segment)
+        path.children.push_back({.name = "_" + std::to_string(segment) + "pa",
+                                 .children = {{"_0", "0"}, {"_1", "0"}, {"_2", "9"}, {"_3", "9"}}});
+    EXPECT_TRUE(XMLUtil::isWithinLimits(document.toXMLString()));
 }
 
 TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)

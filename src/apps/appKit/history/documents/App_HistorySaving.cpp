@@ -51,19 +51,69 @@ void App_History::saveFile()
 void App_History::performSaveFile()
 {
     const Ref<App_Settings> settings = appTarget_->appSettings();
-    xmlUtil_->saveXML(buildDocument(), getSaveString(),
-                      {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
-                      {this, &App_History::errorHandler});
+    xmlUtil_->saveXMLText(documentTextThatOpensAgain(), getSaveString(),
+                          {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
+                          {this, &App_History::errorHandler});
     closeDialogsOnSaveLoad();
+    if (foldedSteps_ > 0)
+        tellOfFolding();
 }
 
 XML App_History::buildDocument()
+{
+    return XMLUtil::obj2xml(toolTagString_, documentRecord());
+}
+
+Record App_History::documentRecord()
 {
     Record document{{"version", appTarget_->localization()->appVersion.english}};
     storeSaveInfo(document);
     saveAnnotationAndImages(document);
     document.set("workspaceLoadSettings", encodeWorkspaceLoadSettings());
-    return XMLUtil::obj2xml(toolTagString_, document);
+    return document;
+}
+
+/// The fewest oldest steps are left out, found by halving: a document opens again with fewer of them whenever it
+/// does with more. The board, drawings and pictures are always kept whole; if they alone are too much for a document,
+/// the save refuses it as before.
+std::string App_History::documentTextThatOpensAgain()
+{
+    foldedSteps_ = 0;
+    Record document = documentRecord();
+    std::string text = XMLUtil::obj2xml(toolTagString_, document).toXMLString();
+    if (XMLUtil::isWithinLimits(text))
+        return text;
+    const std::vector<int> order = undoBackToBeginning();
+    const auto steps = static_cast<std::size_t>(undoRedoStepNumber_);
+    const auto textLeavingOut = [&](std::size_t folded) {
+        document.set("stateArray", stateArrayOf(order, folded));
+        document.set("undoRedoStepNumber", static_cast<double>(steps - folded));
+        return XMLUtil::obj2xml(toolTagString_, document).toXMLString();
+    };
+    std::size_t fits = steps > 0 ? steps - 1 : 0;
+    std::string fitting = textLeavingOut(fits);
+    std::size_t tooFew = 0;
+    while (fits - tooFew > 1) {
+        const std::size_t tried = tooFew + (fits - tooFew) / 2;
+        std::string candidate = textLeavingOut(tried);
+        if (XMLUtil::isWithinLimits(candidate)) {
+            fits = tried;
+            fitting = std::move(candidate);
+        } else {
+            tooFew = tried;
+        }
+    }
+    foldedSteps_ = fits;
+    undoRedoStepNumber_ = static_cast<double>(steps - fits);
+    return fitting;
+}
+
+/// Once for each lesson, since each later save leaves out more of the same beginning.
+void App_History::tellOfFolding()
+{
+    if (std::exchange(toldOfFolding_, true))
+        return;
+    showAlert(appTarget_->localized(appTarget_->localization()->file.historyShortened));
 }
 
 std::string App_History::getSaveString() const
@@ -86,10 +136,15 @@ void App_History::storeSaveInfo(Record document)
 
 List App_History::getStateArray()
 {
+    return stateArrayOf(undoBackToBeginning(), 0);
+}
+
+List App_History::stateArrayOf(const std::vector<int>& order, std::size_t first)
+{
     StateWriter writer;
     List states;
-    for (const int index : undoBackToBeginning())
-        states.push(writer.write(*historyArray_[index]));
+    for (std::size_t index = first; index < order.size(); ++index)
+        states.push(writer.write(*historyArray_[order[index]]));
     return states;
 }
 

@@ -3,7 +3,11 @@
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/history/documents/RebuiltElements.h"
 #include "core/utils/ArrayUtil.h"
+#include "core/utils/DiffEncoding.h"
 #include "core/utils/ObjectUtil.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace velmora {
 namespace {
@@ -87,33 +91,68 @@ Record StateWriter::write(const HistoryEntry& entry)
             state.set(key, entry.*member);
     }
     state.set(SETTINGS, atFirst_ ? Value(entry.settings) : ObjectUtil::diff(lastSettings_, entry.settings));
-    const Value list = listOf(entry);
-    if (list.isList() || lastList_.isList())
-        state.set(SNAPSHOT, atFirst_ ? list : ArrayUtil::diff(lastList_, list));
+    if (entry.objectCollectionsArray)
+        state.set(SNAPSHOT, elementsOf(*entry.objectCollectionsArray));
+    else if (std::exchange(lastSnapshot_, std::nullopt))
+        state.set(SNAPSHOT, diffEncoding::absentList());
+    lastRecords_ = entry.objectCollectionsArray ? lastRecords_ : SharedSequence<Value>();
     state.setAll(entry.toolValues);
     state.set(OBJECTS_ALTERED, shrinkByID(entry.objectsAlteredArray));
     state.set(PROPERTIES_ALTERED, savedPropertyList(entry.propertiesAlteredArray));
 
     atFirst_ = false;
     lastSettings_ = entry.settings;
-    lastSnapshot_ = entry.objectCollectionsArray ? &*entry.objectCollectionsArray : nullptr;
-    lastList_ = list;
     return state;
 }
 
-/// Takes over the last list's records where nothing changed, so that the difference can pass over them.
-Value StateWriter::listOf(const HistoryEntry& entry) const
+/// The whole list for the first state, and for one after a state without elements every item as appended.
+Value StateWriter::elementsOf(const ElementSnapshot& snapshot)
 {
-    if (!entry.objectCollectionsArray)
-        return {};
-    const ElementSnapshot& snapshot = *entry.objectCollectionsArray;
-    const List last = lastList_.list();
-    List list;
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        const bool same = lastSnapshot_ && i < lastSnapshot_->size() && unchanged((*lastSnapshot_)[i], snapshot[i]);
-        list.push(same ? last[i] : Value(recordOf(snapshot[i])));
+    if (!atFirst_ && lastSnapshot_)
+        return changedElementsOf(snapshot);
+    std::vector<Value> records;
+    records.reserve(snapshot.size());
+    for (const ElementState& state : snapshot)
+        records.emplace_back(recordOf(state));
+    lastRecords_ = SharedSequence<Value>(records);
+    lastSnapshot_ = snapshot;
+    if (atFirst_)
+        return List(std::move(records));
+    Record appended;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        appended.set(diffEncoding::positionKey(i), records[i]);
+    return appended.empty() ? Value::null() : Value(appended);
+}
+
+/// The difference from the last state's list, found only where the two snapshots do not share their states.
+Value StateWriter::changedElementsOf(const ElementSnapshot& snapshot)
+{
+    const ElementSnapshot last = *std::exchange(lastSnapshot_, snapshot);
+    if (snapshot.empty()) {
+        lastRecords_ = {};
+        return last.empty() ? Value::null() : diffEncoding::emptiedList();
     }
-    return list;
+    Record changes;
+    SharedSequence<Value> records = lastRecords_;
+    SharedSequence<ElementState>::forEachDifference(last, snapshot, [&](std::size_t i) {
+        if (unchanged(last[i], snapshot[i]))
+            return;
+        Value record = recordOf(snapshot[i]);
+        if (auto change = diffEncoding::itemChange(lastRecords_[i], record))
+            changes.set(diffEncoding::positionKey(i), std::move(*change));
+        records.set(i, std::move(record));
+    });
+    const std::size_t common = std::min(last.size(), snapshot.size());
+    for (std::size_t i = common; i < last.size(); ++i)
+        changes.set(diffEncoding::positionKey(i), diffEncoding::removedItem());
+    records.resize(common);
+    for (std::size_t i = common; i < snapshot.size(); ++i) {
+        Value record = recordOf(snapshot[i]);
+        changes.set(diffEncoding::positionKey(i), record);
+        records.push_back(std::move(record));
+    }
+    lastRecords_ = std::move(records);
+    return changes.empty() ? Value::null() : Value(changes);
 }
 
 Ref<HistoryEntry> StateReader::read(const Record& state)
@@ -140,23 +179,111 @@ void StateReader::advanceTo(const Record& state)
 {
     const Value settings = handleEmptyString(state[SETTINGS]);
     const Value elements = handleEmptyString(state[SNAPSHOT]);
-    const List before = list_.list();
     if (std::exchange(atFirst_, false)) {
         settings_ = settings;
-        list_ = elements;
-    } else {
-        if (!settings.isAbsent())
-            settings_ = ObjectUtil::unDiff(settings_, settings, Unchanged::Shared);
-        if (!elements.isAbsent())
-            list_ = ArrayUtil::unDiff(list_, elements, Unchanged::Shared);
+        return takeWholeList(elements);
     }
+    if (!settings.isAbsent())
+        settings_ = ObjectUtil::unDiff(settings_, settings, Unchanged::Shared);
+    if (elements.isAbsent())
+        return;
+    switch (diffEncoding::listChangeOf(elements)) {
+    case diffEncoding::ListChange::Absent:
+        return takeWholeList(Value::null());
+    case diffEncoding::ListChange::Emptied:
+        return takeWholeList(List());
+    case diffEncoding::ListChange::Replaced:
+        return takeWholeList(diffEncoding::replacementOf(elements));
+    case diffEncoding::ListChange::ByPosition:
+        return applyByPosition(elements.record());
+    }
+}
 
-    const List after = list_.list();
-    states_.resize(after.size());
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (!(after[i] == before[i]))
-            states_[i] = stateOf(after[i]);
+/// A list given whole, or anything else in its place; rare after the first state.
+void StateReader::takeWholeList(const Value& elements)
+{
+    const SharedSequence<Value> before = records_;
+    elementsListed_ = elements.isList();
+    const List list = elements.list();
+    const std::span<const Value> items = list.values();
+    records_ = SharedSequence<Value>(items, before, [](const Value& a, const Value& b) { return a == b; });
+    std::vector<std::size_t> everywhere(items.size());
+    std::iota(everywhere.begin(), everywhere.end(), std::size_t{0});
+    resizeStates(items.size());
+    changeStatesAt(everywhere, before);
+}
+
+/// Changes, removes and appends items as a list difference does: an item removed before the last one kept leaves
+/// an unset item in its place, and appended items count only from the end of the earlier list without a gap.
+void StateReader::applyByPosition(const Record& difference)
+{
+    const std::size_t earlierSize = records_.size();
+    std::vector<std::pair<std::size_t, const Value*>> changes;
+    for (const auto& [key, value] : difference) {
+        if (const auto position = diffEncoding::positionOf(key);
+            position && *position < earlierSize + difference.size())
+            changes.emplace_back(*position, &value);
     }
+    std::ranges::sort(changes, {}, &std::pair<std::size_t, const Value*>::first);
+
+    const SharedSequence<Value> before = records_;
+    std::vector<std::size_t> removed;
+    std::vector<std::size_t> touched;
+    auto change = changes.begin();
+    for (; change != changes.end() && change->first < earlierSize; ++change) {
+        const auto [position, stored] = *change;
+        if (diffEncoding::removesItem(*stored)) {
+            removed.push_back(position);
+            continue;
+        }
+        records_.set(position, diffEncoding::rebuildItem(before[position], stored, Unchanged::Shared));
+        touched.push_back(position);
+    }
+    std::size_t kept = earlierSize;
+    for (auto last = removed.rbegin(); last != removed.rend() && *last + 1 == kept; ++last)
+        --kept;
+    std::size_t appended = earlierSize;
+    for (; change != changes.end() && change->first == appended; ++change, ++appended) {
+        records_.push_back(*change->second);
+        touched.push_back(appended);
+    }
+    const std::size_t size = appended > earlierSize ? appended : kept;
+    records_.resize(size);
+    for (const std::size_t position : removed) {
+        if (position < size) {
+            records_.set(position, Value());
+            touched.push_back(position);
+        }
+    }
+    elementsListed_ = true;
+    resizeStates(size);
+    changeStatesAt(touched, before);
+}
+
+/// Resolves the items that are no longer the ones they were.
+void StateReader::changeStatesAt(std::span<const std::size_t> positions, const SharedSequence<Value>& before)
+{
+    for (const std::size_t position : positions) {
+        const Value& item = records_[position];
+        const bool same = position < before.size() ? item == before[position] : item.isUnset();
+        if (!same)
+            setState(position, stateOf(item));
+    }
+}
+
+void StateReader::resizeStates(std::size_t count)
+{
+    for (std::size_t position = count; position < states_.size(); ++position)
+        unnamed_ -= states_[position].childPointer ? 0 : 1;
+    unnamed_ += count > states_.size() ? count - states_.size() : 0;
+    states_.resize(count);
+}
+
+void StateReader::setState(std::size_t position, ElementState state)
+{
+    unnamed_ -= states_[position].childPointer ? 0 : 1;
+    unnamed_ += state.childPointer ? 0 : 1;
+    states_.set(position, std::move(state));
 }
 
 ElementState StateReader::stateOf(const Value& record) const
@@ -169,13 +296,22 @@ ElementState StateReader::stateOf(const Value& record) const
     return {element, record["childIndex"].toInt(), properties};
 }
 
-std::optional<ElementSnapshot> StateReader::snapshot() const
+/// The states that name an element; leaving out those that name none takes a pass over all, which only damaged
+/// documents need.
+std::optional<ElementSnapshot> StateReader::snapshot()
 {
-    if (!list_.isList())
+    if (!elementsListed_)
         return std::nullopt;
-    ElementSnapshot resolved = states_;
-    std::erase_if(resolved, [](const ElementState& state) { return !state.childPointer; });
-    return resolved;
+    if (unnamed_ == 0)
+        return states_;
+    std::vector<ElementState> named;
+    named.reserve(states_.size() - unnamed_);
+    for (const ElementState& state : states_) {
+        if (state.childPointer)
+            named.push_back(state);
+    }
+    lastNamed_ = ElementSnapshot(named, lastNamed_);
+    return lastNamed_;
 }
 
 std::optional<std::vector<Ref<App_Element>>> StateReader::alteredElements(const Value& saved) const

@@ -170,12 +170,18 @@ void XMLUtilMobile::onResize()
 void XMLUtilMobile::saveXML(const XML& document, const std::string& suggestedName,
                             const std::vector<FileFilter>& filters, ErrorHandler errorHandler)
 {
+    saveXMLText(document.toXMLString(), suggestedName, filters, std::move(errorHandler));
+}
+
+void XMLUtilMobile::saveXMLText(std::string text, const std::string& suggestedName,
+                                const std::vector<FileFilter>& filters, ErrorHandler errorHandler)
+{
     beginRequest(nullptr, std::move(errorHandler), false);
     if (!documentsDir().createDirectory()) {
         fail(FileError::IoError);
         return;
     }
-    documentText_ = document.toXMLString();
+    documentText_ = std::move(text);
     // A file that this program would refuse to open again is not worth the user's naming it.
     if (const std::optional<FailureCause> refusal = refusalOf(documentText_)) {
         documentText_.clear();

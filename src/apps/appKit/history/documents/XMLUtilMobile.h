@@ -27,6 +27,9 @@ public:
     /// Shows the save dialog; the file is written once the user has named it.
     void saveXML(const XML& document, const std::string& suggestedName, const std::vector<FileFilter>& filters,
                  ErrorHandler errorHandler);
+    /// The same for a document's text.
+    void saveXMLText(std::string text, const std::string& suggestedName, const std::vector<FileFilter>& filters,
+                     ErrorHandler errorHandler);
     /// Lets the user choose a document or a picture.
     void loadXML(LoadHandler loadHandler, const std::vector<FileFilter>& filters, ErrorHandler errorHandler,
                  bool doImport);

@@ -349,11 +349,11 @@ bool Halvex_Workspace::placeObjectsProportionally(bool, double, double, bool)
 
 ElementSnapshot Halvex_Workspace::toHistoryArray() const
 {
-    ElementSnapshot snapshot;
+    std::vector<ElementState> states;
     for (const Ref<Halvex_Element>& element : elementsOnLayer())
         if (!element->beingDeleted())
-            snapshot.push_back(ElementState::of(element));
-    return snapshot;
+            states.push_back(ElementState::of(element));
+    return ElementSnapshot(states);
 }
 
 Halvex_Workspace::Elements Halvex_Workspace::makeMultipleCopies(const Ref<Halvex_Element>&,
