@@ -1404,6 +1404,35 @@ protected:
         EXPECT_EQ(pictureNumbers(folder.resolvePath("kept again.xml").readText().value_or("")), saved);
     }
 
+    /// A picture taken far right in a 1280 x 800 window comes into reach when the window narrows to 1024 x 768; the
+    /// lesson saved there opens again in that window with no question about its size and with the picture and the
+    /// tool's objects where they lay, while a window truly too small still asks first.
+    void reopenWithAPictureAfterANarrowing()
+    {
+        addToolObject(0);
+        ASSERT_TRUE(insert(transparentPng()));
+        letGoAt({1150, 450});
+        this->resize(1024, 768);
+        this->advance(3s);
+        expectAllInReach("after the window narrowed");
+        const Scene saved = scene();
+        const auto cells = this->toolObjectCells();
+        saveAs("narrowed with a picture.xml");
+
+        startAgain({.width = 1024, .height = 768});
+        openOrImport("narrowed with a picture.xml", false);
+        EXPECT_FALSE(this->sizeQuestionWasAsked()) << "opened in the window it was saved in";
+        expectScene(saved, "opened in the window it was saved in");
+        EXPECT_EQ(this->toolObjectCells(), cells);
+
+        startAgain({.width = 900, .height = 700});
+        this->key(KeyCode::O, {.ctrl = true});
+        this->advance(500ms);
+        this->click(this->template findNamed("narrowed with a picture.xml", shownFileDialog()));
+        this->advance(1s);
+        EXPECT_TRUE(this->template findShown<SizeOnLoadDialogBox1>()) << "a smaller window asks first";
+    }
+
     std::vector<std::string> entries() const
     {
         std::vector<std::string> texts;

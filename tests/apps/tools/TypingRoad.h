@@ -11,6 +11,8 @@
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/InputDialogBox1.h"
+#include "core/ui/dialogs/TitleBar1.h"
+#include "core/ui/scrolling/ScrollPane1.h"
 #include "platform/input/Modifiers.h"
 #include "tests/apps/tools/EditorRoad.h"
 
@@ -366,6 +368,39 @@ protected:
         this->advance(1s);
         EXPECT_FALSE(this->shownFileDialog());
         EXPECT_TRUE(folder.resolvePath("unit." + extension).exists());
+    }
+
+    /// Presses on the open save dialog, away from its buttons and its lines, and keys typed after them act on
+    /// nothing behind it: the work and the drawing held in the editor stay as they were.
+    void pressTheSaveDialogOverTheWork()
+    {
+        layOutTheWork(true);
+        if (this->HasFatalFailure())
+            return;
+        const Work before = work();
+        ASSERT_TRUE(openSaveName());
+        const Ref<FileDialogBox1> dialog = this->shownFileDialog();
+        const Rectangle title = dialog->titleBar()->getBounds(this->stage());
+        const Rectangle list = this->template find<ScrollPane1>(dialog)->getBounds(this->stage());
+        const std::pair<const char*, Point> presses[]{
+            {"title bar", {title.x + title.width / 3, title.y + title.height / 2}},
+            {"list", list.centre()},
+            {"name field", Spot(dialog->nameField()).point},
+        };
+        for (const auto& [name, place] : presses) {
+            SCOPED_TRACE(name);
+            this->click(place);
+            this->advance(300ms);
+            EXPECT_EQ(work(), before);
+            ASSERT_TRUE(this->isShown(dialog));
+            for (const int code : {KeyCode::RIGHT, KeyCode::D, KeyCode::DELETE, KeyCode::NUMBER_5}) {
+                this->key(code);
+                this->advance(100ms);
+            }
+            EXPECT_EQ(work(), before);
+        }
+        closeTheDialogs();
+        EXPECT_EQ(work(), before);
     }
 
     void typeEveryKeyIntoEveryField(bool holdTheLine)

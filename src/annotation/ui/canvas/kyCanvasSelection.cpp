@@ -9,6 +9,7 @@
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/ui/dialogs/DialogBox1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -26,6 +27,15 @@ constexpr Milliseconds TEXT_RESELECTION_DELAY = 500ms;
 constexpr double SECOND_PRESS_LIMIT = 400;
 /// A press on a text that travels no further along either axis is a tap.
 constexpr double TAP_SLOP = 10;
+
+bool landsOnADialog(const MouseEvent& release)
+{
+    for (Ref<DisplayObject> object = release.target<DisplayObject>(); object; object = object->parent()) {
+        if (is<DialogBox1>(object))
+            return true;
+    }
+    return false;
+}
 
 void setPointerInput(Sprite& sprite, bool on)
 {
@@ -225,10 +235,13 @@ void kyCanvas::onStageClick(MouseEvent& event)
         clickingOnNumberlineLabel_ = ignoreCompletely_ = false;
         return;
     }
-    allowKeyboard_ = true;
+    // A press on a dialog is the dialog's: it leaves the drawing behind it selected, and the keys as they were.
+    const bool onADialog = landsOnADialog(event);
+    if (!onADialog)
+        allowKeyboard_ = true;
     if (dragging_ || resizing_ || changingInstantSetting_)
         endOperation(event);
-    else if (editor_->noPickersVisible())
+    else if (!onADialog && editor_->noPickersVisible())
         deselectOnRelease();
 }
 

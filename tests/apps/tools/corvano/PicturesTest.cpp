@@ -144,5 +144,10 @@ TEST_F(CorvanoPictures, APictureSavedOpensAndSavesAgainWithTheSameNumbers)
     keepPictureNumbersThroughAReopen();
 }
 
+TEST_F(CorvanoPictures, ALessonWithAPictureCarriedOnAfterANarrowingReopensAsSavedInTheWindowItWasSavedIn)
+{
+    reopenWithAPictureAfterANarrowing();
+}
+
 } // namespace
 } // namespace velmora

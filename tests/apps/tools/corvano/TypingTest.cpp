@@ -26,5 +26,10 @@ TEST_F(CorvanoTyping, EnterMakesTheNewFolderAndThenSavesInIt)
     makeAFolderByEnterThenSave("corvano");
 }
 
+TEST_F(CorvanoTyping, PressesAndKeysOnTheSaveDialogLeaveTheDrawingInTheEditorBehindItAlone)
+{
+    pressTheSaveDialogOverTheWork();
+}
+
 } // namespace
 } // namespace velmora

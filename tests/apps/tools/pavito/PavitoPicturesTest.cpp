@@ -165,5 +165,10 @@ TEST_F(PavitoPictures, APictureSavedOpensAndSavesAgainWithTheSameNumbers)
     keepPictureNumbersThroughAReopen();
 }
 
+TEST_F(PavitoPictures, ALessonWithAPictureCarriedOnAfterANarrowingReopensAsSavedInTheWindowItWasSavedIn)
+{
+    reopenWithAPictureAfterANarrowing();
+}
+
 } // namespace
 } // namespace velmora

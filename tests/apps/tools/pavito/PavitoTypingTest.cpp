@@ -26,5 +26,10 @@ TEST_F(PavitoTyping, EnterMakesTheNewFolderAndThenSavesInIt)
     makeAFolderByEnterThenSave("pavito");
 }
 
+TEST_F(PavitoTyping, PressesAndKeysOnTheSaveDialogLeaveTheDrawingInTheEditorBehindItAlone)
+{
+    pressTheSaveDialogOverTheWork();
+}
+
 } // namespace
 } // namespace velmora

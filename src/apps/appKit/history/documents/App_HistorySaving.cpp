@@ -36,6 +36,16 @@ double combinedSpan(const Record& settings, const std::string& from, const std::
                      min(settings["annotation" + from].toNumber(), settings["image" + from].toNumber()));
 }
 
+/// The places pictures have taken, as far as they reach into the stage: a picture is kept within reach of the
+/// window on every road, so places from a larger window, which a narrowing has since brought into this one, ask for
+/// no more room than the window the work is saved in.
+HistoryPictures::Bounds withinStage(HistoryPictures::Bounds bounds, const Stage& stage)
+{
+    bounds.rightMost = min(bounds.rightMost, stage.stageWidth());
+    bounds.bottomMost = min(bounds.bottomMost, stage.stageHeight());
+    return bounds;
+}
+
 bool isShown(const Ref<DialogBox1>& dialog)
 {
     return dialog && dialog->visible();
@@ -192,7 +202,7 @@ Record App_History::encodeWorkspaceLoadSettings()
                     {"pixelsPerInch", SystemUtil::inchesToPixels(1)}};
     encodeAnnotationExtents(settings);
     setBounds(settings, "imageCurrent", pictures_->currentBounds());
-    setBounds(settings, "image", pictures_->historyBounds());
+    setBounds(settings, "image", withinStage(pictures_->historyBounds(), *app->stage()));
     settings.set("imageCurrentStepIndex", pictures_->currentStepIndex());
     settings.set("imageOffset", SystemUtil::imageOffset());
     app->recalculateCurrentBounds();
