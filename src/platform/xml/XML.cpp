@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -237,22 +238,28 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
     });
 }
 
-/// The tree of a text whose limits were told, read in place: the text is the parser's buffer until the tree is
-/// copied out of it.
-std::optional<XML> readTree(std::string document, pugi::xml_encoding encoding, const XML::Limits& limits)
+/// The tree of a text whose limits were told, read in place: the buffer holds the text and, after it, its
+/// terminator, and it is the parser's until the tree is copied out of it.
+std::optional<XML> readTree(std::span<char> buffer, pugi::xml_encoding encoding, const XML::Limits& limits)
 {
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
     constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
-    // The text's own terminator is read with it: without one, pugixml drops the last letter of a text that ends the
+    // The terminator is read with the text: without one, pugixml drops the last letter of a text that ends the
     // buffer, and text beside the root would no longer be refused.
-    if (!tree.load_buffer_inplace(document.data(), document.size() + 1, OPTIONS, encoding))
+    if (!tree.load_buffer_inplace(buffer.data(), buffer.size(), OPTIONS, encoding))
         return std::nullopt;
     const pugi::xml_node root = tree.first_child();
     XML element;
     if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits))
         return std::nullopt;
     return element;
+}
+
+/// The same for a text that the call owns, which goes as soon as the tree is read.
+std::optional<XML> readTree(std::string document, pugi::xml_encoding encoding, const XML::Limits& limits)
+{
+    return readTree(std::span(document.data(), document.size() + 1), encoding, limits);
 }
 
 /// XML has no way to write the other control characters, so they are left out.
@@ -345,6 +352,19 @@ std::optional<XML> XML::parse(std::string&& document, const Limits& limits)
     if (!LimitScan(document, limits).isWithinLimits())
         return std::nullopt;
     return readTree(std::move(document), encoding, limits);
+}
+
+std::optional<XML> XML::parse(std::vector<std::uint8_t>&& document, const Limits& limits)
+{
+    std::vector<std::uint8_t> text = std::move(document);
+    const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
+    if (std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(view))
+        return parse(std::move(*narrowed), limits);
+    if (!LimitScan(view, limits).isWithinLimits())
+        return std::nullopt;
+    // The terminator fits where the bytes were read with room for it; elsewhere it costs one copy.
+    text.push_back(0);
+    return readTree(std::span(reinterpret_cast<char*>(text.data()), text.size()), pugi::encoding_auto, limits);
 }
 
 std::string XML::toXMLString() const

@@ -41,6 +41,8 @@ struct XML {
     static std::optional<XML> parse(std::string_view document) { return parse(document, Limits()); }
     /// The same, reading the text where it lies, so that a large document is not held twice while it is read.
     static std::optional<XML> parse(std::string&& document, const Limits& limits);
+    /// The same for the bytes of a UTF-8 document, as a file or a download gives them.
+    static std::optional<XML> parse(std::vector<std::uint8_t>&& document, const Limits& limits);
     /// Whether the document keeps to the limits of depth, nodes, memory and children that reading sets. It is told from
     /// the text alone, before any memory is spent on the tree; a document in UTF-16 or UTF-32 is put in UTF-8 first.
     static bool isWithinLimits(std::string_view document, const Limits& limits);

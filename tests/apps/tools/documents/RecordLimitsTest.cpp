@@ -149,6 +149,23 @@ TEST_F(RecordLimits, AMillionEmptyPicturesAreRefusedAtTheCostOfTheirText)
     EXPECT_LT(growth, MOST_PEAK_GROWTH_MB) << "reading the document held too much memory";
 }
 
+TEST_F(RecordLimits, ALessonPaddedWithBlanksIsHeldOnceWhileItOpens)
+{
+    constexpr std::size_t BLANKS = std::size_t{64} << 20;
+    const File file = File::documentsDirectory().resolvePath("padded.pavito");
+    {
+        std::string text = app->appHistory()->buildDocument().toXMLString();
+        text.insert(text.rfind("</"), BLANKS, ' ');
+        ASSERT_TRUE(File::documentsDirectory().createDirectory() && file.writeText(text));
+    }
+    const ProcessMemory start = ProcessMemory::now();
+    if (!ProcessMemory::clearPeak())
+        GTEST_SKIP() << "the system keeps the memory peak of the process";
+    EXPECT_FALSE(drop(file)) << "the document was refused";
+    const double growth = ProcessMemory::now().peak - start.resident;
+    EXPECT_LT(growth, 1.5 * BLANKS / 1048576) << "the text was held more than once while it was read";
+}
+
 TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)
 {
     const XML start = app->appHistory()->buildDocument();
