@@ -33,6 +33,8 @@ namespace {
 
 /// The most memory the program may hold while it reads any document a file may hold.
 constexpr double MOST_PEAK_MB = 1024;
+/// The same for a real lesson made as large as a file may be, or with the most elements it may show.
+constexpr double MOST_PEAK_OF_A_LESSON_MB = 900;
 /// Room left below the file limit for the rest of the document.
 constexpr std::size_t ROOM_FOR_THE_REST = std::size_t{1} << 20;
 constexpr std::string_view INDEX = "@@I@@";
@@ -287,9 +289,11 @@ protected:
         return File::documentsDirectory().resolvePath(name);
     }
 
-    /// Opens the document and reports its size, whether it opened, the memory peak and the time; it must open or be
-    /// refused with the alert under a gigabyte, and a refusal must leave the work and its undo as they were.
-    void expectOpensOrIsRefusedUnderAGigabyte(const std::string& what, const File& file, Road road)
+    /// Opens the document and reports its size, whether it opened, the memory peak, what is held after and the time;
+    /// it must open or be refused with the alert under the peak given, and a refusal must leave the work and its undo
+    /// as they were.
+    void expectOpensOrIsRefusedUnder(const std::string& what, const File& file, Road road,
+                                     double mostPeak = MOST_PEAK_MB)
     {
         const std::size_t size = std::filesystem::file_size(file.nativePath());
         const std::vector<std::string> before = this->descriptions();
@@ -302,15 +306,18 @@ protected:
         const Ref<AlertDialog> alert = open(file, road);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
         const ProcessMemory end = ProcessMemory::now();
+        // What the program still holds once the memory it freed has gone back to the system.
+        malloc_trim(0);
+        const ProcessMemory after = ProcessMemory::now();
         const std::string alertText = alert ? this->template find<TextField1>(alert)->text() : "";
         const std::string outcome = !alert                                                    ? "opened"
                                     : alertText.find("Not an XML File.") != std::string::npos ? "refused unread"
                                                                                               : "refused as unsound";
         std::cout << std::fixed << std::setprecision(1) << "[ at the limit ] " << what
                   << (road == Road::Address ? ", from an address" : "") << ": " << size / 1048576.0 << " MB, "
-                  << outcome << ", peak " << end.peak << " MB (from " << start.resident << ", then " << end.resident
+                  << outcome << ", peak " << end.peak << " MB (from " << start.resident << ", then " << after.resident
                   << "), " << took.count() << " s\n";
-        EXPECT_LT(end.peak, MOST_PEAK_MB);
+        EXPECT_LT(end.peak, mostPeak);
         if (alert) {
             EXPECT_THAT(alertText, testing::HasSubstr("File Operation Failed."));
             this->click(this->template find<Button1>(alert));
@@ -338,7 +345,10 @@ private:
         }
         // The lesson is work that the open would lose.
         EXPECT_TRUE(this->goOnPastTheQuestion(5s));
-        return this->letTheLoadEnd(120s);
+        const Ref<AlertDialog> alert = this->letTheLoadEnd(120s);
+        // What the window shows costs memory too.
+        this->paint();
+        return alert;
     }
 };
 
@@ -390,8 +400,7 @@ TEST_P(DocumentsAtTheLimit, DISABLED_OpensOrIsRefusedUnderAGigabyte)
     const Kind& kind = kinds().at(kindIndex);
     const File file = documentFile("limit.pavito");
     LimitDocument(documentBefore(kind, file), kind).write(file, keepsToMemory);
-    expectOpensOrIsRefusedUnderAGigabyte(std::string(kind.what) + (keepsToMemory ? "" : ", up to the file limit"), file,
-                                         road);
+    expectOpensOrIsRefusedUnder(std::string(kind.what) + (keepsToMemory ? "" : ", up to the file limit"), file, road);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DocumentsAtTheLimit,
@@ -430,18 +439,19 @@ void writeWithLongUnreadKeys(XML document, const File& file)
     LimitDocument(std::move(document), {"elements", {{"elementsArray"}}}).write(file);
 }
 
-TEST_P(LessonsAtTheLimit, DISABLED_PaddedWithBlanksOpensUnderAGigabyte)
+TEST_P(LessonsAtTheLimit, DISABLED_PaddedWithBlanksOpensUnder900MB)
 {
     const File file = documentFile("padded.pavito");
     writePadded(lesson(), file);
-    expectOpensOrIsRefusedUnderAGigabyte("a lesson padded with blanks to the file limit", file, GetParam());
+    expectOpensOrIsRefusedUnder("a lesson padded with blanks to the file limit", file, GetParam(),
+                                MOST_PEAK_OF_A_LESSON_MB);
 }
 
-TEST_P(LessonsAtTheLimit, DISABLED_LongUnreadKeysOpenUnderAGigabyte)
+TEST_P(LessonsAtTheLimit, DISABLED_LongUnreadKeysOpenUnder900MB)
 {
     const File file = documentFile("unread.pavito");
     writeWithLongUnreadKeys(lesson(), file);
-    expectOpensOrIsRefusedUnderAGigabyte("the most elements with long unread keys", file, GetParam());
+    expectOpensOrIsRefusedUnder("the most elements with long unread keys", file, GetParam(), MOST_PEAK_OF_A_LESSON_MB);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoads, LessonsAtTheLimit, testing::Values(Road::Dropped, Road::Address));
@@ -449,12 +459,12 @@ INSTANTIATE_TEST_SUITE_P(BothRoads, LessonsAtTheLimit, testing::Values(Road::Dro
 /// The currency tool holding as many pieces on its workspace as a document may hold elements.
 class CoinsAtTheLimit : public AtTheLimit<CorvanoTest>, public testing::WithParamInterface<Road> {};
 
-TEST_P(CoinsAtTheLimit, DISABLED_TheMostCoinsOpenUnderAGigabyte)
+TEST_P(CoinsAtTheLimit, DISABLED_TheMostCoinsOpenUnder900MB)
 {
     dragOut(25, {700, 400});
     const File file = documentFile("coins.corvano");
     LimitDocument(tool()->appHistory()->buildDocument(), {"coins", {{"elementsArray"}}}).write(file);
-    expectOpensOrIsRefusedUnderAGigabyte("the most coins on Corvano's workspace", file, GetParam());
+    expectOpensOrIsRefusedUnder("the most coins on Corvano's workspace", file, GetParam(), MOST_PEAK_OF_A_LESSON_MB);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoads, CoinsAtTheLimit, testing::Values(Road::Dropped, Road::Address));
