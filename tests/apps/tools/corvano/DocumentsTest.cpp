@@ -116,6 +116,8 @@ TEST_F(CorvanoDocuments, ADocumentSavedWithAnEmptyDrawerOpensWithAnEmptyDrawer)
 
 TEST_F(CorvanoDocuments, EachPieceOfADocumentCostsOnePieceWhileItOpens)
 {
+    if (ProcessMemory::SANITIZED)
+        GTEST_SKIP() << "the sanitizers add to every allocation that a piece makes";
     constexpr std::size_t PIECES = 10'000;
     // A piece on the workspace, with its part of the document, holds some 9 KB; a second piece made for each, held
     // until the load ends, adds 5 KB.
