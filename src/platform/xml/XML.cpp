@@ -4,6 +4,9 @@
 
 #include <pugixml.hpp>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <span>
 
@@ -219,7 +222,47 @@ std::string textOf(pugi::xml_node node)
     return std::string(inner);
 }
 
-bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits& limits)
+/// The text that a tree is being copied out of. Its pages that lie wholly before what is still to be copied go back to
+/// the system as the copy goes on, so that a large document is not held once as text and again as tree.
+class TextBeingCopied {
+public:
+    explicit TextBeingCopied(std::span<char> text)
+        : begin_(text.data()), end_(text.data() + text.size()), released_(pageAtOrAfter(text.data()))
+    {}
+
+    /// Everything before `rest`, which lies in the text, has been copied.
+    void copiedBefore(const char* rest)
+    {
+        if (rest < begin_ || rest >= end_)
+            return;
+        char* const last = pageAtOrBefore(rest);
+        if (last - released_ < static_cast<std::ptrdiff_t>(LEAST_RELEASED))
+            return;
+        madvise(released_, static_cast<std::size_t>(last - released_), MADV_DONTNEED);
+        released_ = last;
+    }
+
+private:
+    /// Fewer pages at a time would cost more in calls than they give back.
+    static constexpr std::size_t LEAST_RELEASED = std::size_t{1} << 20;
+
+    static std::uintptr_t pageSize()
+    {
+        static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        return size;
+    }
+    static char* pageAtOrBefore(const char* at)
+    {
+        return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(at) / pageSize() * pageSize());
+    }
+    static char* pageAtOrAfter(const char* at) { return pageAtOrBefore(at + pageSize() - 1); }
+
+    const char* begin_;
+    const char* end_;
+    char* released_;
+};
+
+bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits& limits, TextBeingCopied& text)
 {
     if (depth > XML::MAX_DEPTH)
         return false;
@@ -234,7 +277,10 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
         return false;
     element.children.reserve(childCount);
     return std::all_of(node.begin(), node.end(), [&](pugi::xml_node child) {
-        return !isElement(child) || readElement(child, element.children.emplace_back(), depth + 1, limits);
+        if (!isElement(child))
+            return true;
+        text.copiedBefore(child.name());
+        return readElement(child, element.children.emplace_back(), depth + 1, limits, text);
     });
 }
 
@@ -251,7 +297,8 @@ std::optional<XML> readTree(std::span<char> buffer, pugi::xml_encoding encoding,
         return std::nullopt;
     const pugi::xml_node root = tree.first_child();
     XML element;
-    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits))
+    TextBeingCopied text(buffer);
+    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits, text))
         return std::nullopt;
     return element;
 }

@@ -12,6 +12,7 @@
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/ProcessMemory.h"
 
+#include <filesystem>
 #include <malloc.h>
 
 // A document may hold only so many records of each kind; one that holds more is refused before it costs memory.
@@ -169,7 +170,7 @@ TEST_F(RecordLimits, ALessonPaddedWithBlanksIsHeldOnceWhileItOpens)
     EXPECT_LT(growth, 1.75 * BLANKS / 1048576) << "the text was held more than once while it was read";
 }
 
-TEST_F(RecordLimits, KeysThatNothingReadsAreNotKeptOnceADocumentIsOpen)
+TEST_F(RecordLimits, LongKeysThatNothingReadsAreHeldOnceWhileADocumentOpensAndNotAfter)
 {
     if (ProcessMemory::SANITIZED)
         GTEST_SKIP() << "the sanitizers hold freed memory back";
@@ -192,11 +193,17 @@ TEST_F(RecordLimits, KeysThatNothingReadsAreNotKeptOnceADocumentIsOpen)
     document = {};
     malloc_trim(0);
     const ProcessMemory start = ProcessMemory::now();
+    if (!ProcessMemory::clearPeak())
+        GTEST_SKIP() << "the system keeps the memory peak of the process";
     EXPECT_FALSE(drop(file)) << "the document was refused";
     ASSERT_EQ(tiles().size(), ELEMENTS);
+    const double growth = ProcessMemory::now().peak - start.resident;
     malloc_trim(0);
     // The tiles themselves hold some 7 KB each, the unread keys 40 KB.
     const double held = ProcessMemory::now().resident - start.resident;
+    // Each name is twice in the text and once in the tree: text and tree side by side would add half as much again.
+    const double textMB = static_cast<double>(std::filesystem::file_size(file.nativePath())) / 1048576;
+    EXPECT_LT(growth, 1.25 * textMB) << "the text was held beside the tree made of it";
     EXPECT_LT(held, 0.5 * ELEMENTS * KEY_LENGTH / 1048576) << "the opened document's unread keys are still held";
 }
 
