@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace velmora {
@@ -230,10 +231,11 @@ public:
         : begin_(text.data()), end_(text.data() + text.size()), released_(pageAtOrAfter(text.data()))
     {}
 
-    /// Everything before `rest`, which lies in the text, has been copied.
+    /// Everything before `rest` has been copied. Where the parser had to put the text in another encoding first,
+    /// `rest` lies elsewhere and the text stays whole.
     void copiedBefore(const char* rest)
     {
-        if (rest < begin_ || rest >= end_)
+        if (std::less<>()(rest, begin_) || !std::less<>()(rest, end_))
             return;
         char* const last = pageAtOrBefore(rest);
         if (last - released_ < static_cast<std::ptrdiff_t>(LEAST_RELEASED))
