@@ -7,6 +7,14 @@ namespace velmora {
 
 /// The memory the process holds now and the most it has held since the peak was last cleared, in megabytes.
 struct ProcessMemory {
+    /// The sanitizers add to every allocation and hold freed memory back, so that in their builds what the process
+    /// holds says little about what the program would.
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr bool SANITIZED = true;
+#else
+    static constexpr bool SANITIZED = false;
+#endif
+
     double resident = 0;
     double peak = 0;
 
@@ -26,7 +34,10 @@ struct ProcessMemory {
     }
 
     /// Lowers the recorded peak to what is held now; answers whether the system allowed it.
-    static bool clearPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
+    static bool clearPeak()
+    {
+        return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5");
+    }
 };
 
 } // namespace velmora

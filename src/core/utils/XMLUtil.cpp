@@ -120,10 +120,8 @@ void XMLUtil::handleLoaded()
         fail({FileError::XMLError, *refusal});
         return;
     }
-    // The download is let go of before the tree is built, so that the document is not held twice while it is read.
-    std::string text(finished->text());
-    finished->takeData();
-    std::optional<XML> parsed = XML::parse(std::move(text), documentLimits());
+    // The download itself is read, where it lies, so that the document is not held twice while it is read.
+    std::optional<XML> parsed = XML::parse(finished->takeData(), documentLimits());
     if (!parsed) {
         fail(FileError::XMLError);
         return;

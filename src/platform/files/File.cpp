@@ -51,7 +51,10 @@ std::optional<Container> readWhole(const std::string& path)
     const qint64 size = file.size();
     if (static_cast<std::size_t>(size) > File::MAX_SIZE)
         return std::nullopt;
-    Container content(static_cast<std::size_t>(size), {});
+    // Room for one more, so that a document can be given its terminator and read where it lies.
+    Container content;
+    content.reserve(static_cast<std::size_t>(size) + 1);
+    content.resize(static_cast<std::size_t>(size));
     if (file.read(reinterpret_cast<char*>(content.data()), size) != size)
         return std::nullopt;
     return content;

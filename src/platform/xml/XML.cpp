@@ -3,8 +3,12 @@
 #include "platform/xml/XmlCharacters.h"
 
 #include <pugixml.hpp>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -260,7 +264,48 @@ std::string textOf(pugi::xml_node node)
     return std::string(inner);
 }
 
-bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits& limits)
+/// The text that a tree is being copied out of. Its pages that lie wholly before what is still to be copied go back to
+/// the system as the copy goes on, so that a large document is not held once as text and again as tree.
+class TextBeingCopied {
+public:
+    explicit TextBeingCopied(std::span<char> text)
+        : begin_(text.data()), end_(text.data() + text.size()), released_(pageAtOrAfter(text.data()))
+    {}
+
+    /// Everything before `rest` has been copied. Where the parser had to put the text in another encoding first,
+    /// `rest` lies elsewhere and the text stays whole.
+    void copiedBefore(const char* rest)
+    {
+        if (std::less<>()(rest, begin_) || !std::less<>()(rest, end_))
+            return;
+        char* const last = pageAtOrBefore(rest);
+        if (last - released_ < static_cast<std::ptrdiff_t>(LEAST_RELEASED))
+            return;
+        madvise(released_, static_cast<std::size_t>(last - released_), MADV_DONTNEED);
+        released_ = last;
+    }
+
+private:
+    /// Fewer pages at a time would cost more in calls than they give back.
+    static constexpr std::size_t LEAST_RELEASED = std::size_t{1} << 20;
+
+    static std::uintptr_t pageSize()
+    {
+        static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        return size;
+    }
+    static char* pageAtOrBefore(const char* at)
+    {
+        return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(at) / pageSize() * pageSize());
+    }
+    static char* pageAtOrAfter(const char* at) { return pageAtOrBefore(at + pageSize() - 1); }
+
+    const char* begin_;
+    const char* end_;
+    char* released_;
+};
+
+bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits& limits, TextBeingCopied& text)
 {
     if (depth > XML::MAX_DEPTH)
         return false;
@@ -275,36 +320,47 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
         return false;
     element.children.reserve(childCount);
     return std::all_of(node.begin(), node.end(), [&](pugi::xml_node child) {
-        return !isElement(child) || readElement(child, element.children.emplace_back(), depth + 1, limits);
+        if (!isElement(child))
+            return true;
+        text.copiedBefore(child.name());
+        return readElement(child, element.children.emplace_back(), depth + 1, limits, text);
     });
 }
 
 /// pugixml takes a NUL byte for the end of the document, which would refuse all of it for one character: it becomes
 /// another control character, which is read as U+FFFD as every control character but tab and line ends is.
-void standInForNul(std::string& document)
+void standInForNul(std::span<char> text)
 {
     constexpr char STAND_IN = '\x01';
-    for (auto nul = document.find('\0'); nul != std::string::npos; nul = document.find('\0', nul + 1))
-        document[nul] = STAND_IN;
+    std::ranges::replace(text, '\0', STAND_IN);
 }
 
-/// The tree of a text whose limits were told, read in place: the text is the parser's buffer until the tree is
-/// copied out of it.
-std::optional<XML> readTree(std::string document, pugi::xml_encoding encoding, const XML::Limits& limits)
+/// The tree of a text whose limits were told, read in place: the buffer holds the text and, after it, its
+/// terminator, and it is the parser's until the tree is copied out of it.
+std::optional<XML> readTree(std::span<char> buffer, pugi::xml_encoding encoding, const XML::Limits& limits)
 {
-    standInForNul(document);
+    // The buffer ends in the terminator, which is no NUL of the text.
+    standInForNul(buffer.first(buffer.size() - 1));
     // Read as a fragment, text beside the root is kept and can be refused; otherwise it would pass unnoticed.
     pugi::xml_document tree;
     constexpr unsigned OPTIONS = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
-    // The text's own terminator is read with it: without one, pugixml drops the last letter of a text that ends the
+    // The terminator is read with the text: without one, pugixml drops the last letter of a text that ends the
     // buffer, and text beside the root would no longer be refused.
-    if (!tree.load_buffer_inplace(document.data(), document.size() + 1, OPTIONS, encoding))
+    if (!tree.load_buffer_inplace(buffer.data(), buffer.size(), OPTIONS, encoding))
         return std::nullopt;
     const pugi::xml_node root = tree.first_child();
     XML element;
-    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits))
+    TextBeingCopied text(buffer);
+    if (!isElement(root) || root.next_sibling() || !readElement(root, element, 1, limits, text))
         return std::nullopt;
     return element;
+}
+
+/// The same for a text that the call owns, which goes as soon as the tree is read.
+/// The same for a text that the call owns, which goes as soon as the tree is read.
+std::optional<XML> readTree(std::string document, pugi::xml_encoding encoding, const XML::Limits& limits)
+{
+    return readTree(std::span(document.data(), document.size() + 1), encoding, limits);
 }
 
 /// XML has no way to write the other control characters, so they are left out.
@@ -403,6 +459,22 @@ std::optional<XML> XML::parse(std::string&& document, const Limits& limits, Fail
         return std::nullopt;
     }
     return readTree(std::move(document), encoding, limits);
+}
+
+std::optional<XML> XML::parse(std::vector<std::uint8_t>&& document, const Limits& limits, FailureCause* refusal)
+{
+    std::vector<std::uint8_t> text = std::move(document);
+    const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
+    if (std::optional<std::string> narrowed = XmlCharacters::fromWideEncoding(view))
+        return parse(std::move(*narrowed), limits, refusal);
+    if (const std::optional<FailureCause> beyond = LimitScan(view, limits).refusal()) {
+        if (refusal)
+            *refusal = *beyond;
+        return std::nullopt;
+    }
+    // The terminator fits where the bytes were read with room for it; elsewhere it costs one copy.
+    text.push_back(0);
+    return readTree(std::span(reinterpret_cast<char*>(text.data()), text.size()), pugi::encoding_auto, limits);
 }
 
 std::string XML::toXMLString() const

@@ -44,6 +44,9 @@ struct XML {
     static std::optional<XML> parse(std::string_view document) { return parse(document, Limits()); }
     /// The same, reading the text where it lies, so that a large document is not held twice while it is read.
     static std::optional<XML> parse(std::string&& document, const Limits& limits, FailureCause* refusal = nullptr);
+    /// The same for the bytes of a UTF-8 document, as a file or a download gives them.
+    static std::optional<XML> parse(std::vector<std::uint8_t>&& document, const Limits& limits,
+                                    FailureCause* refusal = nullptr);
     /// Which limit of depth, nodes, memory or children that reading sets the document goes beyond, if any. It is told
     /// from the text alone, before any memory is spent on the tree; a document in UTF-16 or UTF-32 is put in UTF-8
     /// first.

@@ -220,5 +220,17 @@ TEST(XMLTest, ReadsDocumentsInWiderCharactersAsTheSameDocumentInUtf8)
     }
 }
 
+TEST(XMLTest, TheBytesOfADocumentReadAsItsText)
+{
+    const XML::Limits limits{.children = 2};
+    const std::string utf16 = wide(U"<d><a>\u00E9</a></d>", 2, false, true);
+    for (const std::string& text :
+         std::vector<std::string>{"<a>text</a>", "<a>x</a>", "<a/>x", "x<a/>", "<a>", "<d><a/><b/><c/></d>",
+                                  "<d><a>1</a><b>2</b></d>", utf16, "", "<a>\xFF</a>"}) {
+        std::vector<std::uint8_t> bytes(text.begin(), text.end());
+        EXPECT_EQ(XML::parse(std::move(bytes), limits), XML::parse(text, limits)) << text;
+    }
+}
+
 } // namespace
 } // namespace velmora

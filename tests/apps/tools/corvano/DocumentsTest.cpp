@@ -8,6 +8,7 @@
 #include "tests/apps/tools/DocumentRoad.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 #include "tests/apps/tools/corvano/CorvanoRoad.h"
+#include "tests/support/ProcessMemory.h"
 
 namespace velmora {
 namespace {
@@ -113,6 +114,38 @@ TEST_F(CorvanoDocuments, ADocumentSavedWithAnEmptyDrawerOpensWithAnEmptyDrawer)
     tool()->appHistory()->undo();
     advance(1s);
     EXPECT_EQ(settings()->currencyValuesToDisplay(), (std::vector<int>{10000}));
+}
+
+TEST_F(CorvanoDocuments, EachPieceOfADocumentCostsOnePieceWhileItOpens)
+{
+    if (ProcessMemory::SANITIZED)
+        GTEST_SKIP() << "the sanitizers add to every allocation that a piece makes";
+    constexpr std::size_t PIECES = 10'000;
+    // A piece on the workspace, with its part of the document, holds some 9 KB; a second piece made for each, held
+    // until the load ends, adds 5 KB.
+    constexpr double MOST_MB_A_PIECE = 0.012;
+    dragOut(25, {700, 400});
+    XML document = tool()->appHistory()->buildDocument();
+    const auto elements = std::ranges::find(document.children, "elementsArray", &XML::name);
+    ASSERT_NE(elements, document.children.end());
+    XML piece = elements->children.front();
+    for (XML& field : piece.children) {
+        if (field.name == "multiSelected")
+            field.text = "false";
+    }
+    elements->children.clear();
+    for (std::size_t index = 0; index < PIECES; ++index) {
+        XML& copy = elements->appendChild(piece);
+        copy.name = "_" + std::to_string(index) + "elementsArray";
+        std::ranges::find(copy.children, "ID", &XML::name)->text = std::to_string(index);
+    }
+    const ProcessMemory start = ProcessMemory::now();
+    if (!ProcessMemory::clearPeak())
+        GTEST_SKIP() << "the system keeps the memory peak of the process";
+    load(document);
+    const double growth = ProcessMemory::now().peak - start.resident;
+    EXPECT_EQ(workspace()->currencies().size(), PIECES);
+    EXPECT_LT(growth, MOST_MB_A_PIECE * PIECES) << "opening the pieces held too much memory";
 }
 
 TEST_F(CorvanoDocuments, ADocumentWithAnOverlapRuleRelaxesItWhenTheRuleIsBroken)

@@ -12,6 +12,7 @@
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/ProcessMemory.h"
 
@@ -32,6 +33,8 @@ namespace {
 
 /// The most memory the program may hold while it reads any document a file may hold.
 constexpr double MOST_PEAK_MB = 1024;
+/// The same for a real lesson made as large as a file may be, or with the most elements it may show.
+constexpr double MOST_PEAK_OF_A_LESSON_MB = 900;
 /// Room left below the file limit for the rest of the document.
 constexpr std::size_t ROOM_FOR_THE_REST = std::size_t{1} << 20;
 constexpr std::string_view INDEX = "@@I@@";
@@ -275,10 +278,85 @@ const std::vector<Kind>& kinds()
 /// How the document comes: as a file handed over, or from an address, which is downloaded before it is read.
 enum class Road { Dropped, Address };
 
+/// Hands documents over to a tool, or types in their addresses, and tells what reading each of them cost.
+template <class ToolTest>
+class AtTheLimit : public DocumentRoadTest<ToolTest> {
+protected:
+    /// The tool's documents folder, made if missing, with the name the document is written under.
+    File documentFile(const std::string& name)
+    {
+        EXPECT_TRUE(File::documentsDirectory().createDirectory());
+        return File::documentsDirectory().resolvePath(name);
+    }
+
+    /// Opens the document and reports its size, whether it opened, the memory peak, what is held after and the time;
+    /// it must open or be refused with the alert under the peak given, and a refusal must leave the work and its undo
+    /// as they were.
+    void expectOpensOrIsRefusedUnder(const std::string& what, const File& file, Road road,
+                                     double mostPeak = MOST_PEAK_MB)
+    {
+        const std::size_t size = std::filesystem::file_size(file.nativePath());
+        const std::vector<std::string> before = this->descriptions();
+        // What making the document took goes back to the system, so that the peak is the reading's.
+        malloc_trim(0);
+        if (!ProcessMemory::clearPeak())
+            GTEST_SKIP() << "the system keeps the memory peak of the process";
+        const ProcessMemory start = ProcessMemory::now();
+        const auto began = std::chrono::steady_clock::now();
+        const Ref<AlertDialog> alert = open(file, road);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        const ProcessMemory end = ProcessMemory::now();
+        // What the program still holds once the memory it freed has gone back to the system.
+        malloc_trim(0);
+        const ProcessMemory after = ProcessMemory::now();
+        const std::string alertText = alert ? this->template find<TextField1>(alert)->text() : "";
+        const std::string outcome = !alert                                                    ? "opened"
+                                    : alertText.find("Not an XML File.") != std::string::npos ? "refused unread"
+                                                                                              : "refused as unsound";
+        std::cout << std::fixed << std::setprecision(1) << "[ at the limit ] " << what
+                  << (road == Road::Address ? ", from an address" : "") << ": " << size / 1048576.0 << " MB, "
+                  << outcome << ", peak " << end.peak << " MB (from " << start.resident << ", then " << after.resident
+                  << "), " << took.count() << " s\n";
+        EXPECT_LT(end.peak, mostPeak);
+        if (alert) {
+            EXPECT_THAT(alertText, testing::HasSubstr("File Operation Failed."));
+            this->click(this->template find<Button1>(alert));
+            this->advance(1s);
+            EXPECT_EQ(this->descriptions(), before);
+        }
+        std::filesystem::remove(file.nativePath());
+    }
+
+private:
+    /// Hands the file over as the file manager does, or types its address into the address dialog, and lets the load
+    /// end; the alert, if the document was refused.
+    Ref<AlertDialog> open(const File& file, Road road)
+    {
+        if (road == Road::Dropped) {
+            EXPECT_TRUE(this->dropFiles({600, 400}, {file.nativePath()}));
+        } else {
+            this->key(KeyCode::O, {.shift = true, .ctrl = true});
+            this->advance(1s);
+            EXPECT_TRUE(this->template findShown<InputDialogBox1>());
+            // In place of the example address that the dialog offers.
+            this->key(KeyCode::A, {.ctrl = true});
+            this->type("file://" + file.nativePath());
+            this->key(KeyCode::ENTER);
+        }
+        // The lesson is work that the open would lose.
+        EXPECT_TRUE(this->goOnPastTheQuestion(5s));
+        const Ref<AlertDialog> alert = this->letTheLoadEnd(120s);
+        // What the window shows costs memory too.
+        this->paint();
+        return alert;
+    }
+};
+
 /// A kind, whether its document keeps to the memory that reading may take or goes on to the file limit, and its road.
 using KindSizeAndRoad = std::tuple<std::size_t, bool, Road>;
 
-class DocumentsAtTheLimit : public DocumentsTest, public testing::WithParamInterface<KindSizeAndRoad> {
+/// The tile tool, whose lesson is made large.
+class PavitoAtTheLimit : public AtTheLimit<DocumentsTest> {
 protected:
     /// The document of a short lesson with tiles, a picture and a drawing, whose lists are then filled.
     XML lesson()
@@ -297,7 +375,10 @@ protected:
         advance(500ms);
         return app->appHistory()->buildDocument();
     }
+};
 
+class DocumentsAtTheLimit : public PavitoAtTheLimit, public testing::WithParamInterface<KindSizeAndRoad> {
+protected:
     /// The lesson, with the kinds that this one comes after filled first, each up to its limits.
     XML documentBefore(const Kind& kind, const File& scratch)
     {
@@ -311,66 +392,82 @@ protected:
         LimitDocument(documentBefore(*first, scratch), *first).write(scratch);
         return XML::parse(scratch.readText().value_or("")).value_or(XML{});
     }
-
-    /// Hands the file over as the file manager does, or types its address into the address dialog, and lets the load
-    /// end; the alert, if the document was refused.
-    Ref<AlertDialog> open(const File& file, Road road)
-    {
-        if (road == Road::Dropped) {
-            EXPECT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
-        } else {
-            key(KeyCode::O, {.shift = true, .ctrl = true});
-            advance(1s);
-            EXPECT_TRUE(findShown<InputDialogBox1>());
-            // In place of the example address that the dialog offers.
-            key(KeyCode::A, {.ctrl = true});
-            type("file://" + file.nativePath());
-            key(KeyCode::ENTER);
-        }
-        // The lesson is work that the open would lose.
-        EXPECT_TRUE(goOnPastTheQuestion(5s));
-        return letTheLoadEnd(120s);
-    }
 };
 
 TEST_P(DocumentsAtTheLimit, DISABLED_OpensOrIsRefusedUnderAGigabyte)
 {
     const auto [kindIndex, keepsToMemory, road] = GetParam();
     const Kind& kind = kinds().at(kindIndex);
-    const File file = File::documentsDirectory().resolvePath("limit.pavito");
-    ASSERT_TRUE(File::documentsDirectory().createDirectory());
-    const std::size_t size = LimitDocument(documentBefore(kind, file), kind).write(file, keepsToMemory);
-    const std::vector<std::string> before = descriptions();
-    // What making the document took goes back to the system, so that the peak is the reading's.
-    malloc_trim(0);
-    if (!ProcessMemory::clearPeak())
-        GTEST_SKIP() << "the system keeps the memory peak of the process";
-    const ProcessMemory start = ProcessMemory::now();
-    const auto began = std::chrono::steady_clock::now();
-    const Ref<AlertDialog> alert = open(file, road);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    const ProcessMemory end = ProcessMemory::now();
-    const std::string alertText = alert ? find<TextField1>(alert)->text() : "";
-    const std::string outcome = !alert                                                    ? "opened"
-                                : alertText.find("Not an XML File.") != std::string::npos ? "refused unread"
-                                                                                          : "refused as unsound";
-    std::cout << std::fixed << std::setprecision(1) << "[ at the limit ] " << kind.what
-              << (keepsToMemory ? "" : ", up to the file limit") << (road == Road::Address ? ", from an address" : "")
-              << ": " << size / 1048576.0 << " MB, " << outcome << ", peak " << end.peak << " MB (from "
-              << start.resident << "), " << took.count() << " s\n";
-    EXPECT_LT(end.peak, MOST_PEAK_MB);
-    if (alert) {
-        EXPECT_THAT(find<TextField1>(alert)->text(), testing::HasSubstr("File Operation Failed."));
-        click(find<Button1>(alert));
-        advance(1s);
-        EXPECT_EQ(descriptions(), before);
-    }
-    std::filesystem::remove(file.nativePath());
+    const File file = documentFile("limit.pavito");
+    LimitDocument(documentBefore(kind, file), kind).write(file, keepsToMemory);
+    expectOpensOrIsRefusedUnder(std::string(kind.what) + (keepsToMemory ? "" : ", up to the file limit"), file, road);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DocumentsAtTheLimit,
                          testing::Combine(testing::Range<std::size_t>(0, kinds().size()), testing::Bool(),
                                           testing::Values(Road::Dropped, Road::Address)));
+
+/// Documents that hold a real lesson, made large in the ways that hold the most text for the least of what reading
+/// reckons: padded with blanks, or with long keys that no program reads.
+class LessonsAtTheLimit : public PavitoAtTheLimit, public testing::WithParamInterface<Road> {};
+
+/// Blanks between the elements: the text is as long as a file may be while the tree stays that of a short lesson.
+void writePadded(const XML& document, const File& file)
+{
+    const std::string text = document.toXMLString();
+    const std::size_t close = text.rfind("</");
+    const std::string line = std::string(79, ' ') + '\n';
+    std::ofstream out(file.nativePath(), std::ios::binary);
+    out << text.substr(0, close) << '\n';
+    std::size_t blanks = File::MAX_SIZE - text.size() - 1;
+    for (; blanks >= line.size(); blanks -= line.size())
+        out << line;
+    out << std::string(blanks, ' ') << text.substr(close);
+}
+
+/// Keys of that length, twice in each element (at its start and at its end), fill a file with the most elements
+/// while keeping to the memory that reading may take, as their names count for it but once.
+constexpr std::size_t UNREAD_KEY_LENGTH = 2'850;
+
+/// The most elements, each with two keys of long names that no program reads.
+void writeWithLongUnreadKeys(XML document, const File& file)
+{
+    XML* elements = descend(document, "elementsArray");
+    ASSERT_TRUE(elements && !elements->children.empty());
+    for (const char letter : {'a', 'b'})
+        elements->children.front().appendChild({"unread" + std::string(UNREAD_KEY_LENGTH, letter), "1"});
+    LimitDocument(std::move(document), {"elements", {{"elementsArray"}}}).write(file);
+}
+
+TEST_P(LessonsAtTheLimit, DISABLED_PaddedWithBlanksOpensUnder900MB)
+{
+    const File file = documentFile("padded.pavito");
+    writePadded(lesson(), file);
+    expectOpensOrIsRefusedUnder("a lesson padded with blanks to the file limit", file, GetParam(),
+                                MOST_PEAK_OF_A_LESSON_MB);
+}
+
+TEST_P(LessonsAtTheLimit, DISABLED_LongUnreadKeysOpenUnder900MB)
+{
+    const File file = documentFile("unread.pavito");
+    writeWithLongUnreadKeys(lesson(), file);
+    expectOpensOrIsRefusedUnder("the most elements with long unread keys", file, GetParam(), MOST_PEAK_OF_A_LESSON_MB);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, LessonsAtTheLimit, testing::Values(Road::Dropped, Road::Address));
+
+/// The currency tool holding as many pieces on its workspace as a document may hold elements.
+class CoinsAtTheLimit : public AtTheLimit<CorvanoTest>, public testing::WithParamInterface<Road> {};
+
+TEST_P(CoinsAtTheLimit, DISABLED_TheMostCoinsOpenUnder900MB)
+{
+    dragOut(25, {700, 400});
+    const File file = documentFile("coins.corvano");
+    LimitDocument(tool()->appHistory()->buildDocument(), {"coins", {{"elementsArray"}}}).write(file);
+    expectOpensOrIsRefusedUnder("the most coins on Corvano's workspace", file, GetParam(), MOST_PEAK_OF_A_LESSON_MB);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, CoinsAtTheLimit, testing::Values(Road::Dropped, Road::Address));
 
 } // namespace
 } // namespace velmora

@@ -13,9 +13,46 @@
 
 namespace velmora {
 
+/// A tool on the test stage, with the steps by which a document that was handed over loads, as a user lets it.
+template <class ToolTest>
+class DocumentRoadTest : public ToolTest {
+protected:
+    /// Goes on where the program asks whether to lose the work on the workspace, if it asks within `wait`; whether
+    /// it asked.
+    bool goOnPastTheQuestion(Milliseconds wait)
+    {
+        this->advanceUntil([this] { return this->template findShown<App_WarningDialog>() != nullptr; }, wait);
+        const Ref<App_WarningDialog> question = this->template findShown<App_WarningDialog>();
+        if (question)
+            this->click(question->buttonArray().at(0));
+        return question != nullptr;
+    }
+
+    /// Lets the load of a document that was handed over end, within `longest`; the alert, if it was refused.
+    Ref<AlertDialog> letTheLoadEnd(Milliseconds longest)
+    {
+        letAsyncWorkRun(6, 1s);
+        const auto ended = [this] {
+            const Ref<App> root = App::appTarget();
+            return !root->loadInProgress() && !this->isShown(root->statusArea());
+        };
+        EXPECT_TRUE(this->advanceUntil(ended, longest));
+        return this->template findShown<AlertDialog>();
+    }
+
+    /// Reading and decoding run beside the event loop, so the clock alone does not end them.
+    void letAsyncWorkRun(int turns, Milliseconds each)
+    {
+        for (int turn = 0; turn < turns; ++turn) {
+            this->advance(each);
+            waitForAsyncWork();
+        }
+    }
+};
+
 /// The tile tool on the test stage, with the steps by which the document tests place a picture and let a document
 /// that was handed over load, as a user does.
-class DocumentsTest : public PavitoTest {
+class DocumentsTest : public DocumentRoadTest<PavitoTest> {
 protected:
     /// Places an orange picture of 120 by 80 pixels through the picture button and the photo chooser.
     void placePicture()
@@ -31,35 +68,6 @@ protected:
         letAsyncWorkRun(4, 500ms);
         ASSERT_TRUE(advanceUntil([] { return !ImageCatalog::instance().catalog().empty(); }, 20s));
         advance(1s);
-    }
-
-    /// Goes on where the program asks whether to lose the work on the workspace, if it asks within `wait`; whether
-    /// it asked.
-    bool goOnPastTheQuestion(Milliseconds wait)
-    {
-        advanceUntil([this] { return findShown<App_WarningDialog>() != nullptr; }, wait);
-        const Ref<App_WarningDialog> question = findShown<App_WarningDialog>();
-        if (question)
-            click(question->buttonArray().at(0));
-        return question != nullptr;
-    }
-
-    /// Lets the load of a document that was handed over end, within `longest`; the alert, if it was refused.
-    Ref<AlertDialog> letTheLoadEnd(Milliseconds longest)
-    {
-        letAsyncWorkRun(6, 1s);
-        EXPECT_TRUE(advanceUntil([this] { return !app->loadInProgress() && !isShown(app->statusArea()); }, longest));
-        return findShown<AlertDialog>();
-    }
-
-private:
-    /// Reading and decoding run beside the event loop, so the clock alone does not end them.
-    void letAsyncWorkRun(int turns, Milliseconds each)
-    {
-        for (int turn = 0; turn < turns; ++turn) {
-            advance(each);
-            waitForAsyncWork();
-        }
     }
 };
 

@@ -12,6 +12,9 @@
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/ProcessMemory.h"
 
+#include <filesystem>
+#include <malloc.h>
+
 // A document may hold only so many records of each kind; one that holds more is refused before it costs memory.
 
 namespace velmora {
@@ -175,6 +178,61 @@ TEST_F(RecordLimits, ADrawingOfAsManyOfTheSmallestSegmentsAsPromisedIsWithinTheL
         path.children.push_back({.name = "_" + std::to_string(segment) + "pa",
                                  .children = {{"_0", "0"}, {"_1", "0"}, {"_2", "9"}, {"_3", "9"}}});
     EXPECT_TRUE(XMLUtil::isWithinLimits(document.toXMLString()));
+}
+
+TEST_F(RecordLimits, ALessonPaddedWithBlanksIsHeldOnceWhileItOpens)
+{
+    constexpr std::size_t BLANKS = std::size_t{64} << 20;
+    const File file = File::documentsDirectory().resolvePath("padded.pavito");
+    {
+        std::string text = app->appHistory()->buildDocument().toXMLString();
+        text.insert(text.rfind("</"), BLANKS, ' ');
+        ASSERT_TRUE(File::documentsDirectory().createDirectory() && file.writeText(text));
+    }
+    const ProcessMemory start = ProcessMemory::now();
+    if (!ProcessMemory::clearPeak())
+        GTEST_SKIP() << "the system keeps the memory peak of the process";
+    EXPECT_FALSE(drop(file)) << "the document was refused";
+    const double growth = ProcessMemory::now().peak - start.resident;
+    // Held twice, the text would add twice its size; the sanitizers' own bookkeeping adds about half of it.
+    EXPECT_LT(growth, 1.75 * BLANKS / 1048576) << "the text was held more than once while it was read";
+}
+
+TEST_F(RecordLimits, LongKeysThatNothingReadsAreHeldOnceWhileADocumentOpensAndNotAfter)
+{
+    if (ProcessMemory::SANITIZED)
+        GTEST_SKIP() << "the sanitizers hold freed memory back";
+    constexpr std::size_t ELEMENTS = 2'000;
+    constexpr std::size_t KEY_LENGTH = 40'000;
+    choose(0);
+    dragOut(0, 3, 3);
+    XML document = app->appHistory()->buildDocument();
+    XML& elements = childOf(document, "elementsArray");
+    XML element = elements.children.front();
+    element.appendChild({"unread" + std::string(KEY_LENGTH, 'k'), "1"});
+    elements.children.clear();
+    for (std::size_t index = 0; index < ELEMENTS; ++index) {
+        XML& copy = elements.appendChild(element);
+        copy.name = "_" + std::to_string(index) + "elementsArray";
+        childOf(copy, "ID").text = std::to_string(index);
+    }
+    const File file = File::documentsDirectory().resolvePath("unread.pavito");
+    ASSERT_TRUE(File::documentsDirectory().createDirectory() && file.writeText(document.toXMLString()));
+    document = {};
+    malloc_trim(0);
+    const ProcessMemory start = ProcessMemory::now();
+    if (!ProcessMemory::clearPeak())
+        GTEST_SKIP() << "the system keeps the memory peak of the process";
+    EXPECT_FALSE(drop(file)) << "the document was refused";
+    ASSERT_EQ(tiles().size(), ELEMENTS);
+    const double growth = ProcessMemory::now().peak - start.resident;
+    malloc_trim(0);
+    // The tiles themselves hold some 7 KB each, the unread keys 40 KB.
+    const double held = ProcessMemory::now().resident - start.resident;
+    // Each name is twice in the text and once in the tree: text and tree side by side would add half as much again.
+    const double textMB = static_cast<double>(std::filesystem::file_size(file.nativePath())) / 1048576;
+    EXPECT_LT(growth, 1.25 * textMB) << "the text was held beside the tree made of it";
+    EXPECT_LT(held, 0.5 * ELEMENTS * KEY_LENGTH / 1048576) << "the opened document's unread keys are still held";
 }
 
 TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)

@@ -187,8 +187,10 @@ void App_History::proceedToLoadAfterWait()
     workspaceSizeOK_ = isWorkspaceSizeOK();
     createWorkspaceFromXML(parsedLoadObject_);
     appTarget_->setLoadInProgress(false);
-    // The states live on in the history, in far less room.
-    parsedLoadObject_.erase("stateArray");
+    // The states live on in the history and the elements on the workspace, in far less room, and what else their
+    // records held is read no more.
+    for (const char* rebuilt : {"stateArray", "undoArray", "elementsArray"})
+        parsedLoadObject_.erase(rebuilt);
 }
 
 void App_History::proceedToLoadAnnotation()

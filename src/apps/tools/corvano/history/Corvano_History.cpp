@@ -12,6 +12,23 @@
 
 namespace velmora {
 
+namespace {
+
+/// What saving writes of a piece, the same for every piece. It is asked of one made the first time: a piece made
+/// for each piece read would stay until the load ends, as the pieces freed in a turn do, and double what the pieces
+/// of a document cost.
+const PropertyNames& savedPieceProperties()
+{
+    static const PropertyNames* const names = [] {
+        const auto sample = make<Corvano_CurrencyLabelled>();
+        sample->freeLastSpot();
+        return &sample->propertiesToSave();
+    }();
+    return *names;
+}
+
+} // namespace
+
 DESCRIBE(Corvano_History) {}
 
 void Corvano_History::construct()
@@ -82,10 +99,8 @@ Ref<App_Element> Corvano_History::buildElementFromObject(const Class* elementCla
     const Ref<Corvano_Settings> settings = root->currencySettings();
 
     // Only what saving writes is taken from a document, and the size and language are the present ones.
-    const auto sample = make<Corvano_CurrencyLabelled>();
-    sample->freeLastSpot();
     Record accepted;
-    for (const std::string_view key : sample->propertiesToSave()) {
+    for (const std::string_view key : savedPieceProperties()) {
         if (key != "ID" && record.has(key))
             accepted.set(key, record[key]);
     }
