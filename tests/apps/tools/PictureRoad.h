@@ -829,6 +829,26 @@ protected:
         }
     }
 
+    /// A picture left hanging past the right edge, with only its strip in view, changes the size of the tiles or
+    /// money neither when the window narrows (beyond what the narrower window itself allows) nor when it widens
+    /// again; it stays within reach throughout.
+    void keepTheSizeWithAPictureHangingPastTheEdge()
+    {
+        this->resize(1366, 768);
+        this->advance(1500ms);
+        ASSERT_TRUE(insert(transparentPng()));
+        toTheRightEdge();
+        const double size = sizeStep();
+        const auto settings = as<Halvex_Settings>(root()->appSettings());
+        for (const Point window : {Point{1024, 768}, Point{1366, 768}}) {
+            const std::string when = "in a window " + std::to_string(static_cast<int>(window.x)) + " wide";
+            this->resize(static_cast<int>(window.x), static_cast<int>(window.y));
+            this->advance(1500ms);
+            expectAllInReach(when);
+            EXPECT_EQ(sizeStep(), std::min(size, settings->sizeStepperMax())) << when;
+        }
+    }
+
     /// With the tiles or money as small as they go, a picture near the right edge of a wide window comes back into
     /// reach when the window narrows, when its steps are undone and redone in the narrow window, and when a document
     /// saved in the wide one is opened in the narrow one; none of that changes their size or adds a step.
