@@ -819,33 +819,44 @@ protected:
         EXPECT_EQ(sizeStep(), size) << "undo and redo changed the size";
     }
 
-    /// Steps the tiles or money down with the minus key as far as they go.
-    void toTheSmallestSize()
+    /// A picture left hanging past the right edge, with only its strip in view, changes the size of the tiles or
+    /// money neither when the window narrows (beyond what the narrower window itself allows) nor when it widens
+    /// again; it stays within reach throughout.
+    void keepTheSizeWithAPictureHangingPastTheEdge()
     {
-        for (double before = NaN; sizeStep() != before;) {
-            before = sizeStep();
-            this->key(KeyCode::MINUS);
-            this->advance(1s);
+        this->resize(1366, 768);
+        this->advance(1500ms);
+        ASSERT_TRUE(insert(transparentPng()));
+        toTheRightEdge();
+        const double size = sizeStep();
+        const auto settings = as<Halvex_Settings>(root()->appSettings());
+        for (const Point window : {Point{1024, 768}, Point{1366, 768}}) {
+            const std::string when = "in a window " + std::to_string(static_cast<int>(window.x)) + " wide";
+            this->resize(static_cast<int>(window.x), static_cast<int>(window.y));
+            this->advance(1500ms);
+            expectAllInReach(when);
+            EXPECT_EQ(sizeStep(), std::min(size, settings->sizeStepperMax())) << when;
         }
     }
 
-    /// With the tiles or money as small as they go, a picture near the right edge of a wide window comes back into
+    /// A picture near the right edge of a wide window comes back into
     /// reach when the window narrows, when its steps are undone and redone in the narrow window, and when a document
     /// saved in the wide one is opened in the narrow one; none of that changes their size or adds a step.
     void keepWithinReachOfANarrowerWindow()
     {
         this->resize(1366, 768);
         this->advance(1500ms);
-        toTheSmallestSize();
         ASSERT_TRUE(insert(transparentPng()));
-        letGoAt({1250, 600});
+        letGoAt({this->stage()->stageWidth() + 700.0, 600});
         expectAllInReach("in the wide window");
         saveAs("wide");
-        const double size = sizeStep();
+        const double wide = sizeStep();
         this->resize(1024, 600);
         this->advance(1500ms);
         expectAllInReach("after the window narrowed");
-        EXPECT_EQ(sizeStep(), size);
+        // As large as before, unless the narrower window itself allows no more.
+        const double size = sizeStep();
+        EXPECT_EQ(size, std::min(wide, as<Halvex_Settings>(root()->appSettings())->sizeStepperMax()));
         const std::size_t steps = entries().size();
 
         this->key(KeyCode::ESCAPE);

@@ -54,6 +54,11 @@ TEST_F(CorvanoPictures, APictureComesBackIntoReachOfANarrowerWindowWithTheSizeKe
     keepWithinReachOfANarrowerWindow();
 }
 
+TEST_F(CorvanoPictures, APictureHangingPastTheEdgeLeavesTheSizeAloneWhenTheWindowChanges)
+{
+    keepTheSizeWithAPictureHangingPastTheEdge();
+}
+
 TEST_F(CorvanoPictures, APressOnTheDrawerUnderASelectedPictureReachesTheDrawer)
 {
     const auto moneyCases = [this] {

@@ -65,6 +65,11 @@ TEST_F(PavitoPictures, APictureComesBackIntoReachOfANarrowerWindowWithTheSizeKep
     keepWithinReachOfANarrowerWindow();
 }
 
+TEST_F(PavitoPictures, APictureHangingPastTheEdgeLeavesTheSizeAloneWhenTheWindowChanges)
+{
+    keepTheSizeWithAPictureHangingPastTheEdge();
+}
+
 TEST_F(PavitoPictures, APressOnTheDrawerUnderASelectedPictureReachesTheDrawer)
 {
     const auto tileCases = [this] {

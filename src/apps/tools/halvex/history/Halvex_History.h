@@ -3,6 +3,8 @@
 #include "apps/appKit/history/App_History.h"
 #include "platform/time/Timer.h"
 
+#include <functional>
+
 namespace velmora {
 
 class Halvex;
@@ -38,6 +40,10 @@ public:
     void adjustSelectionPanel();
     /// Lowers the zoom step while annotation or pictures reach past the window.
     void shrinkObjectSizeToFitAnnotationAndImages() override;
+    /// Lowers the zoom step while annotation reaches past the window. A window resize uses it: pictures are
+    /// brought back into reach by moving them, as elements are, so one left hanging past an edge does not shrink
+    /// every element.
+    void shrinkObjectSizeToFitAnnotation();
 
     bool wasBumped() const { return wasBumped_; }
     double newMaximumHistoryObjectZoomFactor() const { return newMaximumHistoryObjectZoomFactor_; }
@@ -57,6 +63,7 @@ protected:
 
 private:
     bool startRevertBehindWait(bool enabled, Callback<> afterWait);
+    void shrinkObjectSizeWhilePast(const std::function<Extents()>& measure);
     void fadeSelectionPanel();
     void restoreSelectionPanel();
     void refitAfterRevert();

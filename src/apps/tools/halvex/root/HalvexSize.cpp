@@ -136,8 +136,9 @@ void Halvex::initiateResize(const Ref<Event>& event)
     }
     setPanelXOffset();
     placeObjectsAfterResize(bumped);
-    if (appHistory())
-        appHistory()->shrinkObjectSizeToFitAnnotationAndImages();
+    // Pictures come back into reach by moving, so only annotation past the window makes the elements smaller.
+    if (const Ref<Halvex_History> history = halvexHistory())
+        history->shrinkObjectSizeToFitAnnotation();
     PictureCalls::keepInReach();
     if (multiSelector())
         multiSelector()->showCopyButtonIfNeeded();
