@@ -154,8 +154,10 @@ public:
     /// The elements that the last load put on the workspace.
     const std::vector<Ref<App_Element>>& newElementsArray() const { return newElementsArray_; }
     void reselectImportedElementsIfNecessary();
-    /// For tools whose elements set the scale of annotation and pictures.
-    virtual void shrinkObjectSizeToFitAnnotationAndImages() {}
+    /// For tools whose elements set the scale of annotation and pictures: lowers the element size while annotation
+    /// reaches past the window. Pictures are not fitted so: they are brought back into reach by moving them, so that
+    /// one left hanging past an edge does not make every element smaller.
+    virtual void shrinkObjectSizeToFitAnnotation() {}
 
 protected:
     /// Starts `historyEntry`; an override then adds the tool's part.

@@ -60,7 +60,7 @@ void App_History::restoreOwnAnnotation(const Record& settings)
         setAnnotationScaleFactorToFitTool(settings);
     layer->createAnnotationsFromSave(savedAnnotationArray_);
     if (annotationOverflowsStage())
-        shrinkObjectSizeToFitAnnotationAndImages();
+        shrinkObjectSizeToFitAnnotation();
 }
 
 void App_History::restoreIntoEmptyWorkspace()
@@ -139,7 +139,7 @@ void App_History::finishScaling()
     pictures_->setFinishedHandler(nullptr);
     if (doImport_)
         pictures_->deselectAll();
-    shrinkObjectSizeToFitAnnotationAndImages();
+    shrinkObjectSizeToFitAnnotation();
     if (!infinite)
         pictures_->placeOnGrid();
     reselectImportedElementsIfNecessary();

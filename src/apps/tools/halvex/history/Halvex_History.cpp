@@ -320,20 +320,7 @@ void Halvex_History::finishScaling()
     adjustSelectionPanel();
 }
 
-void Halvex_History::shrinkObjectSizeToFitAnnotationAndImages()
-{
-    shrinkObjectSizeWhilePast([this] { return getCombinedExtents(); });
-}
-
 void Halvex_History::shrinkObjectSizeToFitAnnotation()
-{
-    shrinkObjectSizeWhilePast([this] {
-        const Ref<older::kyCanvas_panel> layer = appTarget()->annotationLayer();
-        return Extents{layer->rightMost(), layer->bottomMost()};
-    });
-}
-
-void Halvex_History::shrinkObjectSizeWhilePast(const std::function<Extents()>& measure)
 {
     const Ref<Halvex> root = toolTarget_;
     const Ref<Halvex_Settings> settings = root ? root->toolSettings() : nullptr;
@@ -342,7 +329,8 @@ void Halvex_History::shrinkObjectSizeWhilePast(const std::function<Extents()>& m
     newMaximumHistoryObjectZoomFactor_ = settings->maximumHistoryObjectZoomFactor();
     const Ref<Stage> stage = root->stage();
     while (settings->objectZoomFactor() > settings->sizeStepperMin()) {
-        const Extents extents = measure();
+        const Ref<older::kyCanvas_panel> layer = root->annotationLayer();
+        const Extents extents{layer->rightMost(), layer->bottomMost()};
         if (!(extents.rightMost > stage->stageWidth() - root->margin()) &&
             !(extents.bottomMost > stage->stageHeight() - root->margin()))
             return;

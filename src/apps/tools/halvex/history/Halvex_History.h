@@ -3,8 +3,6 @@
 #include "apps/appKit/history/App_History.h"
 #include "platform/time/Timer.h"
 
-#include <functional>
-
 namespace velmora {
 
 class Halvex;
@@ -38,12 +36,8 @@ public:
     void createWorkspaceFromXML(const Record& document) override;
     /// Opens or closes the drawer as the opened document had it.
     void adjustSelectionPanel();
-    /// Lowers the zoom step while annotation or pictures reach past the window.
-    void shrinkObjectSizeToFitAnnotationAndImages() override;
-    /// Lowers the zoom step while annotation reaches past the window. A window resize uses it: pictures are
-    /// brought back into reach by moving them, as elements are, so one left hanging past an edge does not shrink
-    /// every element.
-    void shrinkObjectSizeToFitAnnotation();
+    /// Lowers the zoom step while annotation reaches past the window; a load and a window resize use it.
+    void shrinkObjectSizeToFitAnnotation() override;
 
     bool wasBumped() const { return wasBumped_; }
     double newMaximumHistoryObjectZoomFactor() const { return newMaximumHistoryObjectZoomFactor_; }
@@ -63,7 +57,6 @@ protected:
 
 private:
     bool startRevertBehindWait(bool enabled, Callback<> afterWait);
-    void shrinkObjectSizeWhilePast(const std::function<Extents()>& measure);
     void fadeSelectionPanel();
     void restoreSelectionPanel();
     void refitAfterRevert();

@@ -136,9 +136,8 @@ void Halvex::initiateResize(const Ref<Event>& event)
     }
     setPanelXOffset();
     placeObjectsAfterResize(bumped);
-    // Pictures come back into reach by moving, so only annotation past the window makes the elements smaller.
-    if (const Ref<Halvex_History> history = halvexHistory())
-        history->shrinkObjectSizeToFitAnnotation();
+    if (appHistory())
+        appHistory()->shrinkObjectSizeToFitAnnotation();
     PictureCalls::keepInReach();
     if (multiSelector())
         multiSelector()->showCopyButtonIfNeeded();
