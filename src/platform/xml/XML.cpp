@@ -280,10 +280,12 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
 }
 
 /// pugixml takes a NUL byte for the end of the document, which would refuse all of it for one character: it becomes
-/// another control character, which is read as U+FFFD as every control character but tab and line ends is.
+/// another control character, which is read as U+FFFD as every control character but tab and line ends is. NULs that
+/// end the document, as a program that writes a text's terminator with it leaves them, still end it.
 void standInForNul(std::string& document)
 {
     constexpr char STAND_IN = '\x01';
+    document.erase(document.find_last_not_of('\0') + 1);
     for (auto nul = document.find('\0'); nul != std::string::npos; nul = document.find('\0', nul + 1))
         document[nul] = STAND_IN;
 }
