@@ -312,26 +312,43 @@ TEST_F(Refusals, EachAlertKeepsItsHeadlineAndNamesTheCauseOnItsLastLineInBothLan
     }
 }
 
-/// On the smallest window the programs are made for, where the alert has least room.
-class RefusalsOnASmallWindow : public Refusals {
-protected:
-    void SetUp() override { startPavito({.width = 1024, .height = 600}); }
+/// On the narrow windows where the alert has least room, at single and double density.
+struct SmallWindow {
+    int width;
+    int height;
+    double pixelRatio;
 };
 
-TEST_F(RefusalsOnASmallWindow, TheLongestCauseLinesShowWholeInBothLanguages)
+class RefusalsOnASmallWindow : public Refusals, public testing::WithParamInterface<SmallWindow> {
+protected:
+    void SetUp() override
+    {
+        TestStageOptions options{.width = GetParam().width, .height = GetParam().height};
+        options.screen.pixelRatio = GetParam().pixelRatio;
+        startPavito(options);
+    }
+};
+
+TEST_P(RefusalsOnASmallWindow, EveryCauseLineShowsWholeInBothLanguages)
 {
+    const SmallWindow window = GetParam();
     choose(0);
     const std::string longName = std::string(70, 'w') + ".pavito";
     for (const int language : {0, FRENCH}) {
         app->appSettings()->setLocalizationIndex(language);
         advance(500ms);
-        for (const Damage damage : {Damage::OverTheFileLimit, Damage::Missing}) {
+        std::vector<Refusal> refusals(std::begin(REFUSALS), std::end(REFUSALS));
+        // The longest name that the last line quotes.
+        refusals.push_back({Damage::Missing, Road::Address, IO_ERROR, NOT_FOUND});
+        for (std::size_t index = 0; index < refusals.size(); ++index) {
+            const Refusal& refusal = refusals[index];
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << refusal.cause[0]);
             Ref<AlertDialog> alert;
-            if (damage == Damage::Missing) {
-                openByItsAddress(documents().resolvePath(longName), damage);
+            if (index + 1 == refusals.size()) {
+                openByItsAddress(documents().resolvePath(longName), Damage::Missing);
                 alert = letTheLoadEnd(30s);
             } else {
-                alert = meet({damage, Road::Address, IO_ERROR, TOO_LARGE});
+                alert = meet(refusal);
             }
             ASSERT_TRUE(alert);
             const Ref<TextField1> message = find<TextField1>(alert);
@@ -339,18 +356,24 @@ TEST_F(RefusalsOnASmallWindow, TheLongestCauseLinesShowWholeInBothLanguages)
             const Point topLeft = alert->localToGlobal({0, 0});
             const Point bottomRight = alert->localToGlobal({alert->drawWidth(), alert->drawHeight()});
             const Rectangle frame = Rectangle::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-            EXPECT_TRUE((Rectangle{0, 0, 1024, 600}).containsRect(frame)) << "the alert reaches off the window";
+            const Rectangle inside{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)};
+            EXPECT_TRUE(inside.containsRect(frame)) << "the alert reaches off the window";
             EXPECT_LE(message->textWidth(), message->width()) << "a line is cut at the side";
             EXPECT_LE(message->textHeight(), message->height()) << "the message is cut at the bottom";
             EXPECT_LE(message->y() + message->height(), button->y()) << "the message runs under the button";
             if (const char* folder = std::getenv("VELMORA_SHEETS"))
-                savePng(std::string(folder) + "/refusal-" + std::to_string(static_cast<int>(damage)) + "-" +
-                        std::to_string(language) + ".png");
+                savePng(std::string(folder) + "/refusal-" + std::to_string(window.width) + "x" +
+                        std::to_string(window.height) + "@" + std::to_string(static_cast<int>(window.pixelRatio)) +
+                        "-" + std::to_string(index) + "-" + std::to_string(language) + ".png");
             click(button);
             advance(1s);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RefusalsOnASmallWindow,
+                         testing::Values(SmallWindow{1024, 600, 1}, SmallWindow{1024, 600, 2}, SmallWindow{512, 600, 1},
+                                         SmallWindow{512, 600, 2}));
 
 } // namespace
 } // namespace velmora
