@@ -35,7 +35,16 @@ constexpr int FRENCH = 1;
 enum class Road { FileDialog, Address, Web, Save };
 
 /// What the document or the disk is like.
-enum class Damage { ListOverItsLimit, OverTheFileLimit, TooCostly, TooDeep, Missing, FullDisk, ReadOnlyFolder };
+enum class Damage {
+    ListOverItsLimit,
+    OverTheFileLimit,
+    TooCostly,
+    TooDeep,
+    Missing,
+    FullDisk,
+    ReadOnlyFolder,
+    ReadOnlyParentOfTheDocumentsFolder
+};
 
 struct Refusal {
     Damage damage;
@@ -66,6 +75,8 @@ constexpr std::array<const char*, 2> NO_ROOM{"There is no room left on the disk 
                                              "Il ne reste plus de place sur le disque pour ce document."};
 constexpr std::array<const char*, 2> NOT_WRITABLE{"The folder “velmora” cannot be written to.",
                                                   "Il est impossible d'écrire dans le dossier « velmora »."};
+constexpr std::array<const char*, 2> PARENT_NOT_WRITABLE{"The folder “Documents” cannot be written to.",
+                                                         "Il est impossible d'écrire dans le dossier « Documents »."};
 
 const Refusal REFUSALS[] = {
     {Damage::ListOverItsLimit, Road::FileDialog, NOT_XML, TOO_MANY},
@@ -82,6 +93,7 @@ const Refusal REFUSALS[] = {
     {Damage::Missing, Road::Web, IO_ERROR, NOT_FOUND},
     {Damage::FullDisk, Road::Save, IO_ERROR, NO_ROOM},
     {Damage::ReadOnlyFolder, Road::Save, IO_ERROR, NOT_WRITABLE},
+    {Damage::ReadOnlyParentOfTheDocumentsFolder, Road::Save, IO_ERROR, PARENT_NOT_WRITABLE},
 };
 
 /// Holds a limit of the process lower until it goes.
@@ -243,6 +255,10 @@ protected:
     /// Saves through the keyboard and the save dialog, while the disk is full or the folder takes no new file.
     void saveInto(Damage damage)
     {
+        if (damage == Damage::ReadOnlyParentOfTheDocumentsFolder) {
+            saveWithoutTheDocumentsFolder();
+            return;
+        }
         ASSERT_TRUE(documents().createDirectory());
         key(KeyCode::S, {.ctrl = true});
         advance(500ms);
@@ -264,6 +280,21 @@ protected:
             chmod(documents().nativePath().c_str(), S_IRWXU);
         }
         advance(1s);
+    }
+
+    /// Saves while the documents folder is gone and the folder that holds it takes no new folder.
+    void saveWithoutTheDocumentsFolder()
+    {
+        const std::string parent = documents().parent()->nativePath();
+        std::filesystem::remove_all(documents().nativePath());
+        ASSERT_EQ(chmod(parent.c_str(), S_IRUSR | S_IXUSR), 0);
+        {
+            const BoundByPermissions bound;
+            key(KeyCode::S, {.ctrl = true});
+            advance(1s);
+        }
+        chmod(parent.c_str(), S_IRWXU);
+        EXPECT_FALSE(findShown<FileDialogBox1>()) << "a save dialog for a folder that is not there";
     }
 
     /// Meets the refusal as the user would; the alert that says so.

@@ -171,8 +171,8 @@ void XMLUtilMobile::saveXML(const XML& document, const std::string& suggestedNam
                             const std::vector<FileFilter>& filters, ErrorHandler errorHandler)
 {
     beginRequest(nullptr, std::move(errorHandler), false);
-    if (!documentsDir().createDirectory()) {
-        fail(FileError::IoError);
+    if (FailureCause cause; !documentsDir().createDirectory(&cause)) {
+        fail({FileError::IoError, cause});
         return;
     }
     documentText_ = document.toXMLString();
