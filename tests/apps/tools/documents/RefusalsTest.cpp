@@ -59,11 +59,12 @@ constexpr std::array<const char*, 2> NOT_XML{"Not an XML File.", "Pas un fichier
 constexpr std::array<const char*, 2> IO_ERROR{"IO Error. (File not found?)", "Erreur d'accès. (Fichier introuvable?)"};
 
 constexpr std::array<const char*, 2> TOO_MANY{
-    "The list “elementsArray” holds 40\u2009001 items; at most 40\u2009000 are allowed.",
-    "La liste « elementsArray » contient 40\u2009001 éléments; au plus 40\u2009000 sont permis."};
-constexpr std::array<const char*, 2> TOO_LARGE{
-    "The document has 536\u2009870\u2009913 bytes, more than the 536\u2009870\u2009912 (512 MiB) that can be read.",
-    "Le document a 536\u2009870\u2009913 octets, plus que les 536\u2009870\u2009912 (512 Mio) qui peuvent être lus."};
+    "The list “elementsArray” holds 40\u202F001 items; at most 40\u202F000 are allowed.",
+    "La liste « elementsArray » contient 40\u202F001 éléments; au plus 40\u202F000 sont permis."};
+constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u202F913 bytes, more than "
+                                               "the 536\u202F870\u202F912 (512 MiB) that can be read.",
+                                               "Le document a 536\u202F870\u202F913 octets, plus que les "
+                                               "536\u202F870\u202F912 (512 Mio) qui peuvent être lus."};
 constexpr std::array<const char*, 2> TOO_COSTLY{
     "Reading this document would take more than the 640 MiB of memory allowed.",
     "La lecture de ce document prendrait plus que les 640 Mio de mémoire permis."};
