@@ -103,6 +103,8 @@ protected:
     void invalidateContent();
 
     Ref<EventDispatcher> eventParent() const override;
+    /// The stage, or the top of the tree that the object is in, reached without taking a reference.
+    const DisplayObject& topmost() const;
 
 private:
     friend class ChildList;
@@ -132,7 +134,6 @@ private:
     bool isMask() const { return extras_ && !extras_->masked.empty(); }
     /// From the mask's space to this object's parent's.
     Matrix maskMatrix() const;
-    const DisplayObject& topmost() const;
     Matrix matrixTo(const DisplayObject* space) const;
 
     const std::optional<Rectangle>& localBounds() const;

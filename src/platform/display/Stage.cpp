@@ -73,6 +73,11 @@ Ref<InteractiveObject> Stage::focus() const
     return contains(focus_) ? focus_.lock() : nullptr;
 }
 
+bool Stage::hasFocus(const InteractiveObject& object) const
+{
+    return focus_.get() == &object;
+}
+
 void Stage::setFocus(const Ref<InteractiveObject>& object)
 {
     const Ref<InteractiveObject> previous = focus_;

@@ -52,6 +52,9 @@ public:
 
     /// Empty when nothing has the keyboard focus. An object loses it when it leaves the stage.
     Ref<InteractiveObject> focus() const;
+    /// Whether the object, which is on the stage, has the keyboard focus. It takes no reference to either, so that
+    /// painting, which runs on several threads at once, may ask it: a reference count is not shared between threads.
+    bool hasFocus(const InteractiveObject& object) const;
     void setFocus(const Ref<InteractiveObject>& object);
 
     /// Gives the object the focus and, on a phone or tablet, opens the on-screen keyboard for it; answers whether

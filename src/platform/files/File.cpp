@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace velmora {
 namespace {
@@ -158,9 +159,17 @@ std::optional<std::vector<File>> File::getDirectoryListing() const
     return entries;
 }
 
-bool File::createDirectory() const
+bool File::createDirectory(FailureCause* cause) const
 {
-    return !path_.empty() && QDir().mkpath(qtText(path_));
+    if (path_.empty())
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(path_, error);
+    if (!error && std::filesystem::is_directory(path_, error))
+        return true;
+    if (cause)
+        *cause = causeOfWriteError(error.value(), *this);
+    return false;
 }
 
 bool File::copyTo(const File& destination) const

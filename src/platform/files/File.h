@@ -46,8 +46,9 @@ public:
 
     /// The folder's entries, hidden ones included, by name.
     std::optional<std::vector<File>> getDirectoryListing() const;
-    /// Makes the folder and those above it; true as well if it was there already.
-    [[nodiscard]] bool createDirectory() const;
+    /// Makes the folder and those above it; true as well if it was there already. A failure tells its cause when
+    /// asked.
+    [[nodiscard]] bool createDirectory(FailureCause* cause = nullptr) const;
     /// Copies a file, or a folder with all it holds, replacing files of the same names and removing nothing.
     [[nodiscard]] bool copyTo(const File& destination) const;
 

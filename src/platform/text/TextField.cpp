@@ -266,8 +266,9 @@ TextEditor& TextField::editor()
 
 bool TextField::isFocused() const
 {
-    const Ref<Stage> ownStage = stage();
-    return ownStage && ownStage->focus() == this;
+    // Painting asks this on several threads at once, where a reference to the stage would race on its count.
+    const auto* ownStage = dynamic_cast<const Stage*>(&topmost());
+    return ownStage && ownStage->hasFocus(*this);
 }
 
 bool TextField::requestSoftKeyboard()

@@ -328,11 +328,13 @@ bool readElement(pugi::xml_node node, XML& element, int depth, const XML::Limits
 }
 
 /// pugixml takes a NUL byte for the end of the document, which would refuse all of it for one character: it becomes
-/// another control character, which is read as U+FFFD as every control character but tab and line ends is.
+/// another control character, which is read as U+FFFD as every control character but tab and line ends is. NULs that
+/// end the document, as a program that writes a text's terminator with it leaves them, still end it.
 void standInForNul(std::span<char> text)
 {
     constexpr char STAND_IN = '\x01';
-    std::ranges::replace(text, '\0', STAND_IN);
+    const auto end = std::ranges::find_if(text.rbegin(), text.rend(), [](char c) { return c != '\0'; }).base();
+    std::replace(text.begin(), end, '\0', STAND_IN);
 }
 
 /// The tree of a text whose limits were told, read in place: the buffer holds the text and, after it, its

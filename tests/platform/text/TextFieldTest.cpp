@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 
+#include "platform/display/Sprite.h"
 #include "platform/system/Capabilities.h"
 #include "platform/testing/TestServices.h"
 #include "platform/text/Clipboard.h"
@@ -314,6 +315,29 @@ TEST_F(TextFieldTest, TheCaretBlinksThenRests)
     EXPECT_FALSE(Scheduler::instance().nextDue());
     stage()->setFocus(nullptr);
     EXPECT_EQ(countPixels(area, 0x000000), 0);
+}
+
+TEST_F(TextFieldTest, FieldsPaintedOnEveryCoreAtOnceLeaveTheStageWhole)
+{
+    if (Capabilities::usableCores() < 2)
+        GTEST_SKIP() << "one core only";
+    // Whole frames, which are shared among the cores, of fields that each ask as they are painted whether they have
+    // the focus: an answer that took a reference to the stage would race on its count.
+    const auto page = add<Sprite>();
+    // Fields too large to be kept as pictures are painted again in every band they cross.
+    for (int index = 0; index < 6; ++index) {
+        const auto sheet = make<TextField>();
+        sheet->assign({{"x", index % 3 * 420}, {"y", index / 3 * 400}, {"width", 410}, {"height", 400}});
+        sheet->setText("field " + std::to_string(index));
+        page->addChild(sheet);
+    }
+    const Weak<Stage> watched = stage();
+    for (int frame = 0; frame < 2000; ++frame) {
+        page->setX(frame % 2);
+        paint();
+    }
+    restart({});
+    EXPECT_FALSE(watched.get()) << "the stage outlived its last reference";
 }
 
 } // namespace

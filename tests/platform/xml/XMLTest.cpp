@@ -48,6 +48,10 @@ TEST(XMLTest, ReadsWhatOtherProgramsAdd)
     EXPECT_EQ(*document, (XML{.name = "doc", .children = {{"a", "xé<y> z"}, {"b"}}}));
     EXPECT_EQ(document->child("b"), &document->children[1]);
     EXPECT_EQ(document->child("c"), nullptr);
+    // The terminator of a text in memory, written with it, as some programs do.
+    using namespace std::string_literals;
+    EXPECT_EQ(XML::parse("<doc><a>x\0y</a></doc>\n\0\0"s),
+              (XML{.name = "doc", .children = {{"a", "x" + std::string(XmlCharacters::REPLACEMENT) + "y"}}}));
 }
 
 TEST(XMLTest, WhatIsNoCharacterOfXmlIsReadAsTheReplacementCharacter)

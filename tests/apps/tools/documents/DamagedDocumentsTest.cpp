@@ -1,5 +1,7 @@
 #include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/pictures/App_ImageLayer.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/text/TextField1.h"
 #include "core/ui/dialogs/AlertDialog.h"
@@ -13,6 +15,7 @@
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 
 #include <gmock/gmock.h>
+#include <sstream>
 
 // A damaged picture or character costs only itself: the rest of the document opens, and what is saved of it is sound.
 
@@ -78,6 +81,37 @@ protected:
         return true;
     }
 
+    /// The pictures that show, from the bottom up, each with its place, its size and whether it is selected.
+    std::string picturesSeen() const
+    {
+        const Ref<App_ImageLayer> layer = app->imageLayer();
+        std::ostringstream seen;
+        for (int index = 0; index < layer->numChildren(); ++index) {
+            const auto picture = as<ImageContainer1>(layer->getChildAt(index));
+            if (!picture || !picture->visible() || picture->ID() < 0)
+                continue;
+            seen << "{" << picture->x() << ", " << picture->y() << ", " << picture->drawWidth() << " x "
+                 << picture->drawHeight() << (picture == layer->currentlySelectedImage() ? ", selected} " : "} ");
+        }
+        return seen.str();
+    }
+
+    /// What shows at every step, undoing to the first one and redoing to the last; it ends where it began.
+    std::vector<std::string> walkBothWays()
+    {
+        const Ref<App_History> history = app->appHistory();
+        std::vector<std::string> seen{picturesSeen()};
+        while (history->undoEnabled()) {
+            undo();
+            seen.push_back(picturesSeen());
+        }
+        while (history->redoEnabled()) {
+            redo();
+            seen.push_back(picturesSeen());
+        }
+        return seen;
+    }
+
     static std::size_t picturesShown()
     {
         const std::vector<PictureRecord>& records = ImageCatalog::instance().catalog();
@@ -140,6 +174,42 @@ TEST_F(DamagedDocuments, APictureOfNoSizeOrOfAnEnormousOneGetsThePictureWarningA
             EXPECT_EQ(picturesShown(), 1u);
         }
     }
+}
+
+TEST_F(DamagedDocuments, ThePictureStepsOfADamagedDocumentUndoAsTheyDidAfterItIsSavedAndReopened)
+{
+    choose(0);
+    for (int picture = 0; picture < 3; ++picture) {
+        placePicture();
+        // Each picture to a place of its own, so that one taken for another shows.
+        for (int press = 0; press <= picture; ++press)
+            key(KeyCode::RIGHT);
+        advance(500ms);
+    }
+    ASSERT_TRUE(advanceUntil([] { return picturesShown() == 3; }, 10s));
+    XML damaged = *XML::parse(save("pictures.pavito"));
+    // The lowest picture goes, so that every later one is numbered again, and so is the one selected before it.
+    childNamed(childNamed(childNamed(damaged, "imageCatalog"), "_0imageCatalog"), "drawWidth").text = "0";
+    ASSERT_FALSE(open("damaged.pavito", damaged.toXMLString()));
+    ASSERT_TRUE(closeThePictureWarning());
+    const std::vector<std::string> opened = walkBothWays();
+    ASSERT_GT(opened.size(), 6u);
+
+    const std::string saved = save("saved again.pavito");
+    ASSERT_NO_FATAL_FAILURE(expectSoundPictures(saved, 2));
+    ASSERT_FALSE(open("saved again.pavito", saved));
+    EXPECT_FALSE(closeThePictureWarning());
+    EXPECT_EQ(walkBothWays(), opened);
+    // And once more from a document that was saved at its first step.
+    while (app->appHistory()->undoEnabled())
+        undo();
+    ASSERT_FALSE(open("at the start.pavito", save("at the start.pavito")));
+    std::vector<std::string> redone{picturesSeen()};
+    while (app->appHistory()->redoEnabled()) {
+        redo();
+        redone.push_back(picturesSeen());
+    }
+    EXPECT_EQ(redone, std::vector<std::string>(opened.end() - static_cast<long>(redone.size()), opened.end()));
 }
 
 TEST_F(DamagedDocuments, ANulByteInATextIsReadAsTheReplacementCharacter)

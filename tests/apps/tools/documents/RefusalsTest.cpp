@@ -35,7 +35,16 @@ constexpr int FRENCH = 1;
 enum class Road { FileDialog, Address, Web, Save };
 
 /// What the document or the disk is like.
-enum class Damage { ListOverItsLimit, OverTheFileLimit, TooCostly, TooDeep, Missing, FullDisk, ReadOnlyFolder };
+enum class Damage {
+    ListOverItsLimit,
+    OverTheFileLimit,
+    TooCostly,
+    TooDeep,
+    Missing,
+    FullDisk,
+    ReadOnlyFolder,
+    ReadOnlyParentOfTheDocumentsFolder
+};
 
 struct Refusal {
     Damage damage;
@@ -50,11 +59,12 @@ constexpr std::array<const char*, 2> NOT_XML{"Not an XML File.", "Pas un fichier
 constexpr std::array<const char*, 2> IO_ERROR{"IO Error. (File not found?)", "Erreur d'accès. (Fichier introuvable?)"};
 
 constexpr std::array<const char*, 2> TOO_MANY{
-    "The list “elementsArray” holds 40\u2009001 items; at most 40\u2009000 are allowed.",
-    "La liste « elementsArray » contient 40\u2009001 éléments; au plus 40\u2009000 sont permis."};
-constexpr std::array<const char*, 2> TOO_LARGE{
-    "The document has 536\u2009870\u2009913 bytes, more than the 536\u2009870\u2009912 (512 MiB) that can be read.",
-    "Le document a 536\u2009870\u2009913 octets, plus que les 536\u2009870\u2009912 (512 Mio) qui peuvent être lus."};
+    "The list “elementsArray” holds 40\u202F001 items; at most 40\u202F000 are allowed.",
+    "La liste « elementsArray » contient 40\u202F001 éléments; au plus 40\u202F000 sont permis."};
+constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u202F913 bytes, more than "
+                                               "the 536\u202F870\u202F912 (512 MiB) that can be read.",
+                                               "Le document a 536\u202F870\u202F913 octets, plus que les "
+                                               "536\u202F870\u202F912 (512 Mio) qui peuvent être lus."};
 constexpr std::array<const char*, 2> TOO_COSTLY{
     "Reading this document would take more than the 640 MiB of memory allowed.",
     "La lecture de ce document prendrait plus que les 640 Mio de mémoire permis."};
@@ -66,6 +76,8 @@ constexpr std::array<const char*, 2> NO_ROOM{"There is no room left on the disk 
                                              "Il ne reste plus de place sur le disque pour ce document."};
 constexpr std::array<const char*, 2> NOT_WRITABLE{"The folder “velmora” cannot be written to.",
                                                   "Il est impossible d'écrire dans le dossier « velmora »."};
+constexpr std::array<const char*, 2> PARENT_NOT_WRITABLE{"The folder “Documents” cannot be written to.",
+                                                         "Il est impossible d'écrire dans le dossier « Documents »."};
 
 const Refusal REFUSALS[] = {
     {Damage::ListOverItsLimit, Road::FileDialog, NOT_XML, TOO_MANY},
@@ -82,6 +94,7 @@ const Refusal REFUSALS[] = {
     {Damage::Missing, Road::Web, IO_ERROR, NOT_FOUND},
     {Damage::FullDisk, Road::Save, IO_ERROR, NO_ROOM},
     {Damage::ReadOnlyFolder, Road::Save, IO_ERROR, NOT_WRITABLE},
+    {Damage::ReadOnlyParentOfTheDocumentsFolder, Road::Save, IO_ERROR, PARENT_NOT_WRITABLE},
 };
 
 /// Holds a limit of the process lower until it goes.
@@ -243,6 +256,10 @@ protected:
     /// Saves through the keyboard and the save dialog, while the disk is full or the folder takes no new file.
     void saveInto(Damage damage)
     {
+        if (damage == Damage::ReadOnlyParentOfTheDocumentsFolder) {
+            saveWithoutTheDocumentsFolder();
+            return;
+        }
         ASSERT_TRUE(documents().createDirectory());
         key(KeyCode::S, {.ctrl = true});
         advance(500ms);
@@ -264,6 +281,21 @@ protected:
             chmod(documents().nativePath().c_str(), S_IRWXU);
         }
         advance(1s);
+    }
+
+    /// Saves while the documents folder is gone and the folder that holds it takes no new folder.
+    void saveWithoutTheDocumentsFolder()
+    {
+        const std::string parent = documents().parent()->nativePath();
+        std::filesystem::remove_all(documents().nativePath());
+        ASSERT_EQ(chmod(parent.c_str(), S_IRUSR | S_IXUSR), 0);
+        {
+            const BoundByPermissions bound;
+            key(KeyCode::S, {.ctrl = true});
+            advance(1s);
+        }
+        chmod(parent.c_str(), S_IRWXU);
+        EXPECT_FALSE(findShown<FileDialogBox1>()) << "a save dialog for a folder that is not there";
     }
 
     /// Meets the refusal as the user would; the alert that says so.
@@ -312,26 +344,43 @@ TEST_F(Refusals, EachAlertKeepsItsHeadlineAndNamesTheCauseOnItsLastLineInBothLan
     }
 }
 
-/// On the smallest window the programs are made for, where the alert has least room.
-class RefusalsOnASmallWindow : public Refusals {
-protected:
-    void SetUp() override { startPavito({.width = 1024, .height = 600}); }
+/// On the narrow windows where the alert has least room, at single and double density.
+struct SmallWindow {
+    int width;
+    int height;
+    double pixelRatio;
 };
 
-TEST_F(RefusalsOnASmallWindow, TheLongestCauseLinesShowWholeInBothLanguages)
+class RefusalsOnASmallWindow : public Refusals, public testing::WithParamInterface<SmallWindow> {
+protected:
+    void SetUp() override
+    {
+        TestStageOptions options{.width = GetParam().width, .height = GetParam().height};
+        options.screen.pixelRatio = GetParam().pixelRatio;
+        startPavito(options);
+    }
+};
+
+TEST_P(RefusalsOnASmallWindow, EveryCauseLineShowsWholeInBothLanguages)
 {
+    const SmallWindow window = GetParam();
     choose(0);
     const std::string longName = std::string(70, 'w') + ".pavito";
     for (const int language : {0, FRENCH}) {
         app->appSettings()->setLocalizationIndex(language);
         advance(500ms);
-        for (const Damage damage : {Damage::OverTheFileLimit, Damage::Missing}) {
+        std::vector<Refusal> refusals(std::begin(REFUSALS), std::end(REFUSALS));
+        // The longest name that the last line quotes.
+        refusals.push_back({Damage::Missing, Road::Address, IO_ERROR, NOT_FOUND});
+        for (std::size_t index = 0; index < refusals.size(); ++index) {
+            const Refusal& refusal = refusals[index];
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << refusal.cause[0]);
             Ref<AlertDialog> alert;
-            if (damage == Damage::Missing) {
-                openByItsAddress(documents().resolvePath(longName), damage);
+            if (index + 1 == refusals.size()) {
+                openByItsAddress(documents().resolvePath(longName), Damage::Missing);
                 alert = letTheLoadEnd(30s);
             } else {
-                alert = meet({damage, Road::Address, IO_ERROR, TOO_LARGE});
+                alert = meet(refusal);
             }
             ASSERT_TRUE(alert);
             const Ref<TextField1> message = find<TextField1>(alert);
@@ -339,18 +388,24 @@ TEST_F(RefusalsOnASmallWindow, TheLongestCauseLinesShowWholeInBothLanguages)
             const Point topLeft = alert->localToGlobal({0, 0});
             const Point bottomRight = alert->localToGlobal({alert->drawWidth(), alert->drawHeight()});
             const Rectangle frame = Rectangle::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-            EXPECT_TRUE((Rectangle{0, 0, 1024, 600}).containsRect(frame)) << "the alert reaches off the window";
+            const Rectangle inside{0, 0, static_cast<double>(window.width), static_cast<double>(window.height)};
+            EXPECT_TRUE(inside.containsRect(frame)) << "the alert reaches off the window";
             EXPECT_LE(message->textWidth(), message->width()) << "a line is cut at the side";
             EXPECT_LE(message->textHeight(), message->height()) << "the message is cut at the bottom";
             EXPECT_LE(message->y() + message->height(), button->y()) << "the message runs under the button";
             if (const char* folder = std::getenv("VELMORA_SHEETS"))
-                savePng(std::string(folder) + "/refusal-" + std::to_string(static_cast<int>(damage)) + "-" +
-                        std::to_string(language) + ".png");
+                savePng(std::string(folder) + "/refusal-" + std::to_string(window.width) + "x" +
+                        std::to_string(window.height) + "@" + std::to_string(static_cast<int>(window.pixelRatio)) +
+                        "-" + std::to_string(index) + "-" + std::to_string(language) + ".png");
             click(button);
             advance(1s);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RefusalsOnASmallWindow,
+                         testing::Values(SmallWindow{1024, 600, 1}, SmallWindow{1024, 600, 2}, SmallWindow{512, 600, 1},
+                                         SmallWindow{512, 600, 2}));
 
 } // namespace
 } // namespace velmora

@@ -81,6 +81,16 @@ const TextPair* causeTextFor(const FailureCause& cause, const texts::File& texts
     return nullptr;
 }
 
+/// The number with its thin spaces made narrow no-break spaces, so that a wrapped line never splits it.
+std::string unbroken(std::string number)
+{
+    constexpr std::string_view THIN_SPACE = "\u2009";
+    constexpr std::string_view NARROW_NO_BREAK_SPACE = "\u202F";
+    for (auto at = number.find(THIN_SPACE); at != std::string::npos; at = number.find(THIN_SPACE, at))
+        number.replace(at, THIN_SPACE.size(), NARROW_NO_BREAK_SPACE);
+    return number;
+}
+
 /// The text with each blank replaced by its value.
 std::string filledIn(std::string text, const std::vector<std::pair<std::string_view, std::string>>& blanks)
 {
@@ -291,7 +301,7 @@ std::string App_History::causeLine(const FailureCause& cause) const
         return "";
     NumberFormatter1 numbers(app->localizationIndex() == 0 ? LanguageQuickSet::C : LanguageQuickSet::F);
     numbers.setFractionalDigits(0);
-    const auto number = [&](std::size_t value) { return numbers.formatNumber(static_cast<double>(value)); };
+    const auto number = [&](std::size_t value) { return unbroken(numbers.formatNumber(static_cast<double>(value))); };
     return filledIn(app->localized(*text), {{"{name}", quoted(cause.name)},
                                             {"{count}", number(cause.count)},
                                             {"{most}", number(cause.most)},

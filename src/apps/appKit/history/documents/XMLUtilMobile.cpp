@@ -177,8 +177,8 @@ void XMLUtilMobile::saveXMLText(std::string text, const std::string& suggestedNa
                                 const std::vector<FileFilter>& filters, ErrorHandler errorHandler)
 {
     beginRequest(nullptr, std::move(errorHandler), false);
-    if (!documentsDir().createDirectory()) {
-        fail(FileError::IoError);
+    if (FailureCause cause; !documentsDir().createDirectory(&cause)) {
+        fail({FileError::IoError, cause});
         return;
     }
     documentText_ = std::move(text);
