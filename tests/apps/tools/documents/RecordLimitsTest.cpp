@@ -47,12 +47,12 @@ XML documentWith(XML document, const Kind& kind)
     return document;
 }
 
-/// The number as the alerts write it, its thousands set apart by thin spaces.
+/// The number as the alerts write it, its thousands set apart by narrow spaces that never break.
 std::string grouped(std::size_t number)
 {
     std::string digits = std::to_string(number);
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), "\u2009");
+        digits.insert(static_cast<std::size_t>(at), "\u202F");
     return digits;
 }
 
