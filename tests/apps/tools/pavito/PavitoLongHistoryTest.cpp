@@ -219,5 +219,25 @@ TEST_F(PavitoLessonPastTheLimit, SavesTheBoardWithAsManyRecentStepsAsOpenAgainAn
     EXPECT_EQ(cells(), boards[folded]) << "undo does not go back to the first kept step";
 }
 
+/// More tiles than a document holds: no number of left-out steps makes the save possible.
+TEST_F(PavitoLessonPastTheLimit, RefusesWorkTooMuchForADocumentWithoutSayingThatStepsWereLeftOut)
+{
+    app->toolSettings()->setMultiplier(100);
+    for (int block = 0; block < 401; ++block)
+        app->tileWorkspace()->addTileFromPosition(block % 6 + 1);
+    advance(300ms);
+    ASSERT_GT(tiles().size(), 40'000u);
+
+    key(KeyCode::S, {.ctrl = true});
+    advance(500ms);
+    const Ref<AlertDialog> told = alert();
+    ASSERT_TRUE(told) << "the save was not refused";
+    const std::string text = find<TextField1>(told)->text();
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("oldest steps are folded"))) << text;
+    EXPECT_THAT(text, testing::HasSubstr("“elementsArray”")) << text;
+    EXPECT_EQ(app->appHistory()->foldedSteps(), 0u);
+    EXPECT_FALSE(shownFileDialog()) << "a dialog for a save that cannot be written";
+}
+
 } // namespace
 } // namespace velmora
