@@ -128,6 +128,42 @@ TEST_F(PavitoLongHistory, UndoAndRedoShowEveryBoardOfTheLessonAsItWasMadeBeforeA
     walkBothWays(boards);
 }
 
+/// A new step after undoing half the lesson starts from the board that undo showed, and no board that the branch
+/// discarded, nor any of those before it, changes through the states that the entries share.
+TEST_F(PavitoLongHistory, StepsMadeAfterUndoingHalfTheLessonBranchFromTheBoardShown)
+{
+    std::vector<std::string> boards = makeLesson();
+    const std::size_t kept = boards.size() / 2;
+    while (boards.size() > kept) {
+        undo();
+        boards.pop_back();
+        ASSERT_EQ(board(), boards.back());
+    }
+    taken.clear();
+    for (const Ref<Pavito_Tile>& tile : tiles())
+        taken.insert({static_cast<int>(tile->gridX()), static_cast<int>(tile->gridY())});
+    std::mt19937 random(5);
+    const auto stepMade = [&](std::size_t entriesBefore) {
+        ASSERT_TRUE(advanceUntil([&] { return app->appHistory()->historyArray().size() > entriesBefore; }, 2s));
+        advance(300ms);
+        boards.push_back(board());
+    };
+    for (int step = 0; step < 6; ++step) {
+        const std::size_t entries = app->appHistory()->historyArray().size();
+        const std::vector<Ref<Pavito_Tile>> placed = tiles();
+        if (step % 2 == 0)
+            drag(placed.front()->getBounds(stage()).centre(), freeCell(random), {}, 8);
+        else
+            drag(cloner(step % 6), freeCell(random), {}, 8);
+        stepMade(entries);
+    }
+    walkBothWays(boards);
+    saveAs("branchedLesson");
+    startAgain();
+    openOrImport("branchedLesson", false);
+    walkBothWays(boards);
+}
+
 /// Tiles from the drawer in blocks of a hundred, and moves of the whole board, until a document of the whole history
 /// would be beyond what reading takes.
 class PavitoLessonPastTheLimit : public PavitoLongHistory {
@@ -217,6 +253,26 @@ TEST_F(PavitoLessonPastTheLimit, SavesTheBoardWithAsManyRecentStepsAsOpenAgainAn
     }
     EXPECT_FALSE(app->undoRedoPanel()->undoButton()->buttonEnabled()) << "undo goes on past the first kept step";
     EXPECT_EQ(cells(), boards[folded]) << "undo does not go back to the first kept step";
+}
+
+/// More tiles than a document holds: no number of left-out steps makes the save possible.
+TEST_F(PavitoLessonPastTheLimit, RefusesWorkTooMuchForADocumentWithoutSayingThatStepsWereLeftOut)
+{
+    app->toolSettings()->setMultiplier(100);
+    for (int block = 0; block < 401; ++block)
+        app->tileWorkspace()->addTileFromPosition(block % 6 + 1);
+    advance(300ms);
+    ASSERT_GT(tiles().size(), 40'000u);
+
+    key(KeyCode::S, {.ctrl = true});
+    advance(500ms);
+    const Ref<AlertDialog> told = alert();
+    ASSERT_TRUE(told) << "the save was not refused";
+    const std::string text = find<TextField1>(told)->text();
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("oldest steps are folded"))) << text;
+    EXPECT_THAT(text, testing::HasSubstr("“elementsArray”")) << text;
+    EXPECT_EQ(app->appHistory()->foldedSteps(), 0u);
+    EXPECT_FALSE(shownFileDialog()) << "a dialog for a save that cannot be written";
 }
 
 } // namespace

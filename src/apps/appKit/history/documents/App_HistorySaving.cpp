@@ -102,6 +102,9 @@ std::string App_History::documentTextThatOpensAgain()
     };
     std::size_t fits = steps > 0 ? steps - 1 : 0;
     std::string fitting = textLeavingOut(fits);
+    // Work too much even without its history is refused for what the whole document exceeds, and nothing is folded.
+    if (!XMLUtil::isWithinLimits(fitting))
+        return text;
     std::size_t tooFew = 0;
     while (fits - tooFew > 1) {
         const std::size_t tried = tooFew + (fits - tooFew) / 2;
