@@ -33,25 +33,6 @@ class DamagedDocuments : public DocumentsTest {
 protected:
     static File documents() { return XMLUtilMobile::documentsDir(); }
 
-    /// Saves through the keyboard and the save dialog, and gives what was written.
-    std::string save(const std::string& name)
-    {
-        key(KeyCode::S, {.ctrl = true});
-        advance(500ms);
-        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
-        EXPECT_TRUE(dialog) << "no save dialog";
-        if (!dialog)
-            return {};
-        dialog->setInputText(name);
-        click(find<SaveFileIcon1>(dialog));
-        advance(1s);
-        if (const Ref<App_WarningDialog> replace = findShown<App_WarningDialog>()) {
-            click(replace->buttonArray().at(0));
-            advance(1s);
-        }
-        return documents().resolvePath(name).readText().value_or("");
-    }
-
     /// Writes the text into the documents folder and chooses it in the open dialog, going on past the question
     /// whether to lose the work; the alert, if it was refused.
     Ref<AlertDialog> open(const std::string& name, const std::string& text)

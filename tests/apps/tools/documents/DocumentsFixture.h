@@ -1,9 +1,12 @@
 #pragma once
 
 #include "apps/appKit/dialogs/App_WarningDialog.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "core/display/icons/SaveFileIcon1.h"
 #include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
@@ -68,6 +71,25 @@ protected:
         letAsyncWorkRun(4, 500ms);
         ASSERT_TRUE(advanceUntil([] { return !ImageCatalog::instance().catalog().empty(); }, 20s));
         advance(1s);
+    }
+
+    /// Saves through the keyboard and the save dialog, replacing a file of that name, and gives what was written.
+    std::string save(const std::string& name)
+    {
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
+        EXPECT_TRUE(dialog) << "no save dialog";
+        if (!dialog)
+            return {};
+        dialog->setInputText(name);
+        click(find<SaveFileIcon1>(dialog));
+        advance(1s);
+        if (const Ref<App_WarningDialog> replace = findShown<App_WarningDialog>()) {
+            click(replace->buttonArray().at(0));
+            advance(1s);
+        }
+        return XMLUtilMobile::documentsDir().resolvePath(name).readText().value_or("");
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/files/File.h"
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/LoweredLimit.h"
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -95,24 +96,6 @@ const Refusal REFUSALS[] = {
     {Damage::FullDisk, Road::Save, IO_ERROR, NO_ROOM},
     {Damage::ReadOnlyFolder, Road::Save, IO_ERROR, NOT_WRITABLE},
     {Damage::ReadOnlyParentOfTheDocumentsFolder, Road::Save, IO_ERROR, PARENT_NOT_WRITABLE},
-};
-
-/// Holds a limit of the process lower until it goes.
-class LoweredLimit {
-public:
-    LoweredLimit(int resource, rlim_t value) : resource_(resource)
-    {
-        getrlimit(resource_, &usual_);
-        const rlimit lowered{.rlim_cur = value, .rlim_max = usual_.rlim_max};
-        setrlimit(resource_, &lowered);
-    }
-    ~LoweredLimit() { setrlimit(resource_, &usual_); }
-    LoweredLimit(const LoweredLimit&) = delete;
-    LoweredLimit& operator=(const LoweredLimit&) = delete;
-
-private:
-    int resource_;
-    rlimit usual_{};
 };
 
 /// Lets permission bits bind this thread until it goes, as they bind a user: root, who may run the tests, passes

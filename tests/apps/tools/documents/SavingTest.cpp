@@ -7,6 +7,7 @@
 #include "platform/events/KeyCode.h"
 #include "platform/testing/TemporaryFolder.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
+#include "tests/support/LoweredLimit.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,24 +22,6 @@
 
 namespace velmora {
 namespace {
-
-/// Holds a limit of the process lower until it goes.
-class LoweredLimit {
-public:
-    LoweredLimit(int resource, rlim_t value) : resource_(resource)
-    {
-        getrlimit(resource_, &usual_);
-        const rlimit lowered{.rlim_cur = value, .rlim_max = usual_.rlim_max};
-        setrlimit(resource_, &lowered);
-    }
-    ~LoweredLimit() { setrlimit(resource_, &usual_); }
-    LoweredLimit(const LoweredLimit&) = delete;
-    LoweredLimit& operator=(const LoweredLimit&) = delete;
-
-private:
-    int resource_;
-    rlimit usual_{};
-};
 
 /// The lowest number a newly opened file would get: below it every number is taken.
 rlim_t lowestFreeFileNumber()

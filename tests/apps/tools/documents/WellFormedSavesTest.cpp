@@ -34,21 +34,6 @@ protected:
         ASSERT_TRUE(goOnPastTheQuestion(10s));
         ASSERT_FALSE(letTheLoadEnd(30s)) << "the document was refused";
     }
-
-    /// Saves through the keyboard and the save dialog, and gives what was written.
-    std::string save(const std::string& name)
-    {
-        key(KeyCode::S, {.ctrl = true});
-        advance(500ms);
-        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
-        EXPECT_TRUE(dialog) << "no save dialog";
-        if (!dialog)
-            return {};
-        dialog->setInputText(name);
-        click(find<SaveFileIcon1>(dialog));
-        advance(1s);
-        return documents().resolvePath(name).readText().value_or("");
-    }
 };
 
 TEST_F(WellFormedSaves, WhatIsNoCharacterOfXmlIsSavedAsTheReplacementCharacter)
