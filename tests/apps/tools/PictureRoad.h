@@ -1121,6 +1121,23 @@ protected:
         return bytes && bytes->size() > 2 && (*bytes)[0] == 0xFF && (*bytes)[1] == 0xD8;
     }
 
+    /// Inserts each picture from a PNG file named after `stem`, expects it shown opaque, and saves the work and opens
+    /// it again in a new start; `shown` gets what each showed before the save, in the order of their IDs.
+    void insertOpaqueSaveAndReopen(const std::vector<Ref<BitmapData>>& made, const std::string& stem,
+                                   std::vector<Ref<BitmapData>>& shown)
+    {
+        for (std::size_t index = 0; index < made.size(); ++index) {
+            const std::string name = stem + std::to_string(index) + ".png";
+            const Ref<ImageContainer1> picture = insert(writeFile(name, PictureCodec::encodePng(*made[index])));
+            ASSERT_TRUE(picture && picture->bitmap()) << name;
+            ASSERT_FALSE(picture->bitmap()->transparent()) << name;
+            shown.push_back(picture->bitmap());
+        }
+        saveAs(stem + ".xml");
+        startAgain();
+        openOrImport(stem + ".xml", false);
+    }
+
     /// Opaque drawings, text and a photo-like picture, inserted from PNG files, saved and opened again, still show
     /// what they showed: each a level or so off on average, and none by more than a few, though they are stored as
     /// JPEG.
@@ -1132,16 +1149,7 @@ protected:
         made.push_back(photoLikeGradient(120, 90));
         made.push_back(photoLikeGradient(300, 200));
         std::vector<Ref<BitmapData>> shown;
-        for (std::size_t index = 0; index < made.size(); ++index) {
-            const Ref<ImageContainer1> picture =
-                insert(writeFile("opaque" + std::to_string(index) + ".png", PictureCodec::encodePng(*made[index])));
-            ASSERT_TRUE(picture && picture->bitmap()) << index;
-            ASSERT_FALSE(picture->bitmap()->transparent()) << index;
-            shown.push_back(picture->bitmap());
-        }
-        saveAs("opaque.xml");
-        startAgain();
-        openOrImport("opaque.xml", false);
+        ASSERT_NO_FATAL_FAILURE(insertOpaqueSaveAndReopen(made, "opaque", shown));
 
         std::vector<double> differences;
         for (std::size_t ID = 0; ID < shown.size(); ++ID) {
@@ -1254,18 +1262,11 @@ protected:
         constexpr Case CASES[] = {{1600, 1000, 4}, {2000, 2000, 1}, {2400, 1200, 1}, {2400, 1200, 4}, {1200, 2400, 1}};
         constexpr double MOST_MEAN_OFF = 3;
         constexpr int MOST_OFF = 16;
+        std::vector<Ref<BitmapData>> made;
+        for (const Case& striped : CASES)
+            made.push_back(photographedStripes(striped.width, striped.height, striped.stripe));
         std::vector<Ref<BitmapData>> shown;
-        for (const Case& striped : CASES) {
-            const std::string name = "stripes" + std::to_string(shown.size()) + ".png";
-            const Ref<ImageContainer1> picture = insert(writeFile(
-                name, PictureCodec::encodePng(*photographedStripes(striped.width, striped.height, striped.stripe))));
-            ASSERT_TRUE(picture && picture->bitmap()) << name;
-            ASSERT_FALSE(picture->bitmap()->transparent()) << name;
-            shown.push_back(picture->bitmap());
-        }
-        saveAs("stripes.xml");
-        startAgain();
-        openOrImport("stripes.xml", false);
+        ASSERT_NO_FATAL_FAILURE(insertOpaqueSaveAndReopen(made, "stripes", shown));
 
         for (std::size_t ID = 0; ID < shown.size(); ++ID) {
             const Case& striped = CASES[ID];

@@ -143,6 +143,17 @@ void saveTilesWithTwoHundredSteps(benchmark::State& state)
 }
 BENCHMARK(saveTilesWithTwoHundredSteps)->Apply(atThreeDocumentSizes);
 
+/// Reads the text and loads it into the tool until the busy indicator has gone, within `longest` on the clock.
+void openInto(EmptyTileTool& tool, const std::string& text, Milliseconds longest = 600s)
+{
+    const std::optional<XML> document = XML::parse(text);
+    if (!document)
+        throw std::runtime_error("the document does not read");
+    tool.app->appHistory()->checkWindowSize(*document);
+    if (!tool.advanceUntil([&] { return !tool.app->statusArea()->visible() && !tool.app->loadInProgress(); }, longest))
+        throw std::runtime_error("the document did not load");
+}
+
 /// Reading that text and loading it into a freshly started tool until the busy indicator has gone, in processor time.
 void openTilesWithTwoHundredSteps(benchmark::State& state)
 {
@@ -154,12 +165,7 @@ void openTilesWithTwoHundredSteps(benchmark::State& state)
         state.PauseTiming();
         tool.restartApp();
         state.ResumeTiming();
-        const std::optional<XML> document = XML::parse(text);
-        if (!document)
-            throw std::runtime_error("the document does not read");
-        tool.app->appHistory()->checkWindowSize(*document);
-        if (!tool.advanceUntil([&] { return !tool.app->statusArea()->visible() && !tool.app->loadInProgress(); }, 20s))
-            throw std::runtime_error("the document did not load");
+        openInto(tool, text, 20s);
     }
     state.counters["kB"] = static_cast<double>(text.size()) / 1024;
     state.counters["tiles"] = static_cast<double>(tool.app->workspaceTarget()->objectLayer()->numChildren());
@@ -255,16 +261,6 @@ void atTheLongLessons(benchmark::internal::Benchmark* benchmark)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1);
-}
-
-void openInto(EmptyTileTool& tool, const std::string& text)
-{
-    const std::optional<XML> document = XML::parse(text);
-    if (!document)
-        throw std::runtime_error("the document does not read");
-    tool.app->appHistory()->checkWindowSize(*document);
-    if (!tool.advanceUntil([&] { return !tool.app->statusArea()->visible() && !tool.app->loadInProgress(); }, 600s))
-        throw std::runtime_error("the document did not load");
 }
 
 /// Reading a long lesson into a freshly started tool: processor seconds beyond the start, and the peak of the

@@ -38,12 +38,7 @@ protected:
     Ref<AlertDialog> open(const std::string& name, const std::string& text)
     {
         EXPECT_TRUE(documents().resolvePath(name).writeText(text));
-        key(KeyCode::O, {.ctrl = true});
-        advance(500ms);
-        if (goOnPastTheQuestion(1s))
-            advance(1s);
-        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
-        EXPECT_TRUE(dialog) << "no open dialog";
+        const Ref<FileDialogBox1> dialog = showOpenDialog();
         if (!dialog)
             return nullptr;
         click(findNamed(name, dialog));

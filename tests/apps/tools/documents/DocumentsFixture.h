@@ -10,6 +10,7 @@
 #include "core/ui/pictures/ImageCatalog.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
+#include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "tests/apps/tools/pavito/PavitoFixture.h"
@@ -29,6 +30,18 @@ protected:
         if (question)
             this->click(question->buttonArray().at(0));
         return question != nullptr;
+    }
+
+    /// Opens the open dialog by the keyboard, going on past the question whether to lose the work; the dialog.
+    Ref<FileDialogBox1> showOpenDialog()
+    {
+        this->key(KeyCode::O, {.ctrl = true});
+        this->advance(500ms);
+        if (goOnPastTheQuestion(1s))
+            this->advance(1s);
+        const Ref<FileDialogBox1> dialog = this->template findShown<FileDialogBox1>();
+        EXPECT_TRUE(dialog) << "no open dialog";
+        return dialog;
     }
 
     /// Lets the load of a document that was handed over end, within `longest`; the alert, if it was refused.

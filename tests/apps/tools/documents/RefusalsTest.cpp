@@ -192,12 +192,8 @@ protected:
     /// Chooses the file in the open dialog; a missing file goes after the dialog has listed it.
     void openByTheDialog(const File& file, Damage damage)
     {
-        key(KeyCode::O, {.ctrl = true});
-        advance(500ms);
-        if (goOnPastTheQuestion(1s))
-            advance(1s);
-        const Ref<FileDialogBox1> dialog = findShown<FileDialogBox1>();
-        ASSERT_TRUE(dialog) << "no open dialog";
+        const Ref<FileDialogBox1> dialog = showOpenDialog();
+        ASSERT_TRUE(dialog);
         const auto row = findNamed<DisplayObject>(file.name(), dialog);
         ASSERT_TRUE(row) << "the dialog does not list " << file.name();
         if (damage == Damage::Missing)
