@@ -11,7 +11,8 @@ trap 'kill ${probe:-} $window_manager 2>/dev/null || true; rm -f "$log"' EXIT
 
 source "$(dirname "$0")/probeLog.sh"
 
-deadline=$((SECONDS + 10))
+# A loaded machine, as under the sanitizers with every core busy, can take many seconds to start it.
+deadline=$((SECONDS + 40))
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     ((SECONDS < deadline)) || fail "The window manager did not start"
     sleep 0.1

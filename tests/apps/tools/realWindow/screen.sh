@@ -18,7 +18,8 @@ fail() {
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     WINDOW_MANAGER=$!
-    local deadline=$((SECONDS + 10))
+    # As long as any wait on the screen: with every core busy, as under the sanitizers, it can take many seconds.
+    local deadline=$((SECONDS + SCREEN_TIMEOUT))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         ((SECONDS < deadline)) || fail "The window manager did not start"
         sleep 0.1
