@@ -263,6 +263,7 @@ private:
     void moveAnnotationToGrid();
     void scaleAnnotationWithGrid(double oldCellWidth, double newCellWidth);
     bool replaceGridIfChanged(const Bag& bag);
+    void placeElementsOnShownGrid();
     void requestSizeStep(bool up);
     void applyRequestedZoomFactor();
 

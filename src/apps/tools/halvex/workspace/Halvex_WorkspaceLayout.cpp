@@ -107,8 +107,7 @@ void Halvex_Workspace::drawGrid()
     const double cellSize = gridCellSize();
     calculateGridOffsets();
     const Bag bag = getGridInit(cellSize);
-    if (grid_ && grid_->parent())
-        replaceGridIfChanged(bag);
+    const bool replaced = grid_ && grid_->parent() && replaceGridIfChanged(bag);
     if (!grid_)
         grid_ = DisplayObject1::create<Grid1>(settings().gridClass(), backgroundLayer(), bag);
     if (!grid_)
@@ -120,8 +119,24 @@ void Halvex_Workspace::drawGrid()
     const double newCellWidth = rectangularGrid() ? rectangularGrid()->cellWidth() : cellSize;
     settings().setGestureSlop(calculateGestureSlop(newCellWidth, Gesture::DEFAULT_SLOP));
     scaleAnnotationWithGrid(oldCellWidth, newCellWidth);
+    if (replaced && rectangularGrid() && rectangularGrid()->cellWidth() == oldCellWidth)
+        placeElementsOnShownGrid();
     if (const auto rectangular = as<GridRectangular1>(grid_))
         ImageCatalog::instance().setGrid(rectangular);
+}
+
+void Halvex_Workspace::placeElementsOnShownGrid()
+{
+    // A grid moved with its cells unchanged takes the elements along to their cells; a new cell size is followed by
+    // the redraw and placement of every element at that size.
+    Elements placed;
+    for (const Ref<Halvex_Element>& element : elementsOnLayer()) {
+        if (element->beingDeleted() || isnan(element->gridX()) || isnan(element->gridY()))
+            continue;
+        placeAddedObjectOnGrid(element, element->gridX(), element->gridY());
+        placed.push_back(element);
+    }
+    afterSnap(placed);
 }
 
 bool Halvex_Workspace::replaceGridIfChanged(const Bag& bag)

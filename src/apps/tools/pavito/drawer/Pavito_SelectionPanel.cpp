@@ -125,6 +125,12 @@ void Pavito_SelectionPanel::updateObjectZoomFactor(double, double)
     if (!display)
         return;
     display->draw();
+    layOutAroundCloners();
+}
+
+void Pavito_SelectionPanel::layOutAroundCloners()
+{
+    const Ref<Pavito_Display> display = tileDisplay();
     addMultiplierPickerToTileDisplay();
     clearAll();
     addChildObject(display);
@@ -191,13 +197,19 @@ void Pavito_SelectionPanel::updateObjectOutlineThickness(double thickness)
     const Ref<Pavito_Display> display = tileDisplay();
     if (!display)
         return;
+    bool redrawn = false;
     for (const Ref<Halvex_Element>& cloner : display->cloneElementArray()) {
         const double current = cloner->elementOutlineThickness();
         if (current == thickness || (isnan(current) && isnan(thickness)))
             continue;
         cloner->setElementOutlineThickness(thickness);
         cloner->draw();
+        redrawn = true;
     }
+    // The outline is part of a cloner's width, which the picker and the drawer's width are measured from: measured
+    // before, the drawer would keep a width that depends on the order in which a lesson's settings came.
+    if (redrawn)
+        layOutAroundCloners();
 }
 
 void Pavito_SelectionPanel::switchLanguage()

@@ -51,6 +51,8 @@ public:
 private:
     Ref<Pavito> tileRoot() const;
     void addMultiplierPickerToTileDisplay();
+    /// The picker built anew under the cloners as they are drawn now, and the drawer measured around them.
+    void layOutAroundCloners();
     void showCurrentRow();
     void showColourButtonArrayPanel();
     void changeClonerHandler(Colour colour);
