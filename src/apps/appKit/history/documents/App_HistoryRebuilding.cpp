@@ -21,6 +21,53 @@ namespace {
 
 constexpr const char* IMPORT_DESCRIPTION = "addFromImportedFile";
 
+/// The settings that a document cannot hold: a class is written as an empty element, which reads as the empty text.
+/// A state read back takes the program's own value of each, as the setting itself does, so that the first step
+/// after an open does not write them as changed, nor the save after the next open as unchanged again.
+class UnwrittenSettings {
+public:
+    explicit UnwrittenSettings(const Record& live)
+    {
+        for (const auto& [key, value] : live) {
+            if (value.isClass())
+                classes_.set(key, value);
+        }
+    }
+
+    Record restoredIn(const Record& settings)
+    {
+        // The states of a document share the settings that their steps left alone.
+        if (settings.sameAs(lastRead_))
+            return lastRestored_;
+        lastRead_ = settings;
+        lastRestored_ = needsRestoring(settings) ? settings.with(presentIn(settings)) : settings;
+        return lastRestored_;
+    }
+
+private:
+    bool needsRestoring(const Record& settings) const
+    {
+        return std::ranges::any_of(classes_, [&](const Field& field) {
+            const Value* read = settings.find(field.key);
+            return read && !read->isClass();
+        });
+    }
+
+    Record presentIn(const Record& settings) const
+    {
+        Record present;
+        for (const auto& [key, value] : classes_) {
+            if (settings.has(key))
+                present.set(key, value);
+        }
+        return present;
+    }
+
+    Record classes_;
+    Record lastRead_;
+    Record lastRestored_;
+};
+
 std::vector<Value> byDepth(const List& records)
 {
     std::vector<Value> sorted(records.begin(), records.end());
@@ -231,8 +278,10 @@ void App_History::createHistoryEntries(const Record& document, const RebuiltElem
 {
     resetArrays();
     StateReader reader(elements);
+    UnwrittenSettings unwritten(appTarget_->appSettings()->toHistoryObject());
     for (const Value& state : DocumentCheck::statesOf(document).list()) {
         historyEntry_ = reader.read(state.record());
+        historyEntry_->settings = unwritten.restoredIn(historyEntry_->settings);
         historyEntry_->undoToIndex = static_cast<int>(historyArray_.size()) - 1;
         pushToHistoryArray();
     }
