@@ -179,12 +179,13 @@ protected:
                                      << firstDifference(first, second);
     }
 
-    /// Where the work lies on the screen: the grid's corner, which drawings follow, the drawer's width, which the
-    /// grid keeps clear of, and every element's place on the stage.
+    /// Where the work lies on the screen: the grid's corner, which drawings follow, the drawer's size, whose width
+    /// the grid keeps clear of, and every element's place on the stage.
     struct Layout {
         double gridX = 0;
         double gridY = 0;
         double drawerWidth = 0;
+        double drawerHeight = 0;
         std::vector<std::pair<double, double>> elements;
     };
 
@@ -205,6 +206,7 @@ protected:
         Layout seen{root->annotationLayer()->annotationGlobalX(),
                     root->annotationLayer()->annotationGlobalY(),
                     root->selectionPanel()->drawWidth(),
+                    root->selectionPanel()->drawHeight(),
                     {}};
         for (const Ref<Halvex_Element>& element : elementsOnTheWorkspace()) {
             const Point onStage = element->localToGlobal({0, 0});
@@ -216,7 +218,8 @@ protected:
     static std::string describe(const Layout& seen)
     {
         std::ostringstream text;
-        text << "grid at (" << seen.gridX << ", " << seen.gridY << "), drawer " << seen.drawerWidth << " wide,";
+        text << "grid at (" << seen.gridX << ", " << seen.gridY << "), drawer " << seen.drawerWidth << " by "
+             << seen.drawerHeight << ",";
         for (const auto& [x, y] : seen.elements)
             text << " (" << x << ", " << y << ")";
         return text.str();

@@ -21,6 +21,8 @@
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -197,19 +199,17 @@ void Pavito_SelectionPanel::updateObjectOutlineThickness(double thickness)
     const Ref<Pavito_Display> display = tileDisplay();
     if (!display)
         return;
-    bool redrawn = false;
-    for (const Ref<Halvex_Element>& cloner : display->cloneElementArray()) {
-        const double current = cloner->elementOutlineThickness();
-        if (current == thickness || (isnan(current) && isnan(thickness)))
-            continue;
-        cloner->setElementOutlineThickness(thickness);
-        cloner->draw();
-        redrawn = true;
-    }
-    // The outline is part of a cloner's width, which the picker and the drawer's width are measured from: measured
-    // before, the drawer would keep a width that depends on the order in which a lesson's settings came.
-    if (redrawn)
-        layOutAroundCloners();
+    const bool changes =
+        std::ranges::any_of(display->cloneElementArray(), [thickness](const Ref<Halvex_Element>& cloner) {
+            const double current = cloner->elementOutlineThickness();
+            return current != thickness && !(isnan(current) && isnan(thickness));
+        });
+    if (!changes)
+        return;
+    // The outline is part of a cloner's size, from which the cloners are spaced and the picker and the drawer are
+    // measured: drawn again whole, the drawer has the size of its settings, whatever order a lesson's settings came in.
+    display->draw();
+    layOutAroundCloners();
 }
 
 void Pavito_SelectionPanel::switchLanguage()
