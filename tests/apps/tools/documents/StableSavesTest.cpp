@@ -374,25 +374,32 @@ TEST_P(StableSaves, ElementsStayOnTheGridThatShowsWhenItMoves)
 
 TEST_P(StableSaves, ALessonOpenedAtOnceAfterTheStartIsLaidOutAsOneOpenedLater)
 {
-    // The lesson is read beside the event loop, and its settings come whenever the reading ends: before or after
-    // the drawer draws its cloners again, which it does a moment after the start.
-    const File source(std::string(VELMORA_SOURCE_DIR) + "/" + program().examples.front());
-    const std::optional<XML> lesson = XML::parse(source.readText().value_or(""));
-    ASSERT_TRUE(lesson);
-    std::vector<std::string> layouts;
-    for (const Milliseconds wait : {100ms, 600ms, 1200ms, 3000ms}) {
-        restart();
-        program().start();
-        ASSERT_TRUE(advanceUntil([] { return app() && !app()->buildingForFirstTime(); }, 20s));
-        if (const auto tiles = as<Pavito>(app()); tiles && tiles->isOpeningDialogVisible())
-            click(tiles->pavitoOpeningDialog()->choiceButtons().at(0));
-        advance(wait);
-        app()->appHistory()->setDoImport(false);
-        app()->loadHandler(*lesson);
-        settle();
-        layouts.push_back(describe(layout()));
-        EXPECT_EQ(layouts.back(), layouts.front()) << "opened " << wait.count() << " ms after the start";
-        EXPECT_EQ(elementsOffTheGrid(), "") << "opened " << wait.count() << " ms after the start";
+    // A lesson is read beside the event loop, and its settings come whenever the reading ends: before or after the
+    // drawer draws its cloners again, which it does a moment after the start.
+    for (const char* example : program().examples) {
+        const File source(std::string(VELMORA_SOURCE_DIR) + "/" + example);
+        const std::optional<XML> lesson = XML::parse(source.readText().value_or(""));
+        ASSERT_TRUE(lesson) << example;
+        for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1366, 768}}) {
+            std::vector<std::string> layouts;
+            for (const Milliseconds wait : {100ms, 600ms, 1200ms, 3000ms}) {
+                restart({.width = width, .height = height});
+                program().start();
+                ASSERT_TRUE(advanceUntil([] { return app() && !app()->buildingForFirstTime(); }, 20s));
+                if (const auto tiles = as<Pavito>(app()); tiles && tiles->isOpeningDialogVisible())
+                    click(tiles->pavitoOpeningDialog()->choiceButtons().at(0));
+                advance(wait);
+                app()->appHistory()->setDoImport(false);
+                app()->loadHandler(*lesson);
+                settle();
+                const std::string when = std::string(example) + " opened " + std::to_string(wait.count()) +
+                                         " ms after the start at " + std::to_string(width) + " x " +
+                                         std::to_string(height);
+                layouts.push_back(describe(layout()));
+                EXPECT_EQ(layouts.back(), layouts.front()) << when;
+                EXPECT_EQ(elementsOffTheGrid(), "") << when;
+            }
+        }
     }
 }
 
