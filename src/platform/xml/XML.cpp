@@ -28,32 +28,56 @@ std::string_view withoutOuterSpace(std::string_view text)
 /// It only has to be right for well-formed documents; pugixml refuses the others.
 class LimitScan {
 public:
-    LimitScan(std::string_view document, const XML::Limits& limits) : document_(document), limits_(limits) {}
+    LimitScan(std::string_view document, const XML::Limits& limits)
+        : document_(document), limits_(limits), partCosts_(limits.partsByName.size() + 1)
+    {}
 
-    /// The first limit that the document goes beyond, if any.
+    /// The first limit that the document goes beyond, if any. Beyond the memory, the scan goes on to the end, or to
+    /// another limit, only to lay the memory to the parts: it builds nothing.
     std::optional<FailureCause> refusal()
     {
+        std::optional<FailureCause> beyondMemory;
         for (auto next = document_.find('<'); next != std::string_view::npos; next = document_.find('<', at_)) {
+            const std::size_t before = costSoFar();
+            const std::size_t part = open_.empty() ? NO_PART : open_.back().part;
             textBytes_ += inText_ ? next - at_ : 0;
             at_ = next;
             if (!readMarkup())
-                return refusal_;
-            if (nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory)
-                return FailureCause{.kind = FailureCause::Kind::TooCostly, .most = limits_.memory};
+                break;
+            partCosts_[part] += costSoFar() - before;
+            if (!beyondMemory && (nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory))
+                beyondMemory = FailureCause{.kind = FailureCause::Kind::TooCostly, .most = limits_.memory};
         }
-        return std::nullopt;
+        if (!beyondMemory)
+            return refusal_;
+        beyondMemory->name = costliestPart();
+        return beyondMemory;
     }
 
 private:
+    /// Where no part of `partsByName` has begun.
+    static constexpr std::size_t NO_PART = 0;
+
     /// Texts are counted where an element begins, so the space that indents the next element counts too; it is
     /// little beside the cost of the element.
     std::size_t reckonedMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+    /// The same for what has been read so far alone.
+    std::size_t costSoFar() const { return at_ + XML::NODE_COST * nodes_ + 2 * textBytes_; }
 
-    /// An open element and the children it has met so far.
+    std::string costliestPart() const
+    {
+        const auto costliest = std::max_element(partCosts_.begin() + 1, partCosts_.end());
+        if (costliest == partCosts_.end() || *costliest == 0)
+            return "";
+        return limits_.partsByName[static_cast<std::size_t>(costliest - partCosts_.begin()) - 1].second;
+    }
+
+    /// An open element, the children it has met so far and the part it counts for.
     struct Open {
         std::size_t children = 0;
         std::size_t limit = 0;
         std::string_view name;
+        std::size_t part = NO_PART;
     };
 
     bool readMarkup()
@@ -177,7 +201,9 @@ private:
         if (!inText_)
             return true;
         const std::string_view name = document_.substr(nameStart, nameEnd - nameStart);
-        open_.push_back({0, limits_.childrenOf(name), name});
+        const std::optional<std::size_t> begun = limits_.partBegunBy(name);
+        const std::size_t part = begun ? *begun + 1 : open_.empty() ? NO_PART : open_.back().part;
+        open_.push_back({0, limits_.childrenOf(name), name, part});
         if (open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH))
             return true;
         refusal_ = FailureCause{.kind = FailureCause::Kind::TooDeep, .most = XML::MAX_DEPTH};
@@ -240,6 +266,8 @@ private:
     bool inText_ = false;
     std::vector<Open> open_;
     std::optional<FailureCause> refusal_;
+    /// What each part has cost so far, after what no part holds.
+    std::vector<std::size_t> partCosts_;
 };
 
 bool isElement(pugi::xml_node node)
@@ -427,6 +455,14 @@ std::size_t XML::Limits::childrenOf(std::string_view elementName) const
 {
     const auto named = std::ranges::find(childrenByName, elementName, &std::pair<std::string, std::size_t>::first);
     return named == childrenByName.end() ? children : named->second;
+}
+
+std::optional<std::size_t> XML::Limits::partBegunBy(std::string_view elementName) const
+{
+    const auto named = std::ranges::find(partsByName, elementName, &std::pair<std::string, std::string>::first);
+    if (named == partsByName.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(named - partsByName.begin());
 }
 
 std::optional<FailureCause> XML::refusalOf(std::string_view document, const Limits& limits)

@@ -30,6 +30,14 @@ struct Kind {
     std::size_t count;
 };
 
+/// A list at its limit, and what the alert says of it when it holds one record more.
+struct Limit {
+    std::vector<std::string> path;
+    std::size_t limit;
+    /// With "{count}" and "{most}" for the figures.
+    std::string cause;
+};
+
 XML& childOf(XML& element, const std::string& name)
 {
     const auto found = std::ranges::find(element.children, name, &XML::name);
@@ -111,38 +119,45 @@ TEST_F(RecordLimits, EveryListKeepsToItsLimitAndOneMoreRecordIsRefusedWithTheAle
 {
     const XML start = app->appHistory()->buildDocument();
     const std::vector<std::string> before = descriptions();
-    // The limits that the document format promises.
-    const std::vector<Kind> lists{
-        {{"stateArray"}, 100'000},
-        {{"undoArray"}, 100'000},
-        {{"stateArray", "_0stateArray", "objectCollectionsArray"}, 40'000},
-        {{"stateArray", "_0stateArray", "objectsAlteredArray"}, 40'000},
-        {{"stateArray", "_0stateArray", "propertiesAlteredArray"}, 40'000},
-        {{"stateArray", "_0stateArray", "settings"}, 1'000},
-        {{"stateArray", "_0stateArray", "settings", "standardColourArray"}, 1'000},
-        {{"elementsArray"}, 40'000},
-        {{"elementsArray", "_0elementsArray"}, 1'000},
-        {{"annotationArray"}, 20'000},
-        {{"annotationArray", "_0annotationArray", "pa"}, 400'000},
-        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 400'000},
-        {{"annotationArray", "_0annotationArray", "pa", "_0pa"}, 1'000},
-        {{"imageCatalog"}, 1'000},
-        {{"imageFileCatalog"}, 1'000},
-        {{"imageStepArray"}, 100'000},
-        {{"imageStepArray", "_0imageStepArray", "objectsChanged"}, 1'000},
-        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "propertiesChanged"}, 100},
-        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "initialValues"}, 1'000},
-        {{"workspaceLoadSettings"}, 1'000},
+    // The limits that the document format promises, and what the teacher is told of each.
+    const std::string lessonHas = "This lesson has {count} ";
+    const std::string documentHolds = "; a document holds at most {most}.";
+    const std::string stepChanges = "One step of this lesson changes {count} ";
+    const std::string stepHolds = "; a step changes at most {most}.";
+    const std::string drawingHas = "One drawing of this lesson has {count} segments; a drawing holds at most {most}.";
+    const std::string aList = "This document has a list of {count} entries; at most {most} are allowed.";
+    const std::vector<Limit> lists{
+        {{"stateArray"}, 100'000, lessonHas + "steps" + documentHolds},
+        {{"undoArray"}, 100'000, lessonHas + "steps" + documentHolds},
+        {{"stateArray", "_0stateArray", "objectCollectionsArray"}, 40'000, lessonHas + "tiles" + documentHolds},
+        {{"stateArray", "_0stateArray", "objectsAlteredArray"}, 40'000, stepChanges + "tiles" + stepHolds},
+        {{"stateArray", "_0stateArray", "propertiesAlteredArray"}, 40'000, stepChanges + "tiles" + stepHolds},
+        {{"stateArray", "_0stateArray", "settings"}, 1'000, aList},
+        {{"stateArray", "_0stateArray", "settings", "standardColourArray"}, 1'000, aList},
+        {{"elementsArray"}, 40'000, lessonHas + "tiles" + documentHolds},
+        {{"elementsArray", "_0elementsArray"}, 1'000, aList},
+        {{"annotationArray"}, 20'000, lessonHas + "drawings" + documentHolds},
+        {{"annotationArray", "_0annotationArray", "pa"}, 400'000, drawingHas},
+        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 400'000, drawingHas},
+        {{"annotationArray", "_0annotationArray", "pa", "_0pa"}, 1'000, aList},
+        {{"imageCatalog"}, 1'000, lessonHas + "pictures" + documentHolds},
+        {{"imageFileCatalog"}, 1'000, lessonHas + "pictures" + documentHolds},
+        {{"imageStepArray"}, 100'000, lessonHas + "picture steps" + documentHolds},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged"}, 1'000, stepChanges + "pictures" + stepHolds},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "propertiesChanged"}, 100, aList},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "initialValues"}, 1'000, aList},
+        {{"workspaceLoadSettings"}, 1'000, aList},
     };
-    for (const auto& [path, limit] : lists) {
+    for (const auto& [path, limit, cause] : lists) {
         SCOPED_TRACE(path.back());
         EXPECT_TRUE(XMLUtil::isWithinLimits(documentWith(start, {path, limit}).toXMLString()));
         const Ref<AlertDialog> alert = drop(documentWith(start, {path, limit + 1}).toXMLString());
         ASSERT_TRUE(alert) << "the document was taken";
         EXPECT_THAT(find<TextField1>(alert)->text(), testing::HasSubstr("Not an XML File."));
-        EXPECT_THAT(find<TextField1>(alert)->text(),
-                    testing::EndsWith("\nThe list “" + path.back() + "” holds " + grouped(limit + 1) +
-                                      " items; at most " + grouped(limit) + " are allowed."));
+        std::string expected = cause;
+        expected.replace(expected.find("{count}"), 7, grouped(limit + 1));
+        expected.replace(expected.find("{most}"), 6, grouped(limit));
+        EXPECT_THAT(find<TextField1>(alert)->text(), testing::EndsWith("\n" + expected));
         click(find<Button1>(alert));
         advance(1s);
         EXPECT_EQ(descriptions(), before);

@@ -60,15 +60,18 @@ constexpr std::array<const char*, 2> NOT_XML{"Not an XML File.", "Pas un fichier
 constexpr std::array<const char*, 2> IO_ERROR{"IO Error. (File not found?)", "Erreur d'accès. (Fichier introuvable?)"};
 
 constexpr std::array<const char*, 2> TOO_MANY{
-    "The list “elementsArray” holds 40\u202F001 items; at most 40\u202F000 are allowed.",
-    "La liste « elementsArray » contient 40\u202F001 éléments; au plus 40\u202F000 sont permis."};
+    "This lesson has 40\u202F001 tiles; a document holds at most 40\u202F000.",
+    "Cette leçon a 40\u202F001 tuiles\u202F; un document en contient au plus 40\u202F000."};
 constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u202F913 bytes, more than "
                                                "the 536\u202F870\u202F912 (512 MiB) that can be read.",
                                                "Le document a 536\u202F870\u202F913 octets, plus que les "
                                                "536\u202F870\u202F912 (512 Mio) qui peuvent être lus."};
 constexpr std::array<const char*, 2> TOO_COSTLY{
-    "Reading this document would take more than the 640 MiB of memory allowed.",
-    "La lecture de ce document prendrait plus que les 640 Mio de mémoire permis."};
+    "This lesson has too many steps: opening it would take more than the 640\u202FMiB of memory allowed. Carry on in a "
+    "new lesson.",
+    "Cette leçon a trop d'étapes\u202F: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Poursuivez "
+    "dans "
+    "une nouvelle leçon."};
 constexpr std::array<const char*, 2> TOO_DEEP{"This document is nested more than 200 levels deep, the most allowed.",
                                               "Ce document est imbriqué sur plus de 200 niveaux, le maximum permis."};
 constexpr std::array<const char*, 2> NOT_FOUND{"No file named “gone.pavito” was found.",
