@@ -9,9 +9,11 @@
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/ProcessMemory.h"
 
+#include <array>
 #include <filesystem>
 #include <malloc.h>
 
@@ -311,6 +313,78 @@ TEST_F(RecordLimitsOnABoard, AFullGridOfTheSmallestTilesCopiedOnceIsSavedAndOpen
     ASSERT_EQ(tiles().size(), TILES / 2);
     EXPECT_FALSE(drop(*saved)) << "the document was refused";
     EXPECT_EQ(tiles().size(), TILES);
+}
+
+TEST_F(RecordLimitsOnABoard, ASaveOfMoreTilesThanADocumentHoldsIsRefusedAtOnceInATeachersWords)
+{
+    // What refusing may add to the memory peak: the alert, not the document.
+    constexpr double MOST_GROWTH_MB = 100;
+    choose(0);
+    key(KeyCode::NUMBER_0, {.shift = true});
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(1s);
+    // A hundred tiles, doubled nine times.
+    constexpr std::size_t TILES = 51'200;
+    while (tiles().size() < TILES) {
+        key(KeyCode::A, {.ctrl = true});
+        advance(300ms);
+        key(KeyCode::C, {.ctrl = true});
+        advance(2s);
+    }
+    ASSERT_EQ(tiles().size(), TILES);
+    const std::vector<std::string> steps = descriptions();
+    const std::array<std::string, 2> causes{
+        "\nThis lesson has 51\u202F200 tiles; a document holds at most 40\u202F000.",
+        "\nCette leçon a 51\u202F200 tuiles\u202F; un document en contient au plus 40\u202F000."};
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        app->appSettings()->setLocalizationIndex(language);
+        advance(500ms);
+        malloc_trim(0);
+        const ProcessMemory start = ProcessMemory::now();
+        const bool peakCleared = ProcessMemory::clearPeak();
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        const double growth = ProcessMemory::now().peak - start.resident;
+        const Ref<AlertDialog> alert = findShown<AlertDialog>();
+        ASSERT_TRUE(alert) << "the save was not refused";
+        EXPECT_FALSE(findShown<FileDialogBox1>()) << "a name was asked for a document that could not be written";
+        EXPECT_THAT(find<TextField1>(alert)->text(), testing::EndsWith(causes.at(static_cast<std::size_t>(language))));
+        if (peakCleared && !ProcessMemory::SANITIZED) {
+            EXPECT_LT(growth, MOST_GROWTH_MB) << "the document was built before it was refused";
+        }
+        click(find<Button1>(alert));
+        advance(1s);
+    }
+    EXPECT_EQ(tiles().size(), TILES);
+    EXPECT_EQ(descriptions(), steps);
+}
+
+class CoinsBeyondTheLimit : public DocumentRoadTest<CorvanoTest> {};
+
+TEST_F(CoinsBeyondTheLimit, ALessonOfMoreCoinsThanADocumentHoldsIsRefusedInTheirWords)
+{
+    dragOut(25, {700, 400});
+    const std::string text =
+        documentWith(tool()->appHistory()->buildDocument(), {{"elementsArray"}, 40'001}).toXMLString();
+    const File file = File::documentsDirectory().resolvePath("coins.corvano");
+    ASSERT_TRUE(File::documentsDirectory().createDirectory() && file.writeText(text));
+    const std::array<std::string, 2> causes{
+        "\nThis lesson has 40\u202F001 coins and notes; a document holds at most 40\u202F000.",
+        "\nCette leçon a 40\u202F001 pièces et billets\u202F; un document en contient au plus 40\u202F000."};
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        tool()->appSettings()->setLocalizationIndex(language);
+        advance(500ms);
+        ASSERT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
+        goOnPastTheQuestion(3s);
+        const Ref<AlertDialog> alert = letTheLoadEnd(30s);
+        ASSERT_TRUE(alert) << "the document was taken";
+        EXPECT_THAT(find<TextField1>(alert)->text(), testing::EndsWith(causes.at(static_cast<std::size_t>(language))));
+        click(find<Button1>(alert));
+        advance(1s);
+    }
+    EXPECT_EQ(workspace()->currencies().size(), 1u);
 }
 
 TEST_F(RecordLimits, AFreehandDrawingOfQuickStrokesForMinutesIsSavedAndOpensAgain)
