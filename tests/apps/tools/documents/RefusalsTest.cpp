@@ -40,6 +40,7 @@ enum class Damage {
     ListOverItsLimit,
     OverTheFileLimit,
     TooCostly,
+    TooCostlyForItsTiles,
     TooDeep,
     Missing,
     FullDisk,
@@ -72,6 +73,11 @@ constexpr std::array<const char*, 2> TOO_COSTLY{
     "Cette leçon a trop d'étapes\u202F: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Poursuivez "
     "dans "
     "une nouvelle leçon."};
+constexpr std::array<const char*, 2> TOO_COSTLY_FOR_ITS_TILES{
+    "This lesson has too many tiles: opening it would take more than the 640\u202FMiB of memory allowed. Remove some "
+    "tiles, or carry on in a new lesson.",
+    "Cette leçon a trop de tuiles\u202F: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Retirez des "
+    "tuiles ou poursuivez dans une nouvelle leçon."};
 constexpr std::array<const char*, 2> TOO_DEEP{"This document is nested more than 200 levels deep, the most allowed.",
                                               "Ce document est imbriqué sur plus de 200 niveaux, le maximum permis."};
 constexpr std::array<const char*, 2> NOT_FOUND{"No file named “gone.pavito” was found.",
@@ -91,6 +97,7 @@ const Refusal REFUSALS[] = {
     {Damage::OverTheFileLimit, Road::Web, IO_ERROR, TOO_LARGE},
     {Damage::TooCostly, Road::FileDialog, NOT_XML, TOO_COSTLY},
     {Damage::TooCostly, Road::Address, NOT_XML, TOO_COSTLY},
+    {Damage::TooCostlyForItsTiles, Road::FileDialog, NOT_XML, TOO_COSTLY_FOR_ITS_TILES},
     {Damage::TooDeep, Road::FileDialog, NOT_XML, TOO_DEEP},
     {Damage::TooDeep, Road::Address, NOT_XML, TOO_DEEP},
     {Damage::Missing, Road::FileDialog, IO_ERROR, NOT_FOUND},
@@ -155,6 +162,19 @@ protected:
         return text + "</stateArray></Pavito>";
     }
 
+    /// Tiles enough of many keys, which their table may hold, that reading them would cost more memory than is allowed.
+    static std::string tooCostlyForItsTiles()
+    {
+        std::string tile = "<_0elementsArray>";
+        for (int key = 0; key < 60; ++key)
+            tile += "<k/>";
+        tile += "</_0elementsArray>";
+        std::string text = "<Pavito><stateArray><_0stateArray/></stateArray><elementsArray>";
+        for (int tiles = 0; tiles < 40'000; ++tiles)
+            text += tile;
+        return text + "</elementsArray></Pavito>";
+    }
+
     static std::string tooDeep()
     {
         constexpr int LEVELS = 201;
@@ -182,6 +202,9 @@ protected:
             break;
         case Damage::TooCostly:
             EXPECT_TRUE(file.writeText(tooCostly()));
+            break;
+        case Damage::TooCostlyForItsTiles:
+            EXPECT_TRUE(file.writeText(tooCostlyForItsTiles()));
             break;
         case Damage::TooDeep:
             EXPECT_TRUE(file.writeText(tooDeep()));
