@@ -30,7 +30,17 @@ class LimitScan {
 public:
     LimitScan(std::string_view document, const XML::Limits& limits)
         : document_(document), limits_(limits), partCosts_(limits.partsByName.size() + 1)
-    {}
+    {
+        for (const auto& [name, limit] : limits.childrenByName)
+            named_.push_back({name, limit, NO_PART});
+        for (std::size_t part = 0; part < limits.partsByName.size(); ++part) {
+            const std::string_view name = limits.partsByName[part].first;
+            auto found = std::ranges::find(named_, name, &Named::name);
+            if (found == named_.end())
+                found = named_.insert(named_.end(), {name, limits.children, NO_PART});
+            found->part = part + 1;
+        }
+    }
 
     /// The first limit that the document goes beyond, if any. Beyond the memory, the scan goes on to the end, or to
     /// another limit, only to lay the memory to the parts: it builds nothing.
@@ -38,24 +48,23 @@ public:
     {
         std::optional<FailureCause> beyondMemory;
         for (auto next = document_.find('<'); next != std::string_view::npos; next = document_.find('<', at_)) {
-            const std::size_t before = costSoFar();
-            const std::size_t part = open_.empty() ? NO_PART : open_.back().part;
             textBytes_ += inText_ ? next - at_ : 0;
             at_ = next;
             if (!readMarkup())
                 break;
-            partCosts_[part] += costSoFar() - before;
             if (!beyondMemory && (nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory))
                 beyondMemory = FailureCause{.kind = FailureCause::Kind::TooCostly, .most = limits_.memory};
         }
         if (!beyondMemory)
             return refusal_;
+        while (!parts_.empty())
+            endPart();
         beyondMemory->name = costliestPart();
         return beyondMemory;
     }
 
 private:
-    /// Where no part of `partsByName` has begun.
+    /// Where an element begins no part of `partsByName`.
     static constexpr std::size_t NO_PART = 0;
 
     /// Texts are counted where an element begins, so the space that indents the next element counts too; it is
@@ -72,13 +81,44 @@ private:
         return limits_.partsByName[static_cast<std::size_t>(costliest - partCosts_.begin()) - 1].second;
     }
 
-    /// An open element, the children it has met so far and the part it counts for.
+    /// What the limits say of the elements of a name: how many children each may have, and the part it begins.
+    struct Named {
+        std::string_view name;
+        std::size_t limit = 0;
+        std::size_t part = NO_PART;
+    };
+
+    /// A handful of names, which a search in turn finds sooner than a hash would.
+    Named namedOf(std::string_view name) const
+    {
+        const auto found = std::ranges::find(named_, name, &Named::name);
+        return found == named_.end() ? Named{name, limits_.children, NO_PART} : *found;
+    }
+
+    /// An open element, the children it has met so far, and whether it begins a part.
     struct Open {
         std::size_t children = 0;
         std::size_t limit = 0;
         std::string_view name;
-        std::size_t part = NO_PART;
+        bool beginsPart = false;
     };
+
+    /// A part that has begun: what had been spent when it began, and what the parts begun within it have spent.
+    struct Begun {
+        std::size_t part = NO_PART;
+        std::size_t spentBefore = 0;
+        std::size_t spentWithin = 0;
+    };
+
+    void endPart()
+    {
+        const Begun begun = parts_.back();
+        parts_.pop_back();
+        const std::size_t spent = costSoFar() - begun.spentBefore;
+        partCosts_[begun.part] += spent - begun.spentWithin;
+        if (!parts_.empty())
+            parts_.back().spentWithin += spent;
+    }
 
     bool readMarkup()
     {
@@ -177,8 +217,11 @@ private:
     void closeElement()
     {
         inText_ = false;
-        if (!open_.empty())
+        if (!open_.empty()) {
+            if (open_.back().beginsPart)
+                endPart();
             open_.pop_back();
+        }
         skipPast(">");
     }
 
@@ -201,9 +244,10 @@ private:
         if (!inText_)
             return true;
         const std::string_view name = document_.substr(nameStart, nameEnd - nameStart);
-        const std::optional<std::size_t> begun = limits_.partBegunBy(name);
-        const std::size_t part = begun ? *begun + 1 : open_.empty() ? NO_PART : open_.back().part;
-        open_.push_back({0, limits_.childrenOf(name), name, part});
+        const Named named = namedOf(name);
+        open_.push_back({0, named.limit, name, named.part != NO_PART});
+        if (named.part != NO_PART)
+            parts_.push_back({named.part, costSoFar(), 0});
         if (open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH))
             return true;
         refusal_ = FailureCause{.kind = FailureCause::Kind::TooDeep, .most = XML::MAX_DEPTH};
@@ -266,8 +310,12 @@ private:
     bool inText_ = false;
     std::vector<Open> open_;
     std::optional<FailureCause> refusal_;
+    /// The parts begun and not yet ended, the innermost last.
+    std::vector<Begun> parts_;
     /// What each part has cost so far, after what no part holds.
     std::vector<std::size_t> partCosts_;
+    /// The names that the limits name, looked up once for each element.
+    std::vector<Named> named_;
 };
 
 bool isElement(pugi::xml_node node)
@@ -455,14 +503,6 @@ std::size_t XML::Limits::childrenOf(std::string_view elementName) const
 {
     const auto named = std::ranges::find(childrenByName, elementName, &std::pair<std::string, std::size_t>::first);
     return named == childrenByName.end() ? children : named->second;
-}
-
-std::optional<std::size_t> XML::Limits::partBegunBy(std::string_view elementName) const
-{
-    const auto named = std::ranges::find(partsByName, elementName, &std::pair<std::string, std::string>::first);
-    if (named == partsByName.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(named - partsByName.begin());
 }
 
 std::optional<FailureCause> XML::refusalOf(std::string_view document, const Limits& limits)

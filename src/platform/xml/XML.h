@@ -35,8 +35,6 @@ struct XML {
         std::vector<std::pair<std::string, std::string>> partsByName;
 
         std::size_t childrenOf(std::string_view elementName) const;
-        /// The place of the part that the element begins in `partsByName`, if it begins one.
-        std::optional<std::size_t> partBegunBy(std::string_view elementName) const;
     };
 
     std::string name;
