@@ -54,7 +54,15 @@ const XML::Limits& XMLUtil::documentLimits()
                                                        {"imageFileCatalog", MOST_PICTURES},
                                                        {"imageStepArray", MOST_PICTURE_STEPS},
                                                        {"objectsChanged", MOST_PICTURES},
-                                                       {"propertiesChanged", MOST_PICTURE_CHANGES}}};
+                                                       {"propertiesChanged", MOST_PICTURE_CHANGES}},
+                                    .partsByName = {{"stateArray", XMLUtil::STEPS},
+                                                    {"undoArray", XMLUtil::STEPS},
+                                                    {"objectCollectionsArray", XMLUtil::ELEMENTS},
+                                                    {"elementsArray", XMLUtil::ELEMENTS},
+                                                    {"annotationArray", XMLUtil::DRAWINGS},
+                                                    {"imageCatalog", XMLUtil::PICTURES},
+                                                    {"imageFileCatalog", XMLUtil::PICTURES},
+                                                    {"imageStepArray", XMLUtil::PICTURES}}};
     return limits;
 }
 

@@ -29,6 +29,12 @@ public:
     /// How many records of each kind a document may hold: far more than a lesson makes, few enough that a document
     /// beyond them is refused before it costs memory. A document that is saved keeps to them as well.
     static const XML::Limits& documentLimits();
+    /// The parts of a document that its limits name, for what each holds: the history's steps beside the elements on
+    /// the workspace in each of them, the elements, the drawings, and the pictures with their steps.
+    static constexpr const char* STEPS = "steps";
+    static constexpr const char* ELEMENTS = "elements";
+    static constexpr const char* DRAWINGS = "drawings";
+    static constexpr const char* PICTURES = "pictures";
     /// Why the document text would not be read again, as far as its size and limits go; none when it would.
     static std::optional<FailureCause> refusalOf(std::string_view text);
     static bool isWithinLimits(std::string_view text) { return !refusalOf(text); }

@@ -13,7 +13,7 @@ struct FailureCause {
         NotFound,
         /// It has `count` bytes (0 when not known), more than `most`.
         TooLarge,
-        /// Reading it would take more memory than `most` bytes.
+        /// Reading it would take more memory than `most` bytes, the most of it for the part `name` when that is known.
         TooCostly,
         /// It is nested more than `most` levels deep.
         TooDeep,

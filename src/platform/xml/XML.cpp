@@ -28,33 +28,97 @@ std::string_view withoutOuterSpace(std::string_view text)
 /// It only has to be right for well-formed documents; pugixml refuses the others.
 class LimitScan {
 public:
-    LimitScan(std::string_view document, const XML::Limits& limits) : document_(document), limits_(limits) {}
+    LimitScan(std::string_view document, const XML::Limits& limits)
+        : document_(document), limits_(limits), partCosts_(limits.partsByName.size() + 1)
+    {
+        for (const auto& [name, limit] : limits.childrenByName)
+            named_.push_back({name, limit, NO_PART});
+        for (std::size_t part = 0; part < limits.partsByName.size(); ++part) {
+            const std::string_view name = limits.partsByName[part].first;
+            auto found = std::ranges::find(named_, name, &Named::name);
+            if (found == named_.end())
+                found = named_.insert(named_.end(), {name, limits.children, NO_PART});
+            found->part = part + 1;
+        }
+    }
 
-    /// The first limit that the document goes beyond, if any.
+    /// The first limit that the document goes beyond, if any. Beyond the memory, the scan goes on to the end, or to
+    /// another limit, only to lay the memory to the parts: it builds nothing.
     std::optional<FailureCause> refusal()
     {
+        std::optional<FailureCause> beyondMemory;
         for (auto next = document_.find('<'); next != std::string_view::npos; next = document_.find('<', at_)) {
             textBytes_ += inText_ ? next - at_ : 0;
             at_ = next;
             if (!readMarkup())
-                return refusal_;
-            if (nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory)
-                return FailureCause{.kind = FailureCause::Kind::TooCostly, .most = limits_.memory};
+                break;
+            if (!beyondMemory && (nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory))
+                beyondMemory = FailureCause{.kind = FailureCause::Kind::TooCostly, .most = limits_.memory};
         }
-        return std::nullopt;
+        if (!beyondMemory)
+            return refusal_;
+        while (!parts_.empty())
+            endPart();
+        beyondMemory->name = costliestPart();
+        return beyondMemory;
     }
 
 private:
+    /// Where an element begins no part of `partsByName`.
+    static constexpr std::size_t NO_PART = 0;
+
     /// Texts are counted where an element begins, so the space that indents the next element counts too; it is
     /// little beside the cost of the element.
     std::size_t reckonedMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+    /// The same for what has been read so far alone.
+    std::size_t costSoFar() const { return at_ + XML::NODE_COST * nodes_ + 2 * textBytes_; }
 
-    /// An open element and the children it has met so far.
+    std::string costliestPart() const
+    {
+        const auto costliest = std::max_element(partCosts_.begin() + 1, partCosts_.end());
+        if (costliest == partCosts_.end() || *costliest == 0)
+            return "";
+        return limits_.partsByName[static_cast<std::size_t>(costliest - partCosts_.begin()) - 1].second;
+    }
+
+    /// What the limits say of the elements of a name: how many children each may have, and the part it begins.
+    struct Named {
+        std::string_view name;
+        std::size_t limit = 0;
+        std::size_t part = NO_PART;
+    };
+
+    /// A handful of names, which a search in turn finds sooner than a hash would.
+    Named namedOf(std::string_view name) const
+    {
+        const auto found = std::ranges::find(named_, name, &Named::name);
+        return found == named_.end() ? Named{name, limits_.children, NO_PART} : *found;
+    }
+
+    /// An open element, the children it has met so far, and whether it begins a part.
     struct Open {
         std::size_t children = 0;
         std::size_t limit = 0;
         std::string_view name;
+        bool beginsPart = false;
     };
+
+    /// A part that has begun: what had been spent when it began, and what the parts begun within it have spent.
+    struct Begun {
+        std::size_t part = NO_PART;
+        std::size_t spentBefore = 0;
+        std::size_t spentWithin = 0;
+    };
+
+    void endPart()
+    {
+        const Begun begun = parts_.back();
+        parts_.pop_back();
+        const std::size_t spent = costSoFar() - begun.spentBefore;
+        partCosts_[begun.part] += spent - begun.spentWithin;
+        if (!parts_.empty())
+            parts_.back().spentWithin += spent;
+    }
 
     bool readMarkup()
     {
@@ -153,8 +217,11 @@ private:
     void closeElement()
     {
         inText_ = false;
-        if (!open_.empty())
+        if (!open_.empty()) {
+            if (open_.back().beginsPart)
+                endPart();
             open_.pop_back();
+        }
         skipPast(">");
     }
 
@@ -177,7 +244,10 @@ private:
         if (!inText_)
             return true;
         const std::string_view name = document_.substr(nameStart, nameEnd - nameStart);
-        open_.push_back({0, limits_.childrenOf(name), name});
+        const Named named = namedOf(name);
+        open_.push_back({0, named.limit, name, named.part != NO_PART});
+        if (named.part != NO_PART)
+            parts_.push_back({named.part, costSoFar(), 0});
         if (open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH))
             return true;
         refusal_ = FailureCause{.kind = FailureCause::Kind::TooDeep, .most = XML::MAX_DEPTH};
@@ -240,6 +310,12 @@ private:
     bool inText_ = false;
     std::vector<Open> open_;
     std::optional<FailureCause> refusal_;
+    /// The parts begun and not yet ended, the innermost last.
+    std::vector<Begun> parts_;
+    /// What each part has cost so far, after what no part holds.
+    std::vector<std::size_t> partCosts_;
+    /// The names that the limits name, looked up once for each element.
+    std::vector<Named> named_;
 };
 
 bool isElement(pugi::xml_node node)

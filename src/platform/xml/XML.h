@@ -29,6 +29,10 @@ struct XML {
         std::size_t memory = SIZE_MAX;
         std::size_t children = MAX_NODES;
         std::vector<std::pair<std::string, std::size_t>> childrenByName;
+        /// The parts of a document, each named for what it holds, by the name of an element that begins it; what lies
+        /// in such an element counts for its part, unless a nearer one begins another. The memory that reading would
+        /// take beyond its limit is laid to the part that takes the most of it.
+        std::vector<std::pair<std::string, std::string>> partsByName;
 
         std::size_t childrenOf(std::string_view elementName) const;
     };

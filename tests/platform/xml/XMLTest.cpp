@@ -159,6 +159,24 @@ TEST(XMLTest, ReadingTakesNoMoreMemoryThanTheLimitReckons)
     }
 }
 
+TEST(XMLTest, TheMemoryBeyondTheLimitIsLaidToThePartThatTakesTheMostOfIt)
+{
+    const XML::Limits limits{.memory = 10'000, .partsByName = {{"steps", "history"}, {"tiles", "board"}}};
+    const auto refusedFor = [&](const std::string& document) {
+        const std::optional<FailureCause> refusal = XML::refusalOf(document, limits);
+        return refusal && refusal->kind == FailureCause::Kind::TooCostly ? refusal->name : "(taken)";
+    };
+    // Elements, texts and the space between them all count for the part they lie in, the nearest that begins.
+    EXPECT_EQ(
+        refusedFor("<d><steps>" + repeated("<s/>", 20) + "</steps><tiles>" + repeated("<t/>", 30) + "</tiles></d>"),
+        "board");
+    EXPECT_EQ(refusedFor("<d><tiles><t/></tiles><steps><s>" + std::string(3000, 'x') + "</s></steps></d>"), "history");
+    EXPECT_EQ(refusedFor("<d><steps><s/><tiles>" + repeated("<t/>", 40) + "</tiles></steps></d>"), "board");
+    EXPECT_EQ(refusedFor("<d><steps><s/></steps>" + repeated("<a/>", 40) + "</d>"), "history");
+    EXPECT_EQ(refusedFor("<d>" + repeated("<a/>", 40) + "</d>"), "");
+    EXPECT_EQ(refusedFor("<d><steps>" + repeated("<s/>", 20) + "</steps></d>"), "(taken)");
+}
+
 TEST(XMLTest, LimitsHoldInAnyEncoding)
 {
     const XML::Limits limits{.childrenByName = {{"pictures", 2}}};

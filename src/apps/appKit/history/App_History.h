@@ -99,6 +99,10 @@ public:
     /// The text that a save writes: the whole history if the document then opens again, or else as many of the most
     /// recent steps as let it open, the oldest left out so that the first one kept stands as the first state.
     std::string documentTextThatOpensAgain();
+    /// Why the work cannot be saved, as far as its counts tell before any of its document is built: the elements that
+    /// its table would hold beyond their limit, which no leaving out of steps brings within it. None when they keep
+    /// to it.
+    std::optional<FailureCause> countedRefusal() const;
     /// How many of the oldest steps the last save left out.
     std::size_t foldedSteps() const { return foldedSteps_; }
     /// The suggested file name; tools add their prefix and extension.

@@ -123,12 +123,43 @@ File::File()
                      "Le document a {count} octets, plus que les {most} ({mebibytes} Mio) qui peuvent être lus."};
     causeTooLargeUncounted = {"The document is larger than {mebibytes} MiB, the most that can be read.",
                               "Le document dépasse {mebibytes} Mio, le maximum qui peut être lu."};
-    causeTooCostly = {"Reading this document would take more than the {mebibytes} MiB of memory allowed.",
-                      "La lecture de ce document prendrait plus que les {mebibytes} Mio de mémoire permis."};
+    causeTooCostlyElements = {
+        "This lesson has too many objects: opening it would take more than the {mebibytes}\u202FMiB "
+        "of memory allowed. Remove some objects, or carry on in a new lesson.",
+        "Cette leçon a trop d'objets\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "mémoire permis. Retirez des objets ou poursuivez dans une nouvelle leçon."};
+    causeTooCostlySteps = {
+        "This lesson has too many steps: opening it would take more than the {mebibytes}\u202FMiB of "
+        "memory allowed. Carry on in a new lesson.",
+        "Cette leçon a trop d'étapes\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "mémoire permis. Poursuivez dans une nouvelle leçon."};
+    causeTooCostlyDrawings = {
+        "This lesson has too many drawings: opening it would take more than the {mebibytes}\u202FMiB "
+        "of memory allowed. Remove some drawings, or carry on in a new lesson.",
+        "Cette leçon a trop de dessins\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "mémoire permis. Retirez des dessins ou poursuivez dans une nouvelle leçon."};
+    causeTooCostlyPictures = {
+        "This lesson has too many pictures: opening it would take more than the {mebibytes}\u202FMiB "
+        "of memory allowed. Remove some pictures, or carry on in a new lesson.",
+        "Cette leçon a trop d'images\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "mémoire permis. Retirez des images ou poursuivez dans une nouvelle leçon."};
+    causeTooCostlyDocument = {
+        "This document is too big: opening it would take more than the {mebibytes}\u202FMiB of memory "
+        "allowed.",
+        "Ce document est trop grand\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "mémoire permis."};
     causeTooDeep = {"This document is nested more than {most} levels deep, the most allowed.",
                     "Ce document est imbriqué sur plus de {most} niveaux, le maximum permis."};
-    causeTooMany = {"The list “{name}” holds {count} items; at most {most} are allowed.",
-                    "La liste « {name} » contient {count} éléments; au plus {most} sont permis."};
+    causeTooManyInLesson = {"This lesson has {count} {things}; a document holds at most {most}.",
+                            "Cette leçon a {count} {things}\u202F; un document en contient au plus {most}."};
+    causeTooManyInStep = {
+        "One step of this lesson changes {count} {things}; a step changes at most {most}.",
+        "Une étape de cette leçon change {count} {things}\u202F; une étape en change au plus {most}."};
+    causeTooManyInDrawing = {
+        "One drawing of this lesson has {count} {things}; a drawing holds at most {most}.",
+        "Un dessin de cette leçon a {count} {things}\u202F; un dessin en contient au plus {most}."};
+    causeTooManyEntries = {"This document has a list of {count} entries; at most {most} are allowed.",
+                           "Ce document a une liste de {count} entrées\u202F; au plus {most} sont permises."};
     causeNoRoom = {"There is no room left on the disk for this document.",
                    "Il ne reste plus de place sur le disque pour ce document."};
     causeNotWritable = {"The folder “{name}” cannot be written to.",
@@ -151,6 +182,16 @@ File::File()
         "one, so undo goes back no further than that.",
         "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les plus anciennes "
         "sont réunies dans la première, et l'annulation ne remonte pas plus loin."};
+}
+
+Counted::Counted()
+{
+    elements = {"objects", "objets"};
+    steps = {"steps", "étapes"};
+    drawings = {"drawings", "dessins"};
+    pictures = {"pictures", "images"};
+    pictureSteps = {"picture steps", "étapes d'images"};
+    segments = {"segments", "segments"};
 }
 
 Image::Image()

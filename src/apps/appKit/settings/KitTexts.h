@@ -54,6 +54,19 @@ struct Dialog {
     TextPair loadWindowSizePart1Adjusted;
 };
 
+/// What a lesson holds, in the words that the cause lines count it in.
+struct Counted {
+    Counted();
+
+    /// Each tool names its own elements.
+    TextPair elements;
+    TextPair steps;
+    TextPair drawings;
+    TextPair pictures;
+    TextPair pictureSteps;
+    TextPair segments;
+};
+
 struct File {
     File();
 
@@ -77,9 +90,20 @@ struct File {
     TextPair causeNotFoundUnnamed;
     TextPair causeTooLarge;
     TextPair causeTooLargeUncounted;
-    TextPair causeTooCostly;
+    /// Too much memory for reading, by the part that takes the most of it; each tool words its elements' own.
+    TextPair causeTooCostlyElements;
+    TextPair causeTooCostlySteps;
+    TextPair causeTooCostlyDrawings;
+    TextPair causeTooCostlyPictures;
+    TextPair causeTooCostlyDocument;
     TextPair causeTooDeep;
-    TextPair causeTooMany;
+    /// A list beyond its limit, by what holds it: the lesson, a step or a drawing; `{things}` is what the list holds.
+    TextPair causeTooManyInLesson;
+    TextPair causeTooManyInStep;
+    TextPair causeTooManyInDrawing;
+    /// Any other list, which no lesson has so long.
+    TextPair causeTooManyEntries;
+    Counted counted;
     TextPair causeNoRoom;
     TextPair causeNotWritable;
     TextPair folderEmpty;

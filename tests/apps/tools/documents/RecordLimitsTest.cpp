@@ -9,9 +9,11 @@
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
+#include "tests/apps/tools/corvano/CorvanoFixture.h"
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 #include "tests/support/ProcessMemory.h"
 
+#include <array>
 #include <filesystem>
 #include <malloc.h>
 
@@ -28,6 +30,14 @@ constexpr double MOST_PEAK_GROWTH_MB = 250;
 struct Kind {
     std::vector<std::string> path;
     std::size_t count;
+};
+
+/// A list at its limit, and what the alert says of it when it holds one record more.
+struct Limit {
+    std::vector<std::string> path;
+    std::size_t limit;
+    /// With "{count}" and "{most}" for the figures.
+    std::string cause;
 };
 
 XML& childOf(XML& element, const std::string& name)
@@ -111,38 +121,45 @@ TEST_F(RecordLimits, EveryListKeepsToItsLimitAndOneMoreRecordIsRefusedWithTheAle
 {
     const XML start = app->appHistory()->buildDocument();
     const std::vector<std::string> before = descriptions();
-    // The limits that the document format promises.
-    const std::vector<Kind> lists{
-        {{"stateArray"}, 100'000},
-        {{"undoArray"}, 100'000},
-        {{"stateArray", "_0stateArray", "objectCollectionsArray"}, 40'000},
-        {{"stateArray", "_0stateArray", "objectsAlteredArray"}, 40'000},
-        {{"stateArray", "_0stateArray", "propertiesAlteredArray"}, 40'000},
-        {{"stateArray", "_0stateArray", "settings"}, 1'000},
-        {{"stateArray", "_0stateArray", "settings", "standardColourArray"}, 1'000},
-        {{"elementsArray"}, 40'000},
-        {{"elementsArray", "_0elementsArray"}, 1'000},
-        {{"annotationArray"}, 20'000},
-        {{"annotationArray", "_0annotationArray", "pa"}, 400'000},
-        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 400'000},
-        {{"annotationArray", "_0annotationArray", "pa", "_0pa"}, 1'000},
-        {{"imageCatalog"}, 1'000},
-        {{"imageFileCatalog"}, 1'000},
-        {{"imageStepArray"}, 100'000},
-        {{"imageStepArray", "_0imageStepArray", "objectsChanged"}, 1'000},
-        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "propertiesChanged"}, 100},
-        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "initialValues"}, 1'000},
-        {{"workspaceLoadSettings"}, 1'000},
+    // The limits that the document format promises, and what the teacher is told of each.
+    const std::string lessonHas = "This lesson has {count} ";
+    const std::string documentHolds = "; a document holds at most {most}.";
+    const std::string stepChanges = "One step of this lesson changes {count} ";
+    const std::string stepHolds = "; a step changes at most {most}.";
+    const std::string drawingHas = "One drawing of this lesson has {count} segments; a drawing holds at most {most}.";
+    const std::string aList = "This document has a list of {count} entries; at most {most} are allowed.";
+    const std::vector<Limit> lists{
+        {{"stateArray"}, 100'000, lessonHas + "steps" + documentHolds},
+        {{"undoArray"}, 100'000, lessonHas + "steps" + documentHolds},
+        {{"stateArray", "_0stateArray", "objectCollectionsArray"}, 40'000, lessonHas + "tiles" + documentHolds},
+        {{"stateArray", "_0stateArray", "objectsAlteredArray"}, 40'000, stepChanges + "tiles" + stepHolds},
+        {{"stateArray", "_0stateArray", "propertiesAlteredArray"}, 40'000, stepChanges + "tiles" + stepHolds},
+        {{"stateArray", "_0stateArray", "settings"}, 1'000, aList},
+        {{"stateArray", "_0stateArray", "settings", "standardColourArray"}, 1'000, aList},
+        {{"elementsArray"}, 40'000, lessonHas + "tiles" + documentHolds},
+        {{"elementsArray", "_0elementsArray"}, 1'000, aList},
+        {{"annotationArray"}, 20'000, lessonHas + "drawings" + documentHolds},
+        {{"annotationArray", "_0annotationArray", "pa"}, 400'000, drawingHas},
+        {{"annotationArray", "_0annotationArray", "pathPointsArray"}, 400'000, drawingHas},
+        {{"annotationArray", "_0annotationArray", "pa", "_0pa"}, 1'000, aList},
+        {{"imageCatalog"}, 1'000, lessonHas + "pictures" + documentHolds},
+        {{"imageFileCatalog"}, 1'000, lessonHas + "pictures" + documentHolds},
+        {{"imageStepArray"}, 100'000, lessonHas + "picture steps" + documentHolds},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged"}, 1'000, stepChanges + "pictures" + stepHolds},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "propertiesChanged"}, 100, aList},
+        {{"imageStepArray", "_0imageStepArray", "objectsChanged", "_0objectsChanged", "initialValues"}, 1'000, aList},
+        {{"workspaceLoadSettings"}, 1'000, aList},
     };
-    for (const auto& [path, limit] : lists) {
+    for (const auto& [path, limit, cause] : lists) {
         SCOPED_TRACE(path.back());
         EXPECT_TRUE(XMLUtil::isWithinLimits(documentWith(start, {path, limit}).toXMLString()));
         const Ref<AlertDialog> alert = drop(documentWith(start, {path, limit + 1}).toXMLString());
         ASSERT_TRUE(alert) << "the document was taken";
         EXPECT_THAT(find<TextField1>(alert)->text(), testing::HasSubstr("Not an XML File."));
-        EXPECT_THAT(find<TextField1>(alert)->text(),
-                    testing::EndsWith("\nThe list “" + path.back() + "” holds " + grouped(limit + 1) +
-                                      " items; at most " + grouped(limit) + " are allowed."));
+        std::string expected = cause;
+        expected.replace(expected.find("{count}"), 7, grouped(limit + 1));
+        expected.replace(expected.find("{most}"), 6, grouped(limit));
+        EXPECT_THAT(find<TextField1>(alert)->text(), testing::EndsWith("\n" + expected));
         click(find<Button1>(alert));
         advance(1s);
         EXPECT_EQ(descriptions(), before);
@@ -296,6 +313,78 @@ TEST_F(RecordLimitsOnABoard, AFullGridOfTheSmallestTilesCopiedOnceIsSavedAndOpen
     ASSERT_EQ(tiles().size(), TILES / 2);
     EXPECT_FALSE(drop(*saved)) << "the document was refused";
     EXPECT_EQ(tiles().size(), TILES);
+}
+
+TEST_F(RecordLimitsOnABoard, ASaveOfMoreTilesThanADocumentHoldsIsRefusedAtOnceInATeachersWords)
+{
+    // What refusing may add to the memory peak: the alert, not the document.
+    constexpr double MOST_GROWTH_MB = 100;
+    choose(0);
+    key(KeyCode::NUMBER_0, {.shift = true});
+    key(KeyCode::NUMBER_1, {.ctrl = true});
+    advance(1s);
+    // A hundred tiles, doubled nine times.
+    constexpr std::size_t TILES = 51'200;
+    while (tiles().size() < TILES) {
+        key(KeyCode::A, {.ctrl = true});
+        advance(300ms);
+        key(KeyCode::C, {.ctrl = true});
+        advance(2s);
+    }
+    ASSERT_EQ(tiles().size(), TILES);
+    const std::vector<std::string> steps = descriptions();
+    const std::array<std::string, 2> causes{
+        "\nThis lesson has 51\u202F200 tiles; a document holds at most 40\u202F000.",
+        "\nCette leçon a 51\u202F200 tuiles\u202F; un document en contient au plus 40\u202F000."};
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        app->appSettings()->setLocalizationIndex(language);
+        advance(500ms);
+        malloc_trim(0);
+        const ProcessMemory start = ProcessMemory::now();
+        const bool peakCleared = ProcessMemory::clearPeak();
+        key(KeyCode::S, {.ctrl = true});
+        advance(500ms);
+        const double growth = ProcessMemory::now().peak - start.resident;
+        const Ref<AlertDialog> alert = findShown<AlertDialog>();
+        ASSERT_TRUE(alert) << "the save was not refused";
+        EXPECT_FALSE(findShown<FileDialogBox1>()) << "a name was asked for a document that could not be written";
+        EXPECT_THAT(find<TextField1>(alert)->text(), testing::EndsWith(causes.at(static_cast<std::size_t>(language))));
+        if (peakCleared && !ProcessMemory::SANITIZED) {
+            EXPECT_LT(growth, MOST_GROWTH_MB) << "the document was built before it was refused";
+        }
+        click(find<Button1>(alert));
+        advance(1s);
+    }
+    EXPECT_EQ(tiles().size(), TILES);
+    EXPECT_EQ(descriptions(), steps);
+}
+
+class CoinsBeyondTheLimit : public DocumentRoadTest<CorvanoTest> {};
+
+TEST_F(CoinsBeyondTheLimit, ALessonOfMoreCoinsThanADocumentHoldsIsRefusedInTheirWords)
+{
+    dragOut(25, {700, 400});
+    const std::string text =
+        documentWith(tool()->appHistory()->buildDocument(), {{"elementsArray"}, 40'001}).toXMLString();
+    const File file = File::documentsDirectory().resolvePath("coins.corvano");
+    ASSERT_TRUE(File::documentsDirectory().createDirectory() && file.writeText(text));
+    const std::array<std::string, 2> causes{
+        "\nThis lesson has 40\u202F001 coins and notes; a document holds at most 40\u202F000.",
+        "\nCette leçon a 40\u202F001 pièces et billets\u202F; un document en contient au plus 40\u202F000."};
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        tool()->appSettings()->setLocalizationIndex(language);
+        advance(500ms);
+        ASSERT_TRUE(dropFiles({600, 400}, {file.nativePath()}));
+        goOnPastTheQuestion(3s);
+        const Ref<AlertDialog> alert = letTheLoadEnd(30s);
+        ASSERT_TRUE(alert) << "the document was taken";
+        EXPECT_THAT(find<TextField1>(alert)->text(), testing::EndsWith(causes.at(static_cast<std::size_t>(language))));
+        click(find<Button1>(alert));
+        advance(1s);
+    }
+    EXPECT_EQ(workspace()->currencies().size(), 1u);
 }
 
 TEST_F(RecordLimits, AFreehandDrawingOfQuickStrokesForMinutesIsSavedAndOpensAgain)

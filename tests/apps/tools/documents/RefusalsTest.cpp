@@ -40,6 +40,7 @@ enum class Damage {
     ListOverItsLimit,
     OverTheFileLimit,
     TooCostly,
+    TooCostlyForItsTiles,
     TooDeep,
     Missing,
     FullDisk,
@@ -60,15 +61,23 @@ constexpr std::array<const char*, 2> NOT_XML{"Not an XML File.", "Pas un fichier
 constexpr std::array<const char*, 2> IO_ERROR{"IO Error. (File not found?)", "Erreur d'accès. (Fichier introuvable?)"};
 
 constexpr std::array<const char*, 2> TOO_MANY{
-    "The list “elementsArray” holds 40\u202F001 items; at most 40\u202F000 are allowed.",
-    "La liste « elementsArray » contient 40\u202F001 éléments; au plus 40\u202F000 sont permis."};
+    "This lesson has 40\u202F001 tiles; a document holds at most 40\u202F000.",
+    "Cette leçon a 40\u202F001 tuiles\u202F; un document en contient au plus 40\u202F000."};
 constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u202F913 bytes, more than "
                                                "the 536\u202F870\u202F912 (512 MiB) that can be read.",
                                                "Le document a 536\u202F870\u202F913 octets, plus que les "
                                                "536\u202F870\u202F912 (512 Mio) qui peuvent être lus."};
 constexpr std::array<const char*, 2> TOO_COSTLY{
-    "Reading this document would take more than the 640 MiB of memory allowed.",
-    "La lecture de ce document prendrait plus que les 640 Mio de mémoire permis."};
+    "This lesson has too many steps: opening it would take more than the 640\u202FMiB of memory allowed. Carry on in a "
+    "new lesson.",
+    "Cette leçon a trop d'étapes\u202F: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Poursuivez "
+    "dans "
+    "une nouvelle leçon."};
+constexpr std::array<const char*, 2> TOO_COSTLY_FOR_ITS_TILES{
+    "This lesson has too many tiles: opening it would take more than the 640\u202FMiB of memory allowed. Remove some "
+    "tiles, or carry on in a new lesson.",
+    "Cette leçon a trop de tuiles\u202F: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Retirez des "
+    "tuiles ou poursuivez dans une nouvelle leçon."};
 constexpr std::array<const char*, 2> TOO_DEEP{"This document is nested more than 200 levels deep, the most allowed.",
                                               "Ce document est imbriqué sur plus de 200 niveaux, le maximum permis."};
 constexpr std::array<const char*, 2> NOT_FOUND{"No file named “gone.pavito” was found.",
@@ -88,6 +97,7 @@ const Refusal REFUSALS[] = {
     {Damage::OverTheFileLimit, Road::Web, IO_ERROR, TOO_LARGE},
     {Damage::TooCostly, Road::FileDialog, NOT_XML, TOO_COSTLY},
     {Damage::TooCostly, Road::Address, NOT_XML, TOO_COSTLY},
+    {Damage::TooCostlyForItsTiles, Road::FileDialog, NOT_XML, TOO_COSTLY_FOR_ITS_TILES},
     {Damage::TooDeep, Road::FileDialog, NOT_XML, TOO_DEEP},
     {Damage::TooDeep, Road::Address, NOT_XML, TOO_DEEP},
     {Damage::Missing, Road::FileDialog, IO_ERROR, NOT_FOUND},
@@ -152,6 +162,19 @@ protected:
         return text + "</stateArray></Pavito>";
     }
 
+    /// Tiles enough of many keys, which their table may hold, that reading them would cost more memory than is allowed.
+    static std::string tooCostlyForItsTiles()
+    {
+        std::string tile = "<_0elementsArray>";
+        for (int key = 0; key < 60; ++key)
+            tile += "<k/>";
+        tile += "</_0elementsArray>";
+        std::string text = "<Pavito><stateArray><_0stateArray/></stateArray><elementsArray>";
+        for (int tiles = 0; tiles < 40'000; ++tiles)
+            text += tile;
+        return text + "</elementsArray></Pavito>";
+    }
+
     static std::string tooDeep()
     {
         constexpr int LEVELS = 201;
@@ -179,6 +202,9 @@ protected:
             break;
         case Damage::TooCostly:
             EXPECT_TRUE(file.writeText(tooCostly()));
+            break;
+        case Damage::TooCostlyForItsTiles:
+            EXPECT_TRUE(file.writeText(tooCostlyForItsTiles()));
             break;
         case Damage::TooDeep:
             EXPECT_TRUE(file.writeText(tooDeep()));

@@ -56,29 +56,86 @@ const TextPair& messageFor(FileError error, const texts::File& texts)
     }
 }
 
-/// The cause's sentence, with its blanks in braces; none when nothing is known of the cause.
-const TextPair* causeTextFor(const FailureCause& cause, const texts::File& texts)
+/// A cause's sentence, with its blanks in braces, and what its `{things}` stand for.
+struct CauseWords {
+    const TextPair* sentence = nullptr;
+    const TextPair* things = nullptr;
+};
+
+/// What a list of a document holds, in a teacher's words: the lesson's or a step's elements, its steps, drawings,
+/// pictures and picture steps, or a drawing's segments.
+struct ListWords {
+    std::string_view list;
+    TextPair texts::File::*sentence;
+    TextPair texts::Counted::*things;
+};
+
+constexpr ListWords LIST_WORDS[] = {
+    {"elementsArray", &texts::File::causeTooManyInLesson, &texts::Counted::elements},
+    {"objectCollectionsArray", &texts::File::causeTooManyInLesson, &texts::Counted::elements},
+    {"objectsAlteredArray", &texts::File::causeTooManyInStep, &texts::Counted::elements},
+    {"propertiesAlteredArray", &texts::File::causeTooManyInStep, &texts::Counted::elements},
+    {"stateArray", &texts::File::causeTooManyInLesson, &texts::Counted::steps},
+    {"undoArray", &texts::File::causeTooManyInLesson, &texts::Counted::steps},
+    {"annotationArray", &texts::File::causeTooManyInLesson, &texts::Counted::drawings},
+    {"pa", &texts::File::causeTooManyInDrawing, &texts::Counted::segments},
+    {"pathPointsArray", &texts::File::causeTooManyInDrawing, &texts::Counted::segments},
+    {"imageCatalog", &texts::File::causeTooManyInLesson, &texts::Counted::pictures},
+    {"imageFileCatalog", &texts::File::causeTooManyInLesson, &texts::Counted::pictures},
+    {"imageStepArray", &texts::File::causeTooManyInLesson, &texts::Counted::pictureSteps},
+    {"objectsChanged", &texts::File::causeTooManyInStep, &texts::Counted::pictures},
+};
+
+/// The part of a document that would take the most memory to read, and what the teacher is told of it.
+struct PartWords {
+    std::string_view part;
+    TextPair texts::File::*sentence;
+};
+
+constexpr PartWords PART_WORDS[] = {
+    {XMLUtil::ELEMENTS, &texts::File::causeTooCostlyElements},
+    {XMLUtil::STEPS, &texts::File::causeTooCostlySteps},
+    {XMLUtil::DRAWINGS, &texts::File::causeTooCostlyDrawings},
+    {XMLUtil::PICTURES, &texts::File::causeTooCostlyPictures},
+};
+
+CauseWords tooManyWords(const std::string& list, const texts::File& texts)
+{
+    const auto words = std::ranges::find(LIST_WORDS, list, &ListWords::list);
+    if (words == std::end(LIST_WORDS))
+        return {&texts.causeTooManyEntries};
+    return {&(texts.*words->sentence), &(texts.counted.*words->things)};
+}
+
+const TextPair& tooCostlySentence(const std::string& part, const texts::File& texts)
+{
+    const auto words = std::ranges::find(PART_WORDS, part, &PartWords::part);
+    return words == std::end(PART_WORDS) ? texts.causeTooCostlyDocument : texts.*words->sentence;
+}
+
+/// None when nothing is known of the cause.
+CauseWords causeWordsFor(const FailureCause& cause, const texts::File& texts)
 {
     using enum FailureCause::Kind;
     switch (cause.kind) {
     case NotFound:
-        return cause.name.empty() ? &texts.causeNotFoundUnnamed : &texts.causeNotFound;
+        return {cause.name.empty() ? &texts.causeNotFoundUnnamed : &texts.causeNotFound};
     case TooLarge:
-        return cause.count > 0 ? &texts.causeTooLarge : &texts.causeTooLargeUncounted;
+        return {cause.count > 0 ? &texts.causeTooLarge : &texts.causeTooLargeUncounted};
     case TooCostly:
-        return &texts.causeTooCostly;
+        return {&tooCostlySentence(cause.name, texts)};
     case TooDeep:
-        return &texts.causeTooDeep;
+        return {&texts.causeTooDeep};
     case TooMany:
-        return &texts.causeTooMany;
+        return tooManyWords(cause.name, texts);
     case NoRoom:
-        return &texts.causeNoRoom;
+        return {&texts.causeNoRoom};
     case NotWritable:
-        return &texts.causeNotWritable;
+        return {&texts.causeNotWritable};
     case Unknown:
         break;
     }
-    return nullptr;
+    return {};
 }
 
 /// The number with its thin spaces made narrow no-break spaces, so that a wrapped line never splits it.
@@ -91,15 +148,22 @@ std::string unbroken(std::string number)
     return number;
 }
 
-/// The text with each blank replaced by its value.
-std::string filledIn(std::string text, const std::vector<std::pair<std::string_view, std::string>>& blanks)
+/// The text with each blank replaced by its value, in one pass, so that a value that looks like a blank, such as a
+/// file's name, stays as it is.
+std::string filledIn(std::string_view text, const std::vector<std::pair<std::string_view, std::string>>& blanks)
 {
-    for (const auto& [blank, value] : blanks) {
-        const auto at = text.find(blank);
-        if (at != std::string::npos)
-            text.replace(at, blank.size(), value);
+    std::string filled;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto blank =
+            std::ranges::find_if(blanks, [&](const auto& named) { return text.substr(at).starts_with(named.first); });
+        if (blank == blanks.end()) {
+            filled += text[at++];
+            continue;
+        }
+        filled += blank->second;
+        at += blank->first.size();
     }
-    return text;
+    return filled;
 }
 
 } // namespace
@@ -296,16 +360,17 @@ std::string App_History::failureText(const FileFailure& failure, const std::stri
 std::string App_History::causeLine(const FailureCause& cause) const
 {
     const Ref<App> app = appTarget_;
-    const TextPair* text = causeTextFor(cause, app->localization()->file);
-    if (!text)
+    const CauseWords words = causeWordsFor(cause, app->localization()->file);
+    if (!words.sentence)
         return "";
     NumberFormatter1 numbers(app->localizationIndex() == 0 ? LanguageQuickSet::C : LanguageQuickSet::F);
     numbers.setFractionalDigits(0);
     const auto number = [&](std::size_t value) { return unbroken(numbers.formatNumber(static_cast<double>(value))); };
-    return filledIn(app->localized(*text), {{"{name}", quoted(cause.name)},
-                                            {"{count}", number(cause.count)},
-                                            {"{most}", number(cause.most)},
-                                            {"{mebibytes}", number(cause.most >> MEBIBYTE_SHIFT)}});
+    return filledIn(app->localized(*words.sentence), {{"{name}", quoted(cause.name)},
+                                                      {"{things}", words.things ? app->localized(*words.things) : ""},
+                                                      {"{count}", number(cause.count)},
+                                                      {"{most}", number(cause.most)},
+                                                      {"{mebibytes}", number(cause.most >> MEBIBYTE_SHIFT)}});
 }
 
 void App_History::showAlert(const std::string& markup)

@@ -60,6 +60,12 @@ void App_History::saveFile()
 
 void App_History::performSaveFile()
 {
+    // Refused before any of the document is built: the document of such a board took gigabytes to build.
+    if (const std::optional<FailureCause> refusal = countedRefusal()) {
+        errorHandler({FileError::IoError, *refusal});
+        closeDialogsOnSaveLoad();
+        return;
+    }
     const Ref<App_Settings> settings = appTarget_->appSettings();
     xmlUtil_->saveXMLText(documentTextThatOpensAgain(), getSaveString(),
                           {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},

@@ -14,6 +14,12 @@ Corvano_Localization::Corvano_Localization()
                        "Tous les billets et les pièces de monnaie seront supprimés.\n\n Voulez-vous continuer?"};
     buttonBar.resetWarning = {"The Corvano will be reset to its starting state.",
                               "L'outil Corvano sera remis à son état de départ."};
+    file.counted.elements = {"coins and notes", "pièces et billets"};
+    file.causeTooCostlyElements = {
+        "This lesson has too many coins and notes: opening it would take more than the {mebibytes}\u202FMiB of memory "
+        "allowed. Remove some coins and notes, or carry on in a new lesson.",
+        "Cette leçon a trop de pièces et de billets\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "mémoire permis. Retirez des pièces et des billets ou poursuivez dans une nouvelle leçon."};
 
     currencySizing.tooltips.decrease = {"Decrease Currency Size\n(-)", "Diminuer la taille\n(-)"};
     currencySizing.tooltips.increase = {"Increase Currency Size\n(+)", "Augmenter la taille\n(+)"};

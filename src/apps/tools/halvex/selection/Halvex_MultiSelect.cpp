@@ -111,6 +111,10 @@ void Halvex_MultiSelect::multiSelectDragEndHandler(DragEvent& event)
 
 void Halvex_MultiSelect::restrictDraggingForObject(const Ref<DraggableInteractiveObject>& controller)
 {
+    // Every drag sets its bounds again as it starts. A load registers each element in turn, and the box of the
+    // selection so far, for each, made opening a lesson saved with its elements selected cost their square.
+    if (appTarget()->loadInProgress())
+        return;
     toolTarget()->workspace()->setDragGlobalExtrema(controller, false);
 }
 

@@ -48,6 +48,12 @@ Pavito_Localization::Pavito_Localization()
     file.openFile = {"Open:", "Ouvrir :"};
     file.importFile = {"Import:", "Importer :"};
     file.saveFile = {"Save:", "Enregistrer :"};
+    file.counted.elements = {"tiles", "tuiles"};
+    file.causeTooCostlyElements = {
+        "This lesson has too many tiles: opening it would take more than the {mebibytes}\u202FMiB "
+        "of memory allowed. Remove some tiles, or carry on in a new lesson.",
+        "Cette leçon a trop de tuiles\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio "
+        "de mémoire permis. Retirez des tuiles ou poursuivez dans une nouvelle leçon."};
     selectionPanel.tooltips.show = {"Show Tiles", "Montrer les tuiles"};
     selectionPanel.tooltips.hide = {"Hide Tiles", "Cacher les tuiles"};
     total.tooltips.objectCount = {"Tile Count", "Nombre de tuiles"};
