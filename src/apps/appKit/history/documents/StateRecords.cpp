@@ -134,7 +134,7 @@ Value StateWriter::changedElementsOf(const ElementSnapshot& snapshot)
     }
     Record changes;
     SharedSequence<Value> records = lastRecords_;
-    SharedSequence<ElementState>::forEachDifference(last, snapshot, [&](std::size_t i) {
+    ElementSnapshot::forEachDifference(last, snapshot, [&](std::size_t i) {
         if (unchanged(last[i], snapshot[i]))
             return;
         Value record = recordOf(snapshot[i]);
@@ -209,8 +209,7 @@ void StateReader::takeWholeList(const Value& elements)
     records_ = SharedSequence<Value>(items, before, [](const Value& a, const Value& b) { return a == b; });
     std::vector<std::size_t> everywhere(items.size());
     std::iota(everywhere.begin(), everywhere.end(), std::size_t{0});
-    resizeStates(items.size());
-    changeStatesAt(everywhere, before);
+    changeStates(std::move(everywhere), before, items.size());
 }
 
 /// Changes, removes and appends items as a list difference does: an item removed before the last one kept leaves
@@ -256,34 +255,35 @@ void StateReader::applyByPosition(const Record& difference)
         }
     }
     elementsListed_ = true;
-    resizeStates(size);
-    changeStatesAt(touched, before);
+    changeStates(std::move(touched), before, size);
 }
 
-/// Resolves the items that are no longer the ones they were.
-void StateReader::changeStatesAt(std::span<const std::size_t> positions, const SharedSequence<Value>& before)
+/// Gives the states `size` places and resolves the items at `positions` that are no longer the ones they were; a
+/// state whose record holds what it held stays shared, wherever its element moved to.
+void StateReader::changeStates(std::vector<std::size_t> positions, const SharedSequence<Value>& before,
+                               std::size_t size)
 {
-    for (const std::size_t position : positions) {
-        const Value& item = records_[position];
-        const bool same = position < before.size() ? item == before[position] : item.isUnset();
-        if (!same)
-            setState(position, stateOf(item));
-    }
-}
-
-void StateReader::resizeStates(std::size_t count)
-{
-    for (std::size_t position = count; position < states_.size(); ++position)
+    std::ranges::sort(positions);
+    const auto [end, last] = std::ranges::unique(positions);
+    positions.erase(end, last);
+    for (std::size_t position = size; position < states_.size(); ++position)
         unnamed_ -= states_[position].childPointer ? 0 : 1;
-    unnamed_ += count > states_.size() ? count - states_.size() : 0;
-    states_.resize(count);
-}
-
-void StateReader::setState(std::size_t position, ElementState state)
-{
-    unnamed_ -= states_[position].childPointer ? 0 : 1;
-    unnamed_ += state.childPointer ? 0 : 1;
-    states_.set(position, std::move(state));
+    std::vector<std::size_t> places;
+    std::vector<ElementState> states;
+    for (const std::size_t position : positions) {
+        if (position >= size)
+            continue;
+        const Value& item = records_[position];
+        const bool known = position < states_.size();
+        if (known && (position < before.size() ? item == before[position] : item.isUnset()))
+            continue;
+        ElementState state = stateOf(item);
+        unnamed_ -= known && !states_[position].childPointer ? 1 : 0;
+        unnamed_ += state.childPointer ? 0 : 1;
+        places.push_back(position);
+        states.push_back(std::move(state));
+    }
+    states_.change(places, states, size, sameContentState);
 }
 
 ElementState StateReader::stateOf(const Value& record) const
