@@ -393,8 +393,69 @@ void Halvex_Workspace::restack(const SnapshotList& ordered)
     if (children.size() >= recorded.size() &&
         std::equal(recorded.begin(), recorded.end(), children.end() - static_cast<std::ptrdiff_t>(recorded.size())))
         return;
+    if (restackedByFewMoves(recorded))
+        return;
     for (const Ref<DisplayObject>& element : recorded)
         element->parent()->addChild(element);
+}
+
+/// Leaves the layer in the order that raising each recorded element in turn would leave it (the others as they lie,
+/// then the recorded ones), by moving only the few elements out of that order, as undoing or redoing a raise needs:
+/// only those are repainted. More moves than `MOST_MOVES` are left to the raises.
+bool Halvex_Workspace::restackedByFewMoves(const std::vector<Ref<DisplayObject>>& recorded)
+{
+    const Ref<DisplayObjectContainer> layer = objectLayer();
+    std::unordered_set<const DisplayObject*> isRecorded;
+    for (const Ref<DisplayObject>& element : recorded) {
+        if (element->parent() != layer || !isRecorded.insert(element.get()).second)
+            return false;
+    }
+    const std::vector<Ref<DisplayObject>>& children = layer->children();
+    std::vector<DisplayObject*> target;
+    target.reserve(children.size());
+    for (const Ref<DisplayObject>& child : children)
+        if (!isRecorded.contains(child.get()))
+            target.push_back(child.get());
+    for (const Ref<DisplayObject>& element : recorded)
+        target.push_back(element.get());
+    std::vector<DisplayObject*> now;
+    now.reserve(children.size());
+    for (const Ref<DisplayObject>& child : children)
+        now.push_back(child.get());
+    for (const bool upward : {false, true}) {
+        const std::optional<std::vector<Move>> moves = movesBetween(now, target, upward);
+        if (!moves)
+            continue;
+        for (const auto& [element, index] : *moves)
+            layer->setChildIndex(Ref<DisplayObject>(element), static_cast<int>(index));
+        return true;
+    }
+    return false;
+}
+
+/// The moves that bring `from` to `to`, one place at a time from the bottom (each bringing down what belongs there)
+/// or from the top (each bringing up what belongs there); none if that takes more than `MOST_MOVES`.
+std::optional<std::vector<Halvex_Workspace::Move>>
+Halvex_Workspace::movesBetween(std::vector<DisplayObject*> from, const std::vector<DisplayObject*>& to, bool upward)
+{
+    std::vector<Move> moves;
+    const std::size_t count = from.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t place = upward ? count - 1 - step : step;
+        if (from[place] == to[place])
+            continue;
+        if (moves.size() == MOST_MOVES)
+            return std::nullopt;
+        const auto begin = from.begin();
+        const auto found = std::find(begin, from.end(), to[place]);
+        const auto at = begin + static_cast<std::ptrdiff_t>(place);
+        if (found < at)
+            std::rotate(found, found + 1, at + 1);
+        else
+            std::rotate(at, found, found + 1);
+        moves.push_back({to[place], place});
+    }
+    return moves;
 }
 
 void Halvex_Workspace::establishHighlight(const Ref<App_Element>& element)
