@@ -189,6 +189,13 @@ public:
     template <class Visit>
     static void forEachDifference(const SharedSequence& first, const SharedSequence& second, Visit visit)
     {
+        forEachDifferentItem(first, second, [&](std::size_t index, const T&, const T&) { visit(index); });
+    }
+
+    /// The same, calling `visit(index, firstItem, secondItem)`.
+    template <class Visit>
+    static void forEachDifferentItem(const SharedSequence& first, const SharedSequence& second, Visit visit)
+    {
         const std::size_t common = std::min(first.size_, second.size_);
         if (common > 0)
             first.visitDifferences(first.root_, first.height_, 0, second, common, visit);
@@ -452,9 +459,13 @@ private:
         if (start >= common || other.holdsAt(node, height, start))
             return;
         if (height == 0) {
-            const std::size_t end = std::min(common, start + node->held);
-            for (std::size_t index = start; index < end; ++index)
-                visit(index);
+            const auto& leaf = static_cast<const Leaf&>(*node);
+            const std::size_t end = std::min(common, start + leaf.held);
+            for (std::size_t index = start; index < end;) {
+                const auto [otherLeaf, otherStart] = other.leafAt(index);
+                for (const std::size_t stop = std::min(end, otherStart + otherLeaf->held); index < stop; ++index)
+                    visit(index, leaf.items[index - start], otherLeaf->items[index - otherStart]);
+            }
             return;
         }
         const auto& branch = static_cast<const Branch&>(*node);

@@ -209,8 +209,7 @@ ElementSnapshot App_History::sharedWithShown(const ElementSnapshot& snapshot)
     const ElementSnapshot shown =
         entry && entry->objectCollectionsArray ? *entry->objectCollectionsArray : ElementSnapshot();
     bool altered = false;
-    const auto shared = [&](std::size_t index) {
-        const ElementState given = snapshot[index];
+    const auto shared = [&](const ElementState& given) {
         ElementState state = given;
         sharedRecords_.share(state);
         altered = altered || !state.properties.sameAs(given.properties);
@@ -218,16 +217,17 @@ ElementSnapshot App_History::sharedWithShown(const ElementSnapshot& snapshot)
     };
     std::vector<std::size_t> places;
     std::vector<ElementState> states;
-    ElementSnapshot::forEachDifference(shown, snapshot, [&](std::size_t index) {
-        ElementState state = shared(index);
-        if (sameState(state, shown[index]))
-            return;
-        places.push_back(index);
-        states.push_back(std::move(state));
-    });
+    ElementSnapshot::forEachDifferentState(
+        shown, snapshot, [&](std::size_t index, const ElementState& before, const ElementState& given) {
+            ElementState state = shared(given);
+            if (sameState(state, before))
+                return;
+            places.push_back(index);
+            states.push_back(std::move(state));
+        });
     for (std::size_t index = std::min(shown.size(), snapshot.size()); index < snapshot.size(); ++index) {
         places.push_back(index);
-        states.push_back(shared(index));
+        states.push_back(shared(snapshot[index]));
     }
     ElementSnapshot result = shown;
     result.change(places, states, snapshot.size(), sameState);

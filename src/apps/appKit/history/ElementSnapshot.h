@@ -87,6 +87,16 @@ public:
         SharedSequence<ElementState>::forEachDifference(first.stored_, second.stored_, visit);
     }
 
+    /// The same, calling `visit(place, firstState, secondState)`.
+    template <class Visit>
+    static void forEachDifferentState(const ElementSnapshot& first, const ElementSnapshot& second, Visit visit)
+    {
+        SharedSequence<ElementState>::forEachDifferentItem(
+            first.stored_, second.stored_, [&](std::size_t place, const ElementState& a, const ElementState& b) {
+                visit(place, placed(a, place), placed(b, place));
+            });
+    }
+
 private:
     /// The state as stored at `place`, its child index counted from the place.
     static ElementState stored(ElementState state, std::size_t place);

@@ -134,10 +134,11 @@ Value StateWriter::changedElementsOf(const ElementSnapshot& snapshot)
     }
     Record changes;
     SharedSequence<Value> records = lastRecords_;
-    ElementSnapshot::forEachDifference(last, snapshot, [&](std::size_t i) {
-        if (unchanged(last[i], snapshot[i]))
+    ElementSnapshot::forEachDifferentState(last, snapshot, [&](std::size_t i, const ElementState& before,
+                                                               const ElementState& after) {
+        if (unchanged(before, after))
             return;
-        Value record = recordOf(snapshot[i]);
+        Value record = recordOf(after);
         if (auto change = diffEncoding::itemChange(lastRecords_[i], record))
             changes.set(diffEncoding::positionKey(i), std::move(*change));
         records.set(i, std::move(record));
