@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -91,7 +92,8 @@ public:
 
     SharedSequence() = default;
 
-    /// The items, sharing every run of `WIDTH` items of `earlier` whose items are the `same` as those at the same places.
+    /// The items, sharing every run of `WIDTH` items of `earlier` whose items are the `same` as those at the same
+    /// places.
     template <class Same>
     SharedSequence(std::span<const T> items, const SharedSequence& earlier, Same same)
     {
@@ -201,7 +203,38 @@ public:
             first.visitDifferences(first.root_, first.height_, 0, second, common, visit);
     }
 
+    /// How many nodes `version` holds that `beside` does not: what keeping both costs beyond keeping `beside`.
+    static std::size_t nodesOfItsOwn(const SharedSequence& version, const SharedSequence& beside)
+    {
+        std::unordered_set<const Node*> held;
+        beside.collectNodes(beside.root_, beside.height_, held);
+        return version.countNodesBeside(version.root_, version.height_, held);
+    }
+
 private:
+    void collectNodes(const NodeRef& node, unsigned height, std::unordered_set<const Node*>& held) const
+    {
+        if (!node || !held.insert(node.get()).second || height == 0)
+            return;
+        const auto& branch = static_cast<const Branch&>(*node);
+        for (std::size_t child = 0; child < branch.held; ++child)
+            collectNodes(branch.children[child], height - 1, held);
+    }
+
+    std::size_t countNodesBeside(const NodeRef& node, unsigned height,
+                                 const std::unordered_set<const Node*>& held) const
+    {
+        if (!node || held.contains(node.get()))
+            return 0;
+        std::size_t count = 1;
+        if (height > 0) {
+            const auto& branch = static_cast<const Branch&>(*node);
+            for (std::size_t child = 0; child < branch.held; ++child)
+                count += countNodesBeside(branch.children[child], height - 1, held);
+        }
+        return count;
+    }
+
     static void check(bool within, const char* operation, std::size_t index)
     {
         if (!within)

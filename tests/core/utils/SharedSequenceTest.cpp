@@ -116,6 +116,8 @@ TEST(SharedSequence, VersionsShareWhatTheirChangesLeftAlone)
     const std::vector<std::size_t> one = differences(whole, moved);
     EXPECT_LE(one.size(), 32u);
     EXPECT_TRUE(std::ranges::find(one, 2500) != one.end());
+    // A leaf and the path to it.
+    EXPECT_LE(Sequence::nodesOfItsOwn(moved, whole), 3u);
 
     // A raise shifts every item above it, but the versions still share the nodes below it.
     Sequence raised = whole;
@@ -127,6 +129,7 @@ TEST(SharedSequence, VersionsShareWhatTheirChangesLeftAlone)
     const std::vector<std::size_t> shifted = differences(whole, raised);
     ASSERT_FALSE(shifted.empty());
     EXPECT_GE(shifted.front(), 4000u - 32u);
+    EXPECT_LE(Sequence::nodesOfItsOwn(raised, whole), 6u);
 }
 
 TEST(SharedSequence, RefusesPlacesOutsideIt)

@@ -97,13 +97,18 @@ public:
             });
     }
 
+    /// How many nodes of states `version` holds that `beside` does not; each holds up to 32 states.
+    static std::size_t nodesOfItsOwn(const ElementSnapshot& version, const ElementSnapshot& beside)
+    {
+        return SharedSequence<ElementState>::nodesOfItsOwn(version.stored_, beside.stored_);
+    }
+
 private:
     /// The state as stored at `place`, its child index counted from the place.
     static ElementState stored(ElementState state, std::size_t place);
     static ElementState placed(ElementState state, std::size_t place);
 
-    void changeRun(std::size_t first, std::span<const ElementState> states, std::size_t earlierCount,
-                   const Same& same);
+    void changeRun(std::size_t first, std::span<const ElementState> states, std::size_t earlierCount, const Same& same);
     void keepOrSet(std::size_t place, const ElementState& state, const Same& same);
 
     SharedSequence<ElementState> stored_;

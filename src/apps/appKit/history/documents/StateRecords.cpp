@@ -134,15 +134,15 @@ Value StateWriter::changedElementsOf(const ElementSnapshot& snapshot)
     }
     Record changes;
     SharedSequence<Value> records = lastRecords_;
-    ElementSnapshot::forEachDifferentState(last, snapshot, [&](std::size_t i, const ElementState& before,
-                                                               const ElementState& after) {
-        if (unchanged(before, after))
-            return;
-        Value record = recordOf(after);
-        if (auto change = diffEncoding::itemChange(lastRecords_[i], record))
-            changes.set(diffEncoding::positionKey(i), std::move(*change));
-        records.set(i, std::move(record));
-    });
+    ElementSnapshot::forEachDifferentState(last, snapshot,
+                                           [&](std::size_t i, const ElementState& before, const ElementState& after) {
+                                               if (unchanged(before, after))
+                                                   return;
+                                               Value record = recordOf(after);
+                                               if (auto change = diffEncoding::itemChange(lastRecords_[i], record))
+                                                   changes.set(diffEncoding::positionKey(i), std::move(*change));
+                                               records.set(i, std::move(record));
+                                           });
     const std::size_t common = std::min(last.size(), snapshot.size());
     for (std::size_t i = common; i < last.size(); ++i)
         changes.set(diffEncoding::positionKey(i), diffEncoding::removedItem());

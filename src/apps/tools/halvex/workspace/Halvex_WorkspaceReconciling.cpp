@@ -125,7 +125,8 @@ void Halvex_Workspace::revertWorkspace(HistoryEntry& historyEntry)
     stacked.reserve(records.size());
     for (const ElementState& record : records)
         stacked.push_back(&record);
-    const SnapshotList snapshot = inOrderOf(std::move(stacked), [](const ElementState* record) { return idOf(*record); });
+    const SnapshotList snapshot =
+        inOrderOf(std::move(stacked), [](const ElementState* record) { return idOf(*record); });
 
     const AlteredList& altered = *action->objectsAlteredArray;
     const std::vector<std::string> properties = action->propertiesAltered();
