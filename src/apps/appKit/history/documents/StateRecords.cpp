@@ -119,8 +119,7 @@ Value StateWriter::elementsOf(const ElementSnapshot& snapshot)
     if (atFirst_)
         return List(std::move(records));
     Record appended;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        appended.set(diffEncoding::positionKey(i), records[i]);
+    diffEncoding::recordEnds(appended, 0, records.size(), [&](std::size_t i) { return records[i]; });
     return appended.empty() ? Value::null() : Value(appended);
 }
 
@@ -143,15 +142,12 @@ Value StateWriter::changedElementsOf(const ElementSnapshot& snapshot)
                                                    changes.set(diffEncoding::positionKey(i), std::move(*change));
                                                records.set(i, std::move(record));
                                            });
-    const std::size_t common = std::min(last.size(), snapshot.size());
-    for (std::size_t i = common; i < last.size(); ++i)
-        changes.set(diffEncoding::positionKey(i), diffEncoding::removedItem());
-    records.resize(common);
-    for (std::size_t i = common; i < snapshot.size(); ++i) {
+    records.resize(std::min(last.size(), snapshot.size()));
+    diffEncoding::recordEnds(changes, last.size(), snapshot.size(), [&](std::size_t i) {
         Value record = recordOf(snapshot[i]);
-        changes.set(diffEncoding::positionKey(i), record);
-        records.push_back(std::move(record));
-    }
+        records.push_back(record);
+        return record;
+    });
     lastRecords_ = std::move(records);
     return changes.empty() ? Value::null() : Value(changes);
 }
@@ -213,50 +209,16 @@ void StateReader::takeWholeList(const Value& elements)
     changeStates(std::move(everywhere), before, items.size());
 }
 
-/// Changes, removes and appends items as a list difference does: an item removed before the last one kept leaves
-/// an unset item in its place, and appended items count only from the end of the earlier list without a gap.
+/// Changes, removes and appends items as a list difference does, by the rules of the whole lists.
 void StateReader::applyByPosition(const Record& difference)
 {
-    const std::size_t earlierSize = records_.size();
-    std::vector<std::pair<std::size_t, const Value*>> changes;
-    for (const auto& [key, value] : difference) {
-        if (const auto position = diffEncoding::positionOf(key);
-            position && *position < earlierSize + difference.size())
-            changes.emplace_back(*position, &value);
-    }
-    std::ranges::sort(changes, {}, &std::pair<std::size_t, const Value*>::first);
-
     const SharedSequence<Value> before = records_;
-    std::vector<std::size_t> removed;
-    std::vector<std::size_t> touched;
-    auto change = changes.begin();
-    for (; change != changes.end() && change->first < earlierSize; ++change) {
-        const auto [position, stored] = *change;
-        if (diffEncoding::removesItem(*stored)) {
-            removed.push_back(position);
-            continue;
-        }
-        records_.set(position, diffEncoding::rebuildItem(before[position], stored, Unchanged::Shared));
-        touched.push_back(position);
-    }
-    std::size_t kept = earlierSize;
-    for (auto last = removed.rbegin(); last != removed.rend() && *last + 1 == kept; ++last)
-        --kept;
-    std::size_t appended = earlierSize;
-    for (; change != changes.end() && change->first == appended; ++change, ++appended) {
-        records_.push_back(*change->second);
-        touched.push_back(appended);
-    }
-    const std::size_t size = appended > earlierSize ? appended : kept;
-    records_.resize(size);
-    for (const std::size_t position : removed) {
-        if (position < size) {
-            records_.set(position, Value());
-            touched.push_back(position);
-        }
-    }
+    std::vector<std::size_t> touched =
+        diffEncoding::applyByPosition(records_, difference, [](const Value& earlier, const Value* change) {
+            return diffEncoding::rebuildItem(earlier, change, Unchanged::Shared);
+        });
     elementsListed_ = true;
-    changeStates(std::move(touched), before, size);
+    changeStates(std::move(touched), before, records_.size());
 }
 
 /// Gives the states `size` places and resolves the items at `positions` that are no longer the ones they were; a
