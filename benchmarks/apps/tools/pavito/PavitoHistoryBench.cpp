@@ -85,7 +85,14 @@ struct EmptyTileTool : TestStage {
     Weak<Pavito> app;
 };
 
-/// One step that moves one tile. "MB" is what the tiles and all the steps add to the heap of the started tool.
+/// The text of the document that a save of the whole history would write, in megabytes.
+double documentMegabytes(EmptyTileTool& tool)
+{
+    return static_cast<double>(tool.app->appHistory()->buildDocument().toXMLString().size()) / (1024 * 1024);
+}
+
+/// One step that moves one tile. "MB" is what the tiles and all the steps add to the heap of the started tool;
+/// "textMB" is the document that they make.
 void recordATileStep(benchmark::State& state)
 {
     EmptyTileTool tool;
@@ -105,6 +112,7 @@ void recordATileStep(benchmark::State& state)
     state.counters["stepsMB"] = heapAfter - heapWithTiles;
     state.counters["tiles"] = static_cast<double>(tiles.size());
     state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
+    state.counters["textMB"] = documentMegabytes(tool);
 }
 BENCHMARK(recordATileStep)->Unit(benchmark::kMillisecond)->Iterations(STEPS);
 
@@ -125,6 +133,7 @@ void recordARaisedTileStep(benchmark::State& state)
     }
     state.counters["stepsMB"] = heapMegabytes() - heapWithTiles;
     state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
+    state.counters["textMB"] = documentMegabytes(tool);
 }
 BENCHMARK(recordARaisedTileStep)->Unit(benchmark::kMillisecond)->Iterations(STEPS);
 
