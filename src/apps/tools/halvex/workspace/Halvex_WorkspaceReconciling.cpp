@@ -406,17 +406,21 @@ void Halvex_Workspace::restack(const SnapshotList& ordered)
 bool Halvex_Workspace::restackedByFewMoves(const std::vector<Ref<DisplayObject>>& recorded)
 {
     const Ref<DisplayObjectContainer> layer = objectLayer();
-    std::unordered_set<const DisplayObject*> isRecorded;
-    for (const Ref<DisplayObject>& element : recorded) {
-        if (element->parent() != layer || !isRecorded.insert(element.get()).second)
-            return false;
-    }
     const std::vector<Ref<DisplayObject>>& children = layer->children();
+    std::vector<bool> isRecorded(children.size(), false);
+    for (const Ref<DisplayObject>& element : recorded) {
+        if (element->parent() != layer)
+            return false;
+        const auto at = static_cast<std::size_t>(layer->getChildIndex(element));
+        if (isRecorded[at])
+            return false;
+        isRecorded[at] = true;
+    }
     std::vector<DisplayObject*> target;
     target.reserve(children.size());
-    for (const Ref<DisplayObject>& child : children)
-        if (!isRecorded.contains(child.get()))
-            target.push_back(child.get());
+    for (std::size_t index = 0; index < children.size(); ++index)
+        if (!isRecorded[index])
+            target.push_back(children[index].get());
     for (const Ref<DisplayObject>& element : recorded)
         target.push_back(element.get());
     std::vector<DisplayObject*> now;
