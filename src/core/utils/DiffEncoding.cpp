@@ -83,10 +83,7 @@ Value differenceOfLists(const List& earlier, const List& later, bool verbose, in
         if (auto change = changeOf(before[i], after[i], verbose, depth))
             recordChange(changes, positionKey(i), std::move(*change), before[i], after[i], verbose);
     }
-    for (std::size_t i = common; i < before.size(); ++i)
-        changes.set(positionKey(i), statusRecord(ELEMENT_REMOVED));
-    for (std::size_t i = common; i < after.size(); ++i)
-        changes.set(positionKey(i), after[i]);
+    recordEnds(changes, before.size(), after.size(), [&](std::size_t i) { return after[i]; });
     return orNull(changes);
 }
 
@@ -121,16 +118,16 @@ Value differenceOf(const Value& earlier, const Value& later, bool verbose, int d
     return differenceOfRecords(earlier.record(), later, verbose, depth);
 }
 
-/// The entries of a list difference by position; those that no rebuild could reach are left out.
-std::vector<const Value*> changesByPosition(const Record& difference, std::size_t earlierSize)
-{
-    std::vector<const Value*> changes(earlierSize + difference.size());
-    for (const auto& [key, value] : difference) {
-        if (const auto index = positionOf(key); index && *index < changes.size())
-            changes[*index] = &value;
-    }
-    return changes;
-}
+/// The items of a whole list, in the form that `applyByPosition` changes.
+struct WholeListItems {
+    std::vector<Value>& items;
+
+    std::size_t size() const { return items.size(); }
+    const Value& operator[](std::size_t index) const { return items[index]; }
+    void set(std::size_t index, Value item) { items[index] = std::move(item); }
+    void push_back(Value item) { items.push_back(std::move(item)); }
+    void resize(std::size_t count) { items.resize(count); }
+};
 
 /// Rebuilds later states from earlier ones.
 class Rebuilder {
@@ -147,15 +144,14 @@ public:
             return difference[REPLACEMENT];
 
         const List before = earlier.list();
-        const std::vector<const Value*> changes = changesByPosition(difference.record(), before.size());
         List result;
-        result.items().reserve(before.size());
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (!changes[i] || !hasStatus(*changes[i], ELEMENT_REMOVED))
-                result.set(i, entry(before[i], changes[i], depth + 1));
-        }
-        for (std::size_t i = before.size(); i < changes.size() && changes[i]; ++i)
-            result.set(i, *changes[i]);
+        std::vector<Value>& items = result.items();
+        items.reserve(before.size());
+        for (const Value& item : before)
+            items.push_back(entry(item, nullptr, depth + 1));
+        WholeListItems whole{items};
+        applyByPosition(whole, difference.record(),
+                        [&](const Value& item, const Value* change) { return entry(item, change, depth + 1); });
         return result;
     }
 
@@ -203,7 +199,7 @@ std::string positionKey(std::size_t index)
     return std::string(POSITION_PREFIX) + std::to_string(index);
 }
 
-std::optional<std::size_t> positionOf(std::string_view key)
+std::optional<std::size_t> detail::positionOf(std::string_view key)
 {
     if (!key.starts_with(POSITION_PREFIX))
         return std::nullopt;
@@ -272,9 +268,22 @@ Value removedItem()
     return statusRecord(ELEMENT_REMOVED);
 }
 
-bool removesItem(const Value& change)
+bool detail::removesItem(const Value& change)
 {
     return hasStatus(change, ELEMENT_REMOVED);
+}
+
+std::vector<std::pair<std::size_t, const Value*>> detail::changesInOrder(const Record& difference,
+                                                                         std::size_t earlierSize)
+{
+    std::vector<std::pair<std::size_t, const Value*>> changes;
+    changes.reserve(difference.size());
+    for (const auto& [key, value] : difference) {
+        if (const auto index = positionOf(key); index && *index < earlierSize + difference.size())
+            changes.emplace_back(*index, &value);
+    }
+    std::ranges::sort(changes, {}, &std::pair<std::size_t, const Value*>::first);
+    return changes;
 }
 
 std::optional<Value> itemChange(const Value& earlier, const Value& later)

@@ -38,10 +38,10 @@ protected:
     void populateHistoryEntry(const std::string& description) override
     {
         App_History::populateHistoryEntry(description);
-        ElementSnapshot snapshot;
+        std::vector<ElementState> states;
         for (const Ref<DisplayObject>& object : appTarget()->getAllHalvexObjectsOnStage())
-            snapshot.push_back(ElementState::of(as<App_Element>(object)));
-        historyEntry()->objectCollectionsArray = std::move(snapshot);
+            states.push_back(ElementState::of(as<App_Element>(object)));
+        historyEntry()->objectCollectionsArray = ElementSnapshot(states);
     }
 
     bool revertBasedOnHistoryEntry() override

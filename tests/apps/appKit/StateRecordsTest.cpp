@@ -67,7 +67,8 @@ protected:
         return {pool[id], childIndex, recordOf(id, gridX, colour)};
     }
 
-    /// A story of adds, deletes, raises, moves, recolourings and whole-board moves, as history entries whose
+    /// A story of adds, deletes, raised drags of one tile or several, moves, recolourings and whole-board moves, as
+    /// history entries whose
     /// snapshots share what they can with the last one, as recording them does.
     std::vector<Ref<HistoryEntry>> story(unsigned seed) const
     {
@@ -96,11 +97,20 @@ protected:
             if (kind < 30 && any) {
                 changed(states[below(states.size())], "gridX", static_cast<double>(below(60)));
             } else if (kind < 45 && any) {
-                const std::size_t from = below(states.size());
-                const ElementState raised = states[from];
-                states.erase(states.begin() + static_cast<std::ptrdiff_t>(from));
-                states.push_back(raised);
-                renumberFrom(from);
+                // A drag: the pressed tile comes to the top and moves; now and then several come up together.
+                const std::size_t count = kind < 40 ? 1 : std::min(states.size(), below(5) + 2);
+                std::size_t lowest = states.size();
+                std::vector<ElementState> raised;
+                for (std::size_t taken = 0; taken < count; ++taken) {
+                    const std::size_t from = below(states.size());
+                    lowest = std::min(lowest, from);
+                    raised.push_back(states[from]);
+                    states.erase(states.begin() + static_cast<std::ptrdiff_t>(from));
+                }
+                states.insert(states.end(), raised.begin(), raised.end());
+                if (kind % 3 != 0)
+                    changed(states.back(), "gridX", static_cast<double>(below(60)));
+                renumberFrom(lowest);
             } else if (kind < 55 && nextID < POOL) {
                 for (std::size_t added = below(40) + 1; added > 0 && nextID < POOL; --added, ++nextID)
                     states.push_back(stateOf(nextID, static_cast<int>(states.size()), 2, 1));

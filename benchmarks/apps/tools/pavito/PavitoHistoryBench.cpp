@@ -85,7 +85,14 @@ struct EmptyTileTool : TestStage {
     Weak<Pavito> app;
 };
 
-/// One step that moves one tile. "MB" is what the tiles and all the steps add to the heap of the started tool.
+/// The text of the document that a save of the whole history would write, in megabytes.
+double documentMegabytes(EmptyTileTool& tool)
+{
+    return static_cast<double>(tool.app->appHistory()->buildDocument().toXMLString().size()) / (1024 * 1024);
+}
+
+/// One step that moves one tile. "MB" is what the tiles and all the steps add to the heap of the started tool;
+/// "textMB" is the document that they make.
 void recordATileStep(benchmark::State& state)
 {
     EmptyTileTool tool;
@@ -105,8 +112,58 @@ void recordATileStep(benchmark::State& state)
     state.counters["stepsMB"] = heapAfter - heapWithTiles;
     state.counters["tiles"] = static_cast<double>(tiles.size());
     state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
+    state.counters["textMB"] = documentMegabytes(tool);
 }
 BENCHMARK(recordATileStep)->Unit(benchmark::kMillisecond)->Iterations(STEPS);
+
+/// The same steps as a press makes them: the tile comes to the top of the stack before it moves.
+void recordARaisedTileStep(benchmark::State& state)
+{
+    EmptyTileTool tool;
+    tool.fill(TILES);
+    const double heapWithTiles = heapMegabytes();
+    const std::vector<Ref<App_Element>> tiles = tool.tiles();
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const Ref<App_Element>& moved = tiles[step * 7 % tiles.size()];
+        moved->parent()->addChild(moved);
+        moved->setX(moved->x() + 1);
+        tool.app->addToHistory("move", List{moved}, List{"x", "y", "multiSelected"});
+        ++step;
+    }
+    state.counters["stepsMB"] = heapMegabytes() - heapWithTiles;
+    state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
+    state.counters["textMB"] = documentMegabytes(tool);
+}
+BENCHMARK(recordARaisedTileStep)->Unit(benchmark::kMillisecond)->Iterations(STEPS);
+
+/// Undoing and redoing a raised move of one tile among 1,000, 10,000 and 25,000, on the clock, until the busy
+/// indicator has gone.
+void undoARaisedTileStep(benchmark::State& state)
+{
+    EmptyTileTool tool;
+    tool.fill(static_cast<int>(state.range(0)));
+    const std::vector<Ref<App_Element>> tiles = tool.tiles();
+    for (std::size_t step = 0; step < 20; ++step) {
+        const Ref<App_Element>& moved = tiles[step * 7919 % tiles.size()];
+        moved->parent()->addChild(moved);
+        moved->setX(moved->x() + 25);
+        tool.app->addToHistory("move", List{moved}, List{"x", "y", "multiSelected"});
+    }
+    bool undo = true;
+    for (auto _ : state) {
+        if (undo)
+            tool.app->appHistory()->undo();
+        else
+            tool.app->appHistory()->redo();
+        undo = !undo;
+        tool.advanceUntil([&] { return !tool.app->statusArea()->visible(); }, 5s);
+        state.PauseTiming();
+        tool.advance(700ms);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(undoARaisedTileStep)->Arg(1000)->Arg(10'000)->Arg(25'000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int tileCount(const benchmark::State& state)
 {

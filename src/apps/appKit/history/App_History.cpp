@@ -208,22 +208,29 @@ ElementSnapshot App_History::sharedWithShown(const ElementSnapshot& snapshot)
     const Ref<HistoryEntry> entry = currentEntry();
     const ElementSnapshot shown =
         entry && entry->objectCollectionsArray ? *entry->objectCollectionsArray : ElementSnapshot();
-    ElementSnapshot result = shown;
     bool altered = false;
-    const auto shared = [&](std::size_t index) {
-        ElementState state = snapshot[index];
+    const auto shared = [&](const ElementState& given) {
+        ElementState state = given;
         sharedRecords_.share(state);
-        altered = altered || !state.properties.sameAs(snapshot[index].properties);
+        altered = altered || !state.properties.sameAs(given.properties);
         return state;
     };
-    ElementSnapshot::forEachDifference(shown, snapshot, [&](std::size_t index) {
-        ElementState state = shared(index);
-        if (!sameState(state, shown[index]))
-            result.set(index, std::move(state));
-    });
-    result.resize(std::min(result.size(), snapshot.size()));
-    for (std::size_t index = result.size(); index < snapshot.size(); ++index)
-        result.push_back(shared(index));
+    std::vector<std::size_t> places;
+    std::vector<ElementState> states;
+    ElementSnapshot::forEachDifferentState(
+        shown, snapshot, [&](std::size_t index, const ElementState& before, const ElementState& given) {
+            ElementState state = shared(given);
+            if (sameState(state, before))
+                return;
+            places.push_back(index);
+            states.push_back(std::move(state));
+        });
+    for (std::size_t index = std::min(shown.size(), snapshot.size()); index < snapshot.size(); ++index) {
+        places.push_back(index);
+        states.push_back(shared(snapshot[index]));
+    }
+    ElementSnapshot result = shown;
+    result.change(places, states, snapshot.size(), sameState);
     return altered ? result : snapshot;
 }
 

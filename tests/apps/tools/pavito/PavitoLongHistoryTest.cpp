@@ -164,6 +164,78 @@ TEST_F(PavitoLongHistory, StepsMadeAfterUndoingHalfTheLessonBranchFromTheBoardSh
     walkBothWays(boards);
 }
 
+/// A press raises its tile to the top of the stack, and so shifts the place of every tile that lay above it. Over a
+/// crowded board, each entry of such a drag holds no more states of its own than a move that raises nothing would:
+/// the tile's state moves to the top and those above its old place stay shared, as they do once the lesson is saved
+/// and reopened; and undo and redo show every board as it was made.
+TEST_F(PavitoLongHistory, RaisedDragsOverACrowdedBoardKeepOnlyWhatTheyMoved)
+{
+    app->toolSettings()->setMultiplier(100);
+    app->tileWorkspace()->addTileFromPosition(1);
+    advance(300ms);
+    // The first block goes aside, where the blocks that follow leave it within reach.
+    key(KeyCode::A, {.ctrl = true});
+    advance(300ms);
+    const Point from = tiles().front()->getBounds(stage()).centre();
+    drag(from, {from.x + 12 * app->tileWorkspace()->ctGrid()->cellWidth(), from.y}, {}, 8);
+    advance(300ms);
+    app->deselectAll(true);
+    for (unsigned block = 1; block < 6; ++block) {
+        app->tileWorkspace()->addTileFromPosition(block + 1);
+        advance(50ms);
+    }
+    app->toolSettings()->setMultiplier(1);
+    advance(300ms);
+    const std::size_t crowd = tiles().size();
+    ASSERT_GE(crowd, 600u);
+    std::vector<std::string> boards(app->appHistory()->historyArray().size());
+    boards.back() = board();
+    const auto snapshotOf = [this](std::size_t entry) {
+        return *app->appHistory()->historyArray()[entry]->objectCollectionsArray;
+    };
+    std::vector<std::size_t> raisedEntries;
+    std::mt19937 random(17);
+    for (int step = 0; step < 8; ++step) {
+        // The lowest tile that the pointer can reach, so that the raise shifts nearly the whole stack.
+        const std::vector<Ref<Pavito_Tile>> placed = tiles();
+        const auto reachable = std::ranges::find_if(placed, [this](const Ref<Pavito_Tile>& tile) {
+            const Ref<InteractiveObject> target = stage()->pointerTargetAt(tile->getBounds(stage()).centre());
+            return target && tile->contains(target);
+        });
+        ASSERT_NE(reachable, placed.end());
+        ASSERT_LT(reachable - placed.begin(), static_cast<std::ptrdiff_t>(crowd / 2));
+        drag((*reachable)->getBounds(stage()).centre(), freeCell(random), {}, 8);
+        noteEntry(boards);
+        ASSERT_EQ(tiles().back(), *reachable) << "the press did not raise the tile";
+        raisedEntries.push_back(boards.size() - 1);
+    }
+    const auto expectShared = [&](const std::string& when) {
+        for (const std::size_t entry : raisedEntries) {
+            EXPECT_LE(ElementSnapshot::nodesOfItsOwn(snapshotOf(entry), snapshotOf(entry - 1)), 6u)
+                << "entry " << entry << " " << when;
+        }
+    };
+    const std::size_t crowded = raisedEntries.front() - 1;
+    const auto walkTheDrags = [&] {
+        for (std::size_t entry = boards.size() - 1; entry > crowded; --entry) {
+            undo();
+            ASSERT_EQ(board(), boards[entry - 1]) << "undone to entry " << entry - 1;
+        }
+        for (std::size_t entry = crowded + 1; entry < boards.size(); ++entry) {
+            redo();
+            ASSERT_EQ(board(), boards[entry]) << "redone to entry " << entry;
+        }
+    };
+    expectShared("as made");
+    walkTheDrags();
+    saveAs("raisedLesson");
+    startAgain();
+    openOrImport("raisedLesson", false);
+    ASSERT_EQ(board(), boards.back());
+    walkTheDrags();
+    expectShared("after a reopen");
+}
+
 /// Tiles from the drawer in blocks of a hundred, and moves of the whole board, until a document of the whole history
 /// would be beyond what reading takes.
 class PavitoLessonPastTheLimit : public PavitoLongHistory {

@@ -119,8 +119,7 @@ Value StateWriter::elementsOf(const ElementSnapshot& snapshot)
     if (atFirst_)
         return List(std::move(records));
     Record appended;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        appended.set(diffEncoding::positionKey(i), records[i]);
+    diffEncoding::recordEnds(appended, 0, records.size(), [&](std::size_t i) { return records[i]; });
     return appended.empty() ? Value::null() : Value(appended);
 }
 
@@ -134,23 +133,21 @@ Value StateWriter::changedElementsOf(const ElementSnapshot& snapshot)
     }
     Record changes;
     SharedSequence<Value> records = lastRecords_;
-    SharedSequence<ElementState>::forEachDifference(last, snapshot, [&](std::size_t i) {
-        if (unchanged(last[i], snapshot[i]))
-            return;
+    ElementSnapshot::forEachDifferentState(last, snapshot,
+                                           [&](std::size_t i, const ElementState& before, const ElementState& after) {
+                                               if (unchanged(before, after))
+                                                   return;
+                                               Value record = recordOf(after);
+                                               if (auto change = diffEncoding::itemChange(lastRecords_[i], record))
+                                                   changes.set(diffEncoding::positionKey(i), std::move(*change));
+                                               records.set(i, std::move(record));
+                                           });
+    records.resize(std::min(last.size(), snapshot.size()));
+    diffEncoding::recordEnds(changes, last.size(), snapshot.size(), [&](std::size_t i) {
         Value record = recordOf(snapshot[i]);
-        if (auto change = diffEncoding::itemChange(lastRecords_[i], record))
-            changes.set(diffEncoding::positionKey(i), std::move(*change));
-        records.set(i, std::move(record));
+        records.push_back(record);
+        return record;
     });
-    const std::size_t common = std::min(last.size(), snapshot.size());
-    for (std::size_t i = common; i < last.size(); ++i)
-        changes.set(diffEncoding::positionKey(i), diffEncoding::removedItem());
-    records.resize(common);
-    for (std::size_t i = common; i < snapshot.size(); ++i) {
-        Value record = recordOf(snapshot[i]);
-        changes.set(diffEncoding::positionKey(i), record);
-        records.push_back(std::move(record));
-    }
     lastRecords_ = std::move(records);
     return changes.empty() ? Value::null() : Value(changes);
 }
@@ -209,81 +206,47 @@ void StateReader::takeWholeList(const Value& elements)
     records_ = SharedSequence<Value>(items, before, [](const Value& a, const Value& b) { return a == b; });
     std::vector<std::size_t> everywhere(items.size());
     std::iota(everywhere.begin(), everywhere.end(), std::size_t{0});
-    resizeStates(items.size());
-    changeStatesAt(everywhere, before);
+    changeStates(std::move(everywhere), before, items.size());
 }
 
-/// Changes, removes and appends items as a list difference does: an item removed before the last one kept leaves
-/// an unset item in its place, and appended items count only from the end of the earlier list without a gap.
+/// Changes, removes and appends items as a list difference does, by the rules of the whole lists.
 void StateReader::applyByPosition(const Record& difference)
 {
-    const std::size_t earlierSize = records_.size();
-    std::vector<std::pair<std::size_t, const Value*>> changes;
-    for (const auto& [key, value] : difference) {
-        if (const auto position = diffEncoding::positionOf(key);
-            position && *position < earlierSize + difference.size())
-            changes.emplace_back(*position, &value);
-    }
-    std::ranges::sort(changes, {}, &std::pair<std::size_t, const Value*>::first);
-
     const SharedSequence<Value> before = records_;
-    std::vector<std::size_t> removed;
-    std::vector<std::size_t> touched;
-    auto change = changes.begin();
-    for (; change != changes.end() && change->first < earlierSize; ++change) {
-        const auto [position, stored] = *change;
-        if (diffEncoding::removesItem(*stored)) {
-            removed.push_back(position);
-            continue;
-        }
-        records_.set(position, diffEncoding::rebuildItem(before[position], stored, Unchanged::Shared));
-        touched.push_back(position);
-    }
-    std::size_t kept = earlierSize;
-    for (auto last = removed.rbegin(); last != removed.rend() && *last + 1 == kept; ++last)
-        --kept;
-    std::size_t appended = earlierSize;
-    for (; change != changes.end() && change->first == appended; ++change, ++appended) {
-        records_.push_back(*change->second);
-        touched.push_back(appended);
-    }
-    const std::size_t size = appended > earlierSize ? appended : kept;
-    records_.resize(size);
-    for (const std::size_t position : removed) {
-        if (position < size) {
-            records_.set(position, Value());
-            touched.push_back(position);
-        }
-    }
+    std::vector<std::size_t> touched =
+        diffEncoding::applyByPosition(records_, difference, [](const Value& earlier, const Value* change) {
+            return diffEncoding::rebuildItem(earlier, change, Unchanged::Shared);
+        });
     elementsListed_ = true;
-    resizeStates(size);
-    changeStatesAt(touched, before);
+    changeStates(std::move(touched), before, records_.size());
 }
 
-/// Resolves the items that are no longer the ones they were.
-void StateReader::changeStatesAt(std::span<const std::size_t> positions, const SharedSequence<Value>& before)
+/// Gives the states `size` places and resolves the items at `positions` that are no longer the ones they were; a
+/// state whose record holds what it held stays shared, wherever its element moved to.
+void StateReader::changeStates(std::vector<std::size_t> positions, const SharedSequence<Value>& before,
+                               std::size_t size)
 {
-    for (const std::size_t position : positions) {
-        const Value& item = records_[position];
-        const bool same = position < before.size() ? item == before[position] : item.isUnset();
-        if (!same)
-            setState(position, stateOf(item));
-    }
-}
-
-void StateReader::resizeStates(std::size_t count)
-{
-    for (std::size_t position = count; position < states_.size(); ++position)
+    std::ranges::sort(positions);
+    const auto [end, last] = std::ranges::unique(positions);
+    positions.erase(end, last);
+    for (std::size_t position = size; position < states_.size(); ++position)
         unnamed_ -= states_[position].childPointer ? 0 : 1;
-    unnamed_ += count > states_.size() ? count - states_.size() : 0;
-    states_.resize(count);
-}
-
-void StateReader::setState(std::size_t position, ElementState state)
-{
-    unnamed_ -= states_[position].childPointer ? 0 : 1;
-    unnamed_ += state.childPointer ? 0 : 1;
-    states_.set(position, std::move(state));
+    std::vector<std::size_t> places;
+    std::vector<ElementState> states;
+    for (const std::size_t position : positions) {
+        if (position >= size)
+            continue;
+        const Value& item = records_[position];
+        const bool known = position < states_.size();
+        if (known && (position < before.size() ? item == before[position] : item.isUnset()))
+            continue;
+        ElementState state = stateOf(item);
+        unnamed_ -= known && !states_[position].childPointer ? 1 : 0;
+        unnamed_ += state.childPointer ? 0 : 1;
+        places.push_back(position);
+        states.push_back(std::move(state));
+    }
+    states_.change(places, states, size, sameContentState);
 }
 
 ElementState StateReader::stateOf(const Value& record) const

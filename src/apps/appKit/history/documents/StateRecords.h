@@ -37,9 +37,7 @@ private:
     void advanceTo(const Record& state);
     void takeWholeList(const Value& elements);
     void applyByPosition(const Record& difference);
-    void changeStatesAt(std::span<const std::size_t> positions, const SharedSequence<Value>& before);
-    void resizeStates(std::size_t count);
-    void setState(std::size_t position, ElementState state);
+    void changeStates(std::vector<std::size_t> positions, const SharedSequence<Value>& before, std::size_t size);
     ElementState stateOf(const Value& record) const;
     std::optional<ElementSnapshot> snapshot();
     std::optional<std::vector<Ref<App_Element>>> alteredElements(const Value& saved) const;

@@ -281,6 +281,15 @@ private:
                                          const Ref<App_Element>& element) const;
     void placeAfterRevertShrink(const Elements& elements);
     void restack(const SnapshotList& ordered);
+    /// An element and the place that it is moved to.
+    struct Move {
+        DisplayObject* element;
+        std::size_t index;
+    };
+    static constexpr std::size_t MOST_MOVES = 16;
+    bool restackedByFewMoves(const std::vector<Ref<DisplayObject>>& recorded);
+    static std::optional<std::vector<Move>> movesBetween(std::vector<DisplayObject*> from,
+                                                         const std::vector<DisplayObject*>& to, bool upward);
     /// Elements that came back: those taken off in this reconciliation are deleted no more, the others are added.
     void noteReturned(const Elements& returned);
     /// What a same-count step restores of one element, by the action's property names.

@@ -62,6 +62,46 @@ bool recordedSelection(const ElementState& record)
     return record.properties["multiSelected"].to<bool>(false);
 }
 
+/// How far apart the smallest and largest keys may lie, for each item, for the items to be placed by key.
+constexpr std::size_t KEY_SPREAD = 4;
+
+/// The items in ascending order of `key`, keeping the order of those whose keys are equal. Identities and child
+/// indices are small whole numbers, and a snapshot's records come in stacking order, so this is nearly always a pass
+/// that finds them in order, or one that places each by its key; a sort only where the keys are spread wide.
+template <class Item, class Key>
+std::vector<Item> inOrderOf(std::vector<Item> items, Key key)
+{
+    const auto keyOf = [&](const Item& item) { return static_cast<long long>(key(item)); };
+    if (items.empty() || std::ranges::is_sorted(items, {}, keyOf))
+        return items;
+    const auto [lowest, highest] = std::ranges::minmax(items, {}, keyOf);
+    const auto low = keyOf(lowest);
+    const auto spread = static_cast<std::size_t>(keyOf(highest) - low);
+    if (spread > KEY_SPREAD * items.size()) {
+        std::ranges::stable_sort(items, {}, keyOf);
+        return items;
+    }
+    std::vector<std::size_t> starts(spread + 2, 0);
+    for (const Item& item : items)
+        ++starts[static_cast<std::size_t>(keyOf(item) - low) + 1];
+    for (std::size_t bucket = 1; bucket < starts.size(); ++bucket)
+        starts[bucket] += starts[bucket - 1];
+    std::vector<Item> ordered(items.size());
+    for (Item& item : items)
+        ordered[starts[static_cast<std::size_t>(keyOf(item) - low)]++] = std::move(item);
+    return ordered;
+}
+
+unsigned elementID(const Ref<Halvex_Element>& element)
+{
+    return element->ID();
+}
+
+int recordedChildIndex(const ElementState* record)
+{
+    return record->childIndex;
+}
+
 } // namespace
 
 void Halvex_Workspace::revertWorkspace(HistoryEntry& historyEntry)
@@ -73,14 +113,20 @@ void Halvex_Workspace::revertWorkspace(HistoryEntry& historyEntry)
     if (!action || !action->objectsAlteredArray)
         return;
 
-    CurrentList current = elementsOnLayer();
-    std::ranges::sort(current, byID);
+    const CurrentList current = inOrderOf(elementsOnLayer(), elementID);
     deletedElementArray_.clear();
     addedElementArray_.clear();
-    SnapshotList snapshot;
-    for (const ElementState& record : *historyEntry.objectCollectionsArray)
-        snapshot.push_back(&record);
-    std::ranges::stable_sort(snapshot, {}, [](const ElementState* record) { return idOf(*record); });
+    const ElementSnapshot& recorded = *historyEntry.objectCollectionsArray;
+    std::vector<ElementState> records;
+    records.reserve(recorded.size());
+    for (ElementState record : recorded)
+        records.push_back(std::move(record));
+    SnapshotList stacked;
+    stacked.reserve(records.size());
+    for (const ElementState& record : records)
+        stacked.push_back(&record);
+    const SnapshotList snapshot =
+        inOrderOf(std::move(stacked), [](const ElementState* record) { return idOf(*record); });
 
     const AlteredList& altered = *action->objectsAlteredArray;
     const std::vector<std::string> properties = action->propertiesAltered();
@@ -219,8 +265,7 @@ void Halvex_Workspace::revertWorkspaceMismatchSituation(int, int, const CurrentL
         deletedElementArray_.push_back(element);
     }
     deselectWorkspace();
-    SnapshotList byStacking = snapshot;
-    std::ranges::stable_sort(byStacking, {}, &ElementState::childIndex);
+    const SnapshotList byStacking = inOrderOf(snapshot, recordedChildIndex);
     Elements returned;
     for (const ElementState* record : byStacking) {
         const auto element = as<Halvex_Element>(record->childPointer);
@@ -317,9 +362,7 @@ void Halvex_Workspace::finishSameSituation(const Ref<Halvex_Element>& element, c
 
 bool Halvex_Workspace::reestablishSelections(const SnapshotList& snapshot, bool needSort)
 {
-    SnapshotList ordered = snapshot;
-    if (needSort)
-        std::ranges::stable_sort(ordered, {}, &ElementState::childIndex);
+    const SnapshotList ordered = needSort ? inOrderOf(snapshot, recordedChildIndex) : snapshot;
     const Ref<App_MultiSelect> selector = appTarget()->multiSelector();
     for (const ElementState* record : ordered) {
         const Ref<App_Element>& element = record->childPointer;
@@ -351,8 +394,73 @@ void Halvex_Workspace::restack(const SnapshotList& ordered)
     if (children.size() >= recorded.size() &&
         std::equal(recorded.begin(), recorded.end(), children.end() - static_cast<std::ptrdiff_t>(recorded.size())))
         return;
+    if (restackedByFewMoves(recorded))
+        return;
     for (const Ref<DisplayObject>& element : recorded)
         element->parent()->addChild(element);
+}
+
+/// Leaves the layer in the order that raising each recorded element in turn would leave it (the others as they lie,
+/// then the recorded ones), by moving only the few elements out of that order, as undoing or redoing a raise needs:
+/// only those are repainted. More moves than `MOST_MOVES` are left to the raises.
+bool Halvex_Workspace::restackedByFewMoves(const std::vector<Ref<DisplayObject>>& recorded)
+{
+    const Ref<DisplayObjectContainer> layer = objectLayer();
+    const std::vector<Ref<DisplayObject>>& children = layer->children();
+    std::vector<bool> isRecorded(children.size(), false);
+    for (const Ref<DisplayObject>& element : recorded) {
+        if (element->parent() != layer)
+            return false;
+        const auto at = static_cast<std::size_t>(layer->getChildIndex(element));
+        if (isRecorded[at])
+            return false;
+        isRecorded[at] = true;
+    }
+    std::vector<DisplayObject*> target;
+    target.reserve(children.size());
+    for (std::size_t index = 0; index < children.size(); ++index)
+        if (!isRecorded[index])
+            target.push_back(children[index].get());
+    for (const Ref<DisplayObject>& element : recorded)
+        target.push_back(element.get());
+    std::vector<DisplayObject*> now;
+    now.reserve(children.size());
+    for (const Ref<DisplayObject>& child : children)
+        now.push_back(child.get());
+    for (const bool upward : {false, true}) {
+        const std::optional<std::vector<Move>> moves = movesBetween(now, target, upward);
+        if (!moves)
+            continue;
+        for (const auto& [element, index] : *moves)
+            layer->setChildIndex(Ref<DisplayObject>(element), static_cast<int>(index));
+        return true;
+    }
+    return false;
+}
+
+/// The moves that bring `from` to `to`, one place at a time from the bottom (each bringing down what belongs there)
+/// or from the top (each bringing up what belongs there); none if that takes more than `MOST_MOVES`.
+std::optional<std::vector<Halvex_Workspace::Move>>
+Halvex_Workspace::movesBetween(std::vector<DisplayObject*> from, const std::vector<DisplayObject*>& to, bool upward)
+{
+    std::vector<Move> moves;
+    const std::size_t count = from.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t place = upward ? count - 1 - step : step;
+        if (from[place] == to[place])
+            continue;
+        if (moves.size() == MOST_MOVES)
+            return std::nullopt;
+        const auto begin = from.begin();
+        const auto found = std::find(begin, from.end(), to[place]);
+        const auto at = begin + static_cast<std::ptrdiff_t>(place);
+        if (found < at)
+            std::rotate(found, found + 1, at + 1);
+        else
+            std::rotate(at, found, found + 1);
+        moves.push_back({to[place], place});
+    }
+    return moves;
 }
 
 void Halvex_Workspace::establishHighlight(const Ref<App_Element>& element)
