@@ -29,6 +29,8 @@ public:
     /// How many records of each kind a document may hold: far more than a lesson makes, few enough that a document
     /// beyond them is refused before it costs memory. A document that is saved keeps to them as well.
     static const XML::Limits& documentLimits();
+    /// Lets a test bring the memory that reading may take within reach of a small lesson, and give it back.
+    static void setReadingMemory(std::size_t bytes);
     /// Why the document text would not be read again, as far as its size and limits go; none when it would.
     static std::optional<FailureCause> refusalOf(std::string_view text);
     static bool isWithinLimits(std::string_view text) { return !refusalOf(text); }
