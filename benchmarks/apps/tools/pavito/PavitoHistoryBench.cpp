@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include <stdexcept>
@@ -358,6 +359,9 @@ void saveALessonPastTheLimits(benchmark::State& state)
         forgetPeak();
         const double held = peakMegabytes();
         const std::string name = "pastTheLimits" + std::to_string(saves++) + ".pavito";
+        const File file = XMLUtilMobile::documentsDir().resolvePath(name);
+        // A file of that name from an earlier run would stop the save at the question whether to replace it.
+        std::filesystem::remove(file.nativePath());
         const auto start = std::chrono::steady_clock::now();
         const auto since = [&] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -369,7 +373,6 @@ void saveALessonPastTheLimits(benchmark::State& state)
         const Ref<FileDialogBox1> shown = tool.findShown<FileDialogBox1>();
         shown->setInputText(name);
         tool.key(KeyCode::ENTER);
-        const File file = XMLUtilMobile::documentsDir().resolvePath(name);
         if (!tool.advanceUntil([&] { return !history.isWritingDocument() && file.exists(); }, 600s))
             throw std::runtime_error("the file was not written");
         state.SetIterationTime(dialog);

@@ -67,7 +67,9 @@ void App_History::performSaveFile()
         errorHandler({FileError::IoError, *refusal});
         return;
     }
-    writing_ = make<DocumentWriting>(saveSource(), Callback<>{this, &App_History::saveTextWritten});
+    DocumentWriting::Source source = saveSource();
+    savedStates_ = source.entries.size();
+    writing_ = make<DocumentWriting>(std::move(source), Callback<>{this, &App_History::saveTextWritten});
     const Ref<App_Settings> settings = appTarget_->appSettings();
     xmlUtil_->saveXMLLater(getSaveString(),
                            {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
@@ -108,7 +110,6 @@ DocumentWriting::Source App_History::saveSource()
         source.entries.push_back(historyArray_[index]);
     saveAnnotationAndImages(source.after);
     source.after.set("workspaceLoadSettings", encodeWorkspaceLoadSettings());
-    savedStates_ = order.size();
     return source;
 }
 

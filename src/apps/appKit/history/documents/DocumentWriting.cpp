@@ -95,15 +95,27 @@ void DocumentWriting::reckonRest()
     appendFields(source_.after);
     outcome_.text += "</" + source_.rootName + '>';
     costs_.rest = XML::reckoningOf(outcome_.text);
+    measured_ = costs_.rest;
     outcome_.text = {};
     measurer_.emplace();
     phase_ = source_.entries.empty() ? Phase::Choosing : Phase::Measuring;
 }
 
+/// Each state's text is kept for as long as the whole history still fits, so that a document within the limits,
+/// which most are, is written in this one pass.
 void DocumentWriting::measureNextState()
 {
     const Record state = measurer_->write(*source_.entries[next_]);
-    costs_.steps.push_back(XML::reckoningOf(stateText(state, next_)));
+    std::string text = stateText(state, next_);
+    const XML::Reckoning& reckoning = costs_.steps.emplace_back(XML::reckoningOf(text));
+    if (keepsTexts_) {
+        measured_ += reckoning;
+        keepsTexts_ = DocumentBudget::ofDocuments().admits(measured_, costs_.steps.size());
+        if (keepsTexts_)
+            texts_.push_back(std::move(text));
+        else
+            texts_ = {};
+    }
     if (++next_ < source_.entries.size())
         return;
     measurer_.reset();
@@ -113,8 +125,18 @@ void DocumentWriting::measureNextState()
 void DocumentWriting::choose()
 {
     const DocumentBudget budget = DocumentBudget::ofDocuments();
-    const std::optional<KeptSteps> kept =
-        chooseKeptSteps(costs_, budget, [this](std::size_t position) { return wholeStateAt(position); });
+    // Each board written whole costs a frame of its own: the choice is made again at each, with what is known, until
+    // it asks for no board not yet written. Until then a board not yet written counts as too heavy for any document.
+    bool wroteABoard = false;
+    bool askedForAnother = false;
+    const std::optional<KeptSteps> kept = chooseKeptSteps(costs_, budget, [&](std::size_t position) {
+        if (wholeStates_.contains(position) || !std::exchange(wroteABoard, true))
+            return wholeStateAt(position);
+        askedForAnother = true;
+        return XML::Reckoning{.bytes = budget.bytes + 1};
+    });
+    if (askedForAnother)
+        return;
     if (!kept) {
         const XML::Reckoning alone = costs_.rest + wholeStateAt(source_.current);
         outcome_.refusal =
@@ -137,12 +159,18 @@ void DocumentWriting::choose()
         appendField(STATES, List());
     else
         outcome_.text += indent(FIELD_DEPTH) + '<' + std::string(STATES) + ">\n";
+    if (!keepsTexts_ || kept->first > 0 || kept->end != texts_.size())
+        texts_ = {};
     phase_ = Phase::Writing;
 }
 
 void DocumentWriting::writeNextPart()
 {
     const KeptSteps& kept = outcome_.kept;
+    if (next_ < kept.end && !texts_.empty()) {
+        outcome_.text += std::exchange(texts_[next_++], {});
+        return;
+    }
     if (next_ < kept.end) {
         const Record state = writer_->write(*source_.entries[next_]);
         outcome_.text += stateText(state, next_ - kept.first);
@@ -164,6 +192,7 @@ void DocumentWriting::finish()
     source_ = {};
     costs_ = {};
     wholeStates_.clear();
+    texts_ = {};
     phase_ = Phase::Finished;
 }
 

@@ -74,6 +74,11 @@ private:
     std::size_t next_ = 0;
     std::optional<StateWriter> writer_;
     Outcome outcome_;
+    /// The text of every state measured, while the history so far fits a document; and the reckoning of them with
+    /// the rest.
+    bool keepsTexts_ = true;
+    std::vector<std::string> texts_;
+    XML::Reckoning measured_;
     /// The states already reckoned whole, each of which cost a board.
     std::map<std::size_t, XML::Reckoning> wholeStates_;
 };

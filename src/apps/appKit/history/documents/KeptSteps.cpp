@@ -76,18 +76,31 @@ std::optional<KeptSteps> chooseKeptSteps(const DocumentCosts& costs, const Docum
     const XML::Reckoning currentWhole = current == 0 ? costs.steps[0] : whole(current);
     if (!admitted(current, current + 1, currentWhole))
         return std::nullopt;
-    // Each try guesses that the first state kept weighs as much as the heaviest written whole so far, and stops where
-    // the state it then keeps is no heavier.
+    // Each try guesses that the first state kept weighs as much as the last board written whole, until one fits.
     XML::Reckoning guess = currentWhole;
-    for (int tried = 0; tried < MOST_WHOLE_STATES_TRIED; ++tried) {
+    std::optional<std::size_t> best;
+    int tried = 0;
+    for (; tried < MOST_WHOLE_STATES_TRIED && !best; ++tried) {
         const std::size_t first =
             leastAdmitted(1, current, [&](std::size_t position) { return admitted(position, count, guess); });
         if (first > current)
             break;
-        const XML::Reckoning firstWhole = first == current ? currentWhole : whole(first);
-        if (admitted(first, count, firstWhole))
-            return KeptSteps{first, count};
-        guess = firstWhole;
+        guess = first == current ? currentWhole : whole(first);
+        if (admitted(first, count, guess))
+            best = first;
+    }
+    if (best) {
+        // Earlier boards may be lighter: the rest of the tries halve the states between the earliest that an empty
+        // board would allow and the one found.
+        std::size_t low = leastAdmitted(1, *best, [&](std::size_t position) { return admitted(position, count, {}); });
+        for (; tried < MOST_WHOLE_STATES_TRIED && low < *best; ++tried) {
+            const std::size_t middle = low + (*best - low) / 2;
+            if (admitted(middle, count, whole(middle)))
+                best = middle;
+            else
+                low = middle + 1;
+        }
+        return KeptSteps{*best, count};
     }
     if (admitted(current, count, currentWhole))
         return KeptSteps{current, count};
