@@ -317,19 +317,28 @@ enum class LessonMade {
     OpenedThenAllSelectedAndDeselected,
     /// Made in the tool, each step moving every tile.
     OfWholeBoardMoves,
+    /// Opened, then its tiles all selected and moved by the arrow keys, a step of the whole board for each press.
+    OpenedThenAllMovedByKeys,
 };
+
+constexpr int PRESSES_OF_THE_WHOLE_BOARD = 12;
 
 /// Makes the lesson of that kind in the tool.
 void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
 {
     if (made != LessonMade::OfWholeBoardMoves) {
         openInto(tool, longLesson(tiles, steps, false));
-        if (made == LessonMade::OpenedThenAllSelectedAndDeselected) {
-            tool.key(KeyCode::A, {.ctrl = true});
-            tool.advance(1s);
-            tool.key(KeyCode::ESCAPE);
+        if (made == LessonMade::Opened)
+            return;
+        tool.key(KeyCode::A, {.ctrl = true});
+        tool.advance(1s);
+        for (int press = 0; made == LessonMade::OpenedThenAllMovedByKeys && press < PRESSES_OF_THE_WHOLE_BOARD;
+             ++press) {
+            tool.key(press % 2 == 0 ? KeyCode::RIGHT : KeyCode::LEFT);
             tool.advance(1s);
         }
+        tool.key(KeyCode::ESCAPE);
+        tool.advance(1s);
         return;
     }
     tool.fill(tiles);
@@ -394,6 +403,7 @@ BENCHMARK(saveALessonPastTheLimits)
     ->Args({1'000, 401, static_cast<int>(LessonMade::OfWholeBoardMoves)})
     ->Args({10'000, 10'000, static_cast<int>(LessonMade::Opened)})
     ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenAllSelectedAndDeselected)})
+    ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenAllMovedByKeys)})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

@@ -225,7 +225,8 @@ private:
 
     void saveTextWritten();
     void saveWritten();
-    void saveEnded();
+    void saveCancelled();
+    void hurryWriting();
     void saveFailed(const FileFailure& failure);
     std::optional<FailureCause> refusalBeforeWriting() const;
 

@@ -75,11 +75,8 @@ void App_History::performSaveFile()
                            {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
                            {this, &App_History::saveFailed},
                            {.written = {this, &App_History::saveWritten},
-                            .cancelled = {this, &App_History::saveEnded},
-                            .waiting = {this, [this] {
-                                            if (writing_)
-                                                writing_->hurry();
-                                        }}});
+                            .cancelled = {this, &App_History::saveCancelled},
+                            .waiting = {this, &App_History::hurryWriting}});
     closeDialogsOnSaveLoad();
     if (writing_)
         writing_->start();
@@ -137,10 +134,17 @@ void App_History::saveWritten()
     tellOfFolding(folded, leftAhead);
 }
 
-void App_History::saveEnded()
+void App_History::saveCancelled()
 {
     writing_ = nullptr;
     endFileOperation();
+}
+
+/// Once the user waits for nothing but the file, frames may be longer.
+void App_History::hurryWriting()
+{
+    if (writing_)
+        writing_->hurry();
 }
 
 void App_History::saveFailed(const FileFailure& failure)
