@@ -317,31 +317,15 @@ enum class LessonMade {
     OpenedThenAllSelectedAndDeselected,
     /// Made in the tool, each step moving every tile.
     OfWholeBoardMoves,
-    /// Opened, then its tiles all selected and moved by the arrow keys, a step of the whole board for each press.
-    OpenedThenAllMovedByKeys,
+    /// Opened, then a few steps that each move every tile.
+    OpenedThenWholeBoardMoves,
 };
 
-constexpr int PRESSES_OF_THE_WHOLE_BOARD = 12;
+constexpr int LATER_MOVES_OF_THE_WHOLE_BOARD = 12;
 
-/// Makes the lesson of that kind in the tool.
-void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
+/// Steps that each move every tile a cell to the side and back.
+void moveTheWholeBoard(EmptyTileTool& tool, int steps)
 {
-    if (made != LessonMade::OfWholeBoardMoves) {
-        openInto(tool, longLesson(tiles, steps, false));
-        if (made == LessonMade::Opened)
-            return;
-        tool.key(KeyCode::A, {.ctrl = true});
-        tool.advance(1s);
-        for (int press = 0; made == LessonMade::OpenedThenAllMovedByKeys && press < PRESSES_OF_THE_WHOLE_BOARD;
-             ++press) {
-            tool.key(press % 2 == 0 ? KeyCode::RIGHT : KeyCode::LEFT);
-            tool.advance(1s);
-        }
-        tool.key(KeyCode::ESCAPE);
-        tool.advance(1s);
-        return;
-    }
-    tool.fill(tiles);
     const std::vector<Ref<App_Element>> placed = tool.tiles();
     for (int step = 0; step < steps; ++step) {
         const double shift = step % 2 == 0 ? 1 : -1;
@@ -351,6 +335,25 @@ void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
         }
         tool.app->addToHistory("move", List(std::vector<Value>(placed.begin(), placed.end())));
     }
+}
+
+/// Makes the lesson of that kind in the tool.
+void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
+{
+    if (made == LessonMade::OfWholeBoardMoves) {
+        tool.fill(tiles);
+        moveTheWholeBoard(tool, steps);
+        return;
+    }
+    openInto(tool, longLesson(tiles, steps, false));
+    if (made == LessonMade::OpenedThenWholeBoardMoves)
+        moveTheWholeBoard(tool, LATER_MOVES_OF_THE_WHOLE_BOARD);
+    if (made != LessonMade::OpenedThenAllSelectedAndDeselected)
+        return;
+    tool.key(KeyCode::A, {.ctrl = true});
+    tool.advance(1s);
+    tool.key(KeyCode::ESCAPE);
+    tool.advance(1s);
 }
 
 /// A lesson saved under a name given as soon as the dialog shows. On the clock: the time to the name dialog (manual
@@ -403,7 +406,7 @@ BENCHMARK(saveALessonPastTheLimits)
     ->Args({1'000, 401, static_cast<int>(LessonMade::OfWholeBoardMoves)})
     ->Args({10'000, 10'000, static_cast<int>(LessonMade::Opened)})
     ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenAllSelectedAndDeselected)})
-    ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenAllMovedByKeys)})
+    ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenWholeBoardMoves)})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
