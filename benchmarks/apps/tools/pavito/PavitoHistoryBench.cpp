@@ -28,7 +28,9 @@
 // under 100 MB to the heap, and one step is recorded in under 5 ms. With 1000 tiles and 200 steps, a save and an
 // open take under 1 s of processor time each, and at 500, 1000 and 2000 tiles they grow no faster than the file.
 // Long lessons: 10,000 tiles and 10,000 one-tile moves open under 400 MB and 3 s of processor time and save from the
-// button to the name dialog under 0.5 s; 25,000 tiles and 60,000 moves open under 1 GB.
+// button to the name dialog under 0.3 s; 25,000 tiles and 60,000 moves open under 1 GB. A lesson past the limits
+// shows its name dialog within 1 s of the save command, and the process stays under 1 GB (900 MB as a goal) until
+// the file is written.
 
 namespace velmora {
 namespace {

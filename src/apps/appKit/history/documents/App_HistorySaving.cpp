@@ -65,6 +65,7 @@ void App_History::performSaveFile()
 {
     if (const std::optional<FailureCause> refusal = refusalBeforeWriting()) {
         errorHandler({FileError::IoError, *refusal});
+        closeDialogsOnSaveLoad();
         return;
     }
     DocumentWriting::Source source = saveSource();
