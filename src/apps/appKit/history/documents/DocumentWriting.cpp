@@ -32,7 +32,7 @@ std::string indent(std::size_t depth)
 } // namespace
 
 DocumentWriting::DocumentWriting(Source source, Callback<> finished)
-    : source_(std::move(source)), finished_(std::move(finished))
+    : source_(std::move(source)), finished_(std::move(finished)), budget_(DocumentBudget::ofDocuments())
 {
     costs_.current = source_.current;
     costs_.steps.reserve(source_.entries.size());
@@ -110,7 +110,7 @@ void DocumentWriting::measureNextState()
     const XML::Reckoning& reckoning = costs_.steps.emplace_back(XML::reckoningOf(text));
     if (keepsTexts_) {
         measured_ += reckoning;
-        keepsTexts_ = DocumentBudget::ofDocuments().admits(measured_, costs_.steps.size());
+        keepsTexts_ = budget_.admits(measured_, costs_.steps.size());
         if (keepsTexts_)
             texts_.push_back(std::move(text));
         else
@@ -124,7 +124,7 @@ void DocumentWriting::measureNextState()
 
 void DocumentWriting::choose()
 {
-    const DocumentBudget budget = DocumentBudget::ofDocuments();
+    const DocumentBudget& budget = budget_;
     // Each board written whole costs a frame of its own: the choice is made again at each, with what is known, until
     // it asks for no board not yet written. Until then a board not yet written counts as too heavy for any document.
     bool wroteABoard = false;

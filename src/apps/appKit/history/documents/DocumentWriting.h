@@ -67,6 +67,8 @@ private:
 
     Source source_;
     Callback<> finished_;
+    /// What the document may hold, as the save began.
+    DocumentBudget budget_;
     Phase phase_ = Phase::Rest;
     bool hurried_ = false;
     DocumentCosts costs_;
