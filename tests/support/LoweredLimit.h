@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/XMLUtil.h"
+
 #include <sys/resource.h>
 
 namespace velmora {
@@ -20,6 +22,21 @@ public:
 private:
     int resource_;
     rlimit usual_{};
+};
+
+/// Holds the memory that reading a document may take lower until it goes, so that a small lesson reaches it.
+class LoweredReadingMemory {
+public:
+    explicit LoweredReadingMemory(std::size_t bytes) : usual_(XMLUtil::documentLimits().memory)
+    {
+        XMLUtil::setReadingMemory(bytes);
+    }
+    ~LoweredReadingMemory() { XMLUtil::setReadingMemory(usual_); }
+    LoweredReadingMemory(const LoweredReadingMemory&) = delete;
+    LoweredReadingMemory& operator=(const LoweredReadingMemory&) = delete;
+
+private:
+    std::size_t usual_;
 };
 
 } // namespace velmora

@@ -35,35 +35,45 @@ constexpr std::size_t MOST_PICTURE_STEPS = 100'000;
 /// A picture has twelve properties that a step can change.
 constexpr std::size_t MOST_PICTURE_CHANGES = 100;
 
+XML::Limits& limitsInForce()
+{
+    static XML::Limits limits{.memory = MOST_MEMORY,
+                              .children = MOST_ITEMS,
+                              .childrenByName = {{"stateArray", MOST_STATES},
+                                                 {"undoArray", MOST_STATES},
+                                                 {"elementsArray", MOST_ELEMENTS},
+                                                 {"objectCollectionsArray", MOST_ELEMENTS},
+                                                 {"objectsAlteredArray", MOST_ELEMENTS},
+                                                 {"propertiesAlteredArray", MOST_ELEMENTS},
+                                                 {"annotationArray", MOST_DRAWINGS},
+                                                 {"pa", MOST_SEGMENTS},
+                                                 {"pathPointsArray", MOST_SEGMENTS},
+                                                 {"imageCatalog", MOST_PICTURES},
+                                                 {"imageFileCatalog", MOST_PICTURES},
+                                                 {"imageStepArray", MOST_PICTURE_STEPS},
+                                                 {"objectsChanged", MOST_PICTURES},
+                                                 {"propertiesChanged", MOST_PICTURE_CHANGES}},
+                              .partsByName = {{"stateArray", XMLUtil::STEPS},
+                                              {"undoArray", XMLUtil::STEPS},
+                                              {"objectCollectionsArray", XMLUtil::ELEMENTS},
+                                              {"elementsArray", XMLUtil::ELEMENTS},
+                                              {"annotationArray", XMLUtil::DRAWINGS},
+                                              {"imageCatalog", XMLUtil::PICTURES},
+                                              {"imageFileCatalog", XMLUtil::PICTURES},
+                                              {"imageStepArray", XMLUtil::PICTURES}}};
+    return limits;
+}
+
 } // namespace
 
 const XML::Limits& XMLUtil::documentLimits()
 {
-    static const XML::Limits limits{.memory = MOST_MEMORY,
-                                    .children = MOST_ITEMS,
-                                    .childrenByName = {{"stateArray", MOST_STATES},
-                                                       {"undoArray", MOST_STATES},
-                                                       {"elementsArray", MOST_ELEMENTS},
-                                                       {"objectCollectionsArray", MOST_ELEMENTS},
-                                                       {"objectsAlteredArray", MOST_ELEMENTS},
-                                                       {"propertiesAlteredArray", MOST_ELEMENTS},
-                                                       {"annotationArray", MOST_DRAWINGS},
-                                                       {"pa", MOST_SEGMENTS},
-                                                       {"pathPointsArray", MOST_SEGMENTS},
-                                                       {"imageCatalog", MOST_PICTURES},
-                                                       {"imageFileCatalog", MOST_PICTURES},
-                                                       {"imageStepArray", MOST_PICTURE_STEPS},
-                                                       {"objectsChanged", MOST_PICTURES},
-                                                       {"propertiesChanged", MOST_PICTURE_CHANGES}},
-                                    .partsByName = {{"stateArray", XMLUtil::STEPS},
-                                                    {"undoArray", XMLUtil::STEPS},
-                                                    {"objectCollectionsArray", XMLUtil::ELEMENTS},
-                                                    {"elementsArray", XMLUtil::ELEMENTS},
-                                                    {"annotationArray", XMLUtil::DRAWINGS},
-                                                    {"imageCatalog", XMLUtil::PICTURES},
-                                                    {"imageFileCatalog", XMLUtil::PICTURES},
-                                                    {"imageStepArray", XMLUtil::PICTURES}}};
-    return limits;
+    return limitsInForce();
+}
+
+void XMLUtil::setReadingMemory(std::size_t bytes)
+{
+    limitsInForce().memory = bytes;
 }
 
 std::optional<FailureCause> XMLUtil::refusalOf(std::string_view text)

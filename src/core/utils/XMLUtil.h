@@ -35,6 +35,8 @@ public:
     static constexpr const char* ELEMENTS = "elements";
     static constexpr const char* DRAWINGS = "drawings";
     static constexpr const char* PICTURES = "pictures";
+    /// Lets a test bring the memory that reading may take within reach of a small lesson, and give it back.
+    static void setReadingMemory(std::size_t bytes);
     /// Why the document text would not be read again, as far as its size and limits go; none when it would.
     static std::optional<FailureCause> refusalOf(std::string_view text);
     static bool isWithinLimits(std::string_view text) { return !refusalOf(text); }

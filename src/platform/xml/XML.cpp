@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t INDENT = 2;
+constexpr std::size_t INDENT = XML::INDENT;
 
 std::string_view withoutOuterSpace(std::string_view text)
 {
@@ -61,6 +61,18 @@ public:
             endPart();
         beyondMemory->name = costliestPart();
         return beyondMemory;
+    }
+
+    /// What the whole text holds, whatever the limits.
+    XML::Reckoning reckoning()
+    {
+        for (auto next = document_.find('<'); next != std::string_view::npos; next = document_.find('<', at_)) {
+            textBytes_ += inText_ ? next - at_ : 0;
+            at_ = next;
+            if (!readMarkup())
+                break;
+        }
+        return {.bytes = document_.size(), .nodes = nodes_, .textBytes = textBytes_};
     }
 
 private:
@@ -511,6 +523,28 @@ std::optional<FailureCause> XML::refusalOf(std::string_view document, const Limi
     return LimitScan(narrowed ? *narrowed : document, limits).refusal();
 }
 
+XML::Reckoning& XML::Reckoning::operator+=(const Reckoning& other)
+{
+    bytes += other.bytes;
+    nodes += other.nodes;
+    textBytes += other.textBytes;
+    return *this;
+}
+
+XML::Reckoning& XML::Reckoning::operator-=(const Reckoning& other)
+{
+    bytes -= other.bytes;
+    nodes -= other.nodes;
+    textBytes -= other.textBytes;
+    return *this;
+}
+
+XML::Reckoning XML::reckoningOf(std::string_view elements)
+{
+    static const Limits unlimited{.children = SIZE_MAX};
+    return LimitScan(elements, unlimited).reckoning();
+}
+
 std::optional<XML> XML::parse(std::string_view document, const Limits& limits, FailureCause* refusal)
 {
     // The limits are told from the markup in bytes, so a document in wider characters is first put in UTF-8.
@@ -560,6 +594,11 @@ std::string XML::toXMLString() const
     std::string out;
     writeElement(*this, 0, out);
     return out;
+}
+
+void XML::appendXMLString(std::string& out, std::size_t depth) const
+{
+    writeElement(*this, depth * INDENT, out);
 }
 
 const XML* XML::child(std::string_view childName) const

@@ -20,6 +20,22 @@ struct XML {
     /// What reading holds for each element or attribute beyond its text, in bytes, with the copy that is usually
     /// made of the tree: the parser's node, the element and the value read from it.
     static constexpr std::size_t NODE_COST = 300;
+    /// The spaces that indent an element one level deeper than its parent.
+    static constexpr std::size_t INDENT = 2;
+
+    /// What reading a stretch of a document's text holds, as `Limits::memory` reckons it. Stretches of whole elements
+    /// add up to the document's reckoning, but for the few spaces between them.
+    struct Reckoning {
+        std::size_t bytes = 0;
+        std::size_t nodes = 0;
+        std::size_t textBytes = 0;
+
+        std::size_t memory() const { return bytes + NODE_COST * nodes + 2 * textBytes; }
+        Reckoning& operator+=(const Reckoning& other);
+        Reckoning& operator-=(const Reckoning& other);
+        friend Reckoning operator+(Reckoning first, const Reckoning& second) { return first += second; }
+        friend Reckoning operator-(Reckoning first, const Reckoning& second) { return first -= second; }
+    };
 
     /// How much memory reading may take, and how many children an element may have: `children`, unless its name has
     /// a limit of its own. A document's kinds of record are lists under names of their own, so this bounds each kind.
@@ -56,9 +72,14 @@ struct XML {
     /// first.
     static std::optional<FailureCause> refusalOf(std::string_view document, const Limits& limits);
     static bool isWithinLimits(std::string_view document, const Limits& limits) { return !refusalOf(document, limits); }
+    /// The reckoning of a stretch of whole elements in UTF-8, as the same stretch counts within a document.
+    static Reckoning reckoningOf(std::string_view elements);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.
     std::string toXMLString() const;
+    /// Writes the element as `toXMLString` does, indented as a descendant that many levels below the root, at the end
+    /// of `out`, so that a document can be written a part at a time.
+    void appendXMLString(std::string& out, std::size_t depth) const;
 
     bool hasComplexContent() const { return !children.empty(); }
     /// The first child of that name, or null.

@@ -33,6 +33,38 @@ TEST(XMLTest, WritesOneIndentedElementToALine)
 </doc>)");
 }
 
+/// A document written a part at a time is the document written whole, and the reckonings of its parts add up to the
+/// one that reading sets against its memory limit, but for the spaces between them.
+TEST(XMLTest, PartsWrittenAtTheirDepthAddUpToTheDocument)
+{
+    const XML list{.name = "list",
+                   .children = {{.name = "_0list", .children = {{"x", "1 < 2"}, {"y", "2"}}},
+                                {.name = "_1list", .children = {{"x", "3"}, {"z", ""}}}}};
+    const XML document{.name = "doc", .children = {{"v", "1"}, list}};
+    const std::string whole = document.toXMLString();
+
+    std::string parts = "<doc>\n";
+    document.children[0].appendXMLString(parts, 1);
+    parts += "\n  <list>\n";
+    XML::Reckoning items;
+    for (const XML& item : list.children) {
+        std::string text;
+        item.appendXMLString(text, 2);
+        items += XML::reckoningOf(text + '\n');
+        parts += text + '\n';
+    }
+    parts += "  </list>\n</doc>";
+    EXPECT_EQ(parts, whole);
+
+    const XML::Reckoning all = XML::reckoningOf(whole);
+    EXPECT_EQ(all.nodes, 9u);
+    EXPECT_LE(items.memory(), all.memory());
+    EXPECT_GE(items.memory() + 64,
+              all.memory() - XML::reckoningOf("<doc>\n  <v>1</v>\n  <list>\n  </list>\n</doc>").memory());
+    EXPECT_FALSE(XML::isWithinLimits(whole, {.memory = all.memory() - 1}));
+    EXPECT_TRUE(XML::isWithinLimits(whole, {.memory = all.memory()}));
+}
+
 TEST(XMLTest, TextsComeBackAsWrittenButForWhatXmlCannotHold)
 {
     const XML element{"t", "one\rtwo\r\n\tthree ]]> &amp;"};

@@ -1,10 +1,12 @@
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/areas/App_Area.h"
 #include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/utils/ArrayUtil.h"
 #include "core/utils/XMLMapping.h"
@@ -17,6 +19,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include <stdexcept>
@@ -25,7 +28,9 @@
 // under 100 MB to the heap, and one step is recorded in under 5 ms. With 1000 tiles and 200 steps, a save and an
 // open take under 1 s of processor time each, and at 500, 1000 and 2000 tiles they grow no faster than the file.
 // Long lessons: 10,000 tiles and 10,000 one-tile moves open under 400 MB and 3 s of processor time and save from the
-// button to the name dialog under 0.5 s; 25,000 tiles and 60,000 moves open under 1 GB.
+// button to the name dialog under 0.3 s; 25,000 tiles and 60,000 moves open under 1 GB. A lesson past the limits
+// shows its name dialog within 1 s of the save command, and the process stays under 1 GB (900 MB as a goal) until
+// the file is written.
 
 namespace velmora {
 namespace {
@@ -362,6 +367,108 @@ void saveALongLesson(benchmark::State& state)
     }
 }
 BENCHMARK(saveALongLesson)->Args({10'000, 10'000})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+/// How the lesson that `saveALessonPastTheLimits` saves comes about.
+enum class LessonMade {
+    /// Opened from a text of one-tile moves.
+    Opened,
+    /// The same, then its tiles all selected and deselected by Ctrl+A and Escape: two steps of the whole board.
+    OpenedThenAllSelectedAndDeselected,
+    /// Made in the tool, each step moving every tile.
+    OfWholeBoardMoves,
+    /// Opened, then a few steps that each move every tile.
+    OpenedThenWholeBoardMoves,
+};
+
+constexpr int LATER_MOVES_OF_THE_WHOLE_BOARD = 12;
+
+/// Steps that each move every tile a cell to the side and back.
+void moveTheWholeBoard(EmptyTileTool& tool, int steps)
+{
+    const std::vector<Ref<App_Element>> placed = tool.tiles();
+    for (int step = 0; step < steps; ++step) {
+        const double shift = step % 2 == 0 ? 1 : -1;
+        for (const Ref<App_Element>& tile : placed) {
+            tile->setX(tile->x() + 25 * shift);
+            tile->setGridX(tile->gridX() + shift);
+        }
+        tool.app->addToHistory("move", List(std::vector<Value>(placed.begin(), placed.end())));
+    }
+}
+
+/// Makes the lesson of that kind in the tool.
+void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
+{
+    if (made == LessonMade::OfWholeBoardMoves) {
+        tool.fill(tiles);
+        moveTheWholeBoard(tool, steps);
+        return;
+    }
+    openInto(tool, longLesson(tiles, steps, false));
+    if (made == LessonMade::OpenedThenWholeBoardMoves)
+        moveTheWholeBoard(tool, LATER_MOVES_OF_THE_WHOLE_BOARD);
+    if (made != LessonMade::OpenedThenAllSelectedAndDeselected)
+        return;
+    tool.key(KeyCode::A, {.ctrl = true});
+    tool.advance(1s);
+    tool.key(KeyCode::ESCAPE);
+    tool.advance(1s);
+}
+
+/// A lesson saved under a name given as soon as the dialog shows. On the clock: the time to the name dialog (manual
+/// time, counter `dialog s`) and to the file written (`written s`); the process's resident peak from the save command
+/// on (`peak MB`, beside `held MB` before it), and how many steps the file left out.
+void saveALessonPastTheLimits(benchmark::State& state)
+{
+    EmptyTileTool tool;
+    makeLesson(tool, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+               static_cast<LessonMade>(state.range(2)));
+    App_History& history = *tool.app->appHistory();
+    int saves = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        forgetPeak();
+        const double held = peakMegabytes();
+        const std::string name = "pastTheLimits" + std::to_string(saves++) + ".pavito";
+        const File file = XMLUtilMobile::documentsDir().resolvePath(name);
+        // A file of that name from an earlier run would stop the save at the question whether to replace it.
+        std::filesystem::remove(file.nativePath());
+        const auto start = std::chrono::steady_clock::now();
+        const auto since = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        history.saveFile();
+        if (!tool.advanceUntil([&] { return static_cast<bool>(tool.findShown<FileDialogBox1>()); }, 5s))
+            throw std::runtime_error("no name dialog");
+        const double dialog = since();
+        const Ref<FileDialogBox1> shown = tool.findShown<FileDialogBox1>();
+        shown->setInputText(name);
+        tool.key(KeyCode::ENTER);
+        if (!tool.advanceUntil([&] { return !history.isWritingDocument() && file.exists(); }, 600s))
+            throw std::runtime_error("the file was not written");
+        state.SetIterationTime(dialog);
+        state.counters["dialog s"] = dialog;
+        state.counters["written s"] = since();
+        state.counters["held MB"] = held;
+        state.counters["peak MB"] = peakMegabytes();
+        state.counters["file MB"] = static_cast<double>(file.readText().value_or("").size()) / 1e6;
+        state.counters["folded"] = static_cast<double>(history.foldedSteps());
+        state.counters["left ahead"] = static_cast<double>(history.stepsLeftAhead());
+        tool.advance(1s);
+        if (const Ref<AlertDialog> told = tool.findShown<AlertDialog>())
+            tool.key(KeyCode::ESCAPE);
+        tool.advance(500ms);
+    }
+    state.counters["entries"] = static_cast<double>(history.historyArray().size());
+}
+BENCHMARK(saveALessonPastTheLimits)
+    ->Args({1'000, 401, static_cast<int>(LessonMade::OfWholeBoardMoves)})
+    ->Args({10'000, 10'000, static_cast<int>(LessonMade::Opened)})
+    ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenAllSelectedAndDeselected)})
+    ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenWholeBoardMoves)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 } // namespace velmora

@@ -241,6 +241,7 @@ void App_History::resetArrays()
     redoStack_.clear();
     sharedRecords_.clear();
     toldOfFolding_ = false;
+    toldOfLeavingAhead_ = false;
     currentHistoryIndex_ = 0;
     setUndoButtonState();
     setRedoButtonState();

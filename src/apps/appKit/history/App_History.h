@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/history/documents/DocumentWriting.h"
 #include "core/utils/FileError.h"
 #include "core/utils/FileUtil.h"
 #include "platform/events/EventDispatcher.h"
@@ -96,15 +97,20 @@ public:
     void performSaveFile();
     /// The document as a save would write it now, with its whole history.
     XML buildDocument();
-    /// The text that a save writes: the whole history if the document then opens again, or else as many of the most
-    /// recent steps as let it open, the oldest left out so that the first one kept stands as the first state.
+    /// The text that a save would write now: the whole history if the document then opens again, or else as many
+    /// steps about the current one as let it open, the oldest left out first, so that the first one kept stands as
+    /// the first state, then the furthest of those ahead. Changes nothing of the history.
     std::string documentTextThatOpensAgain();
     /// Why the work cannot be saved, as far as its counts tell before any of its document is built: the elements that
     /// its table would hold beyond their limit, which no leaving out of steps brings within it. None when they keep
     /// to it.
     std::optional<FailureCause> countedRefusal() const;
-    /// How many of the oldest steps the last save left out.
+    /// How many of the oldest steps, and of the steps ahead that redo would reach last, the last file written left
+    /// out.
     std::size_t foldedSteps() const { return foldedSteps_; }
+    std::size_t stepsLeftAhead() const { return stepsLeftAhead_; }
+    /// Whether a save's text is still being written, between frames, while the save dialog waits for a name.
+    bool isWritingDocument() const { return static_cast<bool>(writing_); }
     /// The suggested file name; tools add their prefix and extension.
     virtual std::string getSaveString() const;
     List getStateArray();
@@ -173,7 +179,9 @@ protected:
 
     void storeSaveInfo(Record document);
     Record documentRecord();
-    void tellOfFolding();
+    /// What a save writes, taken as it begins; sets the step number.
+    DocumentWriting::Source saveSource();
+    void tellOfFolding(std::size_t folded, std::size_t leftAhead);
     virtual Record getElementInitObj(const Ref<App_Element>& element) const;
     virtual Record encodeWorkspaceLoadSettings();
     void closeDialogsOnSaveLoad();
@@ -218,6 +226,12 @@ private:
     bool stepForward();
     void setReverting(bool reverting);
     void setImageSelection();
+
+    void saveTextWritten();
+    void saveWritten();
+    void saveCancelled();
+    void hurryWriting();
+    void saveFailed(const FileFailure& failure);
 
     void encodeAnnotationExtents(Record settings) const;
     void encodeMinimumSize(Record settings) const;
@@ -278,7 +292,14 @@ private:
     bool keepPicturesAtNextInitialState_ = false;
     double undoRedoStepNumber_ = -1;
     std::size_t foldedSteps_ = 0;
+    std::size_t stepsLeftAhead_ = 0;
+    /// Whether this lesson has been told that a save left out its oldest steps, and steps ahead.
     bool toldOfFolding_ = false;
+    bool toldOfLeavingAhead_ = false;
+    Ref<DocumentWriting> writing_;
+    /// The states the text being written keeps.
+    KeptSteps keptSteps_;
+    std::size_t savedStates_ = 0;
 
     Ref<XMLUtilMobile> xmlUtil_;
     Ref<PermissionStrictUtil> permissionGranter_;

@@ -182,6 +182,19 @@ File::File()
         "one, so undo goes back no further than that.",
         "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les plus anciennes "
         "sont réunies dans la première, et l'annulation ne remonte pas plus loin."};
+    historyShortenedAhead = {
+        "This lesson is too long to save with all its steps: the last of the steps that redo would bring back are "
+        "left out, so redo goes no further than the steps kept.",
+        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les dernières des étapes que le "
+        "rétablissement ramènerait sont laissées de côté, et le rétablissement ne va pas plus loin que les étapes "
+        "gardées."};
+    historyShortenedBothWays = {
+        "This lesson is too long to save with all its steps: its oldest steps are folded into its first one and the "
+        "last of the steps that redo would bring back are left out, so undo and redo go no further than the steps "
+        "kept.",
+        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les plus anciennes sont réunies "
+        "dans la première et les dernières des étapes que le rétablissement ramènerait sont laissées de côté, et "
+        "l'annulation et le rétablissement ne vont pas plus loin que les étapes gardées."};
 }
 
 Counted::Counted()

@@ -117,7 +117,11 @@ struct File {
     TextPair importFileWWW;
     TextPair newFolder;
     TextPair fileExistsWarning;
+    /// What a save left out of a lesson too long for a document: its oldest steps, the steps ahead that redo would
+    /// bring back last, or both.
     TextPair historyShortened;
+    TextPair historyShortenedAhead;
+    TextPair historyShortenedBothWays;
 };
 
 struct Image {

@@ -283,7 +283,7 @@ protected:
     Ref<AlertDialog> alert() const { return findShown<AlertDialog>(); }
 };
 
-TEST_F(PavitoLessonPastTheLimit, SavesTheBoardWithAsManyRecentStepsAsOpenAgainAndSaysSoOnce)
+TEST_F(PavitoLessonPastTheLimit, SavesTheBoardWithAsManyRecentStepsAsOpenAgainAndSaysSoOnceWritten)
 {
     const auto boards = makeLongLesson();
     const std::size_t entries = app->appHistory()->historyArray().size();
@@ -292,6 +292,12 @@ TEST_F(PavitoLessonPastTheLimit, SavesTheBoardWithAsManyRecentStepsAsOpenAgainAn
 
     key(KeyCode::S, {.ctrl = true});
     advance(500ms);
+    EXPECT_FALSE(alert()) << "the sentence came before anything was written";
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog) << "no save dialog";
+    dialog->setInputText("pastTheLimit");
+    click(find<SaveFileIcon1>(dialog));
+    advanceUntil([this] { return static_cast<bool>(alert()); }, 30s);
     const Ref<AlertDialog> told = alert();
     ASSERT_TRUE(told) << "nothing says that steps were left out";
     EXPECT_THAT(find<TextField1>(told)->text(), testing::HasSubstr("oldest steps are folded into its first"));
@@ -300,12 +306,6 @@ TEST_F(PavitoLessonPastTheLimit, SavesTheBoardWithAsManyRecentStepsAsOpenAgainAn
     const std::size_t folded = app->appHistory()->foldedSteps();
     EXPECT_GT(folded, 0u);
     EXPECT_LT(folded, entries - 1);
-    const Ref<FileDialogBox1> dialog = shownFileDialog();
-    ASSERT_TRUE(dialog) << "no save dialog";
-    dialog->setInputText("pastTheLimit");
-    click(find<SaveFileIcon1>(dialog));
-    advance(1s);
-    EXPECT_FALSE(alert()) << "the save failed";
 
     // A second save says nothing more.
     key(KeyCode::S, {.ctrl = true});

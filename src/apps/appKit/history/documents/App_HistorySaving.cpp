@@ -13,6 +13,7 @@
 #include "core/utils/PermissionStrictUtil.h"
 #include "core/utils/StringUtil.h"
 #include "core/utils/SystemUtil.h"
+#include "core/utils/XMLUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Calendar.h"
 
@@ -58,6 +59,8 @@ void App_History::saveFile()
     permissionGranter_->requestPermission(requestor_, {this, &App_History::performSaveFile});
 }
 
+/// The save dialog comes at once; the text is written between frames while the user names the file, and the file
+/// once both are there.
 void App_History::performSaveFile()
 {
     // Refused before any of the document is built: the document of such a board took gigabytes to build.
@@ -66,13 +69,77 @@ void App_History::performSaveFile()
         closeDialogsOnSaveLoad();
         return;
     }
+    DocumentWriting::Source source = saveSource();
+    savedStates_ = source.entries.size();
+    writing_ = make<DocumentWriting>(std::move(source), Callback<>{this, &App_History::saveTextWritten});
     const Ref<App_Settings> settings = appTarget_->appSettings();
-    xmlUtil_->saveXMLText(documentTextThatOpensAgain(), getSaveString(),
-                          {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
-                          {this, &App_History::errorHandler});
+    xmlUtil_->saveXMLLater(getSaveString(),
+                           {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
+                           {this, &App_History::saveFailed},
+                           {.written = {this, &App_History::saveWritten},
+                            .cancelled = {this, &App_History::saveCancelled},
+                            .waiting = {this, &App_History::hurryWriting}});
     closeDialogsOnSaveLoad();
-    if (foldedSteps_ > 0)
-        tellOfFolding();
+    if (writing_)
+        writing_->start();
+}
+
+DocumentWriting::Source App_History::saveSource()
+{
+    const std::vector<int> order = undoBackToBeginning();
+    DocumentWriting::Source source{.rootName = toolTagString_,
+                                   .before = Record{{"version", appTarget_->localization()->appVersion.english}},
+                                   .after = Record{{"elementsArray", encodeElementsArray()}}};
+    source.current = order.empty() ? 0 : static_cast<std::size_t>(undoRedoStepNumber_) - 1;
+    source.entries.reserve(order.size());
+    for (const int index : order)
+        source.entries.push_back(historyArray_[index]);
+    saveAnnotationAndImages(source.after);
+    source.after.set("workspaceLoadSettings", encodeWorkspaceLoadSettings());
+    return source;
+}
+
+void App_History::saveTextWritten()
+{
+    DocumentWriting::Outcome outcome = std::exchange(writing_, nullptr)->takeOutcome();
+    if (outcome.refusal) {
+        xmlUtil_->refuseSave(*outcome.refusal);
+        return;
+    }
+    keptSteps_ = outcome.kept;
+    xmlUtil_->giveSaveText(std::move(outcome.text));
+}
+
+/// The history's members say what the file holds once it is written; a save that was cancelled or failed leaves them
+/// and tells nothing, so that the next save tells again.
+void App_History::saveWritten()
+{
+    const std::size_t folded = keptSteps_.first;
+    const std::size_t leftAhead = savedStates_ - keptSteps_.end;
+    foldedSteps_ = folded;
+    stepsLeftAhead_ = leftAhead;
+    undoRedoStepNumber_ -= static_cast<double>(folded);
+    endFileOperation();
+    tellOfFolding(folded, leftAhead);
+}
+
+void App_History::saveCancelled()
+{
+    writing_ = nullptr;
+    endFileOperation();
+}
+
+/// Once the user waits for nothing but the file, frames may be longer.
+void App_History::hurryWriting()
+{
+    if (writing_)
+        writing_->hurry();
+}
+
+void App_History::saveFailed(const FileFailure& failure)
+{
+    writing_ = nullptr;
+    errorHandler(failure);
 }
 
 XML App_History::buildDocument()
@@ -89,50 +156,26 @@ Record App_History::documentRecord()
     return document;
 }
 
-/// The fewest oldest steps are left out, found by halving: a document opens again with fewer of them whenever it
-/// does with more. The board, drawings and pictures are always kept whole; if they alone are too much for a document,
-/// the save refuses it as before.
 std::string App_History::documentTextThatOpensAgain()
 {
-    foldedSteps_ = 0;
-    Record document = documentRecord();
-    std::string text = XMLUtil::obj2xml(toolTagString_, document).toXMLString();
-    if (XMLUtil::isWithinLimits(text))
-        return text;
-    const std::vector<int> order = undoBackToBeginning();
-    const auto steps = static_cast<std::size_t>(undoRedoStepNumber_);
-    const auto textLeavingOut = [&](std::size_t folded) {
-        document.set("stateArray", stateArrayOf(order, folded));
-        document.set("undoRedoStepNumber", static_cast<double>(steps - folded));
-        return XMLUtil::obj2xml(toolTagString_, document).toXMLString();
-    };
-    std::size_t fits = steps > 0 ? steps - 1 : 0;
-    std::string fitting = textLeavingOut(fits);
-    // Work too much even without its history is refused for what the whole document exceeds, and nothing is folded.
-    if (!XMLUtil::isWithinLimits(fitting))
-        return text;
-    std::size_t tooFew = 0;
-    while (fits - tooFew > 1) {
-        const std::size_t tried = tooFew + (fits - tooFew) / 2;
-        std::string candidate = textLeavingOut(tried);
-        if (XMLUtil::isWithinLimits(candidate)) {
-            fits = tried;
-            fitting = std::move(candidate);
-        } else {
-            tooFew = tried;
-        }
-    }
-    foldedSteps_ = fits;
-    undoRedoStepNumber_ = static_cast<double>(steps - fits);
-    return fitting;
+    const double stepNumber = undoRedoStepNumber_;
+    std::string text = DocumentWriting::writeAtOnce(saveSource()).text;
+    undoRedoStepNumber_ = stepNumber;
+    return text;
 }
 
-/// Once for each lesson, since each later save leaves out more of the same beginning.
-void App_History::tellOfFolding()
+/// Once for each lesson and each kind of step left out, since each later save leaves out more of the same.
+void App_History::tellOfFolding(std::size_t folded, std::size_t leftAhead)
 {
-    if (std::exchange(toldOfFolding_, true))
+    const bool tellOldest = folded > 0 && !std::exchange(toldOfFolding_, true);
+    const bool tellAhead = leftAhead > 0 && !std::exchange(toldOfLeavingAhead_, true);
+    if (!tellOldest && !tellAhead)
         return;
-    showAlert(appTarget_->localized(appTarget_->localization()->file.historyShortened));
+    const texts::File& texts = appTarget_->localization()->file;
+    const TextPair& sentence = !tellAhead   ? texts.historyShortened
+                               : folded > 0 ? texts.historyShortenedBothWays
+                                            : texts.historyShortenedAhead;
+    showAlert(appTarget_->localized(sentence));
 }
 
 std::string App_History::getSaveString() const

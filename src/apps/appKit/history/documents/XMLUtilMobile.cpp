@@ -117,7 +117,7 @@ Ref<FileDialogBox1> XMLUtilMobile::makeFileDialog(FileDialogMode mode, const std
     app_->addChild(dialog);
     if (saving) {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleSaveChoice);
-        dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] { app_->setKeyboardShortcutsEnabled(true); });
+        dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, &XMLUtilMobile::handleSaveDialogClosed);
         dialog->addEventListener(FileDialogBox1::FOLDER_FAILED, this, [this] { fail(FileError::IoError); });
     } else {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleOpenChoice);
@@ -177,6 +177,9 @@ void XMLUtilMobile::saveXMLText(std::string text, const std::string& suggestedNa
                                 const std::vector<FileFilter>& filters, ErrorHandler errorHandler)
 {
     beginRequest(nullptr, std::move(errorHandler), false);
+    saveHooks_ = {};
+    awaitingText_ = false;
+    awaitingWrite_ = false;
     if (FailureCause cause; !documentsDir().createDirectory(&cause)) {
         fail({FileError::IoError, cause});
         return;
@@ -188,9 +191,66 @@ void XMLUtilMobile::saveXMLText(std::string text, const std::string& suggestedNa
         fail({FileError::IoError, *refusal});
         return;
     }
+    showSaveDialog(suggestedName, filters);
+}
+
+void XMLUtilMobile::saveXMLLater(const std::string& suggestedName, const std::vector<FileFilter>& filters,
+                                 ErrorHandler errorHandler, SaveHooks hooks)
+{
+    beginRequest(nullptr, std::move(errorHandler), false);
+    saveHooks_ = std::move(hooks);
+    documentText_.clear();
+    awaitingText_ = true;
+    awaitingWrite_ = false;
+    if (FailureCause cause; !documentsDir().createDirectory(&cause)) {
+        awaitingText_ = false;
+        fail({FileError::IoError, cause});
+        return;
+    }
+    showSaveDialog(suggestedName, filters);
+}
+
+void XMLUtilMobile::giveSaveText(std::string text)
+{
+    if (!std::exchange(awaitingText_, false))
+        return;
+    documentText_ = std::move(text);
+    if (const std::optional<FailureCause> refusal = refusalOf(documentText_)) {
+        refuseSave(*refusal);
+        return;
+    }
+    if (std::exchange(awaitingWrite_, false))
+        writeChosenFile();
+}
+
+void XMLUtilMobile::refuseSave(const FailureCause& cause)
+{
+    awaitingText_ = false;
+    awaitingWrite_ = false;
+    documentText_.clear();
+    if (saveDialog_ && saveDialog_->visible()) {
+        saveDialog_->close();
+        app_->setKeyboardShortcutsEnabled(true);
+    }
+    fail({FileError::IoError, cause});
+}
+
+void XMLUtilMobile::showSaveDialog(const std::string& suggestedName, const std::vector<FileFilter>& filters)
+{
     saveDialog_ = fileDialog(FileDialogMode::Save, filters);
     saveDialog_->setInputText(suggestedName);
     showFileDialog(saveDialog_);
+}
+
+void XMLUtilMobile::handleSaveDialogClosed(DialogEvent& event)
+{
+    app_->setKeyboardShortcutsEnabled(true);
+    // Choosing a name closes the dialog too, as does a text that cannot be written.
+    if (event.reason == DialogReason::CloseProgrammatically || !saveHooks_.cancelled)
+        return;
+    awaitingText_ = false;
+    documentText_.clear();
+    saveHooks_.cancelled();
 }
 
 void XMLUtilMobile::handleSaveChoice()
@@ -219,11 +279,20 @@ void XMLUtilMobile::showReplaceWarning()
 
 void XMLUtilMobile::writeChosenFile()
 {
+    if (awaitingText_) {
+        awaitingWrite_ = true;
+        showWaiting();
+        saveHooks_.waiting();
+        return;
+    }
     FailureCause cause;
-    if (!chosenFile_.writeText(std::exchange(documentText_, {}), &cause))
+    if (!chosenFile_.writeText(std::exchange(documentText_, {}), &cause)) {
         fail({FileError::IoError, cause});
-    else
-        app_->setKeyboardShortcutsEnabled(true);
+        return;
+    }
+    app_->setKeyboardShortcutsEnabled(true);
+    if (saveHooks_.written)
+        saveHooks_.written();
 }
 
 // Opening and importing

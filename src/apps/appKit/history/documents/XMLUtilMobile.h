@@ -10,6 +10,7 @@ namespace velmora {
 class App;
 class App_OpenFileWarningDialog;
 class App_WarningDialog;
+class DialogEvent;
 class FileDialogBox1;
 class ImportFileWarningDialogBox1;
 enum class FileDialogMode;
@@ -30,6 +31,22 @@ public:
     /// The same for a document's text.
     void saveXMLText(std::string text, const std::string& suggestedName, const std::vector<FileFilter>& filters,
                      ErrorHandler errorHandler);
+    /// What a save whose text comes later tells its owner, beside the failures its error handler hears.
+    struct SaveHooks {
+        Callback<> written;
+        /// The user closed the save dialog without naming a file.
+        Callback<> cancelled;
+        /// The user named the file before its text was there.
+        Callback<> waiting;
+    };
+    /// Shows the save dialog at once. The text follows through `giveSaveText` while the user names the file, and the
+    /// file is written once both have come; while a named file waits for its text, the program shows that it is busy.
+    void saveXMLLater(const std::string& suggestedName, const std::vector<FileFilter>& filters,
+                      ErrorHandler errorHandler, SaveHooks hooks);
+    /// The text for the save that `saveXMLLater` began; refused, whatever the user chose, if it would not open again.
+    void giveSaveText(std::string text);
+    /// Ends that save with the cause: no file can hold the work.
+    void refuseSave(const FailureCause& cause);
     /// Lets the user choose a document or a picture.
     void loadXML(LoadHandler loadHandler, const std::vector<FileFilter>& filters, ErrorHandler errorHandler,
                  bool doImport);
@@ -58,6 +75,8 @@ private:
     Ref<FileDialogBox1> makeFileDialog(FileDialogMode mode, const std::vector<FileFilter>& filters);
     FileDialogGeometry geometryFor(FileDialogMode mode) const;
     void showFileDialog(const Ref<FileDialogBox1>& dialog);
+    void showSaveDialog(const std::string& suggestedName, const std::vector<FileFilter>& filters);
+    void handleSaveDialogClosed(DialogEvent& event);
     void handleSaveChoice();
     void showReplaceWarning();
     void writeChosenFile();
@@ -73,6 +92,10 @@ private:
     std::vector<FileFilter> openFilters_;
     Callback<> confirmedStep_;
     std::string documentText_;
+    /// Whether `documentText_` is still to come, and whether a named file waits for it.
+    bool awaitingText_ = false;
+    bool awaitingWrite_ = false;
+    SaveHooks saveHooks_;
     File chosenFile_;
     Ref<FileDialogBox1> saveDialog_;
 

@@ -1,0 +1,240 @@
+#include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/appKit/settings/App_Localization.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "apps/tools/pavito/workspace/Pavito_Grid.h"
+#include "core/text/TextField1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/AlertDialog.h"
+#include "core/utils/XMLUtil.h"
+#include "platform/events/KeyCode.h"
+#include "tests/apps/tools/DocumentRoad.h"
+#include "tests/apps/tools/pavito/PavitoRoad.h"
+#include "tests/support/LoweredLimit.h"
+
+#include <csignal>
+
+// A lesson whose history is too long for a document is saved at once, wherever undo stands: the save dialog comes
+// before any text is written, keeps the name field's focus and every key typed, and the sentence that tells which
+// steps went comes once the file is written. The reading budget is lowered, so that a small lesson goes past it.
+
+namespace velmora {
+namespace {
+
+constexpr int BLOCKS = 4;
+constexpr int TILES_PER_BLOCK = 10;
+constexpr int MOVES = 40;
+/// The share of the whole history's reckoning that reading may take: the board and some of its steps fit.
+constexpr double SHARE_OF_THE_HISTORY = 0.55;
+
+class PavitoSavingPastTheLimits : public PavitoRoad<DocumentRoad> {
+protected:
+    using Board = std::vector<std::pair<double, double>>;
+
+    Board cells() const { return toolObjectCells(); }
+    App_History& history() const { return *app->appHistory(); }
+    std::size_t entries() const { return history().historyArray().size(); }
+    Ref<AlertDialog> alert() const { return findShown<AlertDialog>(); }
+    std::string alertText() const { return alert() ? find<TextField1>(alert())->text() : ""; }
+    std::string sentence(const TextPair& text) const { return app->localized(text); }
+    const texts::File& texts() const { return app->localization()->file; }
+
+    /// Blocks of tiles from the drawer, then moves of the whole board; the cells at each entry.
+    std::vector<Board> makeLesson()
+    {
+        app->toolSettings()->setMultiplier(TILES_PER_BLOCK);
+        std::vector<Board> boards(entries(), cells());
+        for (int block = 0; block < BLOCKS; ++block) {
+            app->tileWorkspace()->addTileFromPosition(block % 6 + 1);
+            advance(300ms);
+            boards.resize(entries(), cells());
+        }
+        const Ref<Pavito_Grid>& grid = app->tileWorkspace()->ctGrid();
+        for (int move = 0; move < MOVES; ++move) {
+            List moved;
+            for (const Ref<Pavito_Tile>& tile : tiles()) {
+                const double column = tile->gridX() + (move % 2 ? -1 : 1);
+                const double row = tile->gridY() + (move % 4 < 2 ? 1 : -1);
+                tile->setGridX(column);
+                tile->setGridY(row);
+                grid->placeObjectByGridCoordinates(tile, column, row);
+                moved.push(tile);
+            }
+            app->addToHistory("move", moved);
+            boards.push_back(cells());
+        }
+        return boards;
+    }
+
+    /// What reading the text that a save of the whole history would write takes.
+    std::size_t reckonedHistory() const
+    {
+        return XML::reckoningOf(app->appHistory()->buildDocument().toXMLString()).memory();
+    }
+
+    /// The reading budget, lowered to a share of what the whole history takes now.
+    std::unique_ptr<LoweredReadingMemory> lowerBelowTheHistory()
+    {
+        return std::make_unique<LoweredReadingMemory>(
+            static_cast<std::size_t>(SHARE_OF_THE_HISTORY * static_cast<double>(reckonedHistory())));
+    }
+
+    /// Ctrl+S: the save dialog on the next frames, before any text is written.
+    Ref<FileDialogBox1> askToSave()
+    {
+        key(KeyCode::S, {.ctrl = true});
+        advance(50ms);
+        return shownFileDialog();
+    }
+
+    /// Names the file in the dialog and lets the save end; the sentence said after it, if any.
+    std::string saveNamed(const Ref<FileDialogBox1>& dialog, const std::string& name)
+    {
+        dialog->setInputText(name);
+        click(find<SaveFileIcon1>(dialog));
+        advanceUntil([this] { return !history().isWritingDocument() && !isShown(app->statusArea()); }, 30s);
+        advance(500ms);
+        return alertText();
+    }
+
+    void dismissAlert()
+    {
+        click(find<Button1>(alert()));
+        advance(500ms);
+    }
+
+    /// Undoes or redoes until the button goes dim; how many steps it took.
+    std::size_t stepAllTheWay(bool backwards)
+    {
+        std::size_t steps = 0;
+        const auto button = [&] {
+            return backwards ? app->undoRedoPanel()->undoButton() : app->undoRedoPanel()->redoButton();
+        };
+        while (button()->buttonEnabled() && steps < entries()) {
+            backwards ? undo() : redo();
+            ++steps;
+        }
+        return steps;
+    }
+
+    static bool saved(const std::string& name) { return XMLUtilMobile::documentsDir().resolvePath(name).exists(); }
+};
+
+TEST_F(PavitoSavingPastTheLimits, ShowsTheDialogAtOnceKeepsTheTypedNameAndTellsOfTheFoldOnceTheFileIsWritten)
+{
+    const std::vector<Board> boards = makeLesson();
+    const auto lowered = lowerBelowTheHistory();
+    const std::size_t before = entries();
+
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog) << "no save dialog at once";
+    EXPECT_FALSE(alert()) << "the sentence came before anything was written";
+    // The name field takes the focus a moment after the dialog shows.
+    advance(300ms);
+    type("past");
+    advance(1s);
+    EXPECT_FALSE(alert()) << "the sentence came before the file was named";
+    EXPECT_TRUE(dialog->nameField()->isFocused()) << "the name field lost its focus";
+    type("limits");
+    const std::string name = dialog->typedName();
+    EXPECT_THAT(name, testing::HasSubstr("pastlimits")) << "keys typed while the text was written went astray";
+    key(KeyCode::ENTER);
+    advanceUntil([this] { return !history().isWritingDocument(); }, 30s);
+    advance(500ms);
+    ASSERT_TRUE(saved(name)) << "nothing was written under the typed name";
+    EXPECT_EQ(alertText(), sentence(texts().historyShortened));
+    const std::size_t folded = history().foldedSteps();
+    EXPECT_GT(folded, 0u);
+    EXPECT_EQ(history().stepsLeftAhead(), 0u);
+    dismissAlert();
+
+    startAgain();
+    openOrImport(name, false);
+    ASSERT_FALSE(alert()) << alertText();
+    EXPECT_EQ(cells(), boards.back());
+    EXPECT_EQ(entries(), before - folded);
+    EXPECT_EQ(stepAllTheWay(true), before - folded - 1);
+    EXPECT_EQ(cells(), boards[folded]) << "undo does not go back to the first kept step";
+}
+
+/// Reopened and undone to its first kept step, a lesson whose steps ahead are what does not fit is saved with the
+/// board as it stands and the nearest of those steps.
+TEST_F(PavitoSavingPastTheLimits, UndoneToItsFirstStepLeavesOutTheFurthestStepsAhead)
+{
+    const std::vector<Board> boards = makeLesson();
+    saveAs("whole");
+    startAgain();
+    openOrImport("whole", false);
+    ASSERT_EQ(entries(), boards.size());
+    ASSERT_EQ(stepAllTheWay(true), boards.size() - 1);
+    ASSERT_EQ(cells(), boards.front());
+    const auto lowered = lowerBelowTheHistory();
+
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog) << "the save was refused: " << alertText();
+    EXPECT_EQ(saveNamed(dialog, "undone"), sentence(texts().historyShortenedAhead));
+    const std::size_t leftAhead = history().stepsLeftAhead();
+    EXPECT_GT(leftAhead, 0u);
+    EXPECT_EQ(history().foldedSteps(), 0u);
+    dismissAlert();
+
+    startAgain();
+    openOrImport("undone", false);
+    ASSERT_FALSE(alert()) << alertText();
+    EXPECT_EQ(cells(), boards.front()) << "the board as it stood was not written";
+    EXPECT_FALSE(app->undoRedoPanel()->undoButton()->buttonEnabled());
+    const std::size_t kept = boards.size() - leftAhead;
+    EXPECT_EQ(stepAllTheWay(false), kept - 1);
+    EXPECT_EQ(cells(), boards[kept - 1]) << "redo does not reach the last step kept";
+}
+
+/// The sentence tells what a written file left out: a save that was cancelled, or that could not be written, tells
+/// nothing, and the next one tells it.
+TEST_F(PavitoSavingPastTheLimits, TellsOfTheFoldAfterTheSaveThatFollowsOneCancelledOrFailed)
+{
+    makeLesson();
+    const auto lowered = lowerBelowTheHistory();
+
+    ASSERT_TRUE(askToSave());
+    key(KeyCode::ESCAPE);
+    advance(1s);
+    EXPECT_FALSE(shownFileDialog());
+    EXPECT_FALSE(alert()) << "a cancelled save told of a fold";
+    EXPECT_FALSE(history().isWritingDocument()) << "a cancelled save goes on writing";
+
+    {
+        // A file may hold no more than a few bytes, as on a disk that has no more room.
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const LoweredLimit fileSize(RLIMIT_FSIZE, 16);
+        const Ref<FileDialogBox1> dialog = askToSave();
+        ASSERT_TRUE(dialog);
+        const std::string failed = saveNamed(dialog, "full");
+        std::signal(SIGXFSZ, usualHandler);
+        EXPECT_NE(failed, sentence(texts().historyShortened)) << "a failed save told of a fold";
+        ASSERT_TRUE(alert()) << "the failure was not told";
+        dismissAlert();
+    }
+
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(saveNamed(dialog, "written"), sentence(texts().historyShortened));
+    dismissAlert();
+    // Once told, a lesson is not told again.
+    EXPECT_EQ(saveNamed(askToSave(), "again"), "");
+}
+
+/// Within the limits, the text written a part at a time is the document, byte for byte.
+TEST_F(PavitoSavingPastTheLimits, WritesALessonWithinTheLimitsWhole)
+{
+    makeLesson();
+    for (int undone = 0; undone < 5; ++undone)
+        undo();
+    const std::string whole = history().buildDocument().toXMLString();
+    EXPECT_EQ(history().documentTextThatOpensAgain(), whole);
+    EXPECT_EQ(saveNamed(askToSave(), "whole"), "");
+    EXPECT_EQ(XMLUtilMobile::documentsDir().resolvePath("whole").readText(), whole);
+}
+
+} // namespace
+} // namespace velmora
