@@ -8,8 +8,12 @@
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
+#include "apps/tools/corvano/drawer/Corvano_Display.h"
+#include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
 #include "apps/tools/halvex/dialogs/Halvex_SettingsDialog.h"
+#include "apps/tools/halvex/drawer/Halvex_Display.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
@@ -33,6 +37,7 @@
 #include "platform/xml/XML.h"
 #include "tests/support/StageTest.h"
 
+#include <regex>
 #include <sstream>
 
 // A lesson opened and saved, then opened and saved again, gives the same bytes, and lies on the same pixels: nothing
@@ -239,6 +244,23 @@ protected:
         return off.str();
     }
 
+    /// The tiles, or the coins and notes, that the drawer holds to be dragged out.
+    static std::vector<Ref<DisplayObject>> clonersOfTheDrawer()
+    {
+        std::vector<Ref<DisplayObject>> cloners;
+        if (const auto money = as<Corvano>(app())) {
+            for (const auto& currency :
+                 money->cashDrawerPanel()->currencyDisplay()->cashDrawer()->currencyReferenceArray())
+                if (currency)
+                    cloners.push_back(currency);
+            return cloners;
+        }
+        for (const Ref<Halvex_Element>& tile :
+             as<Halvex>(app())->selectionPanel()->halvexDisplay()->cloneElementArray())
+            cloners.push_back(tile);
+        return cloners;
+    }
+
     /// The check box on the row of a label of the dialog, where the dialog shows both.
     Ref<CheckBox1> checkBoxBeside(std::string_view label, const Ref<DisplayObject>& dialog) const
     {
@@ -317,6 +339,38 @@ TEST_P(StableSaves, ALessonWithAPictureAndADrawingSavedAgainAfterAnOpenGivesTheS
     EXPECT_TRUE(lesson == again) << "the lesson saved again after an open differs from its save at "
                                  << firstDifference(lesson, again);
     expectStable(named("lesson"));
+}
+
+TEST_P(StableSaves, ALessonBegunAfterTheStartIsNumberedAfterTheClonersAndReopensNumberedFromZero)
+{
+    // Every element takes a number when it is made, the drawer's cloners too, though they are never saved: the first
+    // element dragged out comes after them. An open numbers the lesson's elements from 0, however often the reset and
+    // the lesson's settings drew the drawer again before them.
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const std::vector<Ref<DisplayObject>> cloners = clonersOfTheDrawer();
+    ASSERT_FALSE(cloners.empty());
+    const Rectangle cloner = cloners.front()->getBounds(stage());
+    const Point from = cloner.centre();
+    drag(from, Point{stage()->stageWidth() * 0.6, stage()->stageHeight() * 0.5}, {}, 8);
+    advance(1500ms);
+    ASSERT_EQ(elementsOnTheWorkspace().size(), 1U) << "nothing was dragged out of the drawer";
+
+    const auto numbers = [](const std::string& lesson) {
+        const std::string table = lesson.substr(lesson.find("<elementsArray>"));
+        std::vector<unsigned> found;
+        const std::regex id("<ID>([0-9]+)</ID>");
+        for (auto match = std::sregex_iterator(table.begin(), table.end(), id); match != std::sregex_iterator();
+             ++match)
+            found.push_back(static_cast<unsigned>(std::stoul((*match)[1])));
+        return found;
+    };
+    const std::vector<unsigned> begun = numbers(save(named("begun")));
+    ASSERT_EQ(begun.size(), 1U);
+    EXPECT_GE(begun.front(), cloners.size()) << "the dragged element took a number that a cloner of the drawer holds";
+
+    open(named("begun"));
+    EXPECT_EQ(numbers(save(named("reopened"))), std::vector<unsigned>{0});
+    expectStable(named("reopened"));
 }
 
 TEST_P(StableSaves, TheWorkReopensOnThePixelsItWasSavedOn)

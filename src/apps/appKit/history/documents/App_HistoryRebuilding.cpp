@@ -128,6 +128,9 @@ void App_History::prepareForRebuild(const Record& document)
         app->setSkipNextAddToHistory(true);
         resetArrays();
         loadWorkspaceSettings(document["workspaceLoadSettings"].record());
+        // The reset and the lesson's settings draw the drawer again, and its new cloners take numbers; the lesson's
+        // elements are numbered from 0 all the same, so that a lesson saved again writes the numbers it was read with.
+        App_Element::resetElementsArray();
     }
 }
 

@@ -25,11 +25,7 @@ Ref<StyledSprite> Corvano_CashDrawer::makeCurrency(const Ref<DisplayObjectContai
     Bag described = bag.with({{"languageQuickSet", languageQuickSet()}});
     if (root)
         described.set("toolTarget", root);
-    const auto currency = DisplayObject1::create<Corvano_CurrencyLabelled>(parent, described, true, align, vAlign);
-    // A cloner that stays in the drawer is no element of the work, and takes no number from those the lesson saves.
-    if (currency && isInfiniteCloner())
-        currency->freeLastSpot();
-    return currency;
+    return DisplayObject1::create<Corvano_CurrencyLabelled>(parent, described, true, align, vAlign);
 }
 
 void Corvano_CashDrawer::straighten(DisplayObject& copy)

@@ -61,9 +61,6 @@ void Halvex_Display::addCloner(const Ref<Halvex_Element>& cloner, bool fadeInClo
     cloneElementArray_.push_back(cloner);
     if (!isInfiniteCloner_)
         return;
-    // A cloner that stays in the drawer is no element of the work: numbered, it would shift the numbers of the
-    // elements that come after a redrawn drawer, and a lesson saved again would not be the lesson it opened.
-    cloner->freeLastSpot();
     const Ref<CloneableInteractiveObject> controller =
         CloneableInteractiveObject::createCloner({{"cloner", cloner},
                                                   {"makeCloneDraggable", true},
