@@ -1,5 +1,5 @@
 #include "core/utils/SystemUtil.h"
-#include "annotation/mobile/SystemUtil.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/utils/WindowUtil.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/Restriction.h"
