@@ -61,7 +61,7 @@ constexpr std::array<const char*, 2> IO_ERROR{"IO Error. (File not found?)", "Er
 
 constexpr std::array<const char*, 2> TOO_MANY{
     "The list “elementsArray” holds 40\u202F001 items; at most 40\u202F000 are allowed.",
-    "La liste « elementsArray » contient 40\u202F001 éléments; au plus 40\u202F000 sont permis."};
+    "La liste «\u00A0elementsArray\u00A0» contient 40\u202F001 éléments; au plus 40\u202F000 sont permis."};
 constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u202F913 bytes, more than "
                                                "the 536\u202F870\u202F912 (512 MiB) that can be read.",
                                                "Le document a 536\u202F870\u202F913 octets, plus que les "
@@ -72,13 +72,14 @@ constexpr std::array<const char*, 2> TOO_COSTLY{
 constexpr std::array<const char*, 2> TOO_DEEP{"This document is nested more than 200 levels deep, the most allowed.",
                                               "Ce document est imbriqué sur plus de 200 niveaux, le maximum permis."};
 constexpr std::array<const char*, 2> NOT_FOUND{"No file named “gone.pavito” was found.",
-                                               "Aucun fichier nommé « gone.pavito » n'a été trouvé."};
+                                               "Aucun fichier nommé «\u00A0gone.pavito\u00A0» n'a été trouvé."};
 constexpr std::array<const char*, 2> NO_ROOM{"There is no room left on the disk for this document.",
                                              "Il ne reste plus de place sur le disque pour ce document."};
 constexpr std::array<const char*, 2> NOT_WRITABLE{"The folder “velmora” cannot be written to.",
-                                                  "Il est impossible d'écrire dans le dossier « velmora »."};
-constexpr std::array<const char*, 2> PARENT_NOT_WRITABLE{"The folder “Documents” cannot be written to.",
-                                                         "Il est impossible d'écrire dans le dossier « Documents »."};
+                                                  "Il est impossible d'écrire dans le dossier «\u00A0velmora\u00A0»."};
+constexpr std::array<const char*, 2> PARENT_NOT_WRITABLE{
+    "The folder “Documents” cannot be written to.",
+    "Il est impossible d'écrire dans le dossier «\u00A0Documents\u00A0»."};
 
 const Refusal REFUSALS[] = {
     {Damage::ListOverItsLimit, Road::FileDialog, NOT_XML, TOO_MANY},

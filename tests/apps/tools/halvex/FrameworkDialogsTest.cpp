@@ -125,7 +125,7 @@ TEST_F(FrameworkDialogsTest, ShowingReadsTheSettingsAndANewLanguageRetextsTheRow
     openSettings();
     EXPECT_NEAR(dialog->gridSlider()->value(), 0.7, 1e-9);
     EXPECT_EQ(dialog->gridLabel()->text(), tool->localized(tool->localization()->settings.gridTransparency));
-    EXPECT_EQ(dialog->gridLabel()->text(), "Transparence du quadrillage :");
+    EXPECT_EQ(dialog->gridLabel()->text(), "Transparence du quadrillage\u00A0:");
     EXPECT_EQ(Point(dialog->gridSlider()->x(), dialog->gridSlider()->y()), sliderPlace);
 }
 
