@@ -134,6 +134,9 @@ File::File()
                    "Il ne reste plus de place sur le disque pour ce document."};
     causeNotWritable = {"The folder “{name}” cannot be written to.",
                         "Il est impossible d'écrire dans le dossier «\u00A0{name}\u00A0»."};
+    causeSharedID = {"Two elements of the document have the ID {name}, and its history cannot tell which one it means.",
+                     "Deux éléments du document ont l'identifiant {name}, et son historique ne permet pas de savoir "
+                     "lequel il désigne."};
     folderEmpty = {"This folder is empty.", "Ce dossier est vide."};
     tryOpeningWith = {"Try opening with ", "Essayer d'ouvrir avec "};
     openFileToolTip = {"Open File\n(SPACE+O)", "Ouvrir un fichier\n(ESPACE+O)"};

@@ -82,6 +82,7 @@ struct File {
     TextPair causeTooMany;
     TextPair causeNoRoom;
     TextPair causeNotWritable;
+    TextPair causeSharedID;
     TextPair folderEmpty;
     TextPair tryOpeningWith;
     TextPair openFileToolTip;

@@ -75,6 +75,8 @@ const TextPair* causeTextFor(const FailureCause& cause, const texts::File& texts
         return &texts.causeNoRoom;
     case NotWritable:
         return &texts.causeNotWritable;
+    case SharedID:
+        return &texts.causeSharedID;
     case Unknown:
         break;
     }
