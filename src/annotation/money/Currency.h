@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotation/draw/Draw1.h"
 #include "core/images/money/CurrencyDrawing.h"
+#include "core/older/draw/Draw1.h"
 
 namespace velmora::older {
 

@@ -1,6 +1,6 @@
 #include "annotation/money/CurrencyLabelled.h"
 
-#include "annotation/util/kyColour.h"
+#include "core/older/util/kyColour.h"
 
 namespace velmora::older {
 namespace {

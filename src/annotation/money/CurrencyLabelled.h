@@ -1,9 +1,9 @@
 #pragma once
 
-#include "annotation/draw/shapes/Rectangle1.h"
 #include "annotation/money/Currency.h"
-#include "annotation/text/TextFieldFitted1.h"
 #include "core/images/money/LabelledDrawing.h"
+#include "core/older/draw/shapes/Rectangle1.h"
+#include "core/older/text/TextFieldFitted1.h"
 
 namespace velmora::older {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "annotation/draw/DrawPrimitive.h"
-#include "annotation/events/CloneEvent.h"
 #include "core/images/money/MoneyShelf.h"
+#include "core/older/draw/DrawPrimitive.h"
+#include "core/older/events/CloneEvent.h"
 
 namespace velmora::older {
 

@@ -322,7 +322,7 @@ protected:
     const std::string& fileInvoked() const { return fileInvoked_; }
     /// Acts on a hand-over; an override that does not call this one drops it without a sign.
     virtual void proceedWithInvocation();
-    void loadWhenMaximized();
+    void loadWhenShown();
     void loadInvokedFile();
 
 private:
@@ -431,7 +431,7 @@ private:
     bool handOverWaitsForStart_ = false;
     /// The pending step of the waits before a handed-over or dropped document loads.
     DelayedCall handOverStep_;
-    int maximizeWaitCounter_ = 0;
+    int windowWaitCounter_ = 0;
 };
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #include "core/events/DescribedEvent.h"
 
-#include "annotation/util/kyObject.h"
+#include "core/older/util/kyObject.h"
 
 #include <unordered_map>
 

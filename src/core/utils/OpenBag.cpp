@@ -1,7 +1,7 @@
 #include "core/utils/OpenBag.h"
 
-#include "annotation/util/kyObject.h"
 #include "core/display/Creatable.h"
+#include "core/older/util/kyObject.h"
 #include "platform/object/Trace.h"
 
 namespace velmora {

@@ -23,6 +23,8 @@ struct FailureCause {
         NoRoom,
         /// The folder `name` takes no new file.
         NotWritable,
+        /// Two element records have the ID `name`, and the history names it, so it cannot tell which is meant.
+        SharedID,
     };
 
     Kind kind = Kind::Unknown;

@@ -5,6 +5,8 @@ namespace velmora {
 void NativeWindow::reportDisplayState(DisplayState state)
 {
     const DisplayState before = std::exchange(displayState_, state);
+    if (state == DisplayState::minimized && before != DisplayState::minimized)
+        shownState_ = before;
     if (before != state)
         dispatchEvent(make<DisplayStateEvent>(DisplayStateEvent::DISPLAY_STATE_CHANGE, before, state));
 }

@@ -12,9 +12,12 @@ public:
     using StateRequest = std::function<void(DisplayState)>;
 
     DisplayState displayState() const { return displayState_; }
+    /// What it was before it was last minimized: it comes back so, maximized or at its size.
+    DisplayState shownState() const { return shownState_; }
     void maximize() { request(DisplayState::maximized); }
     void minimize() { request(DisplayState::minimized); }
     void restore() { request(DisplayState::normal); }
+    void showAgain() { request(shownState_); }
 
     /// For the window system's side: where requests go, and what came of them.
     void setStateRequest(StateRequest handler) { stateRequest_ = std::move(handler); }
@@ -25,6 +28,7 @@ private:
 
     StateRequest stateRequest_;
     DisplayState displayState_ = DisplayState::normal;
+    DisplayState shownState_ = DisplayState::normal;
 };
 
 } // namespace velmora

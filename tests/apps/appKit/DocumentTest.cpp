@@ -14,6 +14,7 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/text/TextField.h"
+#include "platform/window/NativeWindow.h"
 #include "tests/apps/appKit/ElementKitTest.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -1189,10 +1190,46 @@ TEST_F(DocumentTest, ADocumentHandedOverOrDroppedWhileTheQuestionShowsTakesItOve
     }
 }
 
-TEST_F(DocumentTest, AHandOverToAWindowThatNeverMaximizesLoadsAfterItsLastCheck)
+TEST_F(DocumentTest, AHandOverLoadsFourSecondsLaterInEveryStateOfTheWindowAndBringsItBackAsItWas)
+{
+    struct Case {
+        const char* window;
+        bool atItsSize;
+        bool minimized;
+    };
+    const Case cases[] = {
+        {"maximized", false, false},
+        {"at its size", true, false},
+        {"minimized from its size", true, true},
+        {"minimized from maximized", false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.window);
+        startOnWholeStage();
+        const Ref<NativeWindow> window = stage()->nativeWindow();
+        if (test.atItsSize)
+            window->restore();
+        const DisplayState shown = window->displayState();
+        ASSERT_EQ(shown, test.atItsSize ? DisplayState::normal : DisplayState::maximized);
+        if (test.minimized)
+            hideWindow();
+        invoke({place("anyWindow.xml", HAND_WRITTEN)});
+        advance(3900ms);
+        EXPECT_TRUE(elements().empty());
+        EXPECT_EQ(window->displayState(), shown) << "the window did not come back as it was";
+        advance(300ms);
+        waitForAsyncWork();
+        advance(1s);
+        EXPECT_EQ(elements().size(), 1u) << "4 s after the hand-over";
+        EXPECT_FALSE(isBusy());
+    }
+}
+
+TEST_F(DocumentTest, AHandOverToAWindowThatStaysMinimizedLoadsAfterItsLastCheck)
 {
     startOnWholeStage({.windowObeys = false});
-    invoke({place("unmaximized.xml", HAND_WRITTEN)});
+    hideWindow();
+    invoke({place("minimized.xml", HAND_WRITTEN)});
     advance(7800ms);
     waitForAsyncWork();
     advance(500ms);

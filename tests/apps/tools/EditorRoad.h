@@ -5,6 +5,7 @@
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "annotation/ui/editor/kyCanvas_FlyOut.h"
+#include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
 #include "core/ui/lists/CustomImageRenderer.h"
@@ -159,6 +160,38 @@ protected:
         EXPECT_EQ(firstOf(DrawingType::RegularPolygon)->polygonSides(), sides);
         ASSERT_TRUE(firstOf(DrawingType::NumberLine));
         EXPECT_FALSE(firstOf(DrawingType::NumberLine)->showLabels());
+    }
+
+    /// How far the right arrow key moves the drawing, on the stage.
+    double nudgedRight(const Drawing& object)
+    {
+        const double before = object->getBounds(this->stage().get()).x;
+        this->key(KeyCode::RIGHT);
+        this->advance(700ms);
+        return object->getBounds(this->stage().get()).x - before;
+    }
+
+    /// Sides typed into the polygon's stepper and committed by Enter hand the keys back to the polygon: the arrow
+    /// moves it as far as it does when the polygon was selected by a press alone.
+    void typeTheSidesThenNudge()
+    {
+        this->pressPencilButton();
+        const Drawing polygon = drawAt(DrawingType::RegularPolygon, 3);
+        this->chooseTool(DrawingType::NoCursor);
+        select(polygon);
+        const double step = nudgedRight(polygon);
+        ASSERT_GT(step, 0);
+
+        this->click(handles().polygonStepper()->textField());
+        this->advance(700ms);
+        this->key(KeyCode::A, {.ctrl = true});
+        this->type("12");
+        this->key(KeyCode::ENTER);
+        this->advance(700ms);
+        EXPECT_EQ(polygon->polygonSides(), 12);
+        EXPECT_FALSE(handles().polygonStepper()->textField()->isFocused());
+        EXPECT_EQ(editor()->currentLayer(), polygon);
+        EXPECT_NEAR(nudgedRight(polygon), step, 0.5) << "after Enter in the stepper's field";
     }
 
     /// Five drawings made with the tool panel and grown by the tool's size step, each edited, then reopened.

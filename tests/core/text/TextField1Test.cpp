@@ -1,9 +1,9 @@
 #include "core/text/TextField1.h"
 
-#include "annotation/draw/DisplayObject1.h"
-#include "annotation/text/TextFieldFitted1.h"
 #include "core/display/DisplayObject1.h"
 #include "core/display/DrawPrimitive1.h"
+#include "core/older/draw/DisplayObject1.h"
+#include "core/older/text/TextFieldFitted1.h"
 #include "core/text/TextFieldFitted1.h"
 #include "tests/support/Logs.h"
 #include "tests/support/StageTest.h"

@@ -1,6 +1,6 @@
 #include "core/text/TextFormat1.h"
 
-#include "annotation/text/TextFormat1.h"
+#include "core/older/text/TextFormat1.h"
 #include "tests/support/Logs.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "annotation/util/kyColour.h"
+#include "core/older/util/kyColour.h"
 #include "core/utils/ColourScheme1.h"
 #include "tests/support/Logs.h"
 

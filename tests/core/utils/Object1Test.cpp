@@ -1,7 +1,7 @@
 #include "core/utils/Object1.h"
 
-#include "annotation/object/Object1.h"
 #include "core/display/Sprite1.h"
+#include "core/older/object/Object1.h"
 #include "tests/support/Logs.h"
 
 namespace velmora {

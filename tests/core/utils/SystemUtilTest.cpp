@@ -1,5 +1,5 @@
 #include "core/utils/SystemUtil.h"
-#include "annotation/mobile/SystemUtil.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/utils/WindowUtil.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/Restriction.h"
@@ -82,22 +82,27 @@ TEST_F(SystemUtilOnStage, OnlyTheOlderTwinsHiddenFieldTracesItsFocus)
     }
 }
 
-TEST(WindowUtil, AListenerMayRefuseToMaximize)
+TEST(WindowUtil, AMinimizedWindowComesBackAsItWasUnlessAListenerRefuses)
 {
     const auto window = make<NativeWindow>();
     window->setStateRequest([&window](DisplayState state) { window->reportDisplayState(state); });
-    EXPECT_FALSE(WindowUtil::maximizeIfMinimized(window));
+    EXPECT_FALSE(WindowUtil::showIfMinimized(window));
 
     window->minimize();
     window->addEventListener(DisplayStateEvent::DISPLAY_STATE_CHANGING, window,
                              [](Event& notice) { notice.preventDefault(); });
-    EXPECT_FALSE(WindowUtil::maximizeIfMinimized(window));
+    EXPECT_FALSE(WindowUtil::showIfMinimized(window));
     EXPECT_EQ(window->displayState(), DisplayState::minimized);
 
     window->removeEventListeners(window);
-    EXPECT_TRUE(WindowUtil::maximizeIfMinimized(window));
-    EXPECT_EQ(window->displayState(), DisplayState::maximized);
+    EXPECT_TRUE(WindowUtil::showIfMinimized(window));
+    EXPECT_EQ(window->displayState(), DisplayState::normal);
+
+    EXPECT_TRUE(WindowUtil::maximizeWindow(window));
     EXPECT_FALSE(WindowUtil::maximizeWindow(window));
+    window->minimize();
+    EXPECT_TRUE(WindowUtil::showIfMinimized(window));
+    EXPECT_EQ(window->displayState(), DisplayState::maximized);
 }
 
 } // namespace

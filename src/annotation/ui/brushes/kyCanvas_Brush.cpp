@@ -1,9 +1,9 @@
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "platform/object/RunState.h"
 
 namespace velmora::older {

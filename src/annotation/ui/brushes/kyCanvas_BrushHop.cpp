@@ -1,11 +1,11 @@
 #include "annotation/ui/brushes/kyCanvas_BrushHop.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "core/display/shapes/HopDirected3.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "platform/time/Scheduler.h"
 
 namespace velmora::older {

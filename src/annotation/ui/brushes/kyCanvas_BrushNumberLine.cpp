@@ -1,6 +1,5 @@
 #include "annotation/ui/brushes/kyCanvas_BrushNumberLine.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/controls/OutlinePickerButton.h"
 #include "annotation/ui/controls/kyPickerSimple.h"
@@ -10,6 +9,7 @@
 #include "annotation/ui/editor/kyCanvas_FlyOut.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "core/display/shapes/Pen.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/text/TextFieldFitted1.h"
 #include "core/ui/values/NumberStepper1.h"
 #include "platform/time/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "annotation/ui/brushes/kyCanvas_BrushStar.h"
 
-#include "annotation/draw/glyphs/kyStarburstSimple.h"
 #include "annotation/ui/drawings/DrawingLayer.h"
+#include "core/older/draw/glyphs/kyStarburstSimple.h"
 
 namespace velmora::older {
 

@@ -1,7 +1,7 @@
 #include "annotation/ui/brushes/kyCanvas_BrushTextfield.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Scheduler.h"
 

@@ -1,10 +1,10 @@
 #include "annotation/ui/canvas/LayerCopier.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 

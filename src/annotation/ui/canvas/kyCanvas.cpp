@@ -1,6 +1,5 @@
 #include "annotation/ui/canvas/kyCanvas.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/LayerCopier.h"
 #include "annotation/ui/canvas/kyCanvas_Keyboard.h"
@@ -11,6 +10,7 @@
 #include "annotation/ui/panel/ToolPanel.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "annotation/ui/panel/kyCanvas_panelButtonActions.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "platform/display/Stage.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 // Copying, deleting and clearing, and the pictures that share the panel's trash button.
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/canvas/CanvasMultiSelector.h"
 #include "annotation/ui/canvas/CanvasPictureLayer.h"
 #include "annotation/ui/canvas/LayerCopier.h"
@@ -12,6 +11,7 @@
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "core/events/ImageLayerEvent.h"
+#include "core/older/events/kyEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/system/Sound.h"

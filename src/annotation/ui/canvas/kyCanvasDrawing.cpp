@@ -1,6 +1,5 @@
 // From a gesture to an annotation object: the press, its updates and the commit.
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/Placement.h"
 #include "annotation/ui/canvas/kyCanvas.h"
@@ -8,6 +7,7 @@
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/older/events/kyEvent.h"
 
 namespace velmora::older {
 

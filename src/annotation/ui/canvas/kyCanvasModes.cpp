@@ -1,6 +1,5 @@
 // The canvas's modes, its switching on and off, and the tint and border that show a drawing mode.
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/canvas/LayerCopier.h"
 #include "annotation/ui/canvas/Placement.h"
 #include "annotation/ui/canvas/kyCanvas.h"
@@ -12,6 +11,7 @@
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "annotation/ui/panel/kyCanvas_panelButtonActions.h"
+#include "core/older/events/kyEvent.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"

@@ -1,7 +1,5 @@
 // Selector mode: pressing, moving and deselecting objects, and the way into and out of text entry.
 
-#include "annotation/events/kyEvent.h"
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/canvas/LayerCopier.h"
 #include "annotation/ui/canvas/Placement.h"
 #include "annotation/ui/canvas/kyCanvas.h"
@@ -9,6 +7,8 @@
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/older/events/kyEvent.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/ui/dialogs/DialogBox1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"

@@ -1,11 +1,11 @@
 #include "annotation/ui/canvas/kyCanvas_Keyboard.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/canvas/kyCanvas_textField.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyCode.h"

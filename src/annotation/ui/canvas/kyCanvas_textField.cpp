@@ -1,12 +1,12 @@
 #include "annotation/ui/canvas/kyCanvas_textField.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/Placement.h"
 #include "annotation/ui/canvas/SoftKeyboardRoom.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/SoftKeyboardEvent.h"

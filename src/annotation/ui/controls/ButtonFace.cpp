@@ -1,6 +1,6 @@
 #include "annotation/ui/controls/ButtonFace.h"
 
-#include "annotation/draw/glyphs/kyRoundedRectangleSimple.h"
+#include "core/older/draw/glyphs/kyRoundedRectangleSimple.h"
 #include <numbers>
 
 namespace velmora::older {

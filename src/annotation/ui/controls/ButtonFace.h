@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotation/draw/glyphs/GlyphStyle.h"
 #include "annotation/ui/controls/kyButtonSimple.h"
+#include "core/older/draw/glyphs/GlyphStyle.h"
 
 namespace velmora::older {
 

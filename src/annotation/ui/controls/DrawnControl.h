@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annotation/draw/glyphs/GlyphLayer.h"
+#include "core/older/draw/glyphs/GlyphLayer.h"
 
 namespace velmora::older {
 

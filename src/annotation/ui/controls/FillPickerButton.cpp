@@ -1,9 +1,9 @@
 #include "annotation/ui/controls/FillPickerButton.h"
 
-#include "annotation/draw/glyphs/kyPaintCanSimple.h"
-#include "annotation/draw/glyphs/kyRectangleSimple.h"
 #include "annotation/ui/controls/kyCanvas_panelButtons2.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/draw/glyphs/kyPaintCanSimple.h"
+#include "core/older/draw/glyphs/kyRectangleSimple.h"
+#include "core/older/util/kyColour.h"
 
 namespace velmora::older {
 

@@ -1,11 +1,11 @@
 #include "annotation/ui/controls/OutlinePickerButton.h"
 
-#include "annotation/draw/glyphs/kyRoundedRectangleSimple.h"
-#include "annotation/draw/glyphs/kyTriangleIsoscelesSimple.h"
 #include "annotation/ui/controls/ButtonFace.h"
 #include "annotation/ui/controls/kyCanvas_panelButtons.h"
 #include "annotation/ui/controls/kyCanvas_panelButtons2.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/draw/glyphs/kyRoundedRectangleSimple.h"
+#include "core/older/draw/glyphs/kyTriangleIsoscelesSimple.h"
+#include "core/older/util/kyColour.h"
 #include <numbers>
 
 namespace velmora::older {

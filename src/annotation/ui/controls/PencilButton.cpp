@@ -1,8 +1,8 @@
 #include "annotation/ui/controls/PencilButton.h"
 
-#include "annotation/container/kyContainerSimple.h"
-#include "annotation/draw/glyphs/kyPencilSimple.h"
 #include "annotation/ui/controls/ButtonFace.h"
+#include "core/older/container/kyContainerSimple.h"
+#include "core/older/draw/glyphs/kyPencilSimple.h"
 
 namespace velmora::older {
 

@@ -1,9 +1,9 @@
 #include "annotation/ui/controls/PickerButton.h"
 
-#include "annotation/draw/glyphs/kyCircleSimple.h"
-#include "annotation/draw/glyphs/kyRectangleSimple.h"
-#include "annotation/events/kyEvent.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/draw/glyphs/kyCircleSimple.h"
+#include "core/older/draw/glyphs/kyRectangleSimple.h"
+#include "core/older/events/kyEvent.h"
+#include "core/older/util/kyColour.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/SliderEvent.h"

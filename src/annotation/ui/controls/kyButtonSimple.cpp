@@ -1,7 +1,7 @@
 #include "annotation/ui/controls/kyButtonSimple.h"
 
-#include "annotation/container/kyContainerSimple.h"
 #include "annotation/ui/controls/kyMouse.h"
+#include "core/older/container/kyContainerSimple.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 

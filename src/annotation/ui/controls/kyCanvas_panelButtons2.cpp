@@ -1,11 +1,11 @@
 #include "annotation/ui/controls/kyCanvas_panelButtons2.h"
 
-#include "annotation/draw/glyphs/kyRectangleSimple.h"
-#include "annotation/draw/glyphs/kyRoundedRectangleSimple.h"
-#include "annotation/draw/glyphs/kyTriangleEquilateralSimple.h"
-#include "annotation/text/kyTextFieldSimple.h"
 #include "annotation/ui/controls/ButtonFace.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/draw/glyphs/kyRectangleSimple.h"
+#include "core/older/draw/glyphs/kyRoundedRectangleSimple.h"
+#include "core/older/draw/glyphs/kyTriangleEquilateralSimple.h"
+#include "core/older/text/kyTextFieldSimple.h"
+#include "core/older/util/kyColour.h"
 #include <numbers>
 
 namespace velmora::older {

@@ -1,8 +1,8 @@
 #include "annotation/ui/controls/kyPickerSimple.h"
 
-#include "annotation/container/kyContainerSimple.h"
-#include "annotation/events/kyEvent.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/container/kyContainerSimple.h"
+#include "core/older/events/kyEvent.h"
+#include "core/older/util/kyColour.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 

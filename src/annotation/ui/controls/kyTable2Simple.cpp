@@ -1,7 +1,7 @@
 #include "annotation/ui/controls/kyTable2Simple.h"
 
-#include "annotation/container/kyContainerSimple.h"
-#include "annotation/events/kyEvent.h"
+#include "core/older/container/kyContainerSimple.h"
+#include "core/older/events/kyEvent.h"
 #include "platform/events/MouseEvent.h"
 
 namespace velmora::older {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annotation/container/kyCompositeSimple.h"
+#include "core/older/container/kyCompositeSimple.h"
 
 namespace velmora::older {
 

@@ -1,9 +1,9 @@
 #include "annotation/ui/dragging/CloneableInteractiveObject.h"
 
-#include "annotation/draw/Sprite1.h"
-#include "annotation/events/CloneEvent.h"
-#include "annotation/events/DragEvent.h"
 #include "annotation/ui/dragging/DraggableInteractiveObject.h"
+#include "core/older/draw/Sprite1.h"
+#include "core/older/events/CloneEvent.h"
+#include "core/older/events/DragEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/object/Trace.h"

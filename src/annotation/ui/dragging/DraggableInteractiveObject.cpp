@@ -1,6 +1,6 @@
 #include "annotation/ui/dragging/DraggableInteractiveObject.h"
 
-#include "annotation/events/DragEvent.h"
+#include "core/older/events/DragEvent.h"
 
 namespace velmora::older {
 

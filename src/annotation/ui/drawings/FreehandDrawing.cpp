@@ -1,6 +1,6 @@
 #include "annotation/ui/drawings/FreehandDrawing.h"
 
-#include "annotation/mobile/SystemUtil.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "platform/display/Shape.h"
 
 namespace velmora::older {

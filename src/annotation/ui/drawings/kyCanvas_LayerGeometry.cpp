@@ -1,12 +1,12 @@
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/brushes/kyCanvas_BrushTriangle.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/canvas/kyCanvas_InteractionInstance.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/editor/kyCanvas_EditorRotating.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"

@@ -1,6 +1,5 @@
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/canvas/CanvasPictureLayer.h"
 #include "annotation/ui/canvas/Placement.h"
 #include "annotation/ui/canvas/kyCanvas.h"
@@ -17,6 +16,7 @@
 #include "annotation/ui/editor/kyCanvas_FlyOut.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "core/display/icons/CopyIcon1.h"
+#include "core/older/events/kyEvent.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/values/NumberStepper1.h"

@@ -1,6 +1,5 @@
 // The editor's four colour pickers: making them, placing their pop-ups, and restyling the object through them.
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/canvas/Placement.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/controls/FillPickerButton.h"
@@ -13,6 +12,7 @@
 #include "annotation/ui/editor/kyCanvas_Editor.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/older/events/kyEvent.h"
 #include "platform/controls/Slider.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"

@@ -1,6 +1,5 @@
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 
-#include "annotation/draw/shapes/Triangle1.h"
 #include "annotation/ui/brushes/kyCanvas_BrushHop.h"
 #include "annotation/ui/brushes/kyCanvas_BrushRuler.h"
 #include "annotation/ui/canvas/Placement.h"
@@ -8,6 +7,7 @@
 #include "annotation/ui/controls/kyCanvas_panelButtons.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
+#include "core/older/draw/shapes/Triangle1.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/values/NumberStepper1.h"
 #include "platform/display/Stage.h"

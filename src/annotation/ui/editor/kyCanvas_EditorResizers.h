@@ -8,6 +8,7 @@
 
 namespace velmora {
 class DisplayObjectContainer;
+class FocusEvent;
 class GridLined1;
 class ListEvent;
 class MouseEvent;
@@ -122,6 +123,7 @@ private:
     void toggleList(MouseEvent& event);
     void ignoreNextMouseUp(const MouseEvent& event);
     void checkForStepperTextFieldInput();
+    void giveKeysBackFromStepperField(const FocusEvent& event);
 
     Weak<kyCanvas_Editor> editor_;
     Weak<kyCanvas> theCanvas_;
@@ -150,6 +152,8 @@ private:
     BoxPress boxPress_;
     Ref<Sprite> draggedHandle_;
     Ref<NumberStepper1> lastStepperClicked_;
+    /// Whether the canvas took keys before a press into a stepper turned them off for its field.
+    bool keysBeforeStepperPress_ = true;
     DelayedCall redrawTimeout_;
 };
 

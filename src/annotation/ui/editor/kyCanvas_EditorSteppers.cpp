@@ -16,6 +16,7 @@
 #include "core/ui/lists/List1.h"
 #include "core/ui/values/NumberStepper1.h"
 #include "core/utils/SystemUtil.h"
+#include "platform/events/FocusEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 
@@ -143,6 +144,7 @@ void kyCanvas_EditorResizers::redrawNumberLine()
 void kyCanvas_EditorResizers::ignoreNextMouseUp(const MouseEvent& event)
 {
     theCanvas_->setIgnoreCompletely(true);
+    keysBeforeStepperPress_ = theCanvas_->allowKeyboard();
     theCanvas_->setAllowKeyboard(false);
     lastStepperClicked_ = event.currentTarget<NumberStepper1>();
     Stage::current()->addEventListener(MouseEvent::MOUSE_UP, this, &Handles::checkForStepperTextFieldInput);
@@ -154,12 +156,21 @@ void kyCanvas_EditorResizers::checkForStepperTextFieldInput()
     stage->removeEventListener(MouseEvent::MOUSE_UP, this, &Handles::checkForStepperTextFieldInput);
     if (!is<TextField>(stage->focus()))
         return;
+    // The release that would turn the keys on again is ignored; the field turns them on when its commit lets go.
+    stage->focus()->addEventListener(FocusEvent::FOCUS_OUT, this, &Handles::giveKeysBackFromStepperField);
     // The stepper already lies in the editor or in an overlay, both at the stage's origin.
     if (velmora::SystemUtil::isAndroid() && liesUnderSoftKeyboard(*stage, lastStepperClicked_->y()))
         lastStepperClicked_->setY(LIFTED_Y * stage->stageHeight());
     const double characters = lastStepperClicked_->textFieldInit()["maxChars"].toNumber();
     lastStepperClicked_->counterRotateMyTextField(
         toInt(characters / CHARACTERS_PER_BUTTON * velmora::SystemUtil::getButtonSize()));
+}
+
+void kyCanvas_EditorResizers::giveKeysBackFromStepperField(const FocusEvent& event)
+{
+    event.currentTarget<DisplayObject>()->removeEventListener(FocusEvent::FOCUS_OUT, this,
+                                                              &Handles::giveKeysBackFromStepperField);
+    theCanvas_->setAllowKeyboard(keysBeforeStepperPress_);
 }
 
 void kyCanvas_EditorResizers::createFlyOut()

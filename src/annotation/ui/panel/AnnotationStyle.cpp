@@ -1,8 +1,8 @@
 #include "annotation/ui/panel/AnnotationStyle.h"
 
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/canvas/kyCanvas_textField.h"
 #include "annotation/ui/drawings/DrawingType.h"
+#include "core/older/mobile/SystemUtil.h"
 
 namespace velmora::older {
 

@@ -1,10 +1,10 @@
 #include "annotation/ui/panel/ToolControls.h"
 
-#include "annotation/draw/glyphs/kyRectangleSimple.h"
-#include "annotation/draw/glyphs/kyTriangleEquilateralSimple.h"
 #include "annotation/ui/controls/ButtonFace.h"
 #include "annotation/ui/controls/kyCanvas_panelButtons.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/draw/glyphs/kyRectangleSimple.h"
+#include "core/older/draw/glyphs/kyTriangleEquilateralSimple.h"
+#include "core/older/util/kyColour.h"
 
 namespace velmora::older {
 

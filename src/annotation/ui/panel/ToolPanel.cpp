@@ -1,11 +1,11 @@
 #include "annotation/ui/panel/ToolPanel.h"
 
-#include "annotation/container/kyCompositeSimple.h"
-#include "annotation/draw/glyphs/kyArrowSimple.h"
-#include "annotation/draw/glyphs/kyRoundedRectangleSimple.h"
 #include "annotation/ui/controls/ButtonFace.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/container/kyCompositeSimple.h"
+#include "core/older/draw/glyphs/kyArrowSimple.h"
+#include "core/older/draw/glyphs/kyRoundedRectangleSimple.h"
+#include "core/older/util/kyColour.h"
 #include <numbers>
 
 namespace velmora::older {

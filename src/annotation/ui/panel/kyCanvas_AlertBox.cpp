@@ -1,9 +1,9 @@
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
 
-#include "annotation/draw/glyphs/kyRoundedRectangleSimple.h"
-#include "annotation/text/kyTextFieldSimple.h"
 #include "annotation/ui/controls/ButtonFace.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/draw/glyphs/kyRoundedRectangleSimple.h"
+#include "core/older/text/kyTextFieldSimple.h"
+#include "core/older/util/kyColour.h"
 #include "core/ui/dialogs/DialogBox1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyCode.h"

@@ -1,7 +1,5 @@
 #include "annotation/ui/panel/kyCanvas_panel.h"
 
-#include "annotation/events/kyEvent.h"
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/drawings/kyCanvas_History.h"
@@ -11,6 +9,8 @@
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
 #include "annotation/ui/panel/kyCanvas_panelButtonActions.h"
 #include "core/display/DisplayObject1.h"
+#include "core/older/events/kyEvent.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"

@@ -1,10 +1,10 @@
 #include "annotation/ui/panel/kyCanvas_panelButtonActions.h"
 
-#include "annotation/events/kyEvent.h"
-#include "annotation/transform/PropertyTransformer.h"
 #include "annotation/ui/panel/ToolControls.h"
 #include "annotation/ui/panel/ToolPanel.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/older/events/kyEvent.h"
+#include "core/older/transform/PropertyTransformer.h"
 #include "platform/display/Stage.h"
 
 namespace velmora::older {

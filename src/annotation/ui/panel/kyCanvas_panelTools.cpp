@@ -1,10 +1,10 @@
 #include "annotation/ui/panel/kyCanvas_panel.h"
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/panel/ToolControls.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/events/kyEvent.h"
+#include "core/older/util/kyColour.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/SliderEvent.h"

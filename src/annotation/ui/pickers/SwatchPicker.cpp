@@ -1,7 +1,7 @@
 #include "annotation/ui/pickers/SwatchPicker.h"
 
-#include "annotation/events/kyEvent.h"
-#include "annotation/util/kyColour.h"
+#include "core/older/events/kyEvent.h"
+#include "core/older/util/kyColour.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annotation/transform/kyFadingObject.h"
+#include "core/older/transform/kyFadingObject.h"
 
 namespace velmora {
 class MouseEvent;

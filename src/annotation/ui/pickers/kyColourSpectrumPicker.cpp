@@ -1,6 +1,6 @@
 #include "annotation/ui/pickers/kyColourSpectrumPicker.h"
 
-#include "annotation/util/kyColour.h"
+#include "core/older/util/kyColour.h"
 #include "platform/display/Stage.h"
 
 namespace velmora::older {

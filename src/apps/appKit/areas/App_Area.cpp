@@ -1,7 +1,7 @@
 #include "apps/appKit/areas/App_Area.h"
 
-#include "annotation/events/kyEvent.h"
 #include "apps/appKit/App.h"
+#include "core/older/events/kyEvent.h"
 
 namespace velmora {
 

@@ -1,6 +1,5 @@
 #include "apps/appKit/dialogs/App_SettingsDialog.h"
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/pickers/kyColourPicker2.h"
 #include "apps/appKit/App.h"
 #include "apps/appKit/buttons/App_ToolTip1.h"
@@ -12,6 +11,7 @@
 #include "core/display/icons/wwwIcon1.h"
 #include "core/display/shapes/LineSegment1.h"
 #include "core/events/CheckBoxEvent.h"
+#include "core/older/events/kyEvent.h"
 #include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CheckBox1.h"

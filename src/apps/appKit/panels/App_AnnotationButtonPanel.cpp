@@ -1,6 +1,5 @@
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/canvas/kyCanvas.h"
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
@@ -15,6 +14,7 @@
 #include "apps/appKit/settings/App_Settings.h"
 #include "core/display/icons/PencilIcon1.h"
 #include "core/display/icons/PictureIcon1.h"
+#include "core/older/events/kyEvent.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/utils/SystemUtil.h"
 #include "core/utils/kyColour.h"

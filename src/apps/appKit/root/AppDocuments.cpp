@@ -96,7 +96,7 @@ bool App::takeFirstDocument(const std::vector<std::string>& names)
     const std::string address = names.empty() ? "" : addressOf(names.front());
     if (address.empty())
         return false;
-    WindowUtil::maximizeIfMinimized(stage()->nativeWindow());
+    WindowUtil::showIfMinimized(stage()->nativeWindow());
     fileInvoked_ = address;
     return true;
 }
@@ -132,8 +132,8 @@ void App::proceedWithInvocation()
     // and the first answer would be lost to it.
     if (handOverStep_.pending())
         return;
-    maximizeWaitCounter_ = 0;
-    handOverStep_ = delayedCall(HAND_OVER_WAIT, this, &App::loadWhenMaximized);
+    windowWaitCounter_ = 0;
+    handOverStep_ = delayedCall(HAND_OVER_WAIT, this, &App::loadWhenShown);
 }
 
 void App::onDragEnter(NativeDragEvent& event)
@@ -146,17 +146,19 @@ void App::onDragDrop(NativeDragEvent& event)
 {
     if (!statusArea_ || !takeFirstDocument(event.files) || takeOverTheQuestion() || handOverStep_.pending())
         return;
-    maximizeWaitCounter_ = 0;
-    loadWhenMaximized();
+    windowWaitCounter_ = 0;
+    loadWhenShown();
 }
 
-void App::loadWhenMaximized()
+void App::loadWhenShown()
 {
     showBusyWithShields();
     const Ref<NativeWindow> window = stage()->nativeWindow();
-    if (window && window->displayState() != DisplayState::maximized && maximizeWaitCounter_ < MOST_WINDOW_CHECKS) {
-        ++maximizeWaitCounter_;
-        handOverStep_ = delayedCall(WINDOW_CHECK_INTERVAL, this, &App::loadWhenMaximized);
+    // Only a window that is still on its way back from the task bar is waited for: one that shows, at whatever
+    // size, takes the document as soon as a maximized one does.
+    if (window && window->displayState() == DisplayState::minimized && windowWaitCounter_ < MOST_WINDOW_CHECKS) {
+        ++windowWaitCounter_;
+        handOverStep_ = delayedCall(WINDOW_CHECK_INTERVAL, this, &App::loadWhenShown);
     } else {
         handOverStep_ = delayedCall(WAIT_BEFORE_LOAD, this, &App::loadInvokedFile);
     }

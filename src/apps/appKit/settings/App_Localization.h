@@ -16,7 +16,7 @@ public:
     virtual TextPair getColourDescription(Colour colour) const;
 
     /// Goes after a label.
-    TextPair colon{":", " :"};
+    TextPair colon{":", "\u00A0:"};
     TextPair appName{"App", "App"};
     /// The title of the compact controls dialog.
     TextPair compactControlsTitle{"Controls", "Les contrôles"};

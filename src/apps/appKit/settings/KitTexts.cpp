@@ -85,10 +85,11 @@ Dialog::Dialog()
         "Régler la taille de la fenêtre et procéder à la charge.\n\nProcéder à la charge sans réglage de la fenêtre "
         "peut entraîner un déplacement des objets pour s’assurer la compatibilité.\n\n"};
     loadWindowSizePart2 = {"The file you are loading suggests window dimensions:\n",
-                           "Le fichier que vous chargez suggère les dimensions de la fenêtre :\n"};
-    loadWindowSizePart3 = {"\n\nThe current window has dimensions:\n", "\n\nLa fenêtre actuelle a des dimensions :\n"};
-    loadWindowSizeWidth = {"width:  ", "largeur :  "};
-    loadWindowSizeHeight = {"height:", "hauteur : "};
+                           "Le fichier que vous chargez suggère les dimensions de la fenêtre\u00A0:\n"};
+    loadWindowSizePart3 = {"\n\nThe current window has dimensions:\n",
+                           "\n\nLa fenêtre actuelle a des dimensions\u00A0:\n"};
+    loadWindowSizeWidth = {"width:  ", "largeur\u00A0:  "};
+    loadWindowSizeHeight = {"height:", "hauteur\u00A0: "};
     loadWindowSizeCancel = {"Cancel", " Annuler"};
     loadWindowSizePart1Adjusted = {
         "The window size is now adjusted; Click Proceed to load the file.\n\n",
@@ -101,8 +102,8 @@ File::File()
     file = {"File", "Fichier"};
     open = {"Open", "Ouvrir"};
     save = {"Save", "Enregistrer"};
-    filename = {"File name:", "Nom de fichier :"};
-    name = {"Name:", "Nom :"};
+    filename = {"File name:", "Nom de fichier\u00A0:"};
+    name = {"Name:", "Nom\u00A0:"};
     openFile = {"Open File", "Ouvrir un fichier"};
     importFile = {"Import File", "Importer un fichier"};
     saveFile = {"Save File", "Enregistrer le fichier"};
@@ -117,7 +118,7 @@ File::File()
     XMLFormat = {"XML Format is incorrect.\n\n" + supportLink("More details", "/en/help/files.html") + ".",
                  "Erreur en format XML.\n\n" + supportLink("Plus de détails", "/en/help/files.html") + "."};
     annotationEmpty = {"No annotation found.", "Aucune annotation trouvée."};
-    causeNotFound = {"No file named “{name}” was found.", "Aucun fichier nommé « {name} » n'a été trouvé."};
+    causeNotFound = {"No file named “{name}” was found.", "Aucun fichier nommé «\u00A0{name}\u00A0» n'a été trouvé."};
     causeNotFoundUnnamed = {"The file was not found.", "Le fichier est introuvable."};
     causeTooLarge = {"The document has {count} bytes, more than the {most} ({mebibytes} MiB) that can be read.",
                      "Le document a {count} octets, plus que les {most} ({mebibytes} Mio) qui peuvent être lus."};
@@ -163,7 +164,10 @@ File::File()
     causeNoRoom = {"There is no room left on the disk for this document.",
                    "Il ne reste plus de place sur le disque pour ce document."};
     causeNotWritable = {"The folder “{name}” cannot be written to.",
-                        "Il est impossible d'écrire dans le dossier « {name} »."};
+                        "Il est impossible d'écrire dans le dossier «\u00A0{name}\u00A0»."};
+    causeSharedID = {"Two elements of the document have the ID {name}, and its history cannot tell which one it means.",
+                     "Deux éléments du document ont l'identifiant {name}, et son historique ne permet pas de savoir "
+                     "lequel il désigne."};
     folderEmpty = {"This folder is empty.", "Ce dossier est vide."};
     tryOpeningWith = {"Try opening with ", "Essayer d'ouvrir avec "};
     openFileToolTip = {"Open File\n(SPACE+O)", "Ouvrir un fichier\n(ESPACE+O)"};
@@ -180,19 +184,21 @@ File::File()
     historyShortened = {
         "This lesson is too long to save with all its steps: its oldest steps are folded into its first "
         "one, so undo goes back no further than that.",
-        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les plus anciennes "
+        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes\u00A0: les plus anciennes "
         "sont réunies dans la première, et l'annulation ne remonte pas plus loin."};
     historyShortenedAhead = {
         "This lesson is too long to save with all its steps: the last of the steps that redo would bring back are "
         "left out, so redo goes no further than the steps kept.",
-        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les dernières des étapes que le "
+        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes\u00A0: les dernières des étapes que "
+        "le "
         "rétablissement ramènerait sont laissées de côté, et le rétablissement ne va pas plus loin que les étapes "
         "gardées."};
     historyShortenedBothWays = {
         "This lesson is too long to save with all its steps: its oldest steps are folded into its first one and the "
         "last of the steps that redo would bring back are left out, so undo and redo go no further than the steps "
         "kept.",
-        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes : les plus anciennes sont réunies "
+        "Cette leçon est trop longue pour être enregistrée avec toutes ses étapes\u00A0: les plus anciennes sont "
+        "réunies "
         "dans la première et les dernières des étapes que le rétablissement ramènerait sont laissées de côté, et "
         "l'annulation et le rétablissement ne vont pas plus loin que les étapes gardées."};
 }
@@ -325,10 +331,10 @@ Settings::Settings()
 {
     settings = {"Settings", "Paramètres"};
     restoreDefaults = {"Restore Defaults", "Restaurer par défaut"};
-    background = {"Background Colour:", "Couleur de l’arrière-plan :"};
+    background = {"Background Colour:", "Couleur de l’arrière-plan\u00A0:"};
     restoreDefaultsMsg = {"Return all tool settings to their original values?",
                           "Restaurer tous les outils de paramètres à leurs valeurs originales?"};
-    scaleAnnotation = {"Auto Size Annotation: ", "Ajuster automatiquement la taille\nde l'annotation :"};
+    scaleAnnotation = {"Auto Size Annotation: ", "Ajuster automatiquement la taille\nde l'annotation\u00A0:"};
 }
 
 MultiSelect::MultiSelect()

@@ -106,6 +106,7 @@ struct File {
     Counted counted;
     TextPair causeNoRoom;
     TextPair causeNotWritable;
+    TextPair causeSharedID;
     TextPair folderEmpty;
     TextPair tryOpeningWith;
     TextPair openFileToolTip;

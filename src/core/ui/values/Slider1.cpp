@@ -1,8 +1,8 @@
 #include "core/ui/values/Slider1.h"
 
-#include "annotation/events/kyEvent.h"
 #include "core/display/icons/SliderThumb1.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/older/events/kyEvent.h"
 #include "core/utils/kyColour.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"

@@ -32,6 +32,29 @@ bool isBeyond16Bits(char32_t character)
     return QChar::requiresSurrogates(character);
 }
 
+bool isNoBreakSpace(QChar unit)
+{
+    constexpr char16_t NO_BREAK_SPACE = 0x00A0;
+    constexpr char16_t NARROW_NO_BREAK_SPACE = 0x202F;
+    return unit == NO_BREAK_SPACE || unit == NARROW_NO_BREAK_SPACE;
+}
+
+/// A word too long for its line is cut where it overflows, which may fall beside a no-break space, as between a
+/// quoted name and its closing mark. Such a cut moves back to before the characters that the space joins, when the
+/// line keeps something.
+void keepJoined(QTextLine& line, const QString& text, double width)
+{
+    const int start = line.textStart();
+    const int end = start + line.textLength();
+    if (end >= text.size())
+        return;
+    int cut = end;
+    while (cut > start && (isNoBreakSpace(text[cut]) || isNoBreakSpace(text[cut - 1]) || text[cut].isLowSurrogate()))
+        --cut;
+    if (cut != end && cut > start)
+        line.setNumColumns(cut - start, width);
+}
+
 } // namespace
 
 /// One paragraph in shaping space. It converts between the text's positions and Qt's 16-bit units.
@@ -129,7 +152,9 @@ void TextLayout::addLines(Paragraph& paragraph, std::optional<double> wrapWidth)
     for (QTextLine part = shaped.createLine(); part.isValid(); part = shaped.createLine()) {
         const double margins = paragraph.leftInset(part.lineNumber()) + paragraph.style.rightMargin;
         const double room = wrapWidth ? std::fmax(0, *wrapWidth - margins) : Infinity;
-        part.setLineWidth(min((room + wrapTolerance) / paragraph.scale, endlessLine));
+        const double lineWidth = min((room + wrapTolerance) / paragraph.scale, endlessLine);
+        part.setLineWidth(lineWidth);
+        keepJoined(part, shaped.text(), lineWidth);
 
         Line line;
         const int endUnit = part.textStart() + part.textLength();

@@ -1,4 +1,4 @@
-#include "annotation/events/kyEvent.h"
+#include "core/older/events/kyEvent.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
 namespace velmora::older {

@@ -1,5 +1,5 @@
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "platform/events/KeyCode.h"
 #include "platform/text/TextField.h"
 #include "tests/annotation/ui/AnnotationTest.h"

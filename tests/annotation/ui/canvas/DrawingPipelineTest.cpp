@@ -1,8 +1,8 @@
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/brushes/LinearBrush.h"
 #include "annotation/ui/canvas/kyCanvas_textField.h"
 #include "annotation/ui/drawings/DrawingLayer.h"
 #include "annotation/ui/drawings/kyCanvas_History.h"
+#include "core/older/events/kyEvent.h"
 #include "platform/text/TextField.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 

@@ -1,6 +1,6 @@
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/drawings/kyCanvas_History.h"
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"

@@ -1,6 +1,6 @@
-#include "annotation/mobile/SystemUtil.h"
 #include "annotation/ui/drawings/DrawingLayer.h"
 #include "annotation/ui/drawings/kyCanvas_History.h"
+#include "core/older/mobile/SystemUtil.h"
 #include "tests/annotation/ui/AnnotationTest.h"
 
 namespace velmora::older {

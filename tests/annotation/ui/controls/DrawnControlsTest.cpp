@@ -1,6 +1,6 @@
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/controls/kyCanvas_panelButtons.h"
 #include "annotation/ui/controls/kyCanvas_panelButtons2.h"
+#include "core/older/events/kyEvent.h"
 #include "tests/support/ContactSheet.h"
 #include "tests/support/StageTest.h"
 #include <gmock/gmock.h>

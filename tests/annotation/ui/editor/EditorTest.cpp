@@ -5,6 +5,7 @@
 #include "annotation/ui/editor/kyCanvas_EditorResizers.h"
 #include "annotation/ui/editor/kyCanvas_FlyOut.h"
 #include "core/display/shapes/Rectangle1.h"
+#include "core/text/TextFieldFitted1.h"
 #include "core/ui/buttons/ButtonFiring1.h"
 #include "core/ui/buttons/ButtonInteractiveObject.h"
 #include "core/ui/lists/CustomImageRenderer.h"
@@ -264,6 +265,26 @@ TEST_F(EditorTest, SteppersChangeTheirObjectsSettingAlsoTurnedAndZoomed)
         layer->clearEverything();
         settle();
     }
+}
+
+TEST_F(EditorTest, EnterInAStepperFieldCommitsItsValueAndHandsTheKeysBackToTheDrawing)
+{
+    const auto polygon = draw(DrawingType::RegularPolygon, {300, 200}, {450, 350});
+    ASSERT_TRUE(handles().polygonStepper()->visible());
+    click(handles().polygonStepper()->textField());
+    settle();
+    key(KeyCode::A, {.ctrl = true});
+    type("12");
+    key(KeyCode::ENTER);
+    settle();
+    EXPECT_EQ(polygon->polygonSides(), 12);
+    EXPECT_FALSE(handles().polygonStepper()->textField()->isFocused());
+
+    const Rectangle before = polygon->globalRect();
+    key(KeyCode::RIGHT);
+    settle();
+    EXPECT_GT(polygon->globalRect().x, before.x) << "the arrow did not move the drawing";
+    EXPECT_EQ(polygon->polygonSides(), 12);
 }
 
 TEST_F(EditorTest, TheFlyOutSetsTheNumberLinesLabelStyle)

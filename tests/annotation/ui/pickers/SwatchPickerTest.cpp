@@ -1,6 +1,6 @@
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/pickers/kyColourPicker2.h"
 #include "annotation/ui/pickers/kyColourSpectrumPicker.h"
+#include "core/older/events/kyEvent.h"
 #include "tests/support/ContactSheet.h"
 #include "tests/support/StageTest.h"
 #include <gmock/gmock.h>

@@ -11,5 +11,10 @@ TEST_F(CorvanoEditor, TheEditorChangesDrawingsGrownWithTheCurrencyAndTheDocument
     runTheEditorRoad([this] { growCurrency(); });
 }
 
+TEST_F(CorvanoEditor, EnterInAStepperFieldHandsTheArrowKeysBackToTheDrawing)
+{
+    typeTheSidesThenNudge();
+}
+
 } // namespace
 } // namespace velmora

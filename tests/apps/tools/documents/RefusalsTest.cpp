@@ -81,13 +81,14 @@ constexpr std::array<const char*, 2> TOO_COSTLY_FOR_ITS_TILES{
 constexpr std::array<const char*, 2> TOO_DEEP{"This document is nested more than 200 levels deep, the most allowed.",
                                               "Ce document est imbriqué sur plus de 200 niveaux, le maximum permis."};
 constexpr std::array<const char*, 2> NOT_FOUND{"No file named “gone.pavito” was found.",
-                                               "Aucun fichier nommé « gone.pavito » n'a été trouvé."};
+                                               "Aucun fichier nommé «\u00A0gone.pavito\u00A0» n'a été trouvé."};
 constexpr std::array<const char*, 2> NO_ROOM{"There is no room left on the disk for this document.",
                                              "Il ne reste plus de place sur le disque pour ce document."};
 constexpr std::array<const char*, 2> NOT_WRITABLE{"The folder “velmora” cannot be written to.",
-                                                  "Il est impossible d'écrire dans le dossier « velmora »."};
-constexpr std::array<const char*, 2> PARENT_NOT_WRITABLE{"The folder “Documents” cannot be written to.",
-                                                         "Il est impossible d'écrire dans le dossier « Documents »."};
+                                                  "Il est impossible d'écrire dans le dossier «\u00A0velmora\u00A0»."};
+constexpr std::array<const char*, 2> PARENT_NOT_WRITABLE{
+    "The folder “Documents” cannot be written to.",
+    "Il est impossible d'écrire dans le dossier «\u00A0Documents\u00A0»."};
 
 const Refusal REFUSALS[] = {
     {Damage::ListOverItsLimit, Road::FileDialog, NOT_XML, TOO_MANY},

@@ -1,4 +1,3 @@
-#include "annotation/events/kyEvent.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
@@ -6,6 +5,7 @@
 #include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/dialogs/Halvex_SettingsDialog.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
+#include "core/older/events/kyEvent.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/values/Slider1.h"
@@ -125,7 +125,7 @@ TEST_F(FrameworkDialogsTest, ShowingReadsTheSettingsAndANewLanguageRetextsTheRow
     openSettings();
     EXPECT_NEAR(dialog->gridSlider()->value(), 0.7, 1e-9);
     EXPECT_EQ(dialog->gridLabel()->text(), tool->localized(tool->localization()->settings.gridTransparency));
-    EXPECT_EQ(dialog->gridLabel()->text(), "Transparence du quadrillage :");
+    EXPECT_EQ(dialog->gridLabel()->text(), "Transparence du quadrillage\u00A0:");
     EXPECT_EQ(Point(dialog->gridSlider()->x(), dialog->gridSlider()->y()), sliderPlace);
 }
 

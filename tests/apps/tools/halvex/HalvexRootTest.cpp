@@ -360,7 +360,7 @@ TEST(HalvexTexts, GiveTheFrameworkTextsInBothLanguages)
               "All the blocks in the workspace will be deleted.\n\nDo you wish to continue?");
     EXPECT_EQ(texts->recycle.warning[FRENCH],
               "Tous les blocs sur l'espace de travail seront supprimés.\n\n Voulez-vous continuer?");
-    EXPECT_EQ(texts->settings.gridTransparency[FRENCH], "Transparence du quadrillage :");
+    EXPECT_EQ(texts->settings.gridTransparency[FRENCH], "Transparence du quadrillage\u00A0:");
     EXPECT_EQ(texts->total.count[FRENCH], "L'effectif");
     EXPECT_EQ(texts->selectionPanel.tooltips.multiplierWith100[ENGLISH],
               "Number of Copies to Drag\n(1, 2, 5, 0 for 10, SHIFT + 0 for 100)");

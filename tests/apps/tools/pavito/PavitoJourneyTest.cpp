@@ -282,7 +282,7 @@ TEST_F(PavitoTest, TheLanguageButtonOfTheOpeningDialogSwitchesEverythingToFrench
     advance(200ms);
     EXPECT_EQ(app->localizationIndex(), FRENCH);
     EXPECT_EQ(dialog->choiceButtons()[1]->labelText(), "Beaucoup");
-    EXPECT_EQ(dialog->instructions()->text(), "Choisir les couleurs et la forme initiale :");
+    EXPECT_EQ(dialog->instructions()->text(), "Choisir les couleurs et la forme initiale\u00A0:");
     savePng(::testing::TempDir() + "/pavito-opening-fr.png");
     choose(1);
     dragOut(0, 2, 2);

@@ -19,7 +19,7 @@ TEST(PavitoTexts, NamesExactColoursAndCallTheRestOther)
     EXPECT_EQ(texts->getColourDescription(0xFF69B4), pink);
     EXPECT_EQ(texts->getColourDescription(0x1F75FE), other);
     EXPECT_EQ(texts->getColourDescription(0x008080).french, "Bleu sarcelle");
-    EXPECT_EQ(texts->file.saveFile.french, "Enregistrer :");
+    EXPECT_EQ(texts->file.saveFile.french, "Enregistrer\u00A0:");
     // The tile tool's French warning has no blank after its line breaks.
     EXPECT_NE(texts->recycle.warning.french.find("\n\nVoulez"), std::string::npos);
 }

@@ -2,7 +2,8 @@
 # Drives one program in a real window with real input, as a teacher would: drags an object out of the drawer,
 # saves it through the in-app dialog, undoes the drop and opens the document again through the in-app dialog, and
 # quits; opens the document from the command line, as a file manager does with a desktop entry's Exec line; then
-# hands the document over from a second launch to the running window, and to a window that is still starting.
+# hands the document over from a second launch to the running window, minimized from maximized and from a size of
+# its own, and to a window that is still starting.
 # Checks the saved document, the examples copied into the documents folder, and the screen at every step.
 #
 #   roundTrip.sh TOOL PROGRAM SHOTS [DESKTOP_ENTRY]
@@ -149,7 +150,19 @@ window_state() {
 }
 
 is_iconic() { [[ $(window_state "$window") == Iconic ]]; }
+is_shown() { [[ $(window_state "$window") == Normal ]]; }
 has_window() { xdotool search --pid "$running" >/dev/null 2>&1; }
+is_maximized() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED; }
+is_not_maximized() { ! is_maximized; }
+size_of() { xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\): *//p' | paste -sd x; }
+
+# find_window: the program's window, the one that the window manager looks after, in `window`.
+find_window() {
+    local candidate
+    for candidate in $(xdotool search --pid "$running"); do
+        [[ -z $(window_state "$candidate") ]] || window=$candidate
+    done
+}
 
 echo "== Drag an object out of the drawer and save it"
 start_window_manager
@@ -206,10 +219,7 @@ fi
 echo "== Hand a document over to the running window, minimized"
 click $undo_button
 await_away undone $drop_point "$object" "The undone drop"
-# The program's window is the one that the window manager looks after.
-for candidate in $(xdotool search --pid "$running"); do
-    [[ -z $(window_state "$candidate") ]] || window=$candidate
-done
+find_window
 xdotool windowminimize "$window"
 wait_for 10 "The window did not minimize" is_iconic
 second_log=$scratch/second.log
@@ -222,6 +232,26 @@ confirm confirm
 [[ $(window_state "$window") == Normal ]] || fail "The window that took the document is $(window_state "$window")"
 await handedOver $drop_point "$object" "The handed-over document"
 quit "The program, asked to close after the hand-over,"
+
+echo "== Hand a document over to the running window, minimized from a size of its own"
+start ownSize "$copy"
+await ownSize $drop_point "$object" "The document opened at launch"
+await_still ownSize
+find_window
+# A double click on the title bar gives the maximized window the size that it had before.
+click 683 8
+xdotool click 1
+wait_for 10 "The window stayed maximized" is_not_maximized
+own_size=$(size_of)
+xdotool windowminimize "$window"
+wait_for 10 "The window did not minimize" is_iconic
+timeout "$SCREEN_TIMEOUT" "${opener[@]}" "$copy" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
+wait_for "$SCREEN_TIMEOUT" "The window that took the document did not come back" is_shown
+sleep 5 # the document loads, and nothing may make the window larger meanwhile
+shoot ownSizeHandedOver
+is_not_maximized || fail "The window that took the document came back maximized"
+[[ $(size_of) == "$own_size" ]] || fail "The window that took the document came back at $(size_of), not $own_size"
+quit "The program, asked to close after the hand-over at its own size,"
 
 echo "== Hand a document over from a second launch while the first is still starting"
 start starting

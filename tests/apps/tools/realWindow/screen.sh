@@ -1,7 +1,7 @@
 # Sourced by the real-window drives: a window manager, screenshots, and waiting for what the screen shows.
 # The X server is 1366 x 768, on which the programs open maximized. SHOTS names the folder for screenshots.
 
-SCREEN_TIMEOUT=40 # seconds; the slowest wait, a hand-over to a window that never reports itself maximized, is 8.4
+SCREEN_TIMEOUT=40 # seconds; the slowest wait, a hand-over to a window that stays minimized, is 8.4
 COLOUR_TOLERANCE=24 # per channel, out of 255
 mkdir -p "$SHOTS"
 

@@ -1,5 +1,5 @@
-#include "annotation/events/kyEvent.h"
 #include "core/display/icons/SliderThumb1.h"
+#include "core/older/events/kyEvent.h"
 #include "core/ui/values/BoundedValue1.h"
 #include "core/ui/values/Slider1.h"
 #include "tests/support/StageTest.h"

@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr Localized<const char*> PROMPT{"Address:", "Adresse :"};
+constexpr Localized<const char*> PROMPT{"Address:", "Adresse\u00A0:"};
 /// A dialog that would reach lower moves to the top, clear of an on-screen keyboard.
 constexpr double SHARE_ABOVE_KEYBOARD = 0.4;
 constexpr double RAISED_TOP = 5;

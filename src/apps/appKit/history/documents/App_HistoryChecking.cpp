@@ -87,6 +87,13 @@ void App_History::checkWindowSize(const XML& document)
             closeSettingsAndInformation();
         return;
     }
+    // An import leaves the document's history behind, and with it the only reader of the saved IDs.
+    if (const std::optional<double> shared = DocumentCheck::sharedIDTheHistoryNames(parsed->record());
+        shared && ownTool && !doImport_) {
+        reportFailure({FileError::XMLFormat, {.kind = FailureCause::Kind::SharedID, .name = Value(*shared).toText()}},
+                      document.name);
+        return;
+    }
 
     // A keyboard move under way belongs to the present work: it ends here, as a press would end it, rather than
     // at the first change of selection that the load makes, which would record it in the history that the

@@ -132,6 +132,8 @@ CauseWords causeWordsFor(const FailureCause& cause, const texts::File& texts)
         return {&texts.causeNoRoom};
     case NotWritable:
         return {&texts.causeNotWritable};
+    case SharedID:
+        return {&texts.causeSharedID};
     case Unknown:
         break;
     }

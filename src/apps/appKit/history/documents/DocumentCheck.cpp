@@ -1,6 +1,7 @@
 #include "apps/appKit/history/documents/DocumentCheck.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace velmora {
@@ -46,11 +47,36 @@ bool isElement(const Value& record)
            isfinite(record["ID"].toNumber());
 }
 
-bool isElementTable(const Value& table)
+/// The IDs that more than one record of the element table has.
+std::unordered_set<double> sharedIDs(const List& table)
 {
-    std::unordered_set<double> ids;
-    return isListOf(
-        table, [&](const Value& record) { return isElement(record) && ids.insert(record["ID"].toNumber()).second; });
+    std::unordered_set<double> seen;
+    std::unordered_set<double> shared;
+    for (const Value& record : table) {
+        if (const double id = record["ID"].toNumber(); !seen.insert(id).second)
+            shared.insert(id);
+    }
+    return shared;
+}
+
+/// The first of the IDs that a record within the value names, at any depth.
+std::optional<double> firstNamed(const Value& value, const std::unordered_set<double>& ids)
+{
+    if (value.isRecord()) {
+        const Record record = value.record();
+        if (const Value id = record["ID"]; id.isNumber() && ids.contains(id.toNumber()))
+            return id.toNumber();
+        for (const Field& field : record) {
+            if (const std::optional<double> found = firstNamed(field.value, ids))
+                return found;
+        }
+    } else if (value.isList()) {
+        for (const Value& entry : value.list()) {
+            if (const std::optional<double> found = firstNamed(entry, ids))
+                return found;
+        }
+    }
+    return std::nullopt;
 }
 
 bool isState(const Value& state, bool isFirst)
@@ -83,7 +109,21 @@ bool DocumentCheck::isSound(const Record& document)
 {
     const Value states = statesOf(document);
     return isSoundAsImport(document) && document["workspaceLoadSettings"].isRecord() &&
-           isElementTable(document["elementsArray"]) && (states.isAbsent() || areStates(states));
+           isListOf(document["elementsArray"], isElement) && (states.isAbsent() || areStates(states));
+}
+
+std::optional<double> DocumentCheck::sharedIDTheHistoryNames(const Record& document)
+{
+    const std::unordered_set<double> shared = sharedIDs(document["elementsArray"].list());
+    if (shared.empty())
+        return std::nullopt;
+    for (const Value& state : statesOf(document).list()) {
+        for (const char* key : {"objectCollectionsArray", "objectsAlteredArray", "propertiesAlteredArray"}) {
+            if (const std::optional<double> found = firstNamed(state[key], shared))
+                return found;
+        }
+    }
+    return std::nullopt;
 }
 
 Value DocumentCheck::statesOf(const Record& document)

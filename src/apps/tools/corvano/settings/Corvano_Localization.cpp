@@ -41,7 +41,7 @@ Corvano_Localization::Corvano_Localization()
     informationPermission = {
         "The coins and bank notes are play money drawn for this program; they are not pictures of real money.\n"
         "They may be used freely with this program, in class and at home.",
-        "Les pièces et les billets sont de l'argent fictif dessiné pour ce programme ; ce ne sont pas des images "
+        "Les pièces et les billets sont de l'argent fictif dessiné pour ce programme\u00A0; ce ne sont pas des images "
         "de vraie monnaie.\nOn peut s'en servir librement avec ce programme, en classe et à la maison."};
     information.howToVideoURL = {Hosts::video() + "/corvano", ""};
     information.supportWikiPage = {"Corvano.html", "Corvano.html"};

@@ -1,12 +1,12 @@
 #include "apps/tools/halvex/dialogs/Halvex_SettingsDialog.h"
 
-#include "annotation/events/kyEvent.h"
 #include "annotation/ui/pickers/kyColourPicker2.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/tools/halvex/Halvex.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "core/events/CheckBoxEvent.h"
 #include "core/events/DialogEvent.h"
+#include "core/older/events/kyEvent.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/CheckBox1.h"
 #include "core/ui/values/Slider1.h"

@@ -1,6 +1,5 @@
 #include "apps/tools/halvex/Halvex.h"
 
-#include "annotation/events/kyEvent.h"
 #include "apps/appKit/buttons/App_ButtonCollection.h"
 #include "apps/appKit/dialogs/App_DialogArea.h"
 #include "apps/appKit/panels/App_LanguageButtonPanel.h"
@@ -20,6 +19,7 @@
 #include "apps/tools/halvex/settings/Halvex_Localization.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
+#include "core/older/events/kyEvent.h"
 #include "platform/display/Stage.h"
 
 // Start-up: building the screen, the busy-wait calibration and the drawer's first close and opening.

@@ -27,9 +27,9 @@ Halvex_Localization::Halvex_Localization()
     total.count = {"Count", "L'effectif"};
     total.includeZero = {"Include zero amounts", "Incorporer les zéros"};
 
-    settings.outline = {"Outline:", "Contour :"};
-    settings.gridTransparency = {"Grid Transparency:", "Transparence du quadrillage :"};
-    settings.objectTransparency = {"Object Transparency:", "Transparence des objets :"};
+    settings.outline = {"Outline:", "Contour\u00A0:"};
+    settings.gridTransparency = {"Grid Transparency:", "Transparence du quadrillage\u00A0:"};
+    settings.objectTransparency = {"Object Transparency:", "Transparence des objets\u00A0:"};
 }
 
 } // namespace velmora

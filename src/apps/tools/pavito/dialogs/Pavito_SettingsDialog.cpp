@@ -1,6 +1,5 @@
 #include "apps/tools/pavito/dialogs/Pavito_SettingsDialog.h"
 
-#include "annotation/events/kyEvent.h"
 #include "apps/tools/halvex/dialogs/Halvex_SelectedColourSettingDialog.h"
 #include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/pavito/Pavito.h"
@@ -13,6 +12,7 @@
 #include "core/display/shapes/Rectangle1.h"
 #include "core/events/ButtonArrayEvent.h"
 #include "core/events/CheckBoxEvent.h"
+#include "core/older/events/kyEvent.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/ButtonArray1.h"
 #include "core/ui/buttons/CheckBox1.h"

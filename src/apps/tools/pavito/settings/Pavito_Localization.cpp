@@ -44,10 +44,10 @@ Pavito_Localization::Pavito_Localization()
     sizing.tooltips.changeColour = {"Change Selected Tiles", "Modifier les tuiles sélectionnées"};
     information.supportWikiAvailable = {true, true};
     information.supportWikiPage = {"Pavito.html", "Pavito.html"};
-    settings.gridTransparency = {"Transparency:", "Transparence :"};
-    file.openFile = {"Open:", "Ouvrir :"};
-    file.importFile = {"Import:", "Importer :"};
-    file.saveFile = {"Save:", "Enregistrer :"};
+    settings.gridTransparency = {"Transparency:", "Transparence\u00A0:"};
+    file.openFile = {"Open:", "Ouvrir\u00A0:"};
+    file.importFile = {"Import:", "Importer\u00A0:"};
+    file.saveFile = {"Save:", "Enregistrer\u00A0:"};
     file.counted.elements = {"tiles", "tuiles"};
     file.causeTooCostlyElements = {
         "This lesson has too many tiles: opening it would take more than the {mebibytes}\u202FMiB "
@@ -60,19 +60,19 @@ Pavito_Localization::Pavito_Localization()
     total.block = {"Colour", "Couleur"};
 
     openingDialog.tilesSelect = {"Choose the initial colours and shape:",
-                                 "Choisir les couleurs et la forme initiale :"};
+                                 "Choisir les couleurs et la forme initiale\u00A0:"};
     openingDialog.original = {"Few", "Peu"};
     openingDialog.multi = {"Many", "Beaucoup"};
     openingDialog.beading = {"Bead", "Perles"};
 
-    tileSettings.tileShape = {"Shape:", "Formes :"};
-    tileSettings.applyWorkspace = {"Apply to workspace:", "Appliquer sur l'espace de travail :"};
-    tileSettings.roundedness = {"Roundedness:", "Rondeur :"};
-    tileSettings.coloursAvailable = {"Colours:", "Couleurs :"};
+    tileSettings.tileShape = {"Shape:", "Formes\u00A0:"};
+    tileSettings.applyWorkspace = {"Apply to workspace:", "Appliquer sur l'espace de travail\u00A0:"};
+    tileSettings.roundedness = {"Roundedness:", "Rondeur\u00A0:"};
+    tileSettings.coloursAvailable = {"Colours:", "Couleurs\u00A0:"};
     tileSettings.few = {"Few", "Peu"};
     tileSettings.many = {"Many", "Beaucoup"};
     tileSettings.bead = {"Bead", "Perles"};
-    tileSettings.gridLabels = {"Labels:", "Étiquettes :"};
+    tileSettings.gridLabels = {"Labels:", "Étiquettes\u00A0:"};
     tileSettings.grid = {"Grid", "Quadrillage"};
     tileSettings.tile = {"Tiles", "Tuiles"};
 

@@ -1,7 +1,0 @@
-#include "annotation/events/Event1.h"
-
-namespace velmora::older {
-
-DESCRIBE(Event1) {}
-
-} // namespace velmora::older

@@ -1,0 +1,10 @@
+#include "core/older/events/DragEvent.h"
+
+namespace velmora::older {
+
+DESCRIBE(DragEvent)
+{
+    describeDragFields(info);
+}
+
+} // namespace velmora::older
