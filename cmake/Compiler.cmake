@@ -21,6 +21,8 @@ if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A thread that paints a band of the frame and touches what the main thread owns stops the program there.
+    add_compile_definitions(VELMORA_BAND_CHECKS)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -1,5 +1,6 @@
 #include "platform/text/qt/TextLayout.h"
 
+#include "platform/object/PaintingBand.h"
 #include "platform/text/qt/Fonts.h"
 
 #include <QPainter>
@@ -277,6 +278,7 @@ const std::vector<TextLayout::Ink>& TextLayout::inkOf(const Line& line) const
     for (const StyledText::Run& run : text_.runs(line.range)) {
         const int begin = paragraph.toUnits(run.range.begin);
         const int end = paragraph.toUnits(run.range.end);
+        refuseOnBand("shapes a line of text");
         Ink ink{part.glyphRuns(begin, end - begin), {}, run.style.color};
         if (run.style.underline) {
             const double size = usableSize(run.style) / paragraph.scale;
