@@ -7,10 +7,15 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <mutex>
 
 namespace velmora {
 
 namespace {
+
+/// Glyphs shaped on the main thread lead to its font engines, which fill their caches of rendered glyphs without a
+/// lock: the threads that paint parts of one frame at once draw glyphs one at a time.
+std::mutex glyphDrawing;
 
 constexpr int shapingSize = 256;
 constexpr double smallestSize = 0.1;
@@ -249,6 +254,7 @@ void TextLayout::paint(QPainter& painter, const Line& line) const
     for (const Ink& ink : inkOf(line)) {
         const QColor colour = QColor::fromRgb(ink.colour);
         painter.setPen(colour);
+        const std::scoped_lock turn(glyphDrawing);
         for (const QGlyphRun& glyphs : ink.glyphs)
             painter.drawGlyphRun({}, glyphs);
         if (!ink.underline.isEmpty())
