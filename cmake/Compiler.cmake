@@ -1,5 +1,6 @@
 option(VELMORA_WERROR "Treat warnings as errors" OFF)
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(VELMORA_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wsuggest-override -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -21,6 +22,12 @@ if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A thread that paints a band of the frame and touches what the main thread owns stops the program there.
+    add_compile_definitions(VELMORA_BAND_CHECKS)
+endif()
+if(VELMORA_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

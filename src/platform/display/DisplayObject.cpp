@@ -158,8 +158,10 @@ void DisplayObject::setMask(const Ref<DisplayObject>& mask)
 
 DisplayObject::Extras& DisplayObject::extras()
 {
-    if (!extras_)
+    if (!extras_) {
+        refuseOnBand("gives a display object its extras");
         extras_ = std::make_unique<Extras>();
+    }
     return *extras_;
 }
 
@@ -222,6 +224,7 @@ void DisplayObject::invalidateContent()
 
 void DisplayObject::noteChange(PaintState::Change change, Reshaped reshaped)
 {
+    refuseOnBand("changes a display object");
     for (DisplayObject* node = reshaped == Reshaped::Inside ? this : parent_; node; node = node->parent_)
         node->boundsKnown_ = false;
     flagForRepaint(change);
@@ -229,6 +232,7 @@ void DisplayObject::noteChange(PaintState::Change change, Reshaped reshaped)
 
 void DisplayObject::flagForRepaint(PaintState::Change change)
 {
+    refuseOnBand("flags a display object for repainting");
     for (DisplayObject* node = this; node; node = node->parent_, change = PaintState::BELOW) {
         const bool wasClean = node->paint_.changes == 0;
         node->paint_.changes |= change;

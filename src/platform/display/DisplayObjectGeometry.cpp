@@ -127,6 +127,7 @@ Rectangle DisplayObject::getRect(const DisplayObject* space) const
 const std::optional<Rectangle>& DisplayObject::localBounds() const
 {
     if (!boundsKnown_) {
+        refuseOnBand("measures a display object");
         localBounds_ = measureParts({}, Strokes::Included);
         boundsKnown_ = true;
     }

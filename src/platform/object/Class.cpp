@@ -65,6 +65,7 @@ Class::Table& Class::table() const
 {
     if (table_)
         return *table_;
+    refuseOnBand("fills a class's property table");
     table_ = std::make_unique<Table>();
     if (base_) {
         table_->inOrder = base_->table().inOrder;

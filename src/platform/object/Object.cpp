@@ -11,7 +11,10 @@ constexpr int DYING = 1 << 30;
 
 void releaseAnchor(detail::Anchor* anchor)
 {
-    if (anchor && --anchor->count == 0)
+    if (!anchor)
+        return;
+    refuseOnBand("counts a weak reference");
+    if (--anchor->count == 0)
         delete anchor;
 }
 
@@ -26,8 +29,10 @@ void detail::throwEmptyReference()
 
 detail::Observer::Observer(Object* object) : anchor_(object ? object->anchor() : nullptr)
 {
-    if (anchor_)
-        ++anchor_->count;
+    if (!anchor_)
+        return;
+    refuseOnBand("counts a weak reference");
+    ++anchor_->count;
 }
 
 detail::Observer::Observer(const Observer& other) : Observer(other.object()) {}
@@ -44,8 +49,10 @@ Object::~Object()
 
 detail::Anchor* Object::anchor() const
 {
-    if (!anchor_)
+    if (!anchor_) {
+        refuseOnBand("makes an object observable");
         anchor_ = new detail::Anchor{const_cast<Object*>(this), 1};
+    }
     return anchor_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Numbers.h"
+#include "platform/object/PaintingBand.h"
 
 #include <string>
 #include <string_view>
@@ -68,9 +69,14 @@ public:
     virtual std::string toString() const;
 
     /// For `Ref` and `Value` alone.
-    void retain() const { ++references_; }
+    void retain() const
+    {
+        refuseOnBand("counts a reference");
+        ++references_;
+    }
     void release() const
     {
+        refuseOnBand("counts a reference");
         if (--references_ == 0)
             destroy();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/object/PaintingBand.h"
+
 namespace velmora {
 
 namespace detail {
@@ -13,6 +15,7 @@ T& runState()
 {
     static T* state = nullptr;
     if (!state) {
+        refuseOnBand("makes class-wide state");
         state = new T();
         detail::atEndOfRun([] {
             T* const finished = state;

@@ -12,8 +12,10 @@ class TiledRaster;
 struct RenderRecord {
     static RenderRecord& of(PaintState& state)
     {
-        if (!state.record)
+        if (!state.record) {
+            refuseOnBand("gives a display object its render record");
             state.record = std::make_shared<RenderRecord>();
+        }
         return *state.record;
     }
 

@@ -129,6 +129,7 @@ struct Renderer::State {
         uchar* const pixels = frame.bits();
         std::vector<double> seconds(bandEnds.size());
         const auto paintBand = [&](std::size_t band) {
+            [[maybe_unused]] const PaintingBand mark;
             const auto start = std::chrono::steady_clock::now();
             QImage view(pixels, frame.width(), frame.height(), frame.bytesPerLine(), frame.format());
             const auto rowAt = [&](double share) { return toInt(std::round(share * frame.height())); };

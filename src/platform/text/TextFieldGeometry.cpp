@@ -44,6 +44,7 @@ StyledText TextField::shownText() const
 const TextLayout& TextField::layout() const
 {
     if (!layout_) {
+        refuseOnBand("lays out a text field");
         const double room = boxWidth_ - bothGutters;
         layout_ =
             std::make_unique<TextLayout>(shownText(), defaultStyle_, wordWrap_ ? std::optional(room) : std::nullopt);

@@ -3,12 +3,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "tests/support/Boxes.h"
+#include "tests/support/OneCore.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-
-#include <sched.h>
 
 namespace velmora {
 namespace {
@@ -507,28 +506,6 @@ TEST_F(RendererTest, AGreatlyReducedBitmapIsAveraged)
     for (int x = 10; x < 20; ++x)
         EXPECT_LT(distance(pixel(x, 40), 0x808080), 8);
 }
-
-/// Keeps the calling thread, and the threads it starts, to one core for as long as it lives.
-class OneCore {
-public:
-    OneCore()
-    {
-        sched_getaffinity(0, sizeof allowed_, &allowed_);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int core = 0; core < CPU_SETSIZE; ++core) {
-            if (CPU_ISSET(core, &allowed_)) {
-                CPU_SET(core, &one);
-                break;
-            }
-        }
-        sched_setaffinity(0, sizeof one, &one);
-    }
-    ~OneCore() { sched_setaffinity(0, sizeof allowed_, &allowed_); }
-
-private:
-    cpu_set_t allowed_;
-};
 
 TEST_F(RendererTest, AFrameSharedAmongTheCoresIsPaintedJustAsOnOne)
 {

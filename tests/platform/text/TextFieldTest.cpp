@@ -1,9 +1,12 @@
 #include "platform/text/TextField.h"
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/Renderer.h"
 #include "platform/system/Capabilities.h"
 #include "platform/testing/TestServices.h"
 #include "platform/text/Clipboard.h"
+#include "tests/support/OneCore.h"
 #include "tests/support/StageTest.h"
 
 namespace velmora {
@@ -338,6 +341,55 @@ TEST_F(TextFieldTest, FieldsPaintedOnEveryCoreAtOnceLeaveTheStageWhole)
     }
     restart({});
     EXPECT_FALSE(watched.get()) << "the stage outlived its last reference";
+}
+
+TEST_F(TextFieldTest, GlyphsNewToTheFontPaintedOnEveryCoreAtOnceLookAsOnOne)
+{
+    if (Capabilities::usableCores() < 2)
+        GTEST_SKIP() << "one core only";
+    // Pages of writing at double density, too large to be kept as pictures, each frame in sizes that the font has not
+    // rendered yet: every band renders the same new glyphs at once, through the font engines of the main thread.
+    constexpr int FRAMES = 4;
+    const auto frames = [] {
+        const auto page = make<Sprite>();
+        Renderer painter(page);
+        painter.setSize(1000, 800, 2);
+        std::vector<std::vector<Colour>> shown;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            page->removeChildren();
+            for (int index = 0; index < 6; ++index) {
+                const auto sheet = make<TextField>();
+                sheet->assign({{"x", index % 3 * 330},
+                               {"y", index / 3 * 400},
+                               {"width", 320},
+                               {"height", 390},
+                               {"wordWrap", true},
+                               {"multiline", true}});
+                sheet->setDefaultTextFormat(make<TextFormat>("Arial", 9 + frame * 0.37 + index * 0.11));
+                std::string text;
+                for (int character = 0; character < 600; ++character)
+                    text += static_cast<char>('!' + (character * 7 + frame * 13 + index) % ('~' - '!'));
+                sheet->setText(text);
+                page->addChild(sheet);
+            }
+            painter.render();
+            const auto pixels = painter.frame();
+            std::vector<Colour>& colours = shown.emplace_back();
+            for (int y = 0; y < pixels->height(); ++y) {
+                for (int x = 0; x < pixels->width(); ++x)
+                    colours.push_back(pixels->getPixel(x, y));
+            }
+        }
+        return shown;
+    };
+    const std::vector<std::vector<Colour>> onAll = frames();
+    std::vector<std::vector<Colour>> onOne;
+    {
+        const OneCore one;
+        onOne = frames();
+    }
+    for (int frame = 0; frame < FRAMES; ++frame)
+        EXPECT_TRUE(onAll[frame] == onOne[frame]) << "frame " << frame;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/display/qt/Pixels.h"
 
+#include "platform/object/PaintingBand.h"
+
 namespace velmora {
 
 Pixels::Pixels(QImage image) : image_(std::move(image))
@@ -15,6 +17,7 @@ const QImage& Pixels::reducedFor(double scale) const
     const QImage* level = &image_;
     for (std::size_t depth = 0; scale <= 0.5 && level->width() > 1 && level->height() > 1; ++depth, scale *= 2) {
         if (depth == halvings_.size()) {
+            refuseOnBand("makes a reduced copy of a picture");
             halvings_.push_back(level->scaled((level->width() + 1) / 2, (level->height() + 1) / 2,
                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }

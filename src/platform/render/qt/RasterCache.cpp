@@ -1,5 +1,6 @@
 #include "platform/render/qt/RasterCache.h"
 
+#include "platform/object/PaintingBand.h"
 #include "platform/render/Fingerprint.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ std::size_t RasterCache::Hash::operator()(const RasterKey& key) const
 
 const Raster* RasterCache::find(const RasterKey& key)
 {
+    refuseOnBand("reorders the raster cache");
     if (const auto found = recent_.find(key); found != recent_.end())
         return &found->second;
     auto older = older_.extract(key);
@@ -39,6 +41,7 @@ const Raster* RasterCache::peek(const RasterKey& key) const
 
 const Raster& RasterCache::add(const RasterKey& key, Raster raster)
 {
+    refuseOnBand("adds to the raster cache");
     if (recentBytes_ > BYTES_PER_TABLE) {
         older_ = std::exchange(recent_, {});
         recentBytes_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/qt/TiledRaster.h"
 
+#include "platform/object/PaintingBand.h"
 #include "platform/render/qt/DrawingPainter.h"
 #include "platform/system/Capabilities.h"
 
@@ -37,6 +38,7 @@ bool sameButForPosition(const Matrix& first, const Matrix& second)
 void TiledRaster::paint(QPainter& painter, const PixelBox& clip, const Drawing& drawing, const View& view,
                         const ColorTransform& colour)
 {
+    refuseOnBand("keeps tiles of a drawing");
     const QPoint shift = adapt(drawing, view, colour);
     const std::vector<Cell> cells = cellsWithin(clip, drawing, shift);
     makeMissing(cells, drawing);
@@ -141,6 +143,7 @@ void TiledRaster::makeMissing(const std::vector<Cell>& cells, const Drawing& dra
     }
     std::atomic<std::size_t> next = 0;
     const auto makeTheNext = [&] {
+        [[maybe_unused]] const PaintingBand mark;
         for (std::size_t index = next++; index < made.size(); index = next++)
             made[index].second = paintTile(made[index].first, drawing, earlier[index]);
     };

@@ -1,15 +1,21 @@
 #include "platform/text/qt/TextLayout.h"
 
+#include "platform/object/PaintingBand.h"
 #include "platform/text/qt/Fonts.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <mutex>
 
 namespace velmora {
 
 namespace {
+
+/// Glyphs shaped on the main thread lead to its font engines, which fill their caches of rendered glyphs without a
+/// lock: the threads that paint parts of one frame at once draw glyphs one at a time.
+std::mutex glyphDrawing;
 
 constexpr int shapingSize = 256;
 constexpr double smallestSize = 0.1;
@@ -273,6 +279,7 @@ void TextLayout::paint(QPainter& painter, const Line& line) const
     for (const Ink& ink : inkOf(line)) {
         const QColor colour = QColor::fromRgb(ink.colour);
         painter.setPen(colour);
+        const std::scoped_lock turn(glyphDrawing);
         for (const QGlyphRun& glyphs : ink.glyphs)
             painter.drawGlyphRun({}, glyphs);
         if (!ink.underline.isEmpty())
@@ -302,6 +309,7 @@ const std::vector<TextLayout::Ink>& TextLayout::inkOf(const Line& line) const
     for (const StyledText::Run& run : text_.runs(line.range)) {
         const int begin = paragraph.toUnits(run.range.begin);
         const int end = paragraph.toUnits(run.range.end);
+        refuseOnBand("shapes a line of text");
         Ink ink{part.glyphRuns(begin, end - begin), {}, run.style.color};
         if (run.style.underline) {
             const double size = usableSize(run.style) / paragraph.scale;
