@@ -64,9 +64,9 @@ constexpr std::array<const char*, 2> TOO_MANY{
     "This lesson has 40\u202F001 tiles; a document holds at most 40\u202F000.",
     "Cette leçon a 40\u202F001 tuiles\u202F; un document en contient au plus 40\u202F000."};
 constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u202F913 bytes, more than "
-                                               "the 536\u202F870\u202F912 (512 MiB) that can be read.",
+                                               "the 536\u202F870\u202F912 (512\u202FMiB) that can be read.",
                                                "Le document a 536\u202F870\u202F913 octets, plus que les "
-                                               "536\u202F870\u202F912 (512 Mio) qui peuvent être lus."};
+                                               "536\u202F870\u202F912 (512\u202FMio) qui peuvent être lus."};
 constexpr std::array<const char*, 2> TOO_COSTLY{
     "This lesson has too many steps: opening it would take more than the 640\u202FMiB of memory allowed. Carry on in a "
     "new lesson.",
