@@ -85,12 +85,22 @@ private:
     /// The same for what has been read so far alone.
     std::size_t costSoFar() const { return at_ + XML::NODE_COST * nodes_ + 2 * textBytes_; }
 
+    /// A part that several names begin, such as the elements of the table and those of the steps, costs what all of
+    /// them spent.
     std::string costliestPart() const
     {
-        const auto costliest = std::max_element(partCosts_.begin() + 1, partCosts_.end());
-        if (costliest == partCosts_.end() || *costliest == 0)
+        std::vector<std::pair<std::string_view, std::size_t>> costs;
+        for (std::size_t entry = 0; entry < limits_.partsByName.size(); ++entry) {
+            const std::string_view part = limits_.partsByName[entry].second;
+            auto found = std::ranges::find(costs, part, &std::pair<std::string_view, std::size_t>::first);
+            if (found == costs.end())
+                found = costs.insert(costs.end(), {part, 0});
+            found->second += partCosts_[entry + 1];
+        }
+        const auto costliest = std::ranges::max_element(costs, {}, &std::pair<std::string_view, std::size_t>::second);
+        if (costliest == costs.end() || costliest->second == 0)
             return "";
-        return limits_.partsByName[static_cast<std::size_t>(costliest - partCosts_.begin()) - 1].second;
+        return std::string(costliest->first);
     }
 
     /// What the limits say of the elements of a name: how many children each may have, and the part it begins.

@@ -120,10 +120,10 @@ File::File()
     annotationEmpty = {"No annotation found.", "Aucune annotation trouvée."};
     causeNotFound = {"No file named “{name}” was found.", "Aucun fichier nommé «\u00A0{name}\u00A0» n'a été trouvé."};
     causeNotFoundUnnamed = {"The file was not found.", "Le fichier est introuvable."};
-    causeTooLarge = {"The document has {count} bytes, more than the {most} ({mebibytes} MiB) that can be read.",
-                     "Le document a {count} octets, plus que les {most} ({mebibytes} Mio) qui peuvent être lus."};
-    causeTooLargeUncounted = {"The document is larger than {mebibytes} MiB, the most that can be read.",
-                              "Le document dépasse {mebibytes} Mio, le maximum qui peut être lu."};
+    causeTooLarge = {"The document has {count} bytes, more than the {most} ({mebibytes}\u202FMiB) that can be read.",
+                     "Le document a {count} octets, plus que les {most} ({mebibytes}\u202FMio) qui peuvent être lus."};
+    causeTooLargeUncounted = {"The document is larger than {mebibytes}\u202FMiB, the most that can be read.",
+                              "Le document dépasse {mebibytes}\u202FMio, le maximum qui peut être lu."};
     causeTooCostlyElements = {
         "This lesson has too many objects: opening it would take more than the {mebibytes}\u202FMiB "
         "of memory allowed. Remove some objects, or carry on in a new lesson.",

@@ -41,6 +41,7 @@ enum class Damage {
     OverTheFileLimit,
     TooCostly,
     TooCostlyForItsTiles,
+    TooCostlyForItsTilesOnTheBoardAndInItsTable,
     TooDeep,
     Missing,
     FullDisk,
@@ -64,9 +65,9 @@ constexpr std::array<const char*, 2> TOO_MANY{
     "This lesson has 40\u202F001 tiles; a document holds at most 40\u202F000.",
     "Cette leçon a 40\u202F001 tuiles\u202F; un document en contient au plus 40\u202F000."};
 constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u202F913 bytes, more than "
-                                               "the 536\u202F870\u202F912 (512 MiB) that can be read.",
+                                               "the 536\u202F870\u202F912 (512\u202FMiB) that can be read.",
                                                "Le document a 536\u202F870\u202F913 octets, plus que les "
-                                               "536\u202F870\u202F912 (512 Mio) qui peuvent être lus."};
+                                               "536\u202F870\u202F912 (512\u202FMio) qui peuvent être lus."};
 constexpr std::array<const char*, 2> TOO_COSTLY{
     "This lesson has too many steps: opening it would take more than the 640\u202FMiB of memory allowed. Carry on in a "
     "new lesson.",
@@ -99,6 +100,7 @@ const Refusal REFUSALS[] = {
     {Damage::TooCostly, Road::FileDialog, NOT_XML, TOO_COSTLY},
     {Damage::TooCostly, Road::Address, NOT_XML, TOO_COSTLY},
     {Damage::TooCostlyForItsTiles, Road::FileDialog, NOT_XML, TOO_COSTLY_FOR_ITS_TILES},
+    {Damage::TooCostlyForItsTilesOnTheBoardAndInItsTable, Road::FileDialog, NOT_XML, TOO_COSTLY_FOR_ITS_TILES},
     {Damage::TooDeep, Road::FileDialog, NOT_XML, TOO_DEEP},
     {Damage::TooDeep, Road::Address, NOT_XML, TOO_DEEP},
     {Damage::Missing, Road::FileDialog, IO_ERROR, NOT_FOUND},
@@ -176,6 +178,30 @@ protected:
         return text + "</elementsArray></Pavito>";
     }
 
+    /// As many tiles on the board of its first step as in its table, each half costing less than its many steps and
+    /// both together more.
+    static std::string tooCostlyForItsTilesOnTheBoardAndInItsTable()
+    {
+        const auto tiles = [](const std::string& list) {
+            std::string tile = "<_0" + list + ">";
+            for (int key = 0; key < 19; ++key)
+                tile += "<k/>";
+            tile += "</_0" + list + ">";
+            std::string text = "<" + list + ">";
+            for (int count = 0; count < 40'000; ++count)
+                text += tile;
+            return text + "</" + list + ">";
+        };
+        std::string step = "<_0stateArray>";
+        for (int key = 0; key < 10; ++key)
+            step += "<k/>";
+        step += "</_0stateArray>";
+        std::string text = "<Pavito><stateArray><_0stateArray>" + tiles("objectCollectionsArray") + "</_0stateArray>";
+        for (int steps = 1; steps < 100'000; ++steps)
+            text += step;
+        return text + "</stateArray>" + tiles("elementsArray") + "</Pavito>";
+    }
+
     static std::string tooDeep()
     {
         constexpr int LEVELS = 201;
@@ -206,6 +232,9 @@ protected:
             break;
         case Damage::TooCostlyForItsTiles:
             EXPECT_TRUE(file.writeText(tooCostlyForItsTiles()));
+            break;
+        case Damage::TooCostlyForItsTilesOnTheBoardAndInItsTable:
+            EXPECT_TRUE(file.writeText(tooCostlyForItsTilesOnTheBoardAndInItsTable()));
             break;
         case Damage::TooDeep:
             EXPECT_TRUE(file.writeText(tooDeep()));

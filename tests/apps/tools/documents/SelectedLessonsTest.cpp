@@ -7,7 +7,8 @@
 #include <tuple>
 
 // A lesson saved with some of its tiles selected opens with the same tiles selected, the same box round them, the
-// copy button in the same place, and a drag of the selection held inside the workspace as it was.
+// copy button in the same place, and a drag of the selection held inside the workspace as it was. A tile dragged out
+// of a selection on its own is held by its own box, whatever is loading meanwhile.
 
 namespace velmora {
 namespace {
@@ -128,6 +129,40 @@ TEST_F(SelectedLessons, OpenWithTheSelectionItsBoxAndCopyButtonAsSavedAndDragWit
     ASSERT_EQ(tiles().size(), 15u);
     EXPECT_EQ(seen(), saved);
     EXPECT_EQ(dragTheSelectionIntoTheCorner(), draggedAfterTheSave);
+}
+
+/// A tile dragged out of a selection, alone, goes as far as its own box lets it, also while a picture is being chosen.
+TEST_F(SelectedLessons, ATileDraggedOutOfTheSelectionAloneReachesTheEdgeWhileAPictureIsChosen)
+{
+    choose(0);
+    dragOut(0, 2, 6);
+    dragOut(1, 22, 6);
+    dragOut(2, 4, 12);
+    const Ref<Pavito_Tile> tile = tiles().back();
+    const auto dragTheThirdToTheRight = [this, tile] {
+        const Rectangle box = tile->getBounds(stage());
+        drag(Point{box.x + box.width / 2, box.y + box.height / 2}, Point{stage()->stageWidth() - 5, box.y + 20}, {},
+             12);
+        advance(1s);
+        return tile->gridX();
+    };
+    // The first two selected, the third not.
+    key(KeyCode::A, {.ctrl = true});
+    advance(1s);
+    click(tile);
+    advance(1s);
+    ASSERT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 2u);
+    const double reached = dragTheThirdToTheRight();
+    ASSERT_GT(reached, 22) << "the tile stopped short of the selection's own right edge";
+    undo();
+    ASSERT_EQ(app->multiSelector()->multiSelectObjectsArray()->size(), 2u);
+
+    click(app->annotationButtonPanel()->imageButton());
+    advance(300ms);
+    ASSERT_TRUE(services().pictureChooser->isOpen());
+    EXPECT_EQ(dragTheThirdToTheRight(), reached);
+    services().pictureChooser->cancel();
+    advance(1s);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/appKit/selection/App_MultiSelectObjects.h"
 #include "apps/tools/halvex/Halvex.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
 #include "apps/tools/halvex/panels/Halvex_ButtonBarPanel.h"
@@ -112,8 +113,10 @@ void Halvex_MultiSelect::multiSelectDragEndHandler(DragEvent& event)
 void Halvex_MultiSelect::restrictDraggingForObject(const Ref<DraggableInteractiveObject>& controller)
 {
     // Every drag sets its bounds again as it starts. A load registers each element in turn, and the box of the
-    // selection so far, for each, made opening a lesson saved with its elements selected cost their square.
-    if (appTarget()->loadInProgress())
+    // selection so far, for each, made opening a lesson saved with its elements selected cost their square. A tile
+    // that leaves its selection to be dragged alone needs bounds of its own at once, also while a picture is being
+    // chosen, which counts as a load too.
+    if (appTarget()->loadInProgress() && !appMultiSelectObjects()->currentlyDragging())
         return;
     toolTarget()->workspace()->setDragGlobalExtrema(controller, false);
 }
