@@ -38,6 +38,12 @@ double heldGridCoordinate(double stored)
     return clamp(stored, -Halvex_Workspace::MAX_GRID_COORDINATE, Halvex_Workspace::MAX_GRID_COORDINATE);
 }
 
+/// The lower of two steps, either of which may be no number.
+double lowerStep(double first, double second)
+{
+    return isnan(first) || second < first ? second : first;
+}
+
 double cellWidthOf(const Ref<Halvex_Workspace>& workspace)
 {
     const auto grid = workspace ? as<GridRectangular1>(workspace->grid()) : nullptr;
@@ -291,6 +297,24 @@ void Halvex_History::createWorkspaceFromXML(const Record& document)
     root->setLoadInProgress(false);
 }
 
+// The step shown when the lesson was saved is what comes back. Its states may hold a larger one that the window it
+// was saved in cut without a step of its own; they are held to the step shown, as they were in that window.
+void Halvex_History::applySettingsFromIndex(int index)
+{
+    const double shown = loadSettings()["objectZoomFactor"].toNumber();
+    if (historyArray().at(index)->settings["objectZoomFactor"].toNumber() > shown)
+        holdEntriesToStep(shown);
+    Super::applySettingsFromIndex(index);
+}
+
+void Halvex_History::holdEntriesToStep(double step)
+{
+    for (const Ref<HistoryEntry>& entry : historyArray()) {
+        if (entry)
+            Halvex_Settings::holdRecordToStep(entry->settings, step);
+    }
+}
+
 void Halvex_History::placeObjectsInSmallWindow()
 {
     const Ref<Halvex> root = toolTarget_;
@@ -316,7 +340,7 @@ void Halvex_History::adjustSelectionPanel()
 void Halvex_History::finishScaling()
 {
     Super::finishScaling();
-    Ref<Halvex>(toolTarget_)->toolSettings()->setMaximumHistoryObjectZoomFactor(newMaximumHistoryObjectZoomFactor_);
+    Ref<Halvex>(toolTarget_)->toolSettings()->holdRestoredStepsTo(newMaximumHistoryObjectZoomFactor_);
     adjustSelectionPanel();
 }
 
@@ -326,7 +350,9 @@ void Halvex_History::shrinkObjectSizeToFitAnnotation()
     const Ref<Halvex_Settings> settings = root ? root->toolSettings() : nullptr;
     if (!settings)
         return;
-    newMaximumHistoryObjectZoomFactor_ = settings->maximumHistoryObjectZoomFactor();
+    // A load fits more than once (its drawings, then its pictures); each fit starts from the lowest step so far.
+    newMaximumHistoryObjectZoomFactor_ =
+        lowerStep(newMaximumHistoryObjectZoomFactor_, settings->maximumHistoryObjectZoomFactor());
     const Ref<Stage> stage = root->stage();
     while (settings->objectZoomFactor() > settings->sizeStepperMin()) {
         const Ref<older::kyCanvas_panel> layer = root->annotationLayer();

@@ -26,6 +26,8 @@ constexpr double INITIAL_STEP = 0;
 constexpr double INITIAL_LOWEST_STEP = -5;
 constexpr double INITIAL_HIGHEST_STEP = 16;
 constexpr double HUNDREDTHS = 100;
+/// How many steps a restored size may lie beyond what the grid of the present size allows.
+constexpr double MOST_STEPS_BEYOND_PRESENT_GRID = 4;
 
 const std::vector<Colour>& frameworkStandardColours()
 {
@@ -132,10 +134,35 @@ bool Halvex_Settings::isRestoringRecordedStep() const
 void Halvex_Settings::restoreRecordedStep(double step)
 {
     const Ref<Halvex> root = toolTarget_;
+    const double wanted = std::round(step);
     root->setMaxElementSize();
     root->setMinElementSize();
-    objectZoomFactorValue_->setValue(std::round(step));
+    objectZoomFactorValue_->setValue(wanted);
+    if (objectZoomFactor() < wanted)
+        reachBeyondThePresentGrid(wanted);
     objectZoomFactorValue_->setMaxMinFromTool(root);
+}
+
+// A tool whose largest size follows its grid measures it on the grid of the present size, which can allow less
+// than the grid drawn for a larger one: a step that a smaller one held back would then never come back in a window
+// that shows it. Each larger step is tried on its own grid, from the one wanted down; the grid of the present size
+// misses by no more than a few steps, so a step beyond those is not tried.
+void Halvex_Settings::reachBeyondThePresentGrid(double wanted)
+{
+    const Ref<Halvex> root = toolTarget_;
+    const double reached = objectZoomFactor();
+    double trying = min(wanted, reached + MOST_STEPS_BEYOND_PRESENT_GRID);
+    while (trying > reached) {
+        objectZoomFactorValue_->setMaxValue(trying);
+        objectZoomFactorValue_->setValue(trying);
+        root->setMaxElementSize();
+        if (objectZoomFactor() == trying)
+            return;
+        trying = objectZoomFactor();
+    }
+    objectZoomFactorValue_->setMaxValue(reached);
+    objectZoomFactorValue_->setValue(reached);
+    root->setMaxElementSize();
 }
 
 double Halvex_Settings::elementSize() const
@@ -243,12 +270,20 @@ bool Halvex_Settings::fromObject(const Record& settings)
 {
     const double stepBefore = objectZoomFactor();
     const bool zoomStep = isZoomStepOfEntry();
-    if (settings.has("objectZoomFactor") && !isnan(maximumHistoryObjectZoomFactor()) &&
-        settings["objectZoomFactor"].toNumber() > maximumHistoryObjectZoomFactor())
-        Record(settings).set("objectZoomFactor", maximumHistoryObjectZoomFactor());
+    holdRecordToStep(settings, maximumHistoryObjectZoomFactor());
     const bool changed = Super::fromObject(settings);
     noteExtraRevert(stepBefore, zoomStep);
     return changed;
+}
+
+void Halvex_Settings::holdRecordToStep(Record settings, double step)
+{
+    if (isnan(step))
+        return;
+    for (const char* key : ZOOM_STEP_KEYS) {
+        if (settings.has(key) && settings[key].toNumber() > step)
+            settings.set(key, step);
+    }
 }
 
 bool Halvex_Settings::isZoomStepOfEntry() const
@@ -262,6 +297,12 @@ bool Halvex_Settings::isZoomStepOfEntry() const
     if (history->redoInProgress())
         return contains(history->newDescription(), "setting change objectZoomFactor");
     return false;
+}
+
+void Halvex_Settings::holdRestoredStepsTo(double step)
+{
+    if (!isnan(step) && !(step >= maximumHistoryObjectZoomFactor()))
+        setMaximumHistoryObjectZoomFactor(step);
 }
 
 void Halvex_Settings::noteExtraRevert(double stepBefore, bool zoomStep)
