@@ -66,11 +66,32 @@ protected:
         ASSERT_FALSE(root()->annotationLayer()->isAnnotationEmpty());
     }
 
-    enum class Extras { None, PictureAndDrawing };
+    /// With the select tool, the stroke taken down by its middle until most of it hangs below the window.
+    void hangTheStrokeBelow()
+    {
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        this->click(root()->annotationLayer()->controls()->cursorButtonPanel);
+        this->advance(700ms);
+        const auto strokes = root()->annotationLayer()->canvas()->allValidLayers();
+        ASSERT_EQ(strokes.size(), 1u);
+        const Point middle = strokes.front()->getBounds(this->stage().get()).centre();
+        this->click(middle);
+        this->advance(700ms);
+        this->drag(middle, Point{middle.x, this->stage()->stageHeight() + 30.0}, {}, 8);
+        this->advance(700ms);
+        this->key(KeyCode::ESCAPE);
+        this->advance(700ms);
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        ASSERT_GT(root()->annotationLayer()->bottomMost(), this->stage()->stageHeight()) << "the stroke hangs below";
+    }
+
+    enum class Extras { None, PictureAndDrawing, DrawingHangingBelow };
 
     /// Two objects grown as large as the largest window lets them, and, if asked, a picture and a stroke; then the
-    /// window changes to `saved`, which cuts the size where it is smaller, and the lesson is saved there. Answers the
-    /// step that showed.
+    /// window changes to `saved`, which cuts the size where it is smaller, the stroke is taken below its bottom edge
+    /// if asked, and the lesson is saved there. Answers the step that showed.
     double saveALesson(Window saved, Extras extras, const std::string& name)
     {
         this->startAgain({.width = LARGEST.width, .height = LARGEST.height});
@@ -87,6 +108,8 @@ protected:
             growOnce();
         this->resize(saved.width, saved.height);
         this->advance(3s);
+        if (extras == Extras::DrawingHangingBelow)
+            hangTheStrokeBelow();
         const double step = sizeStep();
         this->saveAs(name);
         return step;
@@ -134,7 +157,8 @@ protected:
     void carryLessonsBetweenWindows()
     {
         const std::map<Extras, std::string> named{{Extras::None, ""},
-                                                  {Extras::PictureAndDrawing, " with a picture and a drawing"}};
+                                                  {Extras::PictureAndDrawing, " with a picture and a drawing"},
+                                                  {Extras::DrawingHangingBelow, " with a drawing hanging below"}};
         for (const auto& [extras, told] : named) {
             for (const Window saved : {LAPTOP, WIDE_LAPTOP, PROJECTOR}) {
                 std::ostringstream lesson;

@@ -285,7 +285,9 @@ void Halvex_History::setAnnotationScaleFactorToFitTool(const Record& settings)
 void Halvex_History::createWorkspaceFromXML(const Record& document)
 {
     newMaximumHistoryObjectZoomFactor_ = NaN;
+    fittingALoad_ = true;
     Super::createWorkspaceFromXML(document);
+    fittingALoad_ = false;
     const Ref<Halvex> root = toolTarget_;
     root->setLoadInProgress(true);
     if (root->workspace())
@@ -305,6 +307,26 @@ void Halvex_History::applySettingsFromIndex(int index)
     if (historyArray().at(index)->settings["objectZoomFactor"].toNumber() > shown)
         holdEntriesToStep(shown);
     Super::applySettingsFromIndex(index);
+}
+
+// While an opened lesson is fitted, a drawing left hanging past the edge of the window the lesson was saved in
+// counts only as far as that edge, scaled as the drawings are now: the lesson comes back as it showed there.
+App_History::Extents Halvex_History::annotationReachToFit() const
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<older::kyCanvas_panel> layer = root->annotationLayer();
+    const Extents reach{layer->rightMost(), layer->bottomMost()};
+    if (!fittingALoad_ || doImport())
+        return reach;
+    const Record saved = loadSettings();
+    const double scale = layer->scaleMultiplier() / saved["annotationScaleFactor"].toNumber();
+    const auto shownTo = [&](double extent, const char* stageKey, const char* originKey, double origin) {
+        const double edge =
+            origin + (saved[stageKey].toNumber() - root->margin() - saved[originKey].toNumber()) * scale;
+        return edge > 0 ? min(extent, edge) : extent;
+    };
+    return {shownTo(reach.rightMost, "stageWidth", "annotationGlobalX", layer->annotationGlobalX()),
+            shownTo(reach.bottomMost, "stageHeight", "annotationGlobalY", layer->annotationGlobalY())};
 }
 
 void Halvex_History::holdEntriesToStep(double step)
@@ -339,7 +361,9 @@ void Halvex_History::adjustSelectionPanel()
 
 void Halvex_History::finishScaling()
 {
+    fittingALoad_ = true;
     Super::finishScaling();
+    fittingALoad_ = false;
     Ref<Halvex>(toolTarget_)->toolSettings()->holdRestoredStepsTo(newMaximumHistoryObjectZoomFactor_);
     adjustSelectionPanel();
 }
@@ -355,8 +379,7 @@ void Halvex_History::shrinkObjectSizeToFitAnnotation()
         lowerStep(newMaximumHistoryObjectZoomFactor_, settings->maximumHistoryObjectZoomFactor());
     const Ref<Stage> stage = root->stage();
     while (settings->objectZoomFactor() > settings->sizeStepperMin()) {
-        const Ref<older::kyCanvas_panel> layer = root->annotationLayer();
-        const Extents extents{layer->rightMost(), layer->bottomMost()};
+        const Extents extents = annotationReachToFit();
         if (!(extents.rightMost > stage->stageWidth() - root->margin()) &&
             !(extents.bottomMost > stage->stageHeight() - root->margin()))
             return;

@@ -64,9 +64,12 @@ private:
     void restoreSelectionPanel();
     void refitAfterRevert();
     bool needsRefitAfterRevert(const Ref<HistoryEntry>& entry) const;
+    Extents annotationReachToFit() const;
 
     Weak<Halvex> toolTarget_;
     bool wasBumped_ = false;
+    /// Set while a loaded document's drawings and pictures are fitted to the window.
+    bool fittingALoad_ = false;
     double newMaximumHistoryObjectZoomFactor_ = NaN;
     Ref<Timer> selectionPanelFadeTimer_;
 };
