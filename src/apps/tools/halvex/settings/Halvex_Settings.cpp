@@ -27,7 +27,7 @@ constexpr double INITIAL_LOWEST_STEP = -5;
 constexpr double INITIAL_HIGHEST_STEP = 16;
 constexpr double HUNDREDTHS = 100;
 /// How many steps a restored size may lie beyond what the grid of the present size allows.
-constexpr double MOST_STEPS_BEYOND_PRESENT_GRID = 4;
+constexpr double MOST_STEPS_BEYOND_PRESENT_GRID = 10;
 
 const std::vector<Colour>& frameworkStandardColours()
 {
@@ -138,31 +138,27 @@ void Halvex_Settings::restoreRecordedStep(double step)
     root->setMaxElementSize();
     root->setMinElementSize();
     objectZoomFactorValue_->setValue(wanted);
-    if (objectZoomFactor() < wanted)
-        reachBeyondThePresentGrid(wanted);
+    if (const double shown = largestStepShownBeyond(objectZoomFactor(), wanted); shown > objectZoomFactor()) {
+        objectZoomFactorValue_->setMaxValue(shown);
+        objectZoomFactorValue_->setValue(shown);
+    }
     objectZoomFactorValue_->setMaxMinFromTool(root);
 }
 
 // A tool whose largest size follows its grid measures it on the grid of the present size, which can allow less
 // than the grid drawn for a larger one: a step that a smaller one held back would then never come back in a window
-// that shows it. Each larger step is tried on its own grid, from the one wanted down; the grid of the present size
-// misses by no more than a few steps, so a step beyond those is not tried.
-void Halvex_Settings::reachBeyondThePresentGrid(double wanted)
+// that shows it. So each larger step is measured as its own grid would allow it, from the one wanted down; the grid
+// of the present size misses by less than a few steps, so a step beyond those is not measured.
+double Halvex_Settings::largestStepShownBeyond(double reached, double wanted) const
 {
     const Ref<Halvex> root = toolTarget_;
-    const double reached = objectZoomFactor();
-    double trying = min(wanted, reached + MOST_STEPS_BEYOND_PRESENT_GRID);
-    while (trying > reached) {
-        objectZoomFactorValue_->setMaxValue(trying);
-        objectZoomFactorValue_->setValue(trying);
-        root->setMaxElementSize();
-        if (objectZoomFactor() == trying)
-            return;
-        trying = objectZoomFactor();
+    const double zero = root->zoomFactorZero();
+    const double increment = root->zoomFactorIncrement();
+    for (double trying = min(wanted, reached + MOST_STEPS_BEYOND_PRESENT_GRID); trying > reached; --trying) {
+        if (std::floor((root->maxElementSizeWith(zero + increment * trying) - zero) / increment) >= trying)
+            return trying;
     }
-    objectZoomFactorValue_->setMaxValue(reached);
-    objectZoomFactorValue_->setValue(reached);
-    root->setMaxElementSize();
+    return reached;
 }
 
 double Halvex_Settings::elementSize() const

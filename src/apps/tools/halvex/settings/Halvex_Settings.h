@@ -126,7 +126,7 @@ private:
     bool isZoomStepOfEntry() const;
     bool isRestoringRecordedStep() const;
     void restoreRecordedStep(double step);
-    void reachBeyondThePresentGrid(double wanted);
+    double largestStepShownBeyond(double reached, double wanted) const;
     void noteExtraRevert(double stepBefore, bool zoomStep);
 
     Weak<Halvex> toolTarget_;
