@@ -91,6 +91,9 @@ public:
     /// Reading either recomputes it from the window and keeps it as the last one.
     virtual double minElementSize();
     virtual double maxElementSize();
+    /// The largest element size the window allows once the elements are `elementSize` across; the framework's
+    /// does not depend on their size. Nothing is kept.
+    virtual double maxElementSizeWith(double /*elementSize*/) { return maxElementSize(); }
     double lastMinElementSize() const { return lastMinElementSize_; }
     double lastMaxElementSize() const { return lastMaxElementSize_; }
     /// The smallest maximum element size so far; it only ever falls.

@@ -40,6 +40,8 @@ public:
     double minElementSize() override;
     /// The smaller of the drawer's and the grid's limits; not a number while there is no grid.
     double maxElementSize() override;
+    /// The grid's limit as the grid drawn for that size would give it.
+    double maxElementSizeWith(double elementSize) override;
     void setDefaultZoomFactor() override;
     void recalculateMultiSelectorMargins() override;
     void initiateResize(const Ref<Event>& event = nullptr) override;
@@ -72,6 +74,7 @@ protected:
 private:
     double minimumButtonBasedSize() const;
     double gridBasedMaxElementSize() const;
+    double drawerBasedMaxElementSize() const;
     void applyTileShape();
     void makeOpeningDialog();
     void openingDialogShown();

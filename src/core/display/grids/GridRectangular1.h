@@ -44,11 +44,11 @@ public:
     double getGridHeight() const override;
     double getGridWidth() const override;
     std::string toString() const override;
+    /// The offset, as many whole steps as fit in the rest of the size, and room for the last line.
+    double effectiveSize(double size, double offset, double step) const;
 
 protected:
     virtual void setEffectiveDimensions();
-    /// The offset, as many whole steps as fit in the rest of the size, and room for the last line.
-    double effectiveSize(double size, double offset, double step) const;
     /// Whether the cells have a real size and there is an end to them.
     bool hasDrawableCells() const;
 

@@ -24,14 +24,29 @@ struct Axis {
     const char* toolCurrentEnd;
     const char* toolMinimum;
     const char* minimum;
+    const char* savedStage;
 };
 
-constexpr Axis ACROSS{"annotationLeftMost",   "annotationRightMost",   "annotationMinimumStageWidth",
-                      "imageLeftMost",        "imageRightMost",        "imageCurrentRightMost",
-                      "toolCurrentRightMost", "toolMinimumStageWidth", "minimumStageWidth"};
-constexpr Axis DOWN{"annotationTopMost",     "annotationBottomMost",   "annotationMinimumStageHeight",
-                    "imageTopMost",          "imageBottomMost",        "imageCurrentBottomMost",
-                    "toolCurrentBottomMost", "toolMinimumStageHeight", "minimumStageHeight"};
+constexpr Axis ACROSS{"annotationLeftMost",
+                      "annotationRightMost",
+                      "annotationMinimumStageWidth",
+                      "imageLeftMost",
+                      "imageRightMost",
+                      "imageCurrentRightMost",
+                      "toolCurrentRightMost",
+                      "toolMinimumStageWidth",
+                      "minimumStageWidth",
+                      "stageWidth"};
+constexpr Axis DOWN{"annotationTopMost",
+                    "annotationBottomMost",
+                    "annotationMinimumStageHeight",
+                    "imageTopMost",
+                    "imageBottomMost",
+                    "imageCurrentBottomMost",
+                    "toolCurrentBottomMost",
+                    "toolMinimumStageHeight",
+                    "minimumStageHeight",
+                    "stageHeight"};
 
 void fillAnnotationExtents(Record settings, const Axis& axis)
 {
@@ -41,13 +56,22 @@ void fillAnnotationExtents(Record settings, const Axis& axis)
         settings.set(axis.annotationEnd, settings[axis.annotationMinimum]);
 }
 
+/// How far the annotation reaches into the stage it was saved on: a drawing left hanging past its edge asks room
+/// only for the part that showed.
+double annotationShown(const Record& settings, const Axis& axis)
+{
+    const double end = settings[axis.annotationEnd].toNumber();
+    const double stage = settings[axis.savedStage].toNumber();
+    return stage > 0 ? min(end, stage) : end;
+}
+
 /// An open needs room for all that the history ever showed, an import only for what the document shows now.
 void recomputeMinimum(Record settings, const Axis& axis, double smallestWindow, bool doImport)
 {
     if (doImport)
         settings.set(axis.toolMinimum, settings[axis.toolCurrentEnd]);
-    double minimum = smallestWindow;
-    for (const char* key : {axis.annotationEnd, axis.toolMinimum, doImport ? axis.imageCurrentEnd : axis.imageEnd})
+    double minimum = max(smallestWindow, annotationShown(settings, axis));
+    for (const char* key : {axis.toolMinimum, doImport ? axis.imageCurrentEnd : axis.imageEnd})
         minimum = max(minimum, settings[key].toNumber());
     if (!isnan(minimum) || !settings[axis.minimum].toBoolean())
         settings.set(axis.minimum, std::ceil(minimum));

@@ -286,14 +286,17 @@ void App_History::encodeMinimumSize(Record settings) const
                                       : combinedSpan(settings, "LeftMost", "RightMost");
     const double toolHeight = selector ? min(selector->maximumMarqueeY(), stage->stageHeight())
                                        : combinedSpan(settings, "TopMost", "BottomMost");
-    const auto stageMinimum = [&](double tool, std::string_view annotationKey, double smallestWindow) {
-        return selector ? std::ceil(max(max(settings[annotationKey].toNumber(), tool), smallestWindow)) : tool;
+    // A drawing may be left hanging past the window's edge; the part that shows is all it asks room for.
+    const auto stageMinimum = [&](double tool, std::string_view annotationKey, double stageSize,
+                                  double smallestWindow) {
+        const double annotation = min(settings[annotationKey].toNumber(), stageSize);
+        return selector ? std::ceil(max(max(annotation, tool), smallestWindow)) : tool;
     };
     settings.setAll({{"toolMinimumStageWidth", toolWidth},
                      {"toolMinimumStageHeight", toolHeight},
-                     {"minimumStageWidth", stageMinimum(toolWidth, "annotationRightMost",
+                     {"minimumStageWidth", stageMinimum(toolWidth, "annotationRightMost", stage->stageWidth(),
                                                         appTarget_->minimumStageWidthForWindowSizeWarning())},
-                     {"minimumStageHeight", stageMinimum(toolHeight, "annotationBottomMost",
+                     {"minimumStageHeight", stageMinimum(toolHeight, "annotationBottomMost", stage->stageHeight(),
                                                          appTarget_->minimumStageHeightForWindowSizeWarning())}});
 }
 

@@ -38,6 +38,12 @@ double heldGridCoordinate(double stored)
     return clamp(stored, -Halvex_Workspace::MAX_GRID_COORDINATE, Halvex_Workspace::MAX_GRID_COORDINATE);
 }
 
+/// The lower of two steps, either of which may be no number.
+double lowerStep(double first, double second)
+{
+    return isnan(first) || second < first ? second : first;
+}
+
 double cellWidthOf(const Ref<Halvex_Workspace>& workspace)
 {
     const auto grid = workspace ? as<GridRectangular1>(workspace->grid()) : nullptr;
@@ -279,7 +285,9 @@ void Halvex_History::setAnnotationScaleFactorToFitTool(const Record& settings)
 void Halvex_History::createWorkspaceFromXML(const Record& document)
 {
     newMaximumHistoryObjectZoomFactor_ = NaN;
+    fittingALoad_ = true;
     Super::createWorkspaceFromXML(document);
+    fittingALoad_ = false;
     const Ref<Halvex> root = toolTarget_;
     root->setLoadInProgress(true);
     if (root->workspace())
@@ -289,6 +297,44 @@ void Halvex_History::createWorkspaceFromXML(const Record& document)
     if (!doImport() && !hasPictures)
         adjustSelectionPanel();
     root->setLoadInProgress(false);
+}
+
+// The step shown when the lesson was saved is what comes back. Its states may hold a larger one that the window it
+// was saved in cut without a step of its own; they are held to the step shown, as they were in that window.
+void Halvex_History::applySettingsFromIndex(int index)
+{
+    const double shown = loadSettings()["objectZoomFactor"].toNumber();
+    if (historyArray().at(index)->settings["objectZoomFactor"].toNumber() > shown)
+        holdEntriesToStep(shown);
+    Super::applySettingsFromIndex(index);
+}
+
+// While an opened lesson is fitted, a drawing left hanging past the edge of the window the lesson was saved in
+// counts only as far as that edge, scaled as the drawings are now: the lesson comes back as it showed there.
+App_History::Extents Halvex_History::annotationReachToFit() const
+{
+    const Ref<Halvex> root = toolTarget_;
+    const Ref<older::kyCanvas_panel> layer = root->annotationLayer();
+    const Extents reach{layer->rightMost(), layer->bottomMost()};
+    if (!fittingALoad_ || doImport())
+        return reach;
+    const Record saved = loadSettings();
+    const double scale = layer->scaleMultiplier() / saved["annotationScaleFactor"].toNumber();
+    const auto shownTo = [&](double extent, const char* stageKey, const char* originKey, double origin) {
+        const double edge =
+            origin + (saved[stageKey].toNumber() - root->margin() - saved[originKey].toNumber()) * scale;
+        return edge > 0 ? min(extent, edge) : extent;
+    };
+    return {shownTo(reach.rightMost, "stageWidth", "annotationGlobalX", layer->annotationGlobalX()),
+            shownTo(reach.bottomMost, "stageHeight", "annotationGlobalY", layer->annotationGlobalY())};
+}
+
+void Halvex_History::holdEntriesToStep(double step)
+{
+    for (const Ref<HistoryEntry>& entry : historyArray()) {
+        if (entry)
+            Halvex_Settings::holdRecordToStep(entry->settings, step);
+    }
 }
 
 void Halvex_History::placeObjectsInSmallWindow()
@@ -315,8 +361,10 @@ void Halvex_History::adjustSelectionPanel()
 
 void Halvex_History::finishScaling()
 {
+    fittingALoad_ = true;
     Super::finishScaling();
-    Ref<Halvex>(toolTarget_)->toolSettings()->setMaximumHistoryObjectZoomFactor(newMaximumHistoryObjectZoomFactor_);
+    fittingALoad_ = false;
+    Ref<Halvex>(toolTarget_)->toolSettings()->holdRestoredStepsTo(newMaximumHistoryObjectZoomFactor_);
     adjustSelectionPanel();
 }
 
@@ -326,11 +374,12 @@ void Halvex_History::shrinkObjectSizeToFitAnnotation()
     const Ref<Halvex_Settings> settings = root ? root->toolSettings() : nullptr;
     if (!settings)
         return;
-    newMaximumHistoryObjectZoomFactor_ = settings->maximumHistoryObjectZoomFactor();
+    // A load fits more than once (its drawings, then its pictures); each fit starts from the lowest step so far.
+    newMaximumHistoryObjectZoomFactor_ =
+        lowerStep(newMaximumHistoryObjectZoomFactor_, settings->maximumHistoryObjectZoomFactor());
     const Ref<Stage> stage = root->stage();
     while (settings->objectZoomFactor() > settings->sizeStepperMin()) {
-        const Ref<older::kyCanvas_panel> layer = root->annotationLayer();
-        const Extents extents{layer->rightMost(), layer->bottomMost()};
+        const Extents extents = annotationReachToFit();
         if (!(extents.rightMost > stage->stageWidth() - root->margin()) &&
             !(extents.bottomMost > stage->stageHeight() - root->margin()))
             return;

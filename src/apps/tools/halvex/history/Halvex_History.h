@@ -38,6 +38,8 @@ public:
     void adjustSelectionPanel();
     /// Lowers the zoom step while annotation reaches past the window; a load and a window resize use it.
     void shrinkObjectSizeToFitAnnotation() override;
+    /// Lowers the zoom step that any entry holds to at most `step`, as a window too small for a larger one shows it.
+    void holdEntriesToStep(double step);
 
     bool wasBumped() const { return wasBumped_; }
     double newMaximumHistoryObjectZoomFactor() const { return newMaximumHistoryObjectZoomFactor_; }
@@ -53,6 +55,7 @@ protected:
     void setAnnotationScaleFactorToFitTool(const Record& settings) override;
     /// Folds the rebuilt elements into the present window, shrinking them where they must.
     void placeObjectsInSmallWindow() override;
+    void applySettingsFromIndex(int index) override;
     void finishScaling() override;
 
 private:
@@ -61,9 +64,12 @@ private:
     void restoreSelectionPanel();
     void refitAfterRevert();
     bool needsRefitAfterRevert(const Ref<HistoryEntry>& entry) const;
+    Extents annotationReachToFit() const;
 
     Weak<Halvex> toolTarget_;
     bool wasBumped_ = false;
+    /// Set while a loaded document's drawings and pictures are fitted to the window.
+    bool fittingALoad_ = false;
     double newMaximumHistoryObjectZoomFactor_ = NaN;
     Ref<Timer> selectionPanelFadeTimer_;
 };

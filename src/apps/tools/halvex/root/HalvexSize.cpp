@@ -128,7 +128,12 @@ void Halvex::initiateResize(const Ref<Event>& event)
             setZoomFactor(lastMaxElementSize_);
         else
             setDefaultZoomFactor();
-        bumped = workspace_ && toolSettings_->objectZoomFactor() != stepBefore && workspace_->hadBumpingOnUpdate();
+        const double stepAfter = toolSettings_->objectZoomFactor();
+        bumped = workspace_ && stepAfter != stepBefore && workspace_->hadBumpingOnUpdate();
+        // The cut records no step of its own, so the entries are held to it as they show here: none brings the
+        // larger step back, in this window or, through a document saved here, in any other.
+        if (stepAfter < stepBefore && halvexHistory())
+            halvexHistory()->holdEntriesToStep(stepAfter);
     }
     if (multiSelector()) {
         recalculateMultiSelectorMargins();

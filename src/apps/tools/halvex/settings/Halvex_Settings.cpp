@@ -26,6 +26,8 @@ constexpr double INITIAL_STEP = 0;
 constexpr double INITIAL_LOWEST_STEP = -5;
 constexpr double INITIAL_HIGHEST_STEP = 16;
 constexpr double HUNDREDTHS = 100;
+/// How many steps a restored size may lie beyond what the grid of the present size allows.
+constexpr double MOST_STEPS_BEYOND_PRESENT_GRID = 10;
 
 const std::vector<Colour>& frameworkStandardColours()
 {
@@ -132,10 +134,31 @@ bool Halvex_Settings::isRestoringRecordedStep() const
 void Halvex_Settings::restoreRecordedStep(double step)
 {
     const Ref<Halvex> root = toolTarget_;
+    const double wanted = std::round(step);
     root->setMaxElementSize();
     root->setMinElementSize();
-    objectZoomFactorValue_->setValue(std::round(step));
+    objectZoomFactorValue_->setValue(wanted);
+    if (const double shown = largestStepShownBeyond(objectZoomFactor(), wanted); shown > objectZoomFactor()) {
+        objectZoomFactorValue_->setMaxValue(shown);
+        objectZoomFactorValue_->setValue(shown);
+    }
     objectZoomFactorValue_->setMaxMinFromTool(root);
+}
+
+// A tool whose largest size follows its grid measures it on the grid of the present size, which can allow less
+// than the grid drawn for a larger one: a step that a smaller one held back would then never come back in a window
+// that shows it. So each larger step is measured as its own grid would allow it, from the one wanted down; the grid
+// of the present size misses by less than a few steps, so a step beyond those is not measured.
+double Halvex_Settings::largestStepShownBeyond(double reached, double wanted) const
+{
+    const Ref<Halvex> root = toolTarget_;
+    const double zero = root->zoomFactorZero();
+    const double increment = root->zoomFactorIncrement();
+    for (double trying = min(wanted, reached + MOST_STEPS_BEYOND_PRESENT_GRID); trying > reached; --trying) {
+        if (std::floor((root->maxElementSizeWith(zero + increment * trying) - zero) / increment) >= trying)
+            return trying;
+    }
+    return reached;
 }
 
 double Halvex_Settings::elementSize() const
@@ -243,12 +266,20 @@ bool Halvex_Settings::fromObject(const Record& settings)
 {
     const double stepBefore = objectZoomFactor();
     const bool zoomStep = isZoomStepOfEntry();
-    if (settings.has("objectZoomFactor") && !isnan(maximumHistoryObjectZoomFactor()) &&
-        settings["objectZoomFactor"].toNumber() > maximumHistoryObjectZoomFactor())
-        Record(settings).set("objectZoomFactor", maximumHistoryObjectZoomFactor());
+    holdRecordToStep(settings, maximumHistoryObjectZoomFactor());
     const bool changed = Super::fromObject(settings);
     noteExtraRevert(stepBefore, zoomStep);
     return changed;
+}
+
+void Halvex_Settings::holdRecordToStep(Record settings, double step)
+{
+    if (isnan(step))
+        return;
+    for (const char* key : ZOOM_STEP_KEYS) {
+        if (settings.has(key) && settings[key].toNumber() > step)
+            settings.set(key, step);
+    }
 }
 
 bool Halvex_Settings::isZoomStepOfEntry() const
@@ -262,6 +293,12 @@ bool Halvex_Settings::isZoomStepOfEntry() const
     if (history->redoInProgress())
         return contains(history->newDescription(), "setting change objectZoomFactor");
     return false;
+}
+
+void Halvex_Settings::holdRestoredStepsTo(double step)
+{
+    if (!isnan(step) && !(step >= maximumHistoryObjectZoomFactor()))
+        setMaximumHistoryObjectZoomFactor(step);
 }
 
 void Halvex_Settings::noteExtraRevert(double stepBefore, bool zoomStep)

@@ -86,6 +86,8 @@ public:
     PLAIN_PROPERTY(bool, clickSelectionToConfigure, setClickSelectionToConfigure, true);
     /// The largest zoom step that applying a history entry may restore; NaN for none.
     PLAIN_PROPERTY(double, maximumHistoryObjectZoomFactor, setMaximumHistoryObjectZoomFactor, NaN);
+    /// Lowers that largest step to `step`, where it is a number and below it; it never rises here.
+    void holdRestoredStepsTo(double step);
 
     // Defaults and history
 
@@ -93,6 +95,10 @@ public:
     /// Starts restoring the defaults behind the busy wait; always answers false, the outcome coming later.
     bool restoreDefaults() override;
     bool fromObject(const Record& settings) override;
+    /// The names under which a record of settings holds the zoom step; the currency tool keeps a second one.
+    static constexpr std::array<const char*, 2> ZOOM_STEP_KEYS{"objectZoomFactor", "currencyZoomFactor"};
+    /// Lowers the zoom step that a record holds to at most `step`, in the record itself; NaN holds nothing.
+    static void holdRecordToStep(Record settings, double step);
 
     // Relays, which do nothing before there is a root
 
@@ -120,6 +126,7 @@ private:
     bool isZoomStepOfEntry() const;
     bool isRestoringRecordedStep() const;
     void restoreRecordedStep(double step);
+    double largestStepShownBeyond(double reached, double wanted) const;
     void noteExtraRevert(double stepBefore, bool zoomStep);
 
     Weak<Halvex> toolTarget_;

@@ -39,6 +39,13 @@ double defaultShare(double diagonal)
     return DEFAULT_SHARES[std::size(DEFAULT_SHARES) - 1].share;
 }
 
+/// The largest cell of which the rows and columns that must fit lie within the grid's whole cells.
+double largestToFit(const Pavito_Grid& grid, double effectiveWidth, double effectiveHeight)
+{
+    return std::floor(min((effectiveHeight - grid.yOffset()) / ROWS_THAT_MUST_FIT,
+                          (effectiveWidth - grid.xOffset()) / COLUMNS_THAT_MUST_FIT));
+}
+
 } // namespace
 
 double Pavito::minimumButtonBasedSize() const
@@ -59,20 +66,34 @@ double Pavito::gridBasedMaxElementSize() const
     const Ref<Pavito_Grid> grid = tiles ? tiles->ctGrid() : nullptr;
     if (!grid)
         return NaN;
-    return std::floor(min((grid->effectiveHeight() - grid->yOffset()) / ROWS_THAT_MUST_FIT,
-                          (grid->effectiveWidth() - grid->xOffset()) / COLUMNS_THAT_MUST_FIT));
+    return largestToFit(*grid, grid->effectiveWidth(), grid->effectiveHeight());
+}
+
+double Pavito::drawerBasedMaxElementSize() const
+{
+    if (const Ref<Pavito_SelectionPanel> drawer = tileSelectionPanel())
+        return drawer->scaleBasedMaxElementSize();
+    return round(max(minimumButtonBasedSize(), (appHeight() - 2 * buttonSize()) * HEIGHT_SHARE_BEFORE_DRAWER));
 }
 
 double Pavito::maxElementSize()
 {
-    double candidate = NaN;
-    if (const Ref<Pavito_SelectionPanel> drawer = tileSelectionPanel())
-        candidate = drawer->scaleBasedMaxElementSize();
-    else
-        candidate = round(max(minimumButtonBasedSize(), (appHeight() - 2 * buttonSize()) * HEIGHT_SHARE_BEFORE_DRAWER));
-    const double size = min(candidate, gridBasedMaxElementSize());
+    const double size = min(drawerBasedMaxElementSize(), gridBasedMaxElementSize());
     setLastMaxElementSize(size);
     return size;
+}
+
+// The whole columns and rows of the grid depend on the size of its cells, so the grid of one size can allow less
+// than the grid drawn for another would.
+double Pavito::maxElementSizeWith(double elementSize)
+{
+    const Ref<Pavito_Workspace> tiles = tileWorkspace();
+    const Ref<Pavito_Grid> grid = tiles ? tiles->ctGrid() : nullptr;
+    if (!grid)
+        return NaN;
+    const double width = grid->effectiveSize(grid->drawWidth(), grid->xOffset(), elementSize);
+    const double height = grid->effectiveSize(grid->drawHeight(), grid->yOffset(), elementSize);
+    return min(drawerBasedMaxElementSize(), largestToFit(*grid, width, height));
 }
 
 void Pavito::setDefaultZoomFactor()

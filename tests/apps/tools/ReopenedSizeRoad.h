@@ -1,0 +1,190 @@
+#pragma once
+
+#include "annotation/ui/canvas/kyCanvas.h"
+#include "annotation/ui/drawings/kyCanvas_Layer.h"
+#include "annotation/ui/panel/ToolControls.h"
+#include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/utils/XMLMapping.h"
+#include "platform/xml/XML.h"
+#include "tests/apps/tools/PictureRoad.h"
+
+namespace velmora {
+
+/// The size of a tool's objects through a save in one window and an open in another, as a teacher carries a lesson
+/// from a laptop to a projector and back: what showed when the lesson was saved comes back wherever the window has
+/// room for it, and an undo and a redo after the open bring back exactly what the open showed.
+template <class ToolTest>
+class ReopenedSizeRoad : public PictureRoad<ToolTest> {
+protected:
+    using PictureRoad<ToolTest>::root;
+
+    /// The tool's own size step.
+    virtual void growOnce() = 0;
+
+    struct Window {
+        int width;
+        int height;
+        friend std::ostream& operator<<(std::ostream& out, const Window& window)
+        {
+            return out << window.width << " x " << window.height;
+        }
+    };
+    static constexpr Window LAPTOP{1024, 600};
+    static constexpr Window WIDE_LAPTOP{1366, 768};
+    static constexpr Window PROJECTOR{1920, 1080};
+    /// Where every lesson is laid out before its window changes to the one it is saved in.
+    static constexpr Window LARGEST = PROJECTOR;
+
+    Ref<Halvex_Settings> sizes() const { return as<Halvex_Settings>(root()->appSettings()); }
+    double sizeStep() const { return sizes()->objectZoomFactor(); }
+
+    /// What an open, an undo or a redo leaves to be compared.
+    struct Shown {
+        double step = NaN;
+        typename PictureRoad<ToolTest>::Cells cells;
+        friend bool operator==(const Shown&, const Shown&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Shown& shown)
+        {
+            out << "step " << shown.step << ", cells";
+            for (const auto& [x, y] : shown.cells)
+                out << " (" << x << ", " << y << ")";
+            return out;
+        }
+    };
+    Shown shown() const { return {sizeStep(), this->toolObjectCells()}; }
+
+    /// A freehand stroke across the middle of the window, through the pencil button, which is closed again after.
+    void drawAStroke()
+    {
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        const Point from{this->stage()->stageWidth() * 0.45, this->stage()->stageHeight() * 0.3};
+        this->drag(from, from + Point{120, 40}, {}, 8);
+        this->advance(700ms);
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        ASSERT_FALSE(root()->annotationLayer()->isAnnotationEmpty());
+    }
+
+    /// With the select tool, the stroke taken down by its middle until most of it hangs below the window.
+    void hangTheStrokeBelow()
+    {
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        this->click(root()->annotationLayer()->controls()->cursorButtonPanel);
+        this->advance(700ms);
+        const auto strokes = root()->annotationLayer()->canvas()->allValidLayers();
+        ASSERT_EQ(strokes.size(), 1u);
+        const Point middle = strokes.front()->getBounds(this->stage().get()).centre();
+        this->click(middle);
+        this->advance(700ms);
+        this->drag(middle, Point{middle.x, this->stage()->stageHeight() + 30.0}, {}, 8);
+        this->advance(700ms);
+        this->key(KeyCode::ESCAPE);
+        this->advance(700ms);
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        ASSERT_GT(root()->annotationLayer()->bottomMost(), this->stage()->stageHeight()) << "the stroke hangs below";
+    }
+
+    enum class Extras { None, PictureAndDrawing, DrawingHangingBelow };
+
+    /// Two objects grown as large as the largest window lets them, and, if asked, a picture and a stroke; then the
+    /// window changes to `saved`, which cuts the size where it is smaller, the stroke is taken below its bottom edge
+    /// if asked, and the lesson is saved there. Answers the step that showed.
+    double saveALesson(Window saved, Extras extras, const std::string& name)
+    {
+        this->startAgain({.width = LARGEST.width, .height = LARGEST.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        if (extras != Extras::None) {
+            EXPECT_TRUE(this->insert(this->transparentPng()));
+            this->key(KeyCode::ESCAPE);
+            this->advance(500ms);
+            drawAStroke();
+        }
+        constexpr int MOST_STEPS = 40;
+        for (int step = 0; step < MOST_STEPS && sizeStep() < sizes()->sizeStepperMax(); ++step)
+            growOnce();
+        this->resize(saved.width, saved.height);
+        this->advance(3s);
+        if (extras == Extras::DrawingHangingBelow)
+            hangTheStrokeBelow();
+        const double step = sizeStep();
+        this->saveAs(name);
+        return step;
+    }
+
+    /// Through the open dialog, loading where the tool asks about the window's size.
+    void openIn(Window window, const std::string& name)
+    {
+        this->startAgain({.width = window.width, .height = window.height});
+        this->key(KeyCode::O, {.ctrl = true});
+        this->advance(500ms);
+        ASSERT_TRUE(this->shownFileDialog()) << "no open dialog";
+        this->click(this->template findNamed(name, this->shownFileDialog()));
+        this->advance(1s);
+        if (this->template findShown<SizeOnLoadDialogBox1>())
+            this->key(KeyCode::NUMBER_1);
+        ASSERT_TRUE(this->advanceUntil(
+            [this] {
+                return !root()->loadInProgress() && !ImageCatalog::instance().currentlyReverting() &&
+                       !this->isShown(root()->statusArea());
+            },
+            30s));
+        this->advance(1s);
+    }
+
+    /// The room a saved lesson asks for.
+    static Record savedRoom(const std::string& name)
+    {
+        const auto text = XMLUtilMobile::documentsDir().resolvePath(name).readText();
+        const std::optional<XML> read = text ? XML::parse(*text) : std::nullopt;
+        const std::optional<Value> parsed = read ? XMLMapping::xml2obj(*read) : std::nullopt;
+        return parsed ? parsed->record()["workspaceLoadSettings"].record() : Record();
+    }
+
+    void undoThenRedo()
+    {
+        this->pressUndo();
+        this->advance(500ms);
+        this->pressRedo();
+        this->advance(500ms);
+    }
+
+    /// Lessons saved in a laptop's, a wider laptop's and a projector's window, with and without a picture and a
+    /// drawing, each opened in every one of them, then undone and redone once.
+    void carryLessonsBetweenWindows()
+    {
+        const std::map<Extras, std::string> named{{Extras::None, ""},
+                                                  {Extras::PictureAndDrawing, " with a picture and a drawing"},
+                                                  {Extras::DrawingHangingBelow, " with a drawing hanging below"}};
+        for (const auto& [extras, told] : named) {
+            for (const Window saved : {LAPTOP, WIDE_LAPTOP, PROJECTOR}) {
+                std::ostringstream lesson;
+                lesson << "lesson saved at " << saved << told;
+                const std::string name = lesson.str() + ".xml";
+                const double savedStep = saveALesson(saved, extras, name);
+                const Record room = savedRoom(name);
+                EXPECT_LE(room["minimumStageWidth"].toNumber(), saved.width) << lesson.str();
+                EXPECT_LE(room["minimumStageHeight"].toNumber(), saved.height) << lesson.str();
+                for (const Window opened : {LAPTOP, WIDE_LAPTOP, PROJECTOR}) {
+                    std::ostringstream when;
+                    when << lesson.str() << ", opened at " << opened;
+                    SCOPED_TRACE(when.str());
+                    ASSERT_NO_FATAL_FAILURE(openIn(opened, name));
+                    const Shown open = shown();
+                    EXPECT_LE(open.step, savedStep);
+                    if (opened.width >= saved.width && opened.height >= saved.height) {
+                        EXPECT_EQ(open.step, savedStep) << "the window has room for what showed";
+                        EXPECT_FALSE(this->sizeQuestionWasAsked());
+                    }
+                    undoThenRedo();
+                    EXPECT_EQ(shown(), open) << "after an undo and a redo";
+                }
+            }
+        }
+    }
+};
+
+} // namespace velmora
