@@ -67,10 +67,9 @@ void DocumentWriting::setOnePartAFrame(bool onePart)
 void DocumentWriting::step()
 {
     const auto until = std::chrono::steady_clock::now() + (hurried_ ? HURRIED_SLICE : SLICE);
-    if (onePartAFrame)
+    do {
         advance();
-    while (!onePartAFrame && phase_ != Phase::Finished && std::chrono::steady_clock::now() < until)
-        advance();
+    } while (!onePartAFrame && phase_ != Phase::Finished && std::chrono::steady_clock::now() < until);
     if (phase_ != Phase::Finished)
         return;
     removeFrameCallback(this, &DocumentWriting::step);
