@@ -1,4 +1,5 @@
 #include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/documents/DocumentWriting.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
 #include "apps/appKit/settings/App_Localization.h"
@@ -7,6 +8,7 @@
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/dialogs/AlertDialog.h"
+#include "core/ui/dialogs/InputDialogBox1.h"
 #include "core/utils/XMLUtil.h"
 #include "platform/events/KeyCode.h"
 #include "tests/apps/tools/DocumentRoad.h"
@@ -27,6 +29,14 @@ constexpr int TILES_PER_BLOCK = 10;
 constexpr int MOVES = 40;
 /// The share of the whole history's reckoning that reading may take: the board and some of its steps fit.
 constexpr double SHARE_OF_THE_HISTORY = 0.55;
+
+/// Writes one part of a save's text a frame while it lives, so that the user acts while the text is still to come.
+struct OnePartAFrame {
+    OnePartAFrame() { DocumentWriting::setOnePartAFrame(true); }
+    ~OnePartAFrame() { DocumentWriting::setOnePartAFrame(false); }
+    OnePartAFrame(const OnePartAFrame&) = delete;
+    OnePartAFrame& operator=(const OnePartAFrame&) = delete;
+};
 
 class PavitoSavingPastTheLimits : public PavitoRoad<DocumentRoad> {
 protected:
@@ -119,6 +129,10 @@ protected:
     }
 
     static bool saved(const std::string& name) { return XMLUtilMobile::documentsDir().resolvePath(name).exists(); }
+    static std::string savedText(const std::string& name)
+    {
+        return XMLUtilMobile::documentsDir().resolvePath(name).readText().value_or("");
+    }
 };
 
 TEST_F(PavitoSavingPastTheLimits, ShowsTheDialogAtOnceKeepsTheTypedNameAndTellsOfTheFoldOnceTheFileIsWritten)
@@ -234,6 +248,78 @@ TEST_F(PavitoSavingPastTheLimits, WritesALessonWithinTheLimitsWhole)
     EXPECT_EQ(history().documentTextThatOpensAgain(), whole);
     EXPECT_EQ(saveNamed(askToSave(), "whole"), "");
     EXPECT_EQ(XMLUtilMobile::documentsDir().resolvePath("whole").readText(), whole);
+}
+
+/// While the text is still being written, a new folder that cannot be made is told, and the save dialog still
+/// writes the file under the name given after.
+TEST_F(PavitoSavingPastTheLimits, AFolderThatCannotBeMadeLeavesTheSaveToWriteTheNameGivenAfter)
+{
+    makeLesson();
+    const std::string whole = history().buildDocument().toXMLString();
+    // A file under the name that the new folder's dialog suggests keeps the folder from being made.
+    ASSERT_TRUE(XMLUtilMobile::documentsDir().resolvePath("NewFolder").writeText(""));
+    const OnePartAFrame slowly;
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog);
+    click(findIf<Button1>([](const Ref<Button1>& button) { return button->labelText() == "+"; }, dialog));
+    advance(300ms);
+    ASSERT_TRUE(findShown<InputDialogBox1>());
+    key(KeyCode::ENTER);
+    advance(50ms);
+    ASSERT_TRUE(history().isWritingDocument()) << "the text was written before the folder was asked for";
+    ASSERT_TRUE(alert()) << "the folder that was not made was not told";
+    dismissAlert();
+    ASSERT_TRUE(isShown(dialog));
+    saveNamed(dialog, "after");
+    ASSERT_TRUE(saved("after")) << "the save waited for a text that never came";
+    EXPECT_EQ(savedText("after"), whole);
+}
+
+/// A file named while its text is still being written is written, even when a second save is asked for once a resized
+/// window, settling, has lowered the shields; that second save is not begun.
+TEST_F(PavitoSavingPastTheLimits, ASaveAskedForWhileANamedFileWaitsForItsTextLeavesThatFileToBeWritten)
+{
+    makeLesson();
+    makeLesson();
+    const std::string whole = history().buildDocument().toXMLString();
+    const OnePartAFrame slowly;
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog);
+    dialog->setInputText("first");
+    click(find<SaveFileIcon1>(dialog));
+    ASSERT_TRUE(isShown(app->statusArea()));
+    resize(static_cast<int>(app->stage()->stageWidth()) - 20, static_cast<int>(app->stage()->stageHeight()));
+    advance(1200ms);
+    ASSERT_TRUE(history().isWritingDocument()) << "the text was written before the window settled";
+    ASSERT_TRUE(app->keyboardShortcutsEnabled()) << "the shields stayed up: nothing to ask for meanwhile";
+    key(KeyCode::S, {.ctrl = true});
+    advance(100ms);
+    EXPECT_FALSE(shownFileDialog()) << "a second save began while the first was written";
+    advanceUntil([this] { return !history().isWritingDocument() && !isShown(app->statusArea()); }, 30s);
+    ASSERT_TRUE(saved("first")) << "the file named first was never written";
+    EXPECT_EQ(savedText("first"), whole);
+}
+
+/// A replace warning closed by Escape drops the save at once: nothing is written, and the next save begins.
+TEST_F(PavitoSavingPastTheLimits, AReplaceWarningClosedByEscapeDropsTheSave)
+{
+    makeLesson();
+    saveAs("taken");
+    const std::string before = savedText("taken");
+    undo();
+    const OnePartAFrame slowly;
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog);
+    dialog->setInputText("taken");
+    click(find<SaveFileIcon1>(dialog));
+    advance(50ms);
+    ASSERT_TRUE(findShown<App_WarningDialog>());
+    key(KeyCode::ESCAPE);
+    advance(50ms);
+    EXPECT_FALSE(history().isWritingDocument()) << "a dropped save went on writing";
+    EXPECT_TRUE(askToSave()) << "a dropped save held back the next";
+    advanceUntil([this] { return !history().isWritingDocument(); }, 30s);
+    EXPECT_EQ(savedText("taken"), before);
 }
 
 } // namespace

@@ -56,6 +56,10 @@ bool isShown(const Ref<DialogBox1>& dialog)
 
 void App_History::saveFile()
 {
+    // The shields of a save whose named file waits for its text may come down meanwhile, as a resized window settles:
+    // a second save then would leave that file unwritten.
+    if (writing_)
+        return;
     permissionGranter_->requestPermission(requestor_, {this, &App_History::performSaveFile});
 }
 
@@ -138,7 +142,9 @@ void App_History::hurryWriting()
 
 void App_History::saveFailed(const FileFailure& failure)
 {
-    writing_ = nullptr;
+    // A new folder that could not be made leaves the save dialog waiting for its name, and the text still to come.
+    if (!xmlUtil_->isShowingFileDialog())
+        writing_ = nullptr;
     errorHandler(failure);
 }
 

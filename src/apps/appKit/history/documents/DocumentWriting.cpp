@@ -19,6 +19,8 @@ constexpr std::chrono::milliseconds HURRIED_SLICE{50};
 constexpr std::size_t FIELD_DEPTH = 1;
 constexpr std::size_t STATE_DEPTH = 2;
 
+bool onePartAFrame = false;
+
 std::string stateName(std::size_t index)
 {
     return '_' + std::to_string(index) + std::string(STATES);
@@ -57,11 +59,17 @@ DocumentWriting::Outcome DocumentWriting::writeAtOnce(Source source)
     return writing->takeOutcome();
 }
 
+void DocumentWriting::setOnePartAFrame(bool onePart)
+{
+    onePartAFrame = onePart;
+}
+
 void DocumentWriting::step()
 {
     const auto until = std::chrono::steady_clock::now() + (hurried_ ? HURRIED_SLICE : SLICE);
-    while (phase_ != Phase::Finished && std::chrono::steady_clock::now() < until)
+    do {
         advance();
+    } while (!onePartAFrame && phase_ != Phase::Finished && std::chrono::steady_clock::now() < until);
     if (phase_ != Phase::Finished)
         return;
     removeFrameCallback(this, &DocumentWriting::step);

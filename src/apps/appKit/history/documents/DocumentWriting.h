@@ -48,6 +48,8 @@ public:
 
     /// The whole text that `Source` makes at once, for callers that need no frames.
     static Outcome writeAtOnce(Source source);
+    /// Lets a test spread a writing over as many frames as it has parts, one a frame, and give the usual slices back.
+    static void setOnePartAFrame(bool onePart);
 
 private:
     enum class Phase { Rest, Measuring, Choosing, Writing, Finished };

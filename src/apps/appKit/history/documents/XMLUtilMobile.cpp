@@ -246,9 +246,24 @@ void XMLUtilMobile::handleSaveDialogClosed(DialogEvent& event)
 {
     app_->setKeyboardShortcutsEnabled(true);
     // Choosing a name closes the dialog too, as does a text that cannot be written.
-    if (event.reason == DialogReason::CloseProgrammatically || !saveHooks_.cancelled)
+    if (event.reason != DialogReason::CloseProgrammatically)
+        dropSave();
+}
+
+/// Its buttons and keys write the file or go back to the save dialog; any other close drops the save.
+void XMLUtilMobile::handleReplaceWarningClosed(DialogEvent& event)
+{
+    using enum DialogReason;
+    if (event.reason != WarningButton && event.reason != KeyPress && event.reason != CloseProgrammatically)
+        dropSave();
+}
+
+void XMLUtilMobile::dropSave()
+{
+    if (!saveHooks_.cancelled)
         return;
     awaitingText_ = false;
+    awaitingWrite_ = false;
     documentText_.clear();
     saveHooks_.cancelled();
 }
@@ -273,6 +288,7 @@ void XMLUtilMobile::showReplaceWarning()
             app_, {{this, &XMLUtilMobile::writeChosenFile}, {this, [this] { showFileDialog(saveDialog_); }}});
         warning->setLabelArray({texts.dialog.ok[localizationIndex_], texts.dialog.cancel[localizationIndex_]});
         DisplayObject1::setUp(warning, app_, replaceWarningGeometry(*app_->stage()));
+        warning->addEventListener(DialogEvent::DIALOG_CLOSE, this, &XMLUtilMobile::handleReplaceWarningClosed);
     }
     warning->showWarning(texts.file.fileExistsWarning[localizationIndex_]);
 }

@@ -77,6 +77,8 @@ private:
     void showFileDialog(const Ref<FileDialogBox1>& dialog);
     void showSaveDialog(const std::string& suggestedName, const std::vector<FileFilter>& filters);
     void handleSaveDialogClosed(DialogEvent& event);
+    void handleReplaceWarningClosed(DialogEvent& event);
+    void dropSave();
     void handleSaveChoice();
     void showReplaceWarning();
     void writeChosenFile();
