@@ -194,6 +194,63 @@ protected:
         EXPECT_NEAR(nudgedRight(polygon), step, 0.5) << "after Enter in the stepper's field";
     }
 
+    /// A value typed into each stepper of a grid and a number line and committed by Enter hands the keys back as the
+    /// polygon's does: the arrow then moves the drawing.
+    void typeIntoEveryStepperThenNudge()
+    {
+        struct Case {
+            const char* name;
+            DrawingType type;
+            Ref<NumberStepper1> (Handles::*stepper)() const;
+            const char* typed;
+            int (older::kyCanvas_Layer::*value)() const;
+            /// A field pressed before the one typed into: the same one, to place the caret, or another.
+            Ref<NumberStepper1> (Handles::*pressedFirst)() const = nullptr;
+        };
+        const Case cases[] = {
+            {"grid columns", DrawingType::Grid, &Handles::xStepper, "7", &older::kyCanvas_Layer::xDivisions},
+            {"grid rows", DrawingType::Grid, &Handles::yStepper, "6", &older::kyCanvas_Layer::yDivisions},
+            {"grid rows after the columns' field", DrawingType::Grid, &Handles::yStepper, "5",
+             &older::kyCanvas_Layer::yDivisions, &Handles::xStepper},
+            {"number line partitions", DrawingType::NumberLine, &Handles::numberLineStepper, "8",
+             &older::kyCanvas_Layer::numberLinePartitions},
+            {"number line partitions pressed twice", DrawingType::NumberLine, &Handles::numberLineStepper, "9",
+             &older::kyCanvas_Layer::numberLinePartitions, &Handles::numberLineStepper},
+            {"number line step", DrawingType::NumberLine, &Handles::numberlineStepSizeStepper, "5",
+             &older::kyCanvas_Layer::numberlineStepSize},
+            {"number line start", DrawingType::NumberLine, &Handles::numberlineInitialValueStepper, "3",
+             &older::kyCanvas_Layer::numberlineInitialValue},
+        };
+        this->pressPencilButton();
+        const Drawing grid = drawAt(DrawingType::Grid, 2);
+        const Drawing numberLine = drawAt(DrawingType::NumberLine, 6);
+        this->chooseTool(DrawingType::NoCursor);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            const Drawing object = each.type == DrawingType::Grid ? grid : numberLine;
+            select(object);
+            const double step = nudgedRight(object);
+            ASSERT_GT(step, 0);
+            const Ref<NumberStepper1> stepper = (handles().*each.stepper)();
+            ASSERT_TRUE(stepper->visible() && stepper->stage());
+
+            if (each.pressedFirst) {
+                this->click((handles().*each.pressedFirst)()->textField());
+                this->advance(700ms);
+            }
+            this->click(stepper->textField());
+            this->advance(700ms);
+            this->key(KeyCode::A, {.ctrl = true});
+            this->type(each.typed);
+            this->key(KeyCode::ENTER);
+            this->advance(700ms);
+            EXPECT_EQ(((*object).*each.value)(), std::stoi(each.typed));
+            EXPECT_FALSE(stepper->textField()->isFocused());
+            EXPECT_EQ(editor()->currentLayer(), object);
+            EXPECT_NEAR(nudgedRight(object), step, 0.5) << "after Enter in the stepper's field";
+        }
+    }
+
     /// Five drawings made with the tool panel and grown by the tool's size step, each edited, then reopened.
     void runTheEditorRoad(const std::function<void()>& scaleUp)
     {

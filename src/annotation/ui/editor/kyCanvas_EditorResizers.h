@@ -154,6 +154,8 @@ private:
     Ref<NumberStepper1> lastStepperClicked_;
     /// Whether the canvas took keys before a press into a stepper turned them off for its field.
     bool keysBeforeStepperPress_ = true;
+    /// Whether a stepper's field has taken the keys and its commit has not yet given them back.
+    bool keysHeldForStepperField_ = false;
     DelayedCall redrawTimeout_;
 };
 

@@ -20,6 +20,8 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 
+#include <utility>
+
 namespace velmora::older {
 
 namespace {
@@ -144,7 +146,10 @@ void kyCanvas_EditorResizers::redrawNumberLine()
 void kyCanvas_EditorResizers::ignoreNextMouseUp(const MouseEvent& event)
 {
     theCanvas_->setIgnoreCompletely(true);
-    keysBeforeStepperPress_ = theCanvas_->allowKeyboard();
+    // A press into a field that already holds them, to place the caret or on the way to another field, finds the
+    // keys off by an earlier press: what they were before that one is what its commit gives back.
+    if (!std::exchange(keysHeldForStepperField_, true))
+        keysBeforeStepperPress_ = theCanvas_->allowKeyboard();
     theCanvas_->setAllowKeyboard(false);
     lastStepperClicked_ = event.currentTarget<NumberStepper1>();
     Stage::current()->addEventListener(MouseEvent::MOUSE_UP, this, &Handles::checkForStepperTextFieldInput);
@@ -154,8 +159,10 @@ void kyCanvas_EditorResizers::checkForStepperTextFieldInput()
 {
     const auto stage = Stage::current();
     stage->removeEventListener(MouseEvent::MOUSE_UP, this, &Handles::checkForStepperTextFieldInput);
-    if (!is<TextField>(stage->focus()))
+    if (!is<TextField>(stage->focus())) {
+        keysHeldForStepperField_ = false;
         return;
+    }
     // The release that would turn the keys on again is ignored; the field turns them on when its commit lets go.
     stage->focus()->addEventListener(FocusEvent::FOCUS_OUT, this, &Handles::giveKeysBackFromStepperField);
     // The stepper already lies in the editor or in an overlay, both at the stage's origin.
@@ -170,6 +177,7 @@ void kyCanvas_EditorResizers::giveKeysBackFromStepperField(const FocusEvent& eve
 {
     event.currentTarget<DisplayObject>()->removeEventListener(FocusEvent::FOCUS_OUT, this,
                                                               &Handles::giveKeysBackFromStepperField);
+    keysHeldForStepperField_ = false;
     theCanvas_->setAllowKeyboard(keysBeforeStepperPress_);
 }
 

@@ -127,27 +127,27 @@ File::File()
     causeTooCostlyElements = {
         "This lesson has too many objects: opening it would take more than the {mebibytes}\u202FMiB "
         "of memory allowed. Remove some objects, or carry on in a new lesson.",
-        "Cette leçon a trop d'objets\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "Cette leçon a trop d'objets\u00A0: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
         "mémoire permis. Retirez des objets ou poursuivez dans une nouvelle leçon."};
     causeTooCostlySteps = {
         "This lesson has too many steps: opening it would take more than the {mebibytes}\u202FMiB of "
         "memory allowed. Carry on in a new lesson.",
-        "Cette leçon a trop d'étapes\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "Cette leçon a trop d'étapes\u00A0: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
         "mémoire permis. Poursuivez dans une nouvelle leçon."};
     causeTooCostlyDrawings = {
         "This lesson has too many drawings: opening it would take more than the {mebibytes}\u202FMiB "
         "of memory allowed. Remove some drawings, or carry on in a new lesson.",
-        "Cette leçon a trop de dessins\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "Cette leçon a trop de dessins\u00A0: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
         "mémoire permis. Retirez des dessins ou poursuivez dans une nouvelle leçon."};
     causeTooCostlyPictures = {
         "This lesson has too many pictures: opening it would take more than the {mebibytes}\u202FMiB "
         "of memory allowed. Remove some pictures, or carry on in a new lesson.",
-        "Cette leçon a trop d'images\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "Cette leçon a trop d'images\u00A0: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
         "mémoire permis. Retirez des images ou poursuivez dans une nouvelle leçon."};
     causeTooCostlyDocument = {
         "This document is too big: opening it would take more than the {mebibytes}\u202FMiB of memory "
         "allowed.",
-        "Ce document est trop grand\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "Ce document est trop grand\u00A0: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
         "mémoire permis."};
     causeTooDeep = {"This document is nested more than {most} levels deep, the most allowed.",
                     "Ce document est imbriqué sur plus de {most} niveaux, le maximum permis."};

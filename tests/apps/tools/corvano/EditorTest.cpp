@@ -16,5 +16,10 @@ TEST_F(CorvanoEditor, EnterInAStepperFieldHandsTheArrowKeysBackToTheDrawing)
     typeTheSidesThenNudge();
 }
 
+TEST_F(CorvanoEditor, EnterInAGridOrNumberLineStepperFieldHandsTheArrowKeysBackToTheDrawing)
+{
+    typeIntoEveryStepperThenNudge();
+}
+
 } // namespace
 } // namespace velmora

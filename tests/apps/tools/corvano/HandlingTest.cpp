@@ -198,6 +198,8 @@ TEST_F(CorvanoHandling, TheInformationAndSettingsDialogsShowInBothLanguages)
     advance(1s);
     EXPECT_EQ(info->drawHeight(), 530);
     EXPECT_EQ(info->linkWidth(), 330);
+    // A semicolon takes the narrow no-break space, as in every French text.
+    EXPECT_NE(info->permissionText()->text().find("programme\u202F; ce"), std::string::npos);
     info->close();
 
     click(tool()->buttonBarPanel()->settingsButton());

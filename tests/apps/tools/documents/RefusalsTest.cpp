@@ -71,13 +71,13 @@ constexpr std::array<const char*, 2> TOO_LARGE{"The document has 536\u202F870\u2
 constexpr std::array<const char*, 2> TOO_COSTLY{
     "This lesson has too many steps: opening it would take more than the 640\u202FMiB of memory allowed. Carry on in a "
     "new lesson.",
-    "Cette leçon a trop d'étapes\u202F: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Poursuivez "
+    "Cette leçon a trop d'étapes\u00A0: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Poursuivez "
     "dans "
     "une nouvelle leçon."};
 constexpr std::array<const char*, 2> TOO_COSTLY_FOR_ITS_TILES{
     "This lesson has too many tiles: opening it would take more than the 640\u202FMiB of memory allowed. Remove some "
     "tiles, or carry on in a new lesson.",
-    "Cette leçon a trop de tuiles\u202F: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Retirez des "
+    "Cette leçon a trop de tuiles\u00A0: l'ouvrir prendrait plus que les 640\u202FMio de mémoire permis. Retirez des "
     "tuiles ou poursuivez dans une nouvelle leçon."};
 constexpr std::array<const char*, 2> TOO_DEEP{"This document is nested more than 200 levels deep, the most allowed.",
                                               "Ce document est imbriqué sur plus de 200 niveaux, le maximum permis."};

@@ -20,6 +20,11 @@ TEST_F(PavitoEditor, EnterInAStepperFieldHandsTheArrowKeysBackToTheDrawing)
     typeTheSidesThenNudge();
 }
 
+TEST_F(PavitoEditor, EnterInAGridOrNumberLineStepperFieldHandsTheArrowKeysBackToTheDrawing)
+{
+    typeIntoEveryStepperThenNudge();
+}
+
 TEST_F(PavitoEditor, TheFlyOutsRollOverTintLiesOverTheIconItCovers)
 {
     pressPencilButton();

@@ -18,7 +18,7 @@ Corvano_Localization::Corvano_Localization()
     file.causeTooCostlyElements = {
         "This lesson has too many coins and notes: opening it would take more than the {mebibytes}\u202FMiB of memory "
         "allowed. Remove some coins and notes, or carry on in a new lesson.",
-        "Cette leçon a trop de pièces et de billets\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
+        "Cette leçon a trop de pièces et de billets\u00A0: l'ouvrir prendrait plus que les {mebibytes}\u202FMio de "
         "mémoire permis. Retirez des pièces et des billets ou poursuivez dans une nouvelle leçon."};
 
     currencySizing.tooltips.decrease = {"Decrease Currency Size\n(-)", "Diminuer la taille\n(-)"};
@@ -41,7 +41,7 @@ Corvano_Localization::Corvano_Localization()
     informationPermission = {
         "The coins and bank notes are play money drawn for this program; they are not pictures of real money.\n"
         "They may be used freely with this program, in class and at home.",
-        "Les pièces et les billets sont de l'argent fictif dessiné pour ce programme\u00A0; ce ne sont pas des images "
+        "Les pièces et les billets sont de l'argent fictif dessiné pour ce programme\u202F; ce ne sont pas des images "
         "de vraie monnaie.\nOn peut s'en servir librement avec ce programme, en classe et à la maison."};
     information.howToVideoURL = {Hosts::video() + "/corvano", ""};
     information.supportWikiPage = {"Corvano.html", "Corvano.html"};

@@ -52,7 +52,7 @@ Pavito_Localization::Pavito_Localization()
     file.causeTooCostlyElements = {
         "This lesson has too many tiles: opening it would take more than the {mebibytes}\u202FMiB "
         "of memory allowed. Remove some tiles, or carry on in a new lesson.",
-        "Cette leçon a trop de tuiles\u202F: l'ouvrir prendrait plus que les {mebibytes}\u202FMio "
+        "Cette leçon a trop de tuiles\u00A0: l'ouvrir prendrait plus que les {mebibytes}\u202FMio "
         "de mémoire permis. Retirez des tuiles ou poursuivez dans une nouvelle leçon."};
     selectionPanel.tooltips.show = {"Show Tiles", "Montrer les tuiles"};
     selectionPanel.tooltips.hide = {"Hide Tiles", "Cacher les tuiles"};
