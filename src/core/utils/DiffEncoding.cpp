@@ -74,16 +74,16 @@ void recordChange(Record& changes, const std::string& key, Value change, const V
 Value differenceOfLists(const List& earlier, const List& later, bool verbose, int depth)
 {
     if (later.empty())
-        return earlier.empty() ? Value::null() : statusRecord(LIST_EMPTIED);
+        return ListDifferenceWriter::emptied(earlier.size());
     Record changes;
     const std::span<const Value> before = earlier.values();
     const std::span<const Value> after = later.values();
     const std::size_t common = std::min(before.size(), after.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (auto change = changeOf(before[i], after[i], verbose, depth))
-            recordChange(changes, positionKey(i), std::move(*change), before[i], after[i], verbose);
+            recordChange(changes, detail::positionKey(i), std::move(*change), before[i], after[i], verbose);
     }
-    recordEnds(changes, before.size(), after.size(), [&](std::size_t i) { return after[i]; });
+    detail::recordEnds(changes, before.size(), after.size(), [&](std::size_t i) { return after[i]; });
     return orNull(changes);
 }
 
@@ -136,12 +136,8 @@ public:
 
     Value list(const Value& earlier, const Value& difference, int depth) const
     {
-        if (hasStatus(difference, LIST_ABSENT))
-            return Value::null();
-        if (hasStatus(difference, LIST_EMPTIED))
-            return List();
-        if (hasStatus(difference, REPLACED))
-            return difference[REPLACEMENT];
+        if (std::optional<Value> whole = detail::wholeListOf(difference))
+            return *std::move(whole);
 
         const List before = earlier.list();
         List result;
@@ -150,8 +146,8 @@ public:
         for (const Value& item : before)
             items.push_back(entry(item, nullptr, depth + 1));
         WholeListItems whole{items};
-        applyByPosition(whole, difference.record(),
-                        [&](const Value& item, const Value* change) { return entry(item, change, depth + 1); });
+        detail::applyByPosition(whole, difference.record(),
+                                [&](const Value& item, const Value* change) { return entry(item, change, depth + 1); });
         return result;
     }
 
@@ -194,7 +190,7 @@ private:
 
 } // namespace
 
-std::string positionKey(std::size_t index)
+std::string detail::positionKey(std::size_t index)
 {
     return std::string(POSITION_PREFIX) + std::to_string(index);
 }
@@ -216,7 +212,7 @@ bool samePrimitive(const Value& earlier, const Value& later)
 Value listDifference(const Value& earlier, const Value& later, bool verbose)
 {
     if (later.isAbsent())
-        return earlier.isAbsent() ? Value::null() : statusRecord(LIST_ABSENT);
+        return earlier.isAbsent() ? Value::null() : ListDifferenceWriter::absent();
     if (earlier.isList())
         return differenceOf(earlier, later, verbose, 0);
     return differenceOfLists({}, later.list(), verbose, 0);
@@ -237,33 +233,18 @@ Value rebuildRecord(const Value& earlier, const Value& difference, Unchanged unc
     return Rebuilder(unchanged).record(earlier, difference, 0);
 }
 
-ListChange listChangeOf(const Value& difference)
+std::optional<Value> detail::wholeListOf(const Value& difference)
 {
     if (hasStatus(difference, LIST_ABSENT))
-        return ListChange::Absent;
+        return Value::null();
     if (hasStatus(difference, LIST_EMPTIED))
-        return ListChange::Emptied;
+        return List();
     if (hasStatus(difference, REPLACED))
-        return ListChange::Replaced;
-    return ListChange::ByPosition;
+        return difference[REPLACEMENT];
+    return std::nullopt;
 }
 
-Value replacementOf(const Value& difference)
-{
-    return difference[REPLACEMENT];
-}
-
-Value absentList()
-{
-    return statusRecord(LIST_ABSENT);
-}
-
-Value emptiedList()
-{
-    return statusRecord(LIST_EMPTIED);
-}
-
-Value removedItem()
+Value detail::removedItem()
 {
     return statusRecord(ELEMENT_REMOVED);
 }
@@ -286,14 +267,35 @@ std::vector<std::pair<std::size_t, const Value*>> detail::changesInOrder(const R
     return changes;
 }
 
-std::optional<Value> itemChange(const Value& earlier, const Value& later)
+std::optional<Value> detail::itemChange(const Value& earlier, const Value& later)
 {
     return changeOf(earlier, later, false, 0);
 }
 
-Value rebuildItem(const Value& earlier, const Value* change, Unchanged unchanged)
+Value detail::rebuildItem(const Value& earlier, const Value* change, Unchanged unchanged)
 {
     return Rebuilder(unchanged).entry(earlier, change, 1);
+}
+
+Value ListDifferenceWriter::absent()
+{
+    return statusRecord(LIST_ABSENT);
+}
+
+Value ListDifferenceWriter::emptied(std::size_t earlierSize)
+{
+    return earlierSize == 0 ? Value::null() : statusRecord(LIST_EMPTIED);
+}
+
+void ListDifferenceWriter::change(std::size_t position, const Value& earlier, const Value& later)
+{
+    if (std::optional<Value> stored = detail::itemChange(earlier, later))
+        changes_.set(detail::positionKey(position), *std::move(stored));
+}
+
+Value ListDifferenceWriter::written() const
+{
+    return orNull(changes_);
 }
 
 } // namespace velmora::diffEncoding

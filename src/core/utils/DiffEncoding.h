@@ -31,50 +31,34 @@ Value recordDifference(const Value& earlier, const Value& later, bool verbose);
 Value rebuildList(const Value& earlier, const Value& difference, Unchanged unchanged);
 Value rebuildRecord(const Value& earlier, const Value& difference, Unchanged unchanged);
 
-// Lists kept in pieces, such as long lists whose versions share what they have in common, are changed and written
-// by the same rules as whole lists, through the pieces below.
-
-/// What a list difference does to the list as a whole.
-enum class ListChange {
-    ByPosition, ///< Changes, removes or appends items under position keys: `applyByPosition`.
-    Absent,     ///< The list becomes null.
-    Emptied,    ///< The list becomes empty.
-    Replaced    ///< The list gives way to `replacementOf` the difference.
-};
-ListChange listChangeOf(const Value& difference);
-Value replacementOf(const Value& difference);
-Value absentList();
-Value emptiedList();
+namespace detail {
+std::string positionKey(std::size_t index);
+std::optional<std::size_t> positionOf(std::string_view key);
 /// Stored under the position of an item that the later list no longer holds.
 Value removedItem();
-std::string positionKey(std::size_t index);
+bool removesItem(const Value& change);
+/// The list (null, empty, or whatever stands in its place) that a difference gives whole; nothing for one that
+/// changes items by position.
+std::optional<Value> wholeListOf(const Value& difference);
+/// The entries of a list difference by position, in order; those that no rebuild could reach are left out.
+std::vector<std::pair<std::size_t, const Value*>> changesInOrder(const Record& difference, std::size_t earlierSize);
 /// What a list difference stores at a position that both lists hold; nothing when the item did not change.
 std::optional<Value> itemChange(const Value& earlier, const Value& later);
 /// The later item at a position that both lists hold, from the earlier one and what is stored there, if anything.
 Value rebuildItem(const Value& earlier, const Value* change, Unchanged unchanged);
 
-namespace detail {
-std::optional<std::size_t> positionOf(std::string_view key);
-bool removesItem(const Value& change);
-/// The entries of a list difference by position, in order; those that no rebuild could reach are left out.
-std::vector<std::pair<std::size_t, const Value*>> changesInOrder(const Record& difference, std::size_t earlierSize);
-} // namespace detail
-
-/// Applies a list difference by position to the items of a list, held in any container with `size`, `operator[]`,
-/// `set`, `push_back` and `resize`, and gives the positions whose items it set, in ascending order. An item that
-/// both lists hold becomes `rebuilt(earlier item, stored change)`; an item removed before the last one kept leaves an
-/// unset item in its place; appended items count only from the end of the earlier list, and only without a gap.
+/// Changes, removes and appends items by position; see `applyListDifference`.
 template <class Items, class Rebuilt>
 std::vector<std::size_t> applyByPosition(Items& items, const Record& difference, Rebuilt rebuilt)
 {
     const std::size_t earlierSize = items.size();
-    const auto changes = detail::changesInOrder(difference, earlierSize);
+    const auto changes = changesInOrder(difference, earlierSize);
     std::vector<std::size_t> removed;
     std::vector<std::size_t> set;
     auto change = changes.begin();
     for (; change != changes.end() && change->first < earlierSize; ++change) {
         const auto [position, stored] = *change;
-        if (detail::removesItem(*stored)) {
+        if (removesItem(*stored)) {
             removed.push_back(position);
             continue;
         }
@@ -101,8 +85,7 @@ std::vector<std::size_t> applyByPosition(Items& items, const Record& difference,
     return set;
 }
 
-/// Writes what a list difference stores past the positions that both lists hold: a removal for each earlier item
-/// that the later list no longer holds, and each later item that the earlier list did not hold, `laterAt(position)`.
+/// Writes the removals past the later list's end and the items appended past the earlier one's end.
 template <class LaterAt>
 void recordEnds(Record& changes, std::size_t earlierSize, std::size_t laterSize, LaterAt laterAt)
 {
@@ -111,6 +94,63 @@ void recordEnds(Record& changes, std::size_t earlierSize, std::size_t laterSize,
     for (std::size_t position = earlierSize; position < laterSize; ++position)
         changes.set(positionKey(position), laterAt(position));
 }
+} // namespace detail
+
+// Lists kept in pieces, such as long lists whose versions share what they have in common, are changed and written
+// by the same rules as whole lists, through the applier and the writer below.
+
+/// What a list difference did to a list: gave it whole, or changed its items by position.
+struct AppliedListDifference {
+    /// The value that the difference gives in place of the list; the items are then left as they were.
+    std::optional<Value> whole;
+    /// Otherwise the positions whose items it set, in ascending order.
+    std::vector<std::size_t> set;
+};
+
+/// Applies a list difference to the items of a list, held in any container with `size`, `operator[]`, `set`,
+/// `push_back` and `resize`. An item that both lists hold becomes `rebuilt(earlier item, stored change)`; an item
+/// removed before the last one kept leaves an unset item in its place; appended items count only from the end of the
+/// earlier list, and only without a gap.
+template <class Items, class Rebuilt>
+AppliedListDifference applyListDifference(Items& items, const Value& difference, Rebuilt rebuilt)
+{
+    if (std::optional<Value> whole = detail::wholeListOf(difference))
+        return {std::move(whole), {}};
+    return {std::nullopt, detail::applyByPosition(items, difference.record(), rebuilt)};
+}
+
+/// The same, each item that both lists hold rebuilt as `rebuildList` rebuilds it.
+template <class Items>
+AppliedListDifference applyListDifference(Items& items, const Value& difference, Unchanged unchanged)
+{
+    return applyListDifference(items, difference, [unchanged](const Value& earlier, const Value* change) {
+        return detail::rebuildItem(earlier, change, unchanged);
+    });
+}
+
+/// Writes a list difference a position at a time, by the rules of `listDifference`.
+class ListDifferenceWriter {
+public:
+    /// The difference that makes a list absent.
+    static Value absent();
+    /// The difference that empties a list of `earlierSize` items; none when it was empty already.
+    static Value emptied(std::size_t earlierSize);
+
+    /// Notes the item at a position that both lists hold, if it changed.
+    void change(std::size_t position, const Value& earlier, const Value& later);
+    /// Notes a removal for each earlier item past the later list's end, and each later item past the earlier list's
+    /// end, `laterAt(position)`.
+    template <class LaterAt>
+    void ends(std::size_t earlierSize, std::size_t laterSize, LaterAt laterAt)
+    {
+        detail::recordEnds(changes_, earlierSize, laterSize, laterAt);
+    }
+    /// The difference noted; none when nothing changed.
+    Value written() const;
+
+private:
+    Record changes_;
+};
 
 } // namespace diffEncoding
 } // namespace velmora

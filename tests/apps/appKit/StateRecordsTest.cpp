@@ -254,31 +254,33 @@ TEST_F(StateRecordsTest, ReadsDamagedDifferencesAsTheWholeListsDo)
         for (std::size_t changes = below(4) + 1; changes > 0; --changes) {
             const std::size_t at = size ? below(size) : 0;
             if (kind < 20)
-                difference.set(diffEncoding::positionKey(at), Record{{"gridX", static_cast<double>(below(9))}});
+                difference.set(diffEncoding::detail::positionKey(at), Record{{"gridX", static_cast<double>(below(9))}});
             else if (kind < 30)
-                difference.set(diffEncoding::positionKey(at), diffEncoding::removedItem());
+                difference.set(diffEncoding::detail::positionKey(at), diffEncoding::detail::removedItem());
             else if (kind < 35)
-                difference.set(diffEncoding::positionKey(size + below(3)), item(below(POOL + 100)));
+                difference.set(diffEncoding::detail::positionKey(size + below(3)), item(below(POOL + 100)));
             else if (kind < 40)
-                difference.set(diffEncoding::positionKey(at), Record{{"ID", static_cast<double>(below(POOL + 100))}});
+                difference.set(diffEncoding::detail::positionKey(at),
+                               Record{{"ID", static_cast<double>(below(POOL + 100))}});
             else if (kind < 43)
-                difference.set(diffEncoding::positionKey(at), 5);
+                difference.set(diffEncoding::detail::positionKey(at), 5);
             else if (kind < 45)
-                difference.set("diff_0" + std::to_string(at), diffEncoding::removedItem());
+                difference.set("diff_0" + std::to_string(at), diffEncoding::detail::removedItem());
             else if (kind < 47)
-                difference.set(diffEncoding::positionKey(size + difference.size() + 4), item(1));
+                difference.set(diffEncoding::detail::positionKey(size + difference.size() + 4), item(1));
             else if (kind < 60)
-                difference.set(diffEncoding::positionKey(at), Record{{"childIndex", static_cast<double>(below(50))}});
+                difference.set(diffEncoding::detail::positionKey(at),
+                               Record{{"childIndex", static_cast<double>(below(50))}});
             else if (kind < 75 && size > 0)
-                difference.set(diffEncoding::positionKey(size - 1), diffEncoding::removedItem());
+                difference.set(diffEncoding::detail::positionKey(size - 1), diffEncoding::detail::removedItem());
             else if (kind < 90)
-                difference.set(diffEncoding::positionKey(size + difference.size()), item(below(POOL)));
+                difference.set(diffEncoding::detail::positionKey(size + difference.size()), item(below(POOL)));
         }
         Value stored = difference;
         if (kind == 90)
-            stored = diffEncoding::absentList();
+            stored = diffEncoding::ListDifferenceWriter::absent();
         else if (kind == 91)
-            stored = diffEncoding::emptiedList();
+            stored = diffEncoding::ListDifferenceWriter::emptied(1);
         else if (kind == 92)
             stored = Record{{"ArrayUtilStatus", "replace"}, {"replacement", List{item(3), item(4), 7}}};
         else if (kind == 93)

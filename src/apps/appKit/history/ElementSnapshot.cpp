@@ -61,15 +61,17 @@ ElementSnapshot::ElementSnapshot(std::span<const ElementState> states, const Ele
     change(places, changed, states.size(), sameState);
 }
 
+// A document may give any child index that an int holds, so the distance is counted around the ints: whatever
+// is stored at a place reads back as it was given.
 ElementState ElementSnapshot::stored(ElementState state, std::size_t place)
 {
-    state.childIndex -= static_cast<int>(place);
+    state.childIndex = static_cast<int>(static_cast<unsigned>(state.childIndex) - static_cast<unsigned>(place));
     return state;
 }
 
 ElementState ElementSnapshot::placed(ElementState state, std::size_t place)
 {
-    state.childIndex += static_cast<int>(place);
+    state.childIndex = static_cast<int>(static_cast<unsigned>(state.childIndex) + static_cast<unsigned>(place));
     return state;
 }
 

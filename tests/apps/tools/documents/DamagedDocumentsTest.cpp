@@ -15,6 +15,7 @@
 #include "tests/apps/tools/documents/DocumentsFixture.h"
 
 #include <gmock/gmock.h>
+#include <regex>
 #include <sstream>
 
 // A damaged picture or character costs only itself: the rest of the document opens, and what is saved of it is sound.
@@ -203,6 +204,27 @@ TEST_F(DamagedDocuments, ANulByteInATextIsReadAsTheReplacementCharacter)
     const std::string saved = save("saved again.pavito");
     EXPECT_TRUE(XmlCharacters::areAllowed(saved)) << "the save is not well-formed UTF-8";
     EXPECT_NE(saved.find("or" + std::string(XmlCharacters::REPLACEMENT) + "nge"), std::string::npos);
+}
+
+TEST_F(DamagedDocuments, ADepthAtTheEndOfTheIntegersOpensAndUndoesAsAnyOther)
+{
+    choose(0);
+    dragOut(0, 1, 1);
+    dragOut(1, 3, 1);
+    dragOut(2, 5, 1);
+    std::string text = app->appHistory()->buildDocument().toXMLString();
+    // Every depth of the states, and of the element table, becomes the lowest that a depth reads as.
+    const std::regex depth("<childIndex>[0-9]+</childIndex>");
+    ASSERT_GE(std::distance(std::sregex_iterator(text.begin(), text.end(), depth), std::sregex_iterator()), 6);
+    text = std::regex_replace(text, depth, "<childIndex>-2147483648</childIndex>");
+
+    EXPECT_FALSE(open("deepest.pavito", text)) << "the document was refused";
+    EXPECT_EQ(tiles().size(), 3u);
+    undo();
+    EXPECT_EQ(tiles().size(), 2u);
+    redo();
+    EXPECT_EQ(tiles().size(), 3u);
+    EXPECT_NE(save("saved again.pavito").find("<childIndex>"), std::string::npos);
 }
 
 } // namespace

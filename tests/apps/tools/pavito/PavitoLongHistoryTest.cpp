@@ -1,4 +1,6 @@
 #include "apps/appKit/history/App_History.h"
+#include "apps/appKit/selection/App_MultiSelect.h"
+#include "apps/appKit/selection/App_MultiSelectCopyButton1.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/pavito/workspace/Pavito_Grid.h"
 #include "core/text/TextField1.h"
@@ -161,6 +163,53 @@ TEST_F(PavitoLongHistory, StepsMadeAfterUndoingHalfTheLessonBranchFromTheBoardSh
     saveAs("branchedLesson");
     startAgain();
     openOrImport("branchedLesson", false);
+    walkBothWays(boards);
+}
+
+/// Copies and recycles come back, at every undo and redo, on the places of the stack where they were made, among
+/// raises of tiles from the bottom and the middle; and so do they once the lesson is saved and reopened.
+TEST_F(PavitoLongHistory, CopiesAndRecyclesAmongRaisesKeepTheirPlacesInTheStack)
+{
+    std::mt19937 random(23);
+    std::vector<std::string> boards{board()};
+    for (int index = 0; index < 6; ++index) {
+        drag(cloner(index), freeCell(random), {}, 8);
+        noteEntry(boards);
+    }
+    const auto tileAt = [this](std::size_t place) { return tiles()[place]->getBounds(stage()).centre(); };
+    const auto raise = [&](std::size_t place) {
+        drag(tileAt(place), freeCell(random), {}, 8);
+        noteEntry(boards);
+    };
+    const auto select = [&](std::initializer_list<std::size_t> places) {
+        std::vector<Point> points;
+        for (const std::size_t place : places)
+            points.push_back(tileAt(place));
+        for (const Point& point : points) {
+            click(point);
+            noteEntry(boards);
+        }
+    };
+    raise(1);
+    select({0, 3});
+    click(app->multiSelector()->copyButton());
+    noteEntry(boards);
+    app->deselectAll(true);
+    noteEntry(boards);
+    raise(2);
+    select({1, 4, 6});
+    app->recycleSelected();
+    noteEntry(boards);
+    raise(0);
+    select({2});
+    click(app->multiSelector()->copyButton());
+    noteEntry(boards);
+    raise(3);
+    ASSERT_GE(boards.size(), 20u) << testing::PrintToString(descriptions());
+    walkBothWays(boards);
+    saveAs("copiedLesson");
+    startAgain();
+    openOrImport("copiedLesson", false);
     walkBothWays(boards);
 }
 

@@ -94,7 +94,7 @@ Record StateWriter::write(const HistoryEntry& entry)
     if (entry.objectCollectionsArray)
         state.set(SNAPSHOT, elementsOf(*entry.objectCollectionsArray));
     else if (std::exchange(lastSnapshot_, std::nullopt))
-        state.set(SNAPSHOT, diffEncoding::absentList());
+        state.set(SNAPSHOT, diffEncoding::ListDifferenceWriter::absent());
     lastRecords_ = entry.objectCollectionsArray ? lastRecords_ : SharedSequence<Value>();
     state.setAll(entry.toolValues);
     state.set(OBJECTS_ALTERED, shrinkByID(entry.objectsAlteredArray));
@@ -118,9 +118,9 @@ Value StateWriter::elementsOf(const ElementSnapshot& snapshot)
     lastSnapshot_ = snapshot;
     if (atFirst_)
         return List(std::move(records));
-    Record appended;
-    diffEncoding::recordEnds(appended, 0, records.size(), [&](std::size_t i) { return records[i]; });
-    return appended.empty() ? Value::null() : Value(appended);
+    diffEncoding::ListDifferenceWriter appended;
+    appended.ends(0, records.size(), [&](std::size_t i) { return records[i]; });
+    return appended.written();
 }
 
 /// The difference from the last state's list, found only where the two snapshots do not share their states.
@@ -129,27 +129,26 @@ Value StateWriter::changedElementsOf(const ElementSnapshot& snapshot)
     const ElementSnapshot last = *std::exchange(lastSnapshot_, snapshot);
     if (snapshot.empty()) {
         lastRecords_ = {};
-        return last.empty() ? Value::null() : diffEncoding::emptiedList();
+        return diffEncoding::ListDifferenceWriter::emptied(last.size());
     }
-    Record changes;
+    diffEncoding::ListDifferenceWriter changes;
     SharedSequence<Value> records = lastRecords_;
     ElementSnapshot::forEachDifferentState(last, snapshot,
                                            [&](std::size_t i, const ElementState& before, const ElementState& after) {
                                                if (unchanged(before, after))
                                                    return;
                                                Value record = recordOf(after);
-                                               if (auto change = diffEncoding::itemChange(lastRecords_[i], record))
-                                                   changes.set(diffEncoding::positionKey(i), std::move(*change));
+                                               changes.change(i, lastRecords_[i], record);
                                                records.set(i, std::move(record));
                                            });
     records.resize(std::min(last.size(), snapshot.size()));
-    diffEncoding::recordEnds(changes, last.size(), snapshot.size(), [&](std::size_t i) {
+    changes.ends(last.size(), snapshot.size(), [&](std::size_t i) {
         Value record = recordOf(snapshot[i]);
         records.push_back(record);
         return record;
     });
     lastRecords_ = std::move(records);
-    return changes.empty() ? Value::null() : Value(changes);
+    return changes.written();
 }
 
 Ref<HistoryEntry> StateReader::read(const Record& state)
@@ -182,18 +181,8 @@ void StateReader::advanceTo(const Record& state)
     }
     if (!settings.isAbsent())
         settings_ = ObjectUtil::unDiff(settings_, settings, Unchanged::Shared);
-    if (elements.isAbsent())
-        return;
-    switch (diffEncoding::listChangeOf(elements)) {
-    case diffEncoding::ListChange::Absent:
-        return takeWholeList(Value::null());
-    case diffEncoding::ListChange::Emptied:
-        return takeWholeList(List());
-    case diffEncoding::ListChange::Replaced:
-        return takeWholeList(diffEncoding::replacementOf(elements));
-    case diffEncoding::ListChange::ByPosition:
-        return applyByPosition(elements.record());
-    }
+    if (!elements.isAbsent())
+        applyDifference(elements);
 }
 
 /// A list given whole, or anything else in its place; rare after the first state.
@@ -210,15 +199,15 @@ void StateReader::takeWholeList(const Value& elements)
 }
 
 /// Changes, removes and appends items as a list difference does, by the rules of the whole lists.
-void StateReader::applyByPosition(const Record& difference)
+void StateReader::applyDifference(const Value& difference)
 {
     const SharedSequence<Value> before = records_;
-    std::vector<std::size_t> touched =
-        diffEncoding::applyByPosition(records_, difference, [](const Value& earlier, const Value* change) {
-            return diffEncoding::rebuildItem(earlier, change, Unchanged::Shared);
-        });
+    diffEncoding::AppliedListDifference applied =
+        diffEncoding::applyListDifference(records_, difference, Unchanged::Shared);
+    if (applied.whole)
+        return takeWholeList(*applied.whole);
     elementsListed_ = true;
-    changeStates(std::move(touched), before, records_.size());
+    changeStates(std::move(applied.set), before, records_.size());
 }
 
 /// Gives the states `size` places and resolves the items at `positions` that are no longer the ones they were; a

@@ -36,7 +36,7 @@ public:
 private:
     void advanceTo(const Record& state);
     void takeWholeList(const Value& elements);
-    void applyByPosition(const Record& difference);
+    void applyDifference(const Value& difference);
     void changeStates(std::vector<std::size_t> positions, const SharedSequence<Value>& before, std::size_t size);
     ElementState stateOf(const Value& record) const;
     std::optional<ElementSnapshot> snapshot();
