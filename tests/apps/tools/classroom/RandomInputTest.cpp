@@ -102,6 +102,16 @@ int numberFromEnvironment(const char* name, int otherwise)
     return given && *given ? std::max(1, std::atoi(given)) : otherwise;
 }
 
+/// The options that start a run: on its kind of screen, at the density that `VELMORA_RANDOM_DENSITY` gives ("2") when
+/// it is set, as a high-density screen shows it.
+TestStageOptions startOptionsOf(const SeededRun& run)
+{
+    TestStageOptions options = ScreenProfile::of(run.screen).startOptions();
+    if (const char* density = std::getenv("VELMORA_RANDOM_DENSITY"); density && *density)
+        options.screen.pixelRatio = std::max(1.0, std::atof(density));
+    return options;
+}
+
 std::vector<SeededRun> runs()
 {
     std::vector<SeededRun> all;
@@ -119,7 +129,7 @@ protected:
     void SetUp() override
     {
         const SeededRun& run = GetParam();
-        restart(ScreenProfile::of(run.screen).startOptions());
+        restart(startOptionsOf(run));
         programs()[run.program].start();
         ASSERT_TRUE(advanceUntil([this] { return app() && !app()->buildingForFirstTime(); }, 20s));
     }
