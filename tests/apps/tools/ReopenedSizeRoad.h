@@ -212,6 +212,9 @@ protected:
                 const Shown open = shown();
                 if (opened.width >= lesson.saved.width && opened.height >= lesson.saved.height) {
                     EXPECT_EQ(open.step, savedStep) << "the window has room for what showed";
+                    EXPECT_FALSE(this->sizeQuestionWasAsked());
+                } else if (lesson.extras != Extras::None) {
+                    EXPECT_TRUE(this->sizeQuestionWasAsked()) << "a picture and a drawing ask for a larger window";
                 }
                 undoThenRedo();
                 EXPECT_EQ(shown(), open) << "after an undo and a redo";
