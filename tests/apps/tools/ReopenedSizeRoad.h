@@ -4,6 +4,7 @@
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/panel/ToolControls.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "apps/tools/halvex/settings/Halvex_ZoomFactorValue.h"
 #include "core/utils/XMLMapping.h"
 #include "platform/xml/XML.h"
 #include "tests/apps/tools/PictureRoad.h"
@@ -18,8 +19,9 @@ class ReopenedSizeRoad : public PictureRoad<ToolTest> {
 protected:
     using PictureRoad<ToolTest>::root;
 
-    /// The tool's own size step.
+    /// The tool's own size steps.
     virtual void growOnce() = 0;
+    virtual void shrinkOnce() = 0;
 
     struct Window {
         int width;
@@ -32,6 +34,8 @@ protected:
     static constexpr Window LAPTOP{1024, 600};
     static constexpr Window WIDE_LAPTOP{1366, 768};
     static constexpr Window PROJECTOR{1920, 1080};
+    static constexpr Window NARROWED{760, 560};
+    static constexpr Window WIDE_SCREEN{1600, 900};
     /// Where every lesson is laid out before its window changes to the one it is saved in.
     static constexpr Window LARGEST = PROJECTOR;
 
@@ -150,6 +154,149 @@ protected:
         this->advance(500ms);
         this->pressRedo();
         this->advance(500ms);
+    }
+
+    /// Two objects, and if asked a picture and a drawing, made in `made` and grown as large as it lets them; the
+    /// window then changes to `saved`, where the lesson is saved. Answers the step that showed.
+    double saveALessonMadeIn(Window made, Window saved, Extras extras, const std::string& name)
+    {
+        this->startAgain({.width = made.width, .height = made.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        if (extras != Extras::None) {
+            EXPECT_TRUE(this->insert(this->transparentPng()));
+            this->key(KeyCode::ESCAPE);
+            this->advance(500ms);
+            drawAStroke();
+        }
+        growAsFarAsItGoes();
+        if (made.width != saved.width || made.height != saved.height) {
+            this->resize(saved.width, saved.height);
+            this->advance(3s);
+        }
+        const double step = sizeStep();
+        this->saveAs(name);
+        return step;
+    }
+
+    void growAsFarAsItGoes()
+    {
+        constexpr int MOST_STEPS = 40;
+        for (int step = 0; step < MOST_STEPS && sizeStep() < sizes()->sizeStepperMax(); ++step)
+            growOnce();
+    }
+
+    /// The lessons the size was seen to change on: one grown at a wide laptop and narrowed before it was saved, and
+    /// one with a picture and a drawing saved as large as a wide laptop lets it and opened in a small laptop's
+    /// window, after the question about the window's size. Each opened where it is named, then undone and redone.
+    void carryTheLessonsSeenToChange()
+    {
+        struct Lesson {
+            const char* told;
+            Window saved;
+            Extras extras;
+            std::vector<Window> openedIn;
+        };
+        const std::vector<Lesson> lessons{
+            {"narrowed", NARROWED, Extras::None, {NARROWED, WIDE_SCREEN, WIDE_LAPTOP, PROJECTOR}},
+            {"with a picture and a drawing", WIDE_LAPTOP, Extras::PictureAndDrawing, {LAPTOP, WIDE_SCREEN}},
+        };
+        for (const Lesson& lesson : lessons) {
+            const std::string name = std::string("lesson ") + lesson.told + ".xml";
+            const double savedStep = saveALessonMadeIn(WIDE_LAPTOP, lesson.saved, lesson.extras, name);
+            for (const Window opened : lesson.openedIn) {
+                std::ostringstream when;
+                when << "lesson " << lesson.told << " at step " << savedStep << ", opened at " << opened;
+                SCOPED_TRACE(when.str());
+                ASSERT_NO_FATAL_FAILURE(openIn(opened, name));
+                const Shown open = shown();
+                if (opened.width >= lesson.saved.width && opened.height >= lesson.saved.height) {
+                    EXPECT_EQ(open.step, savedStep) << "the window has room for what showed";
+                    EXPECT_FALSE(this->sizeQuestionWasAsked());
+                } else if (lesson.extras != Extras::None) {
+                    EXPECT_TRUE(this->sizeQuestionWasAsked()) << "a picture and a drawing ask for a larger window";
+                }
+                undoThenRedo();
+                EXPECT_EQ(shown(), open) << "after an undo and a redo";
+            }
+        }
+    }
+
+    /// Sizes chosen with the size buttons before a narrowing and after it come back exactly on undo and redo, in
+    /// the narrowed window and once it is wide again.
+    void undoTheSizesChosenAroundANarrowing()
+    {
+        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        growAsFarAsItGoes();
+        shrinkOnce();
+        const double chosenWide = sizeStep();
+        growOnce();
+        const double largest = sizeStep();
+        ASSERT_LT(chosenWide, largest);
+        this->resize(NARROWED.width, NARROWED.height);
+        this->advance(3s);
+        const double cut = sizeStep();
+        ASSERT_LT(cut, chosenWide) << "the narrowing cuts the size";
+        shrinkOnce();
+        const double chosenNarrow = sizeStep();
+        ASSERT_LT(chosenNarrow, cut);
+
+        this->pressUndo();
+        this->advance(500ms);
+        EXPECT_EQ(sizeStep(), cut) << "the undo of a step down in the narrowed window";
+        this->pressRedo();
+        this->advance(500ms);
+        EXPECT_EQ(sizeStep(), chosenNarrow) << "its redo";
+        this->pressUndo();
+        this->advance(500ms);
+
+        this->resize(WIDE_LAPTOP.width, WIDE_LAPTOP.height);
+        this->advance(3s);
+        EXPECT_EQ(sizeStep(), cut) << "a window that grows leaves the size";
+        this->pressUndo();
+        this->advance(500ms);
+        EXPECT_EQ(sizeStep(), chosenWide) << "the undo of the step up chosen before the narrowing";
+        this->pressRedo();
+        this->advance(500ms);
+        EXPECT_EQ(sizeStep(), cut) << "its redo, to the size the narrowing left";
+    }
+
+    /// A lesson saved before a narrowing's cut was held in the state that showed: its settings hold the cut step,
+    /// its current state the larger one the cut came from. It opens at the cut step, and an undo brings back the
+    /// size chosen with the size buttons before the last step up, as the states before the current one hold it.
+    void openALessonSavedBeforeTheCutWasHeld()
+    {
+        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        growAsFarAsItGoes();
+        shrinkOnce();
+        const double chosen = sizeStep();
+        growOnce();
+        const double cut = chosen - 2 * sizes()->objectZoomFactorValue()->stepSize();
+        const std::string name = "lesson saved before the cut was held.xml";
+        this->saveAs(name);
+        const File file = XMLUtilMobile::documentsDir().resolvePath(name);
+        std::string text = file.readText().value_or("");
+        const std::size_t settings = text.find("<workspaceLoadSettings>");
+        const std::size_t from = text.find("<objectZoomFactor>", settings);
+        const std::size_t to = text.find("</objectZoomFactor>", from);
+        ASSERT_TRUE(settings != std::string::npos && from != std::string::npos && to != std::string::npos);
+        const std::size_t value = from + std::string_view("<objectZoomFactor>").size();
+        text.replace(value, to - value, std::to_string(static_cast<int>(cut)));
+        ASSERT_TRUE(file.writeText(text));
+
+        ASSERT_NO_FATAL_FAILURE(openIn(WIDE_LAPTOP, name));
+        const double opened = sizeStep();
+        EXPECT_LT(opened, chosen) << "the step that showed";
+        this->pressUndo();
+        this->advance(500ms);
+        EXPECT_EQ(sizeStep(), chosen) << "the undo of the last step up";
+        this->pressRedo();
+        this->advance(500ms);
+        EXPECT_EQ(sizeStep(), opened) << "its redo, to the step that showed";
     }
 
     /// Lessons saved in a laptop's, a wider laptop's and a projector's window, with and without a picture and a

@@ -7,11 +7,31 @@ namespace {
 class CorvanoReopenedSize : public CorvanoRoad<ReopenedSizeRoad> {
 protected:
     void growOnce() override { growCurrency(); }
+    void shrinkOnce() override
+    {
+        this->click(this->tool()->currencySizingPanel()->decreaseButton());
+        this->advance(1s);
+    }
 };
 
 TEST_F(CorvanoReopenedSize, ALessonComesBackAtTheSizeItShowedWhereverTheWindowHasRoom)
 {
     carryLessonsBetweenWindows();
+}
+
+TEST_F(CorvanoReopenedSize, TheLessonsSeenToChangeComeBackAtTheSizeTheyShowed)
+{
+    carryTheLessonsSeenToChange();
+}
+
+TEST_F(CorvanoReopenedSize, SizesChosenAroundANarrowingComeBackOnUndoAndRedo)
+{
+    undoTheSizesChosenAroundANarrowing();
+}
+
+TEST_F(CorvanoReopenedSize, ALessonSavedBeforeTheCutWasHeldOpensAtItsStepAndUndoesToTheSizeChosen)
+{
+    openALessonSavedBeforeTheCutWasHeld();
 }
 
 } // namespace

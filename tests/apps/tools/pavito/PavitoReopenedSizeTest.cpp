@@ -7,11 +7,31 @@ namespace {
 class PavitoReopenedSize : public PavitoRoad<ReopenedSizeRoad> {
 protected:
     void growOnce() override { growTiles(); }
+    void shrinkOnce() override
+    {
+        this->click(this->app->sizingPanel()->decreaseButton());
+        this->advance(1s);
+    }
 };
 
 TEST_F(PavitoReopenedSize, ALessonComesBackAtTheSizeItShowedWhereverTheWindowHasRoom)
 {
     carryLessonsBetweenWindows();
+}
+
+TEST_F(PavitoReopenedSize, TheLessonsSeenToChangeComeBackAtTheSizeTheyShowed)
+{
+    carryTheLessonsSeenToChange();
+}
+
+TEST_F(PavitoReopenedSize, SizesChosenAroundANarrowingComeBackOnUndoAndRedo)
+{
+    undoTheSizesChosenAroundANarrowing();
+}
+
+TEST_F(PavitoReopenedSize, ALessonSavedBeforeTheCutWasHeldOpensAtItsStepAndUndoesToTheSizeChosen)
+{
+    openALessonSavedBeforeTheCutWasHeld();
 }
 
 } // namespace

@@ -299,13 +299,15 @@ void Halvex_History::createWorkspaceFromXML(const Record& document)
     root->setLoadInProgress(false);
 }
 
-// The step shown when the lesson was saved is what comes back. Its states may hold a larger one that the window it
-// was saved in cut without a step of its own; they are held to the step shown, as they were in that window.
+// The step shown when the lesson was saved is what comes back. Its current state may hold a larger one that the
+// window it was saved in cut without a step of its own; it is held to the step shown, as it was in that window. The
+// other states keep the sizes they were made at, which undo and redo bring back where the window has room.
 void Halvex_History::applySettingsFromIndex(int index)
 {
     const double shown = loadSettings()["objectZoomFactor"].toNumber();
-    if (historyArray().at(index)->settings["objectZoomFactor"].toNumber() > shown)
-        holdEntriesToStep(shown);
+    if (const Ref<HistoryEntry>& entry = historyArray().at(index);
+        entry->settings["objectZoomFactor"].toNumber() > shown)
+        Halvex_Settings::holdRecordToStep(entry->settings, shown);
     Super::applySettingsFromIndex(index);
 }
 
@@ -329,12 +331,11 @@ App_History::Extents Halvex_History::annotationReachToFit() const
             shownTo(reach.bottomMost, "stageHeight", "annotationGlobalY", layer->annotationGlobalY())};
 }
 
-void Halvex_History::holdEntriesToStep(double step)
+void Halvex_History::holdCurrentEntryToStep(double step)
 {
-    for (const Ref<HistoryEntry>& entry : historyArray()) {
-        if (entry)
-            Halvex_Settings::holdRecordToStep(entry->settings, step);
-    }
+    const auto index = static_cast<std::size_t>(currentHistoryIndex());
+    if (index < historyArray().size() && historyArray()[index])
+        Halvex_Settings::holdRecordToStep(historyArray()[index]->settings, step);
 }
 
 void Halvex_History::placeObjectsInSmallWindow()

@@ -38,8 +38,9 @@ public:
     void adjustSelectionPanel();
     /// Lowers the zoom step while annotation reaches past the window; a load and a window resize use it.
     void shrinkObjectSizeToFitAnnotation() override;
-    /// Lowers the zoom step that any entry holds to at most `step`, as a window too small for a larger one shows it.
-    void holdEntriesToStep(double step);
+    /// Lowers the zoom step that the current entry holds to at most `step`, as a window too small for a larger one
+    /// shows it; the entries before and after it keep theirs.
+    void holdCurrentEntryToStep(double step);
 
     bool wasBumped() const { return wasBumped_; }
     double newMaximumHistoryObjectZoomFactor() const { return newMaximumHistoryObjectZoomFactor_; }

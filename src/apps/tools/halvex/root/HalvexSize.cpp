@@ -130,10 +130,11 @@ void Halvex::initiateResize(const Ref<Event>& event)
             setDefaultZoomFactor();
         const double stepAfter = toolSettings_->objectZoomFactor();
         bumped = workspace_ && stepAfter != stepBefore && workspace_->hadBumpingOnUpdate();
-        // The cut records no step of its own, so the entries are held to it as they show here: none brings the
-        // larger step back, in this window or, through a document saved here, in any other.
+        // The cut records no step of its own, so the entry that shows is held to it: an undo of a step taken here
+        // comes back to what showed, and so does a document saved here. The entries before it keep the sizes the
+        // user chose, which come back once the window has room for them.
         if (stepAfter < stepBefore && halvexHistory())
-            halvexHistory()->holdEntriesToStep(stepAfter);
+            halvexHistory()->holdCurrentEntryToStep(stepAfter);
     }
     if (multiSelector()) {
         recalculateMultiSelectorMargins();
