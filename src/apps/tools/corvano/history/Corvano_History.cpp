@@ -72,7 +72,8 @@ void Corvano_History::addToHistory(const std::string& description, const Value& 
 bool Corvano_History::revertToHistory(int entryIndex, bool skipAction)
 {
     const Ref<Corvano> root = currencyRoot();
-    const Ref<HistoryEntry> leaving = currentEntry();
+    // On a redo the current entry already names the one being redone: the bump passed over is the one left.
+    const Ref<HistoryEntry> leaving = entryBeingLeft();
     const bool passOver = root && leaving && leaving->description == BUMPED_OBJECTS &&
                           leaving->stageWidth >= root->stage()->stageWidth() &&
                           leaving->stageHeight >= root->stage()->stageHeight();
