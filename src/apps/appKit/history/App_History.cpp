@@ -93,14 +93,6 @@ Ref<HistoryEntry> App_History::currentEntry() const
     return historyArray_.empty() ? nullptr : historyArray_.at(currentHistoryIndex_);
 }
 
-Ref<HistoryEntry> App_History::entryBeingLeft() const
-{
-    constexpr std::size_t REDONE_AND_LEFT = 2;
-    if (!redoInProgress_ || undoStack_.size() < REDONE_AND_LEFT)
-        return currentEntry();
-    return historyArray_.at(undoStack_[undoStack_.size() - REDONE_AND_LEFT]);
-}
-
 // Recording
 
 void App_History::addToHistory(const std::string& description, const Value& objectsAltered,

@@ -71,9 +71,6 @@ public:
     int currentHistoryIndex() const { return currentHistoryIndex_; }
     /// The entry at `currentHistoryIndex`; empty before the first one is recorded.
     Ref<HistoryEntry> currentEntry() const;
-    /// During a revert, the entry shown until it began: the current entry on an undo, the one below the entry being
-    /// redone on the undo stack on a redo.
-    Ref<HistoryEntry> entryBeingLeft() const;
     /// The entry being recorded, else the one last recorded or reverted to.
     const Ref<HistoryEntry>& historyEntry() const { return historyEntry_; }
     /// The working entry's description before and after the last revert.

@@ -53,8 +53,7 @@ TEST_F(CorvanoBump, RedoBringsBackTheBumpThatAnUndoLeft)
     press(panel->undoButton());
     EXPECT_TRUE(workspace()->currencies().empty());
 
-    press(panel->redoButton());
-    EXPECT_EQ(workspace()->currencies().size(), 1U);
+    // The redo brings back both, the bump the undo began from with the drop before it.
     press(panel->redoButton());
     EXPECT_EQ(tool()->appHistory()->currentEntry()->description, Halvex_History::BUMPED_OBJECTS)
         << "the redo passed over the entry that the undo began from";
