@@ -11,6 +11,7 @@
 #include "apps/appKit/panels/App_AnnotationButtonPanel.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "apps/appKit/settings/Localized.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "tests/apps/tools/DocumentRoad.h"
 
 namespace velmora {
@@ -256,6 +257,47 @@ protected:
         }
         this->openOrImport("annotated", true);
         EXPECT_EQ(drawnTypes().size(), 2 * types.size());
+    }
+
+    /// A number line that the tool's size steps took past the window's edge stays there through a save and an open
+    /// in a window of the same size, in the same run and after a restart: the tool's size, the annotation's scale and
+    /// the drawing, its ticks with it, come back as they were saved.
+    void reopenWithADrawingPastTheEdge(const std::function<void()>& scaleUp)
+    {
+        this->resize(1024, 768);
+        this->advance(1500ms);
+        pressPencilButton();
+        chooseTool(DrawingType::NumberLine);
+        const double right = this->stage()->stageWidth();
+        this->drag(Point{right - 400, 300}, Point{right - 80, 300}, {}, 8);
+        this->advance(700ms);
+        chooseTool(DrawingType::NoCursor);
+        const auto past = [this] {
+            return layer()->rightMost() > this->stage()->stageWidth() - this->root()->margin();
+        };
+        constexpr int MOST_STEPS = 6;
+        for (int step = 0; step < MOST_STEPS && !past(); ++step)
+            scaleUp();
+        ASSERT_TRUE(past()) << "the size steps left the drawing within the window";
+
+        const auto size = [this] { return as<Halvex_Settings>(this->root()->appSettings())->objectZoomFactor(); };
+        const double savedSize = size();
+        const double scale = layer()->scaleMultiplier();
+        const std::vector<Rectangle> boxes = drawnBoxes();
+        this->saveAs("past the edge");
+        const auto expectAsSaved = [&](const std::string& when) {
+            EXPECT_EQ(size(), savedSize) << when;
+            EXPECT_NEAR(layer()->scaleMultiplier(), scale, 1e-9) << when;
+            const std::vector<Rectangle> opened = drawnBoxes();
+            ASSERT_EQ(opened.size(), boxes.size()) << when;
+            EXPECT_NEAR(opened[0].width, boxes[0].width, 1.5) << when;
+            EXPECT_NEAR(opened[0].height, boxes[0].height, 1.5) << when;
+        };
+        this->openOrImport("past the edge", false);
+        expectAsSaved("opened in the same run");
+        this->startAgain({.width = 1024, .height = 768});
+        this->openOrImport("past the edge", false);
+        expectAsSaved("opened after a restart");
     }
 
     /// From the tool's pencil button to a delete-all in French, through every tool, a size step, a save, an open

@@ -1445,6 +1445,47 @@ protected:
         EXPECT_TRUE(this->template findShown<SizeOnLoadDialogBox1>()) << "a smaller window asks first";
     }
 
+    /// Pictures lie where the user left them, also where no strip of them is in reach: one that a size step took past
+    /// the window's edge, one that the drawer slid open over. Saved so, the lesson opens again in a window of the same
+    /// size, in the same run and after a restart, with every picture where it lay and at the size it was saved with.
+    /// The drawer goes over the workspace in one tool only; in the other the picture stays beside it.
+    void reopenWithPicturesWhereTheyLay(const std::function<void()>& scaleUp, bool drawerOverTheWorkspace)
+    {
+        this->resize(1024, 768);
+        this->advance(1500ms);
+        ASSERT_TRUE(insert(transparentPng()));
+        toTheRightEdge();
+        scaleUp();
+        const Rectangle past = selected()->imageContent()->getBounds(this->stage());
+        ASSERT_LT(this->stage()->stageWidth() - past.left(), ImageLayer1::REACH_STRIP) << "the step left it in reach";
+
+        ASSERT_TRUE(toolDrawer()->isOpen());
+        const Rectangle drawer = toolDrawer()->backgroundLayer()->getBounds(this->stage());
+        this->click(toolDrawer()->toggle());
+        this->advance(1500ms);
+        ASSERT_FALSE(toolDrawer()->isOpen());
+        ASSERT_TRUE(insert(smallGif()));
+        const Point body = onFrameBody();
+        const Rectangle small = selected()->imageContent()->getBounds(this->stage());
+        letGoAt(drawer.centre() + body - small.centre());
+        this->click(toolDrawer()->toggle());
+        this->advance(1500ms);
+        ASSERT_TRUE(toolDrawer()->isOpen());
+        const Rectangle under = selected()->imageContent()->getBounds(this->stage());
+        ASSERT_EQ(drawer.containsRect(under), drawerOverTheWorkspace) << "the drawer hides the picture or not";
+
+        const Scene saved = scene();
+        const double size = sizeStep();
+        saveAs("where they lay.xml");
+        openOrImport("where they lay.xml", false);
+        expectScene(saved, "opened in the same run");
+        EXPECT_EQ(sizeStep(), size) << "opened in the same run";
+        startAgain({.width = 1024, .height = 768});
+        openOrImport("where they lay.xml", false);
+        expectScene(saved, "opened after a restart");
+        EXPECT_EQ(sizeStep(), size) << "opened after a restart";
+    }
+
     std::vector<std::string> entries() const
     {
         std::vector<std::string> texts;

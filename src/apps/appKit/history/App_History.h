@@ -269,6 +269,9 @@ private:
     void restoreBesidePresentWork(const Record& settings);
     bool startPicturesOfOtherTool();
     bool annotationOverflowsStage() const;
+    /// Whether the window is narrower or shorter than the one the document being opened was saved in: only then
+    /// are its elements made smaller to fit its annotation.
+    bool windowLostRoom() const;
     void scaleAnnotationToFit(Extents extents);
     void fitPicturesOfInfiniteTool();
 

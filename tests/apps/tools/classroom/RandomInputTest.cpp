@@ -21,6 +21,7 @@
 #include "tests/apps/tools/classroom/SavedWork.h"
 #include "tests/support/StageTest.h"
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -50,6 +51,10 @@ struct Program {
     void (*start)();
 };
 
+/// Places in `programs()`.
+constexpr std::size_t PAVITO = 0;
+constexpr std::size_t CORVANO = 1;
+
 const std::vector<Program>& programs()
 {
     static const std::vector<Program> table{
@@ -59,11 +64,27 @@ const std::vector<Program>& programs()
     return table;
 }
 
-/// One seeded run of one program on one kind of screen.
+/// One seeded run of one program on one kind of screen, of the events given unless it says how many.
 struct SeededRun {
     std::size_t program;
     ScreenKind screen;
     std::uint64_t seed;
+    int events = 0;
+};
+
+/// A seed that once found a fault, with its program and the events after which it did.
+struct FoundSeed {
+    std::size_t program;
+    std::uint64_t seed;
+    int events;
+};
+
+/// Seeds that found a picture moved through a save and an open: one that the drawer had slid open over, one that a
+/// size step had taken past the window's edge. Each runs in every check of the tree, as far as it went.
+constexpr std::array FOUND_SEEDS{
+    FoundSeed{CORVANO, 91004, 400},
+    FoundSeed{CORVANO, 91006, 1600},
+    FoundSeed{PAVITO, 91074, 1600},
 };
 
 void PrintTo(const SeededRun& run, std::ostream* out)
@@ -121,6 +142,10 @@ std::vector<SeededRun> runs()
             all.push_back({program, static_cast<ScreenKind>(seed % 3), seed});
         }
     }
+    if (seedsGiven())
+        return all;
+    for (const FoundSeed& found : FOUND_SEEDS)
+        all.push_back({found.program, static_cast<ScreenKind>(found.seed % 3), found.seed, found.events});
     return all;
 }
 
@@ -300,8 +325,8 @@ private:
 TEST_P(ChildrenPressEverything, AndTheProgramStillWorksAfterwards)
 {
     RandomInput input(*this, GetParam().seed, GetParam().screen, hooks());
-    const int events =
-        numberFromEnvironment("VELMORA_RANDOM_EVENTS", seedsGiven() ? EVENTS_PER_RUN : EVENTS_PER_FIXED_RUN);
+    const int fixedEvents = GetParam().events > 0 ? GetParam().events : EVENTS_PER_FIXED_RUN;
+    const int events = numberFromEnvironment("VELMORA_RANDOM_EVENTS", seedsGiven() ? EVENTS_PER_RUN : fixedEvents);
     const int between = numberFromEnvironment("VELMORA_RANDOM_CHECK_EVERY", EVENTS_BETWEEN_CHECKS);
     for (int given = 0; given < events && !HasFailure(); given += between) {
         input.run(std::min(between, events - given));

@@ -11,5 +11,10 @@ TEST_F(CorvanoAnnotation, AnnotationGoesTheWholeRoadOverTheCurrencies)
     runTheAnnotationRoad([this] { growCurrency(); });
 }
 
+TEST_F(CorvanoAnnotation, ADrawingPastTheEdgeReopensAtTheSizeItWasSavedWith)
+{
+    reopenWithADrawingPastTheEdge([this] { growCurrency(); });
+}
+
 } // namespace
 } // namespace velmora

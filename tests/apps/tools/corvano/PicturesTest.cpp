@@ -154,5 +154,10 @@ TEST_F(CorvanoPictures, ALessonWithAPictureCarriedOnAfterANarrowingReopensAsSave
     reopenWithAPictureAfterANarrowing();
 }
 
+TEST_F(CorvanoPictures, PicturesPastTheEdgeOrUnderTheDrawerReopenWhereTheyLay)
+{
+    reopenWithPicturesWhereTheyLay([this] { growCurrency(); }, true);
+}
+
 } // namespace
 } // namespace velmora

@@ -129,5 +129,10 @@ TEST_F(PavitoAnnotation, OneEscapeClosesTheDeleteAllQuestionAndLeavesTheCountUnd
     EXPECT_FALSE(isShown(count));
 }
 
+TEST_F(PavitoAnnotation, ADrawingPastTheEdgeReopensAtTheSizeItWasSavedWith)
+{
+    reopenWithADrawingPastTheEdge([this] { growTiles(); });
+}
+
 } // namespace
 } // namespace velmora

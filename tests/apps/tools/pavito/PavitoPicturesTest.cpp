@@ -175,5 +175,10 @@ TEST_F(PavitoPictures, ALessonWithAPictureCarriedOnAfterANarrowingReopensAsSaved
     reopenWithAPictureAfterANarrowing();
 }
 
+TEST_F(PavitoPictures, PicturesPastTheEdgeOrUnderTheDrawerReopenWhereTheyLay)
+{
+    reopenWithPicturesWhereTheyLay([this] { growTiles(); }, false);
+}
+
 } // namespace
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/HistoryPictures.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "core/utils/SavedWindow.h"
 #include "platform/display/Stage.h"
 
 // Bringing a document's annotation and pictures to where they belong on the present workspace.
@@ -59,7 +60,7 @@ void App_History::restoreOwnAnnotation(const Record& settings)
     if (!doImport_ || layer->isAnnotationEmpty())
         setAnnotationScaleFactorToFitTool(settings);
     layer->createAnnotationsFromSave(savedAnnotationArray_);
-    if (annotationOverflowsStage())
+    if (annotationOverflowsStage() && windowLostRoom())
         shrinkObjectSizeToFitAnnotation();
 }
 
@@ -111,6 +112,12 @@ bool App_History::annotationOverflowsStage() const
            app->annotationLayer()->bottomMost() > app->stage()->stageHeight() - app->margin();
 }
 
+bool App_History::windowLostRoom() const
+{
+    const Ref<Stage> stage = appTarget_->stage();
+    return velmora::windowLostRoom(loadSettings(), stage->stageWidth(), stage->stageHeight());
+}
+
 void App_History::scaleAnnotationToFit(Extents extents)
 {
     const Ref<App> app = appTarget_;
@@ -139,7 +146,9 @@ void App_History::finishScaling()
     pictures_->setFinishedHandler(nullptr);
     if (doImport_)
         pictures_->deselectAll();
-    shrinkObjectSizeToFitAnnotation();
+    // A lesson opened in a window as large as its own comes back at its size, drawings hanging past the edge or not.
+    if (windowLostRoom())
+        shrinkObjectSizeToFitAnnotation();
     if (!infinite)
         pictures_->placeOnGrid();
     reselectImportedElementsIfNecessary();

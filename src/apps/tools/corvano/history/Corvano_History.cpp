@@ -69,13 +69,20 @@ void Corvano_History::addToHistory(const std::string& description, const Value& 
         root->workspace()->updateCount();
 }
 
+Ref<HistoryEntry> Corvano_History::nextToRedo() const
+{
+    return redoStack().empty() ? nullptr : historyArray().at(redoStack().back());
+}
+
 bool Corvano_History::revertToHistory(int entryIndex, bool skipAction)
 {
     const Ref<Corvano> root = currencyRoot();
-    const Ref<HistoryEntry> leaving = currentEntry();
-    const bool passOver = root && leaving && leaving->description == BUMPED_OBJECTS &&
-                          leaving->stageWidth >= root->stage()->stageWidth() &&
-                          leaving->stageHeight >= root->stage()->stageHeight();
+    // An undo that leaves a bump takes the step before it too; a redo that reaches the step before a bump takes the
+    // bump too, so that a redo brings back what an undo left.
+    const Ref<HistoryEntry> bump = redoInProgress() ? nextToRedo() : currentEntry();
+    const bool passOver = root && bump && bump->description == BUMPED_OBJECTS &&
+                          bump->stageWidth >= root->stage()->stageWidth() &&
+                          bump->stageHeight >= root->stage()->stageHeight();
     Super::revertToHistory(entryIndex, skipAction);
     if (root) {
         // Elements that the revert brings back speak the present language.

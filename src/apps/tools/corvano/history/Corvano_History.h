@@ -22,6 +22,8 @@ public:
                       const Value& propertiesAltered = {}) override;
     /// False when the entry left is a bump made on a window at least as large as the present one.
     bool revertToHistory(int entryIndex, bool skipAction = false) override;
+    /// The entry that a redo would reach next; empty when there is none.
+    Ref<HistoryEntry> nextToRedo() const;
 
 protected:
     Ref<App_Element> buildElementFromObject(const Class* elementClass, const Ref<DisplayObjectContainer>& objectLayer,

@@ -4,9 +4,11 @@
 #include "core/ui/pictures/ImageFileCatalog.h"
 #include "core/ui/pictures/ImageLayer1.h"
 #include "core/ui/pictures/catalog/PictureCoding.h"
+#include "core/utils/SavedWindow.h"
 #include "platform/codec/Deflate.h"
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
@@ -220,14 +222,26 @@ void PictureLoad::finish()
     handler();
     catalog_.load_ = nullptr;
     catalog_.currentlyReverting_ = false;
-    // A document saved in a larger window may hold pictures that this one would show none of.
-    catalog_.keepAllInReach();
+    // A document saved in a larger window may hold pictures that this one would show none of; in a window as large,
+    // every picture lies where it was saved, within reach or not.
+    if (windowLostRoom())
+        catalog_.keepAllInReach();
     if (importing_ && !importObjectsChanged_.empty())
         catalog_.pushToHistoryArray(std::move(importObjectsChanged_), "import");
     if (anyFailed_) {
         if (const Ref<ImageLayer1> layer = catalog_.imageLayer_)
             layer->showImportWarning();
     }
+}
+
+bool PictureLoad::windowLostRoom() const
+{
+    const Ref<ImageLayer1> layer = catalog_.imageLayer_;
+    const Ref<Stage> stage = layer ? layer->stage() : nullptr;
+    if (!stage)
+        return false;
+    return velmora::windowLostRoom(document_["workspaceLoadSettings"].record(), stage->stageWidth(),
+                                   stage->stageHeight());
 }
 
 void PictureLoad::selectCorrectImageAfterFinishedProcessing()

@@ -26,6 +26,8 @@ private:
     void loadedNextImage(const PictureRecord& record, int fileID, const Ref<BitmapData>& bitmap);
     void place(const Ref<ImageContainer1>& picture, const PictureRecord& record);
     void finish();
+    /// Whether the window is narrower or shorter than the one the document was saved in.
+    bool windowLostRoom() const;
     void selectCorrectImageAfterFinishedProcessing();
     void skip();
 
