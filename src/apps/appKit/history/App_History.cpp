@@ -309,7 +309,11 @@ bool App_History::stepForward()
     }
     setUndoButtonState();
     setRedoButtonState();
+    // As on an undo, the pictures a redo deselects are part of the entry it reaches, not a step of their own: one
+    // recorded here would cut off the rest of the redo stack.
+    pictures_->setReverting(true);
     setImageSelection();
+    pictures_->setReverting(false);
     return succeeded;
 }
 

@@ -79,12 +79,14 @@ struct FoundSeed {
     int events;
 };
 
-/// Seeds that found a picture moved through a save and an open: one that the drawer had slid open over, one that a
-/// size step had taken past the window's edge. Each runs in every check of the tree, as far as it went.
+/// Seeds that found a fault: a picture moved through a save and an open, that the drawer had slid open over or that a
+/// size step had taken past the window's edge; a redo to a step with no picture chosen that recorded a deselection of
+/// its own. Each runs in every check of the tree, as far as it went.
 constexpr std::array FOUND_SEEDS{
     FoundSeed{CORVANO, 91004, 400},
     FoundSeed{CORVANO, 91006, 1600},
     FoundSeed{PAVITO, 91074, 1600},
+    FoundSeed{PAVITO, 400080, 1600},
 };
 
 void PrintTo(const SeededRun& run, std::ostream* out)
