@@ -110,8 +110,7 @@ protected:
         constexpr int MOST_STEPS = 40;
         for (int step = 0; step < MOST_STEPS && sizeStep() < sizes()->sizeStepperMax(); ++step)
             growOnce();
-        this->resize(saved.width, saved.height);
-        this->advance(3s);
+        resizeAndSettle(saved);
         if (extras == Extras::DrawingHangingBelow)
             hangTheStrokeBelow();
         const double step = sizeStep();
@@ -148,12 +147,46 @@ protected:
         return parsed ? parsed->record()["workspaceLoadSettings"].record() : Record();
     }
 
-    void undoThenRedo()
+    /// An undo, and the size step it leaves.
+    double undoStep()
     {
         this->pressUndo();
         this->advance(500ms);
+        return sizeStep();
+    }
+
+    /// A redo, and the size step it leaves.
+    double redoStep()
+    {
         this->pressRedo();
         this->advance(500ms);
+        return sizeStep();
+    }
+
+    void undoThenRedo()
+    {
+        undoStep();
+        redoStep();
+    }
+
+    /// Two objects on a wide laptop, grown as far as they go, one step down and one up again: the size chosen
+    /// before the last step up.
+    double chooseASizeBelowTheLargest()
+    {
+        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        growAsFarAsItGoes();
+        shrinkOnce();
+        const double chosen = sizeStep();
+        growOnce();
+        return chosen;
+    }
+
+    void resizeAndSettle(Window window)
+    {
+        this->resize(window.width, window.height);
+        this->advance(3s);
     }
 
     /// Two objects, and if asked a picture and a drawing, made in `made` and grown as large as it lets them; the
@@ -171,8 +204,7 @@ protected:
         }
         growAsFarAsItGoes();
         if (made.width != saved.width || made.height != saved.height) {
-            this->resize(saved.width, saved.height);
-            this->advance(3s);
+            resizeAndSettle(saved);
         }
         const double step = sizeStep();
         this->saveAs(name);
@@ -226,41 +258,23 @@ protected:
     /// the narrowed window and once it is wide again.
     void undoTheSizesChosenAroundANarrowing()
     {
-        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
-        this->addToolObject(0);
-        this->addToolObject(1);
-        growAsFarAsItGoes();
-        shrinkOnce();
-        const double chosenWide = sizeStep();
-        growOnce();
-        const double largest = sizeStep();
-        ASSERT_LT(chosenWide, largest);
-        this->resize(NARROWED.width, NARROWED.height);
-        this->advance(3s);
+        const double chosenWide = chooseASizeBelowTheLargest();
+        ASSERT_LT(chosenWide, sizeStep());
+        resizeAndSettle(NARROWED);
         const double cut = sizeStep();
         ASSERT_LT(cut, chosenWide) << "the narrowing cuts the size";
         shrinkOnce();
         const double chosenNarrow = sizeStep();
         ASSERT_LT(chosenNarrow, cut);
 
-        this->pressUndo();
-        this->advance(500ms);
-        EXPECT_EQ(sizeStep(), cut) << "the undo of a step down in the narrowed window";
-        this->pressRedo();
-        this->advance(500ms);
-        EXPECT_EQ(sizeStep(), chosenNarrow) << "its redo";
-        this->pressUndo();
-        this->advance(500ms);
+        EXPECT_EQ(undoStep(), cut) << "the undo of a step down in the narrowed window";
+        EXPECT_EQ(redoStep(), chosenNarrow) << "its redo";
+        undoStep();
 
-        this->resize(WIDE_LAPTOP.width, WIDE_LAPTOP.height);
-        this->advance(3s);
+        resizeAndSettle(WIDE_LAPTOP);
         EXPECT_EQ(sizeStep(), cut) << "a window that grows leaves the size";
-        this->pressUndo();
-        this->advance(500ms);
-        EXPECT_EQ(sizeStep(), chosenWide) << "the undo of the step up chosen before the narrowing";
-        this->pressRedo();
-        this->advance(500ms);
-        EXPECT_EQ(sizeStep(), cut) << "its redo, to the size the narrowing left";
+        EXPECT_EQ(undoStep(), chosenWide) << "the undo of the step up chosen before the narrowing";
+        EXPECT_EQ(redoStep(), cut) << "its redo, to the size the narrowing left";
     }
 
     /// A lesson saved before a narrowing's cut was held in the state that showed: its settings hold the cut step,
@@ -268,13 +282,7 @@ protected:
     /// size chosen with the size buttons before the last step up, as the states before the current one hold it.
     void openALessonSavedBeforeTheCutWasHeld()
     {
-        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
-        this->addToolObject(0);
-        this->addToolObject(1);
-        growAsFarAsItGoes();
-        shrinkOnce();
-        const double chosen = sizeStep();
-        growOnce();
+        const double chosen = chooseASizeBelowTheLargest();
         const double cut = chosen - 2 * sizes()->objectZoomFactorValue()->stepSize();
         const std::string name = "lesson saved before the cut was held.xml";
         this->saveAs(name);
@@ -291,12 +299,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openIn(WIDE_LAPTOP, name));
         const double opened = sizeStep();
         EXPECT_LT(opened, chosen) << "the step that showed";
-        this->pressUndo();
-        this->advance(500ms);
-        EXPECT_EQ(sizeStep(), chosen) << "the undo of the last step up";
-        this->pressRedo();
-        this->advance(500ms);
-        EXPECT_EQ(sizeStep(), opened) << "its redo, to the step that showed";
+        EXPECT_EQ(undoStep(), chosen) << "the undo of the last step up";
+        EXPECT_EQ(redoStep(), opened) << "its redo, to the step that showed";
     }
 
     /// Lessons saved in a laptop's, a wider laptop's and a projector's window, with and without a picture and a

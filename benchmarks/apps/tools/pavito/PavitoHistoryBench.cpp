@@ -6,6 +6,7 @@
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "benchmarks/support/PeakMemory.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/utils/ArrayUtil.h"
@@ -234,22 +235,6 @@ void openTilesWithTwoHundredSteps(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(tool.app->appHistory()->historyArray().size());
 }
 BENCHMARK(openTilesWithTwoHundredSteps)->Apply(atThreeDocumentSizes);
-
-/// The peak of the process's resident memory so far, in megabytes; `forgetPeak` starts it again from what is held.
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
-void forgetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 double processorSeconds()
 {

@@ -2,6 +2,7 @@
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
+#include "benchmarks/support/PeakMemory.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "platform/events/KeyCode.h"
 #include "platform/testing/TestStage.h"
@@ -19,22 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr int TILES_PER_BLOCK = 100;
-
-/// The peak of the process's resident memory so far, in megabytes; `forgetPeak` starts it again from what is held.
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
-void forgetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 /// The tile tool on a 1920 by 1080 stage with `tiles` tiles, dragged in by the hundred.
 struct FullBoard : TestStage {

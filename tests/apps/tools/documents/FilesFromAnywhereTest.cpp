@@ -26,6 +26,7 @@
 #include "platform/xml/XML.h"
 #include "tests/apps/tools/classroom/SavedWork.h"
 #include "tests/apps/tools/documents/DocumentMutator.h"
+#include "tests/apps/tools/documents/LessonOnStage.h"
 #include "tests/support/ProcessMemory.h"
 #include "tests/support/StageTest.h"
 
@@ -159,7 +160,7 @@ struct Tally {
     double peakGrowth = 0;
 };
 
-class FilesFromAnywhere : public StageTest, public testing::WithParamInterface<Batch> {
+class FilesFromAnywhere : public LessonOnStage, public testing::WithParamInterface<Batch> {
 protected:
     void SetUp() override { startProgram(); }
 
@@ -170,7 +171,6 @@ protected:
                   << " MB\n";
     }
 
-    static Ref<App> app() { return App::appTarget(); }
     const Program& program() const { return programs()[GetParam().program]; }
 
     void startProgram()
@@ -179,13 +179,6 @@ protected:
         program().start();
         ASSERT_TRUE(advanceUntil([] { return app() && !app()->buildingForFirstTime(); }, 20s));
         advance(2s);
-    }
-
-    /// Loading, or still laying the workspace out: the shields stay up while the drawer slides open.
-    bool busy() const
-    {
-        return app()->loadInProgress() || isShown(app()->statusArea()) ||
-               ImageCatalog::instance().currentlyReverting() || app()->areShieldsUp();
     }
 
     /// Lets a load end; false when it has not within the longest a load may take.
@@ -242,35 +235,6 @@ protected:
         EXPECT_TRUE(document.child("imageFileCatalog") && document.child("imageFileCatalog")->hasComplexContent());
         EXPECT_TRUE(document.child("annotationArray") && document.child("annotationArray")->hasComplexContent());
         return made.emplace(key, std::move(document)).first->second;
-    }
-
-    void placePicture()
-    {
-        const File folder = File::documentsDirectory().resolvePath("../Pictures");
-        ASSERT_TRUE(folder.createDirectory());
-        const auto pixels = make<BitmapData>(120, 80, true, 0xFFFF8000);
-        pixels->fillRect({0, 0, 60, 80}, 0xC00080FF);
-        const File picture = folder.resolvePath("halves.png");
-        ASSERT_TRUE(picture.writeBytes(PictureCodec::encodePng(*pixels)));
-        click(app()->annotationButtonPanel()->imageButton());
-        advance(300ms);
-        ASSERT_TRUE(services().pictureChooser->isOpen());
-        services().pictureChooser->choose({picture});
-        ASSERT_TRUE(advanceUntil([this] { return !busy() && !ImageCatalog::instance().catalog().empty(); }, 20s));
-        advance(1s);
-    }
-
-    void drawAStroke()
-    {
-        click(app()->annotationButtonPanel()->drawButton());
-        advance(500ms);
-        const double width = stage()->stageWidth();
-        const double height = stage()->stageHeight();
-        drag(Point{0.45 * width, 0.4 * height}, Point{0.6 * width, 0.55 * height}, {}, 10);
-        advance(500ms);
-        click(app()->annotationButtonPanel()->drawButton());
-        advance(500ms);
-        ASSERT_FALSE(app()->annotationLayer()->isAnnotationEmpty()) << "the stroke was not drawn";
     }
 
     // The road of a user: the keyboard, the questions before work is lost, the in-app file dialog.

@@ -35,6 +35,7 @@
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/xml/XML.h"
+#include "tests/apps/tools/documents/LessonOnStage.h"
 #include "tests/support/StageTest.h"
 
 #include <regex>
@@ -88,10 +89,9 @@ std::string firstDifference(const std::string& was, const std::string& is)
     }
 }
 
-class StableSaves : public StageTest, public testing::WithParamInterface<std::size_t> {
+class StableSaves : public LessonOnStage, public testing::WithParamInterface<std::size_t> {
 protected:
     const Program& program() const { return programs()[GetParam()]; }
-    static Ref<App> app() { return App::appTarget(); }
 
     void startProgram(const TestStageOptions& window = {})
     {
@@ -103,12 +103,6 @@ protected:
             click(tiles->pavitoOpeningDialog()->choiceButtons().at(0));
             advance(1500ms);
         }
-    }
-
-    bool busy() const
-    {
-        return app()->loadInProgress() || isShown(app()->statusArea()) ||
-               ImageCatalog::instance().currentlyReverting() || app()->areShieldsUp();
     }
 
     /// Lets whatever runs end: a load, the decoding of pictures beside the event loop, the drawer's late redraw.
@@ -284,35 +278,6 @@ protected:
         EXPECT_TRUE(XMLUtilMobile::documentsDir().createDirectory());
         EXPECT_TRUE(XMLUtilMobile::documentsDir().resolvePath(source.name()).writeText(source.readText().value_or("")));
         return source.name();
-    }
-
-    void placePicture()
-    {
-        const File folder = File::documentsDirectory().resolvePath("../Pictures");
-        ASSERT_TRUE(folder.createDirectory());
-        const auto pixels = make<BitmapData>(120, 80, true, 0xFFFF8000);
-        pixels->fillRect({0, 0, 60, 80}, 0xC00080FF);
-        const File picture = folder.resolvePath("halves.png");
-        ASSERT_TRUE(picture.writeBytes(PictureCodec::encodePng(*pixels)));
-        click(app()->annotationButtonPanel()->imageButton());
-        advance(300ms);
-        ASSERT_TRUE(services().pictureChooser->isOpen());
-        services().pictureChooser->choose({picture});
-        ASSERT_TRUE(advanceUntil([this] { return !busy() && !ImageCatalog::instance().catalog().empty(); }, 20s));
-        advance(1s);
-    }
-
-    void drawAStroke()
-    {
-        click(app()->annotationButtonPanel()->drawButton());
-        advance(500ms);
-        const double width = stage()->stageWidth();
-        const double height = stage()->stageHeight();
-        drag(Point{0.45 * width, 0.4 * height}, Point{0.6 * width, 0.55 * height}, {}, 10);
-        advance(500ms);
-        click(app()->annotationButtonPanel()->drawButton());
-        advance(500ms);
-        ASSERT_FALSE(app()->annotationLayer()->isAnnotationEmpty()) << "the stroke was not drawn";
     }
 };
 
