@@ -1,9 +1,11 @@
 #include "platform/codec/Wave.h"
 #include "platform/system/Assets.h"
+#include "platform/system/BackgroundWorker.h"
 #include "platform/system/Capabilities.h"
 #include "platform/system/DebugChannel.h"
 #include "platform/system/LocalSocket.h"
 #include "platform/system/SingleInstance.h"
+#include "platform/system/ThreadChecks.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TestServices.h"
 #include "platform/time/Scheduler.h"
@@ -15,6 +17,7 @@
 #include <sys/un.h>
 
 #include <future>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -136,6 +139,66 @@ TEST_F(ServicesTest, ADocumentIsHandedToTheFirstRunningInstanceOfItsTool)
     waitForAsyncWork();
     EXPECT_TRUE(handed.get());
     EXPECT_THAT(taken, ElementsAre("/leçon\n1.pavito"));
+}
+
+/// The threads on which the real worker ran a job's work and then told that it was done.
+struct JobThreads {
+    std::thread::id work;
+    std::thread::id done;
+};
+
+std::vector<JobThreads> runOnTheRealWorker(int jobs, const std::function<void(int)>& work)
+{
+    const auto worker = BackgroundWorker::standard();
+    std::vector<JobThreads> threads(jobs);
+    for (int job = 0; job < jobs; ++job) {
+        worker->run(
+            [&work, &ran = threads[job].work, job] {
+                ran = std::this_thread::get_id();
+                work(job);
+            },
+            {wholeRun(), [&told = threads[job].done] { told = std::this_thread::get_id(); }});
+    }
+    waitForAsyncWork();
+    return threads;
+}
+
+TEST_F(ServicesTest, TheRealWorkerRunsJobsOnOtherThreadsAndTellsOfThemOnThisOne)
+{
+    constexpr int JOBS = 8;
+    std::vector<int> results(JOBS);
+    const auto threads = runOnTheRealWorker(JOBS, [&](int job) {
+        results[job] = job * job;
+        if (job == JOBS / 2)
+            throw std::runtime_error("a picture that cannot be read");
+    });
+    for (int job = 0; job < JOBS; ++job) {
+        EXPECT_NE(threads[job].work, std::this_thread::get_id());
+        EXPECT_NE(threads[job].work, std::thread::id());
+        EXPECT_EQ(threads[job].done, std::this_thread::get_id()) << "even after a failure";
+        EXPECT_EQ(results[job], job * job);
+    }
+}
+
+/// A job's work that writes what the main thread writes meanwhile is seen by the thread checks, although it runs
+/// beneath the frames of the toolkit's thread pool.
+TEST_F(ServicesTest, ARaceOfABackgroundJobIsReported)
+{
+    if (!THREAD_CHECKS)
+        GTEST_SKIP() << "the thread checks alone see races";
+    // The test program has threads of its own, which a forked child would not have.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    int shared = 0;
+    // At the end the sanitizer turns its report into the exit status, if the report did not stop the program.
+    EXPECT_EXIT(
+        {
+            const auto worker = BackgroundWorker::standard();
+            worker->run([&] { ++shared; }, {wholeRun(), [] {}});
+            ++shared;
+            waitForAsyncWork();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(SANITIZER_STATUS), "ThreadSanitizer: data race.*ARaceOfABackgroundJobIsReported");
 }
 
 } // namespace
