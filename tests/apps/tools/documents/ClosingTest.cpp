@@ -307,6 +307,7 @@ TEST_P(ClosingTheWindow, AFailedWriteShowsTheAlertAndKeepsTheWindow)
     placeObjects(6);
     saveAtOnce(named("failed"));
     requestClose();
+    EXPECT_FALSE(question()) << "a named file asks nothing more";
     {
         // No file may grow past a few bytes, as on a disk that has no more room.
         const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -11,9 +11,9 @@
 namespace velmora {
 namespace {
 
-constexpr int BLOCKS = 30;
+constexpr int BLOCKS = 100;
 constexpr int TILES_PER_BLOCK = 100;
-constexpr int MOVES = 40;
+constexpr int MOVES = 32;
 
 TEST_F(PavitoTest, DISABLED_WritesALongLesson)
 {

@@ -20,6 +20,7 @@ source "$(dirname "$0")/screen.sh"
 
 # Where things are on a maximized window of 1366 x 768, and the colours that show each step has come about.
 close_button="1356 9"
+undo_button="1089 52" undo_enabled_colour="88 139 200"
 question_title="450 318" question_title_colour="33 87 176"
 save_icon="1262 290" save_icon_colour="92 149 204"
 case $tool in
@@ -79,6 +80,22 @@ elements() {
     xmllint --xpath "count(/$root_element/elementsArray/*)" "$1"
 }
 
+# wait_for SECONDS FAILURE COMMAND...: runs the command until it succeeds, failing with FAILURE after SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1)) failure=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$failure"
+        sleep 0.25
+    done
+}
+
+# undo_enabled: whether the undo button shows as one that can be pressed, as once a lesson with steps has loaded.
+undo_enabled() {
+    shoot longOpened
+    near "$(colour_at longOpened $undo_button)" "$undo_enabled_colour"
+}
+
 saved_files() {
     find "$documents" -maxdepth 1 -type f | wc -l
 }
@@ -134,24 +151,21 @@ if [[ -n $lesson_writer ]]; then
         fail "The long lesson was not written: $(tail -20 "$scratch/writer.log")"
     tiles=$(elements "$lesson")
     start long "$lesson"
-    sleep 3 # the lesson loads behind the busy ring
+    # The lesson loads behind the busy ring, whose wheel stands still, until its steps can be undone.
+    wait_for 120 "The long lesson did not load (see $SHOTS/longOpened.png)" undo_enabled
+    sleep 2
     await_still longOpened
-    xdotool key ctrl+s
-    await longSaveDialog $save_icon "$save_icon_colour" "The save dialog"
-    sleep 0.3 # the name field takes the keys
-    xdotool key Return
-    sleep 0.3
-    close_window
+    # Enter saves under the suggested name, and the close follows at once, while the text is still being written.
+    xdotool key ctrl+s sleep 0.4 key Return mousemove $close_button click 1
+    [[ -z $(find "$documents" -maxdepth 1 -name "PV_*.$extension") ]] ||
+        fail "The long lesson's file was written before the window was closed: the lesson is too short to tell"
     sleep 0.2
     shoot closedWhileWriting
-    waited=no
-    is_running && waited=yes
     await_exit "$running" "The program, closed while the long lesson was written,"
     running=
     written=$(find "$documents" -maxdepth 1 -name "PV_*.$extension")
     [[ -n $written ]] || fail "The long lesson's save made no file; the folder holds: $(ls -A "$documents")"
     xmllint --noout "$written" || fail "The long lesson's file is not whole"
     [[ $(elements "$written") == "$tiles" ]] || fail "The long lesson's file holds $(elements "$written") tiles, not $tiles"
-    echo "The program was still writing 0.2 s after the close: $waited"
 fi
 echo "== Passed"
