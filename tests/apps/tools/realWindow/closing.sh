@@ -80,16 +80,6 @@ elements() {
     xmllint --xpath "count(/$root_element/elementsArray/*)" "$1"
 }
 
-# wait_for SECONDS FAILURE COMMAND...: runs the command until it succeeds, failing with FAILURE after SECONDS.
-wait_for() {
-    local deadline=$((SECONDS + $1)) failure=$2
-    shift 2
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$failure"
-        sleep 0.25
-    done
-}
-
 # undo_enabled: whether the undo button shows as one that can be pressed, as once a lesson with steps has loaded.
 undo_enabled() {
     shoot longOpened

@@ -127,16 +127,6 @@ confirm() {
     click $confirm_open_button
 }
 
-# wait_for SECONDS FAILURE COMMAND...: runs the command until it succeeds, failing with FAILURE after SECONDS.
-wait_for() {
-    local deadline=$((SECONDS + $1)) failure=$2
-    shift 2
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$failure"
-        sleep 0.05
-    done
-}
-
 # window_state WINDOW: Normal or Iconic for a window that the window manager looks after, and nothing for others.
 window_state() {
     xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'

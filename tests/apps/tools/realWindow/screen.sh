@@ -100,6 +100,16 @@ await_still() {
     fail "The screen did not settle (see $SHOTS/$1.png)"
 }
 
+# wait_for SECONDS FAILURE COMMAND...: runs the command until it succeeds, failing with FAILURE after SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1)) failure=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$failure"
+        sleep 0.05
+    done
+}
+
 click() {
     xdotool mousemove "$1" "$2" sleep 0.2 click 1
 }
