@@ -49,11 +49,19 @@ constexpr std::size_t SAVE = 2;
 struct Program {
     const char* name;
     const char* extension;
+    std::vector<const char*> examples;
     void (*start)();
 };
 
-const Program PROGRAMS[] = {{"pavito", "pavito", [] { make<Pavito>(); }},
-                            {"corvano", "corvano", [] { make<Corvano>(); }}};
+const Program PROGRAMS[] = {
+    {"pavito",
+     "pavito",
+     {"Pavito/Bar Graph.pavito", "Pavito/Growing Pattern.pavito", "Pavito/Multiplication Array.pavito"},
+     [] { make<Pavito>(); }},
+    {"corvano",
+     "corvano",
+     {"corvano/EqualAmounts.corvano", "corvano/MakingChange.corvano", "corvano/ShoppingTotal.corvano"},
+     [] { make<Corvano>(); }}};
 
 /// Writes one part of a save's text a frame while it lives, so that the user acts while the text is still to come.
 struct OnePartAFrame {
@@ -132,6 +140,17 @@ protected:
         key(KeyCode::ENTER);
     }
 
+    /// Ctrl+O, and a press on the document in the open dialog; the document loaded.
+    void openThroughTheDialog(const std::string& name)
+    {
+        key(KeyCode::O, {.ctrl = true});
+        advance(800ms);
+        ASSERT_TRUE(findShown<FileDialogBox1>()) << "no open dialog";
+        click(findNamed(name, findShown<FileDialogBox1>()));
+        ASSERT_TRUE(advanceUntil([this] { return !busy(); }, 30s));
+        advance(2s);
+    }
+
     /// The files in the documents folder, beside the folder of examples.
     static std::vector<File> savedFiles()
     {
@@ -175,15 +194,21 @@ TEST_P(ClosingTheWindow, ClosesAtOnceOverNothingUnsaved)
     EXPECT_TRUE(windowClosed()) << "work saved";
 
     startProgram();
-    key(KeyCode::O, {.ctrl = true});
-    advance(800ms);
-    ASSERT_TRUE(saveDialog()) << "no open dialog";
-    click(findNamed(named("saved"), saveDialog()));
-    ASSERT_TRUE(advanceUntil([this] { return !busy(); }, 30s));
-    advance(2s);
+    openThroughTheDialog(named("saved"));
     ASSERT_EQ(elementsOnTheWorkspace(), 1);
     requestClose();
     EXPECT_TRUE(windowClosed()) << "a lesson opened and left alone";
+
+    for (const char* example : program().examples) {
+        SCOPED_TRACE(example);
+        const File source(std::string(VELMORA_SOURCE_DIR) + "/includedFiles/" + example);
+        ASSERT_TRUE(document(source.name()).writeText(source.readText().value_or("")));
+        startProgram();
+        openThroughTheDialog(source.name());
+        ASSERT_GT(elementsOnTheWorkspace(), 0);
+        requestClose();
+        EXPECT_TRUE(windowClosed()) << "an example opened and left alone";
+    }
 }
 
 TEST_P(ClosingTheWindow, AsksOverUnsavedWorkInTheLanguageShownAndCancelKeepsEverything)
