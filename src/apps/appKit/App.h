@@ -30,6 +30,7 @@ class App_SettingsDialog;
 class App_StatusArea;
 class App_UndoRedoPanel;
 class App_WarningDialog;
+class App_WindowClosing;
 class App_WindowSizeDialog;
 class Button1;
 class DialogBox1;
@@ -157,6 +158,8 @@ public:
     const Ref<App_WarningDialog>& warningDialog() const { return warningDialog_; }
     const Ref<App_CompactCopyControlsDialog>& compactCopyControlsDialog() const { return compactCopyControlsDialog_; }
     const Ref<App_WindowSizeDialog>& appWindowSizeDialog() const { return appWindowSizeDialog_; }
+    /// Answers the window's close requests: at once, once the file is written, or after asking whether to save.
+    const Ref<App_WindowClosing>& windowClosing() const { return windowClosing_; }
     /// One slot for each language, filled on first use.
     const std::vector<Ref<SizeOnLoadDialogBox1>>& appWorkspaceSizeOnLoadDialogArray() const
     {
@@ -397,6 +400,7 @@ private:
     Ref<App_WarningDialog> warningDialog_;
     Ref<App_CompactCopyControlsDialog> compactCopyControlsDialog_;
     Ref<App_WindowSizeDialog> appWindowSizeDialog_;
+    Ref<App_WindowClosing> windowClosing_;
     std::vector<Ref<SizeOnLoadDialogBox1>> sizeOnLoadDialogs_;
 
     Colour backgroundColour_ = 0xFFFFFF;

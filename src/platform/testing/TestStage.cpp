@@ -7,6 +7,7 @@
 #include "platform/text/Unicode.h"
 #include "platform/window/NativeApplication.h"
 #include "platform/window/NativeWindow.h"
+#include "platform/window/WindowClosing.h"
 
 #include <QImage>
 #include <algorithm>
@@ -326,6 +327,16 @@ bool TestStage::dropFiles(Spot at, const std::vector<std::string>& paths)
 void TestStage::invoke(const std::vector<std::string>& arguments)
 {
     turn([&](InputRouter&) { NativeApplication::instance()->invoke(arguments); });
+}
+
+void TestStage::requestClose()
+{
+    turn([](InputRouter&) { WindowClosing::request(); });
+}
+
+bool TestStage::windowClosed()
+{
+    return WindowClosing::isClosed();
 }
 
 bool TestStage::paint()

@@ -112,6 +112,10 @@ public:
     bool dropFiles(Spot at, const std::vector<std::string>& paths);
     /// The operating system hands over these arguments.
     void invoke(const std::vector<std::string>& arguments);
+    /// The user asks to close the window, as with its close button; the program answers.
+    void requestClose();
+    /// Whether the program has ended its window.
+    static bool windowClosed();
 
     // The picture.
     /// Paints what changed since the last call, as the window would; answers whether anything had.

@@ -7,6 +7,7 @@
 #include "platform/text/qt/Fonts.h"
 #include "platform/window/CommandLine.h"
 #include "platform/window/NativeApplication.h"
+#include "platform/window/WindowClosing.h"
 #include "platform/window/qt/SchedulerPump.h"
 #include "platform/window/qt/StageWindow.h"
 
@@ -36,6 +37,7 @@ int runWindow(const CommandLine& line, const ApplicationOptions& options,
 
     const auto stage = make<Stage>(options.width, options.height);
     StageWindow window(stage);
+    WindowClosing::setCloser(&Application::quit);
     const SchedulerPump pump([&window] { window.catchUp(); });
     std::optional<SingleInstance> instance;
     if (!options.instanceName.empty()) {

@@ -5,6 +5,7 @@
 #include "platform/window/CommandLine.h"
 #include "platform/window/NativeApplication.h"
 #include "platform/window/NativeWindow.h"
+#include "platform/window/WindowClosing.h"
 
 namespace velmora {
 namespace {
@@ -63,6 +64,48 @@ TEST_F(StageTest, ARestartLeavesNothingOfTheRunButItsFiles)
     EXPECT_EQ(Stage::current(), stage());
     EXPECT_THAT(Capabilities::version(), testing::StartsWith("IOS"));
     EXPECT_FALSE(stage()->nativeWindow());
+}
+
+/// Keeps the window open for as long as it holds work, and ends it itself once the work is safe.
+class WorkKeeper : public Object, public CloseRequestAnswerer {
+public:
+    bool mayCloseNow() override
+    {
+        ++asked;
+        return !holdsWork;
+    }
+
+    bool holdsWork = true;
+    int asked = 0;
+};
+
+TEST_F(StageTest, AClosedWindowIsTheAnswerersToKeepOrEnd)
+{
+    requestClose();
+    EXPECT_TRUE(windowClosed()) << "with nobody to answer";
+
+    restart();
+    EXPECT_FALSE(windowClosed()) << "a new run";
+    auto keeper = make<WorkKeeper>();
+    WindowClosing::setAnswerer(keeper);
+    requestClose();
+    EXPECT_FALSE(windowClosed());
+    keeper->holdsWork = false;
+    requestClose();
+    EXPECT_TRUE(windowClosed());
+    requestClose();
+    EXPECT_EQ(keeper->asked, 2) << "a closed window asks no more";
+
+    restart();
+    keeper = make<WorkKeeper>();
+    WindowClosing::setAnswerer(keeper);
+    requestClose();
+    WindowClosing::close();
+    EXPECT_TRUE(windowClosed()) << "ended by the answerer";
+    restart();
+    WindowClosing::setAnswerer(make<WorkKeeper>());
+    requestClose();
+    EXPECT_TRUE(windowClosed()) << "with an answerer that is gone";
 }
 
 TEST(CommandLineTest, SortsParametersFromDocuments)

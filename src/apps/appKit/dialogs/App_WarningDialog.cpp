@@ -4,6 +4,8 @@
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/Button1.h"
+#include "platform/events/KeyCode.h"
+#include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include <algorithm>
 
@@ -131,8 +133,12 @@ void App_WarningDialog::clickHandler(MouseEvent& click)
 void App_WarningDialog::keyHandler(KeyboardEvent& event)
 {
     Super::keyHandler(event);
-    const std::optional<std::size_t> index = buttonIndexOf(event);
-    if (visible() && index && *index < buttonArray_.size())
+    // A question asked over this one takes the keys that answer it.
+    if (!visible() || hasKeyedDialogInFront())
+        return;
+    const std::optional<std::size_t> index =
+        event.keyCode == KeyCode::ENTER ? defaultButtonIndex_ : buttonIndexOf(event);
+    if (index && *index < buttonArray_.size())
         choose(*index, DialogReason::KeyPress);
 }
 

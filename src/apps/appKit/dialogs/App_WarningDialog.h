@@ -25,6 +25,9 @@ public:
     /// A button without a function only closes the dialog.
     const std::vector<Callback<>>& functionArray() const { return functionArray_; }
     void setFunctionArray(const std::vector<Callback<>>& functions) { functionArray_ = functions; }
+    /// The button that Enter chooses: the first, unless a question puts its safest answer elsewhere in the row.
+    std::size_t defaultButtonIndex() const { return defaultButtonIndex_; }
+    void setDefaultButtonIndex(std::size_t index) { defaultButtonIndex_ = index; }
     /// Whose keyboard shortcuts are off while the dialog shows.
     Ref<App> keyboardShortcutHandler() const { return keyboardShortcutHandler_; }
     void setKeyboardShortcutHandler(const Ref<App>& handler) { keyboardShortcutHandler_ = handler; }
@@ -56,6 +59,7 @@ private:
     std::vector<Ref<Button1>> buttonArray_;
     Ref<Sprite> buttonLayer_;
     unsigned buttonIndexClicked_ = 0;
+    std::size_t defaultButtonIndex_ = 0;
 };
 
 } // namespace velmora

@@ -122,6 +122,8 @@ void App_History::addToHistory(const std::string& description, const Value& obje
     }
     pushToHistoryArray();
     imageSelectedAtLastHistoryStep_ = pictures_->selected();
+    if (description == INITIAL_STATE)
+        savedEntry_ = historyEntry_;
 }
 
 /// An action that comes with a change of the selected picture is recorded as part of that picture step.

@@ -111,6 +111,15 @@ public:
     std::size_t stepsLeftAhead() const { return stepsLeftAhead_; }
     /// Whether a save's text is still being written, between frames, while the save dialog waits for a name.
     bool isWritingDocument() const { return static_cast<bool>(writing_); }
+    /// Whether the lesson has changed since it was begun, opened or last written to a file: its history has moved
+    /// off the entry that was current then.
+    bool hasUnsavedWork() const { return currentEntry() != savedEntry_; }
+    /// Whether the user is naming a save's file or deciding whether it replaces one, or the named file waits for its
+    /// text; and whether it is the last of these, which asks nothing more of the user.
+    bool isSaving() const;
+    bool isSaveConfirmed() const;
+    /// Called once, when the save under way ends, with whether its file was written. A save begun later forgets it.
+    void whenSaveEnds(Callback<bool> ended) { saveEnded_ = std::move(ended); }
     /// The suggested file name; tools add their prefix and extension.
     virtual std::string getSaveString() const;
     List getStateArray();
@@ -232,6 +241,7 @@ private:
     void saveCancelled();
     void hurryWriting();
     void saveFailed(const FileFailure& failure);
+    void endSave(bool written);
 
     void encodeAnnotationExtents(Record settings) const;
     void encodeMinimumSize(Record settings) const;
@@ -303,6 +313,11 @@ private:
     /// The states the text being written keeps.
     KeptSteps keptSteps_;
     std::size_t savedStates_ = 0;
+    /// The entry that was current when the lesson was begun, opened or last written, and when the save under way
+    /// began.
+    Ref<HistoryEntry> savedEntry_;
+    Ref<HistoryEntry> entryBeingSaved_;
+    Callback<bool> saveEnded_;
 
     Ref<XMLUtilMobile> xmlUtil_;
     Ref<PermissionStrictUtil> permissionGranter_;

@@ -9,6 +9,7 @@
 #include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/panels/App_UndoRedoPanel.h"
+#include "apps/appKit/root/App_WindowClosing.h"
 #include "apps/appKit/selection/App_CompactCopyControlsDialog.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Localization.h"
@@ -62,6 +63,8 @@ void App::construct()
     localization_ = make<App_Localization>();
     addEventListener(App_Event::SETTING_CHANGE, this, &App::settingChangeHandler);
     createLayers();
+    windowClosing_ = make<App_WindowClosing>(this);
+    WindowClosing::setAnswerer(windowClosing_);
 
     if (const Ref<Stage> stage = Stage::current()) {
         stage->addChild(this);

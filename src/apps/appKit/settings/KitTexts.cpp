@@ -42,6 +42,12 @@ Dialog::Dialog()
     confirmOpen = {"Confirm File Open", "Confirmer l’ouverture du fichier"};
     loseWork = {"You will lose any unsaved work.\n\nAre you sure you want to open a file?",
                 "Vous allez perdre tout travail non enregistré.\n\nÊtes-vous sûr de vouloir ouvrir un fichier?"};
+    saveBeforeClosing = {"Save changes to the lesson before closing?",
+                         "Enregistrer les modifications de la leçon avant de fermer\u202F?"};
+    changesWillBeLost = {"If you don't save, your changes will be lost.",
+                         "Si vous n'enregistrez pas, vos modifications seront perdues."};
+    dontSave = {"Don't Save", "Ne pas enregistrer"};
+    cancelClosing = {"Cancel", "Annuler"};
     importWarning = {
         "Importing a file will add the contents of the file to your existing work.\nThis may result in adjustments to "
         "the size and position\nof both existing and imported objects.\nConsider saving your existing work prior to "

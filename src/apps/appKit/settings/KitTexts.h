@@ -52,6 +52,11 @@ struct Dialog {
     TextPair loadWindowSizeHeight;
     TextPair loadWindowSizeCancel;
     TextPair loadWindowSizePart1Adjusted;
+    /// The question before a window closes over unsaved work, its second line, and its answers.
+    TextPair saveBeforeClosing;
+    TextPair changesWillBeLost;
+    TextPair dontSave;
+    TextPair cancelClosing;
 };
 
 /// What a lesson holds, in the words that the cause lines count it in.

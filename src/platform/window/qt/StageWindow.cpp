@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/system/Capabilities.h"
 #include "platform/window/NativeWindow.h"
+#include "platform/window/WindowClosing.h"
 #include "platform/window/qt/KeyTranslation.h"
 
 #include <QGuiApplication>
@@ -174,6 +175,11 @@ bool StageWindow::handle(QEvent& event)
     case QEvent::Resize:
         if (!resizePause_.isActive())
             applySize();
+        return true;
+    case QEvent::Close:
+        // The program answers, and ends the window itself once it may.
+        event.ignore();
+        WindowClosing::request();
         return true;
     case QEvent::Expose:
         // Taken off the screen, the window no longer hears the button.

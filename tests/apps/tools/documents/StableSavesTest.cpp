@@ -93,17 +93,7 @@ class StableSaves : public LessonOnStage, public testing::WithParamInterface<std
 protected:
     const Program& program() const { return programs()[GetParam()]; }
 
-    void startProgram(const TestStageOptions& window = {})
-    {
-        restart(window);
-        program().start();
-        ASSERT_TRUE(advanceUntil([] { return app() && !app()->buildingForFirstTime(); }, 20s));
-        advance(2s);
-        if (const auto tiles = as<Pavito>(app()); tiles && tiles->isOpeningDialogVisible()) {
-            click(tiles->pavitoOpeningDialog()->choiceButtons().at(0));
-            advance(1500ms);
-        }
-    }
+    void startProgram(const TestStageOptions& window = {}) { startTool(program().start, window); }
 
     /// Lets whatever runs end: a load, the decoding of pictures beside the event loop, the drawer's late redraw.
     void settle()
@@ -236,23 +226,6 @@ protected:
                 off << " element " << element->ID() << " by (" << dx << ", " << dy << ")";
         }
         return off.str();
-    }
-
-    /// The tiles, or the coins and notes, that the drawer holds to be dragged out.
-    static std::vector<Ref<DisplayObject>> clonersOfTheDrawer()
-    {
-        std::vector<Ref<DisplayObject>> cloners;
-        if (const auto money = as<Corvano>(app())) {
-            for (const auto& currency :
-                 money->cashDrawerPanel()->currencyDisplay()->cashDrawer()->currencyReferenceArray())
-                if (currency)
-                    cloners.push_back(currency);
-            return cloners;
-        }
-        for (const Ref<Halvex_Element>& tile :
-             as<Halvex>(app())->selectionPanel()->halvexDisplay()->cloneElementArray())
-            cloners.push_back(tile);
-        return cloners;
     }
 
     /// The check box on the row of a label of the dialog, where the dialog shows both.

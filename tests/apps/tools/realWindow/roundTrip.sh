@@ -56,15 +56,8 @@ corvano)
     ;;
 esac
 
-scratch=$(mktemp -d)
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR LANGUAGE
-documents=$HOME/Documents/velmora
+use_scratch_home
 document=$documents/RoundTrip.$extension
-trap 'kill ${running:-} ${WINDOW_MANAGER:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # How a document is opened: through the desktop entry's Exec line, as a file manager does, or by the program.
 if [[ -n $desktop_entry ]]; then
@@ -132,16 +125,6 @@ confirm() {
     await "$1" $confirm_title "$confirm_title_colour" "The question before opening"
     await_still "$1"
     click $confirm_open_button
-}
-
-# wait_for SECONDS FAILURE COMMAND...: runs the command until it succeeds, failing with FAILURE after SECONDS.
-wait_for() {
-    local deadline=$((SECONDS + $1)) failure=$2
-    shift 2
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$failure"
-        sleep 0.05
-    done
 }
 
 # window_state WINDOW: Normal or Iconic for a window that the window manager looks after, and nothing for others.

@@ -15,6 +15,19 @@ fail() {
     exit 1
 }
 
+# use_scratch_home: a home of its own in `scratch`, with the documents folder in `documents`, gone at the end with the
+# program in `running` and the window manager.
+use_scratch_home() {
+    scratch=$(mktemp -d)
+    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+    unset WAYLAND_DISPLAY QT_SCALE_FACTOR LANGUAGE
+    documents=$HOME/Documents/velmora
+    trap 'kill ${running:-} ${WINDOW_MANAGER:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
+}
+
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     WINDOW_MANAGER=$!
@@ -85,6 +98,16 @@ await_still() {
         fi
     done
     fail "The screen did not settle (see $SHOTS/$1.png)"
+}
+
+# wait_for SECONDS FAILURE COMMAND...: runs the command until it succeeds, failing with FAILURE after SECONDS.
+wait_for() {
+    local deadline=$((SECONDS + $1)) failure=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$failure"
+        sleep 0.05
+    done
 }
 
 click() {

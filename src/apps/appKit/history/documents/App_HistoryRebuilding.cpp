@@ -107,6 +107,8 @@ void App_History::createWorkspaceFromXML(const Record& document)
     app->setSkipNextAddToHistory(false);
     if (doImport_)
         addImportToHistory(numberOfPictures);
+    else
+        savedEntry_ = currentEntry();
     app->setLoadInProgress(false);
     app->statusArea()->setTriggerShields(false);
     hideWorkingMessage();

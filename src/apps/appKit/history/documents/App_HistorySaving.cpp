@@ -73,6 +73,8 @@ void App_History::performSaveFile()
         closeDialogsOnSaveLoad();
         return;
     }
+    saveEnded_ = nullptr;
+    entryBeingSaved_ = currentEntry();
     DocumentWriting::Source source = saveSource();
     savedStates_ = source.entries.size();
     writing_ = make<DocumentWriting>(std::move(source), Callback<>{this, &App_History::saveTextWritten});
@@ -123,14 +125,32 @@ void App_History::saveWritten()
     foldedSteps_ = folded;
     stepsLeftAhead_ = leftAhead;
     undoRedoStepNumber_ -= static_cast<double>(folded);
+    savedEntry_ = entryBeingSaved_;
     endFileOperation();
     tellOfFolding(folded, leftAhead);
+    endSave(true);
 }
 
 void App_History::saveCancelled()
 {
     writing_ = nullptr;
     endFileOperation();
+    endSave(false);
+}
+
+void App_History::endSave(bool written)
+{
+    std::exchange(saveEnded_, nullptr)(written);
+}
+
+bool App_History::isSaving() const
+{
+    return xmlUtil_->isSaveUnderway();
+}
+
+bool App_History::isSaveConfirmed() const
+{
+    return xmlUtil_->isWaitingToWrite();
 }
 
 /// Once the user waits for nothing but the file, frames may be longer.
@@ -143,9 +163,12 @@ void App_History::hurryWriting()
 void App_History::saveFailed(const FileFailure& failure)
 {
     // A new folder that could not be made leaves the save dialog waiting for its name, and the text still to come.
-    if (!xmlUtil_->isShowingFileDialog())
+    const bool ended = !xmlUtil_->isShowingFileDialog();
+    if (ended)
         writing_ = nullptr;
     errorHandler(failure);
+    if (ended)
+        endSave(false);
 }
 
 XML App_History::buildDocument()

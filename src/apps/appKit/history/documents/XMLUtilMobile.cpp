@@ -147,6 +147,14 @@ bool XMLUtilMobile::isShowingFileDialog() const
     });
 }
 
+bool XMLUtilMobile::isSaveUnderway() const
+{
+    const auto shown = [](const auto& language) { return language.second->visible(); };
+    const auto saveDialogs = fileDialogs_.find(FileDialogMode::Save);
+    return awaitingWrite_ || std::ranges::any_of(replaceWarnings_, shown) ||
+           (saveDialogs != fileDialogs_.end() && std::ranges::any_of(saveDialogs->second, shown));
+}
+
 void XMLUtilMobile::onResize()
 {
     for (const auto& [language, confirmation] : confirmations_) {

@@ -56,6 +56,10 @@ public:
     void onResize();
     /// Whether a save, open or import dialog is shown, which keeps the keyboard shortcuts off.
     bool isShowingFileDialog() const;
+    /// Whether the user is naming a save's file or deciding whether it replaces one, or the named file waits for its
+    /// text; and whether it is the last.
+    bool isSaveUnderway() const;
+    bool isWaitingToWrite() const { return awaitingWrite_; }
     /// Whether the question before the current work is lost waits for its answer.
     bool isAskingBeforeOpening() const { return static_cast<bool>(confirmedStep_); }
 

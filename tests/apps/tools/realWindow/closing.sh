@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Closes one program's window by the window manager's close button, as a teacher does at the end of a lesson: over
+# unsaved work the program asks first, in English and in French; Escape keeps the window and the work, Save writes
+# the lesson through the save dialog and ends, Don't Save ends without a file. With the tile tool's test program, a
+# long lesson is opened, saved under the name the dialog suggests and the window closed at once, while the file is
+# still being written: the program ends only once the file is whole.
+#
+#   closing.sh TOOL PROGRAM SHOTS [LESSON_WRITER]
+#
+# Run under xvfb-run with a 1366 x 768 screen. TOOL is pavito or corvano; LESSON_WRITER is the tile tool's test
+# program, which writes the long lesson. Screenshots of each step go to SHOTS.
+set -euo pipefail
+
+tool=$1
+program=$(realpath "$2")
+SHOTS=$3
+lesson_writer=${4:-}
+LOGS=()
+source "$(dirname "$0")/screen.sh"
+
+# Where things are on a maximized window of 1366 x 768, and the colours that show each step has come about.
+close_button="1356 9"
+undo_button="1089 52" undo_enabled_colour="88 139 200"
+question_title="450 318" question_title_colour="33 87 176"
+save_icon="1262 290" save_icon_colour="92 149 204"
+case $tool in
+pavito)
+    extension=pavito root_element=Pavito
+    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
+    drawer_object="35 128" drawer_colour="255 0 0"
+    drop_point="400 300"
+    ;;
+corvano)
+    extension=corvano root_element=corvano
+    opening_choice=""
+    drawer_object="131 316" drawer_colour="148 156 165"
+    drop_point="700 450"
+    ;;
+*)
+    fail "No such tool: $tool"
+    ;;
+esac
+
+use_scratch_home
+
+# start NAME [ARGUMENT...]: starts the program and keeps its pid in `running`.
+start() {
+    local log=$scratch/$1.log
+    LOGS+=("$log")
+    shift
+    "$program" "$@" >"$log" 2>&1 &
+    running=$!
+}
+
+# close_window: presses the close button of the window's title bar, which the window manager draws.
+close_window() {
+    click $close_button
+}
+
+is_running() { kill -0 "$running" 2>/dev/null; }
+
+# place_object NAME: waits for the program to start and drags an object out of the drawer.
+place_object() {
+    if [[ -n $opening_choice ]]; then
+        await "$1Opening" $opening_spot "$opening_colour" "The opening dialog"
+        await_still "$1Opening"
+        click $opening_choice
+    fi
+    await "$1Started" $drawer_object "$drawer_colour" "The drawer"
+    await_still "$1Started"
+    background=$(colour_at "$1Started" $drop_point)
+    drag $drawer_object $drop_point
+    await_away "$1Dropped" $drop_point "$background" "The drop point"
+    sleep 1 # the object settles on its place
+    shoot "$1Dropped"
+}
+
+# elements FILE: the number of elements that a saved document holds.
+elements() {
+    xmllint --xpath "count(/$root_element/elementsArray/*)" "$1"
+}
+
+# undo_enabled: whether the undo button shows as one that can be pressed, as once a lesson with steps has loaded.
+undo_enabled() {
+    shoot longOpened
+    near "$(colour_at longOpened $undo_button)" "$undo_enabled_colour"
+}
+
+saved_files() {
+    find "$documents" -maxdepth 1 -type f | wc -l
+}
+
+echo "== Close over unsaved work: the question; Escape keeps the window and the work"
+start_window_manager
+start english
+place_object english
+object=$(colour_at englishDropped $drop_point)
+close_window
+await questionInEnglish $question_title "$question_title_colour" "The question before closing"
+await_still questionInEnglish
+xdotool key Escape
+await_away escaped $question_title "$question_title_colour" "The question"
+sleep 1
+is_running || fail "The program ended on Escape"
+[[ $(colour_at escaped $drop_point) == "$object" ]] || near "$(colour_at escaped $drop_point)" "$object" ||
+    fail "The work went with the question (see $SHOTS/escaped.png)"
+
+echo "== Close again and answer Save: the save dialog, then the end once the file is written"
+close_window
+await askedAgain $question_title "$question_title_colour" "The question before closing"
+await_still askedAgain
+xdotool key Return
+await saveDialog $save_icon "$save_icon_colour" "The save dialog"
+await_still saveDialog
+xdotool key ctrl+a type --delay 50 "Closing.$extension"
+xdotool key Return
+await_exit "$running" "The program, closed after saving,"
+running=
+[[ -f $documents/Closing.$extension ]] || fail "Saving before closing made no file; the folder holds: $(ls -A "$documents")"
+[[ $(elements "$documents/Closing.$extension") == 1 ]] ||
+    fail "The file saved before closing does not hold the one object: $(cat "$documents/Closing.$extension")"
+
+echo "== In French: the question, and Don't Save ends without a file"
+files_before=$(saved_files)
+start french --languageFromSWFPlayer=fr
+place_object french
+close_window
+await questionInFrench $question_title "$question_title_colour" "The question before closing, in French"
+await_still questionInFrench
+xdotool key 1 # the first answer, Ne pas enregistrer
+await_exit "$running" "The program, closed without saving,"
+running=
+[[ $(saved_files) == "$files_before" ]] || fail "Closing without saving wrote a file: $(ls -A "$documents")"
+
+if [[ -n $lesson_writer ]]; then
+    echo "== A close while the file of a long lesson is written waits for the whole file"
+    lesson=$documents/Long.$extension
+    mkdir -p "$documents"
+    VELMORA_LONG_LESSON=$lesson "$lesson_writer" --gtest_also_run_disabled_tests \
+        --gtest_filter='*DISABLED_WritesALongLesson' >"$scratch/writer.log" 2>&1 ||
+        fail "The long lesson was not written: $(tail -20 "$scratch/writer.log")"
+    tiles=$(elements "$lesson")
+    start long "$lesson"
+    # The lesson loads behind the busy ring, whose wheel stands still, until its steps can be undone.
+    wait_for 120 "The long lesson did not load (see $SHOTS/longOpened.png)" undo_enabled
+    sleep 2
+    await_still longOpened
+    # Enter saves under the suggested name, and the close follows at once, while the text is still being written.
+    xdotool key ctrl+s sleep 0.4 key Return mousemove $close_button click 1
+    [[ -z $(find "$documents" -maxdepth 1 -name "PV_*.$extension") ]] ||
+        fail "The long lesson's file was written before the window was closed: the lesson is too short to tell"
+    sleep 0.2
+    shoot closedWhileWriting
+    await_exit "$running" "The program, closed while the long lesson was written,"
+    running=
+    written=$(find "$documents" -maxdepth 1 -name "PV_*.$extension")
+    [[ -n $written ]] || fail "The long lesson's save made no file; the folder holds: $(ls -A "$documents")"
+    xmllint --noout "$written" || fail "The long lesson's file is not whole"
+    [[ $(elements "$written") == "$tiles" ]] || fail "The long lesson's file holds $(elements "$written") tiles, not $tiles"
+fi
+echo "== Passed"
