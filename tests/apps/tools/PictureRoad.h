@@ -44,8 +44,10 @@
 #include "platform/display/BitmapData.h"
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
+#include "platform/system/BackgroundWorker.h"
 #include "platform/testing/AsyncWork.h"
 #include "platform/testing/TestStage.h"
+#include "platform/testing/TestWindow.h"
 #include "platform/text/TextField.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
@@ -495,6 +497,35 @@ protected:
         this->advance(300ms);
         ASSERT_TRUE(this->services().pictureChooser->isOpen());
         this->services().pictureChooser->choose({file});
+    }
+
+    /// A photo chosen through the picture button is read and decoded on the real worker's threads while the window
+    /// paints from the toolkit's event loop, as in the program, and shows in halves, red then blue. Under the thread
+    /// checks this is the program's own background work and painting at once.
+    void decodeOnTheRealWorkerInAWindow()
+    {
+        BackgroundWorker::replace(BackgroundWorker::standard());
+        const TestWindow window(this->stage());
+        chooseThroughThePictureButton(writeFile("photo.jpg", PictureCodec::encodeJpeg(*halves(2400, 1800, false))));
+        // The load waits on the worker in real time and goes on on the virtual clock, a frame a look.
+        waitUntil([this] {
+            this->advanceFrames();
+            return !root()->loadInProgress() && selected();
+        });
+        const Ref<ImageContainer1> picture = selected();
+        ASSERT_TRUE(picture && picture->bitmap());
+        EXPECT_EQ(picture->bitmap()->width(), 2400);
+        const Rectangle box = picture->getBounds(this->stage());
+        // Near the lower corners, away from the wheel and the working sign.
+        const auto shown = [&](double across) {
+            return this->pixel(Point{box.x + across * box.width, box.y + 0.85 * box.height});
+        };
+        const auto red = [](Colour colour) { return colour >> 16 & 0xFF; };
+        const auto blue = [](Colour colour) { return colour & 0xFF; };
+        const Colour left = shown(0.1);
+        const Colour right = shown(0.9);
+        EXPECT_TRUE(red(left) > 200 && blue(left) < 60) << std::hex << left;
+        EXPECT_TRUE(blue(right) > 200 && red(right) < 60) << std::hex << right;
     }
 
     /// Whether a picture on the layer has its pixels, decoded from its file.

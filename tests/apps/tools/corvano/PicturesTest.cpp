@@ -23,6 +23,11 @@ TEST_F(CorvanoPictures, PicturesGoTheWholeRoadAmongCurrencies)
     saveShot("corvano-pictures");
 }
 
+TEST_F(CorvanoPictures, APhotoDecodedOnTheRealWorkerShowsInTheWindow)
+{
+    decodeOnTheRealWorkerInAWindow();
+}
+
 TEST_F(CorvanoPictures, APictureDragEndsWhereItWasWhenTheWindowLostTheRelease)
 {
     loseTheReleaseOfADrag([this] {

@@ -32,6 +32,11 @@ TEST_F(PavitoPictures, PicturesGoTheWholeRoadAmongTiles)
     }
 }
 
+TEST_F(PavitoPictures, APhotoDecodedOnTheRealWorkerShowsInTheWindow)
+{
+    decodeOnTheRealWorkerInAWindow();
+}
+
 TEST_F(PavitoPictures, APictureDragEndsWhereItWasWhenTheWindowLostTheRelease)
 {
     loseTheReleaseOfADrag([this] {
