@@ -3,6 +3,7 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
+#include "apps/appKit/history/documents/DocumentWriting.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/settings/App_Settings.h"
@@ -22,6 +23,14 @@
 #include <gtest/gtest.h>
 
 namespace velmora {
+
+/// Writes one part of a save's text a frame while it lives, so that the user acts while the text is still to come.
+struct OnePartAFrame {
+    OnePartAFrame() { DocumentWriting::setOnePartAFrame(true); }
+    ~OnePartAFrame() { DocumentWriting::setOnePartAFrame(false); }
+    OnePartAFrame(const OnePartAFrame&) = delete;
+    OnePartAFrame& operator=(const OnePartAFrame&) = delete;
+};
 
 /// The documents of a whole tool, as the user saves, opens and imports them: through the keyboard and the in-app file
 /// dialogs. `ToolTest` starts the tool; the tool's test says how its root is reached and how it starts again.

@@ -2,7 +2,6 @@
 
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/history/App_History.h"
-#include "apps/appKit/history/documents/DocumentWriting.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/settings/App_Settings.h"
 #include "apps/tools/halvex/Halvex.h"
@@ -21,15 +20,6 @@ protected:
     static constexpr int FRENCH = 1;
     /// Longer than the waits of a hand-over, which ask about four seconds after the launch.
     static constexpr Milliseconds LONGER_THAN_THE_WAITS = 6s;
-
-    /// Writes one part of a save's text a frame while it lives, so that a save of a few hundred steps outlasts the
-    /// waits of a hand-over.
-    struct OnePartAFrame {
-        OnePartAFrame() { DocumentWriting::setOnePartAFrame(true); }
-        ~OnePartAFrame() { DocumentWriting::setOnePartAFrame(false); }
-        OnePartAFrame(const OnePartAFrame&) = delete;
-        OnePartAFrame& operator=(const OnePartAFrame&) = delete;
-    };
 
     static File documents() { return XMLUtilMobile::documentsDir(); }
     Ref<App_OpenFileWarningDialog> question() const { return this->template findShown<App_OpenFileWarningDialog>(); }
