@@ -372,6 +372,10 @@ private:
     void onDragEnter(NativeDragEvent& event);
     void onDragDrop(NativeDragEvent& event);
     void showBusyWithShields();
+    void showBusyUnlessTheLessonIsBusy();
+    /// Whether the lesson on the workspace waits for its save to be written or for an answer to one of its dialogs:
+    /// a document handed over meanwhile waits in turn.
+    bool isLessonBusy() const;
     void loadDocument(const std::string& address);
 
     DeviceKind platform_ = DeviceKind::desktop;

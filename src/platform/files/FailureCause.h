@@ -25,6 +25,14 @@ struct FailureCause {
         NotWritable,
         /// Two element records have the ID `name`, and the history names it, so it cannot tell which is meant.
         SharedID,
+        /// No file may be named `name`: it is empty, or holds what would lead out of the folder shown.
+        UnusableName,
+        /// The file's name has `count` bytes, more than the `most` that a name may have.
+        NameTooLong,
+        /// The folder `name`, in which the file was to be, does not exist.
+        NoSuchFolder,
+        /// The name `name` is that of a folder.
+        IsFolder,
     };
 
     Kind kind = Kind::Unknown;

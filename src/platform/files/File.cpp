@@ -73,6 +73,13 @@ FailureCause causeOfWriteError(int error, const File& file)
     case EPERM:
     case EROFS:
         return {.kind = FailureCause::Kind::NotWritable, .name = file.parent() ? file.parent()->name() : ""};
+    case ENAMETOOLONG:
+        return {.kind = FailureCause::Kind::NameTooLong,
+                .count = file.name().size(),
+                .most = ReplacingWrite::longestName()};
+    case ENOENT:
+    case ENOTDIR:
+        return {.kind = FailureCause::Kind::NoSuchFolder, .name = file.parent() ? file.parent()->name() : ""};
     default:
         return {};
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <random>
 
@@ -194,6 +195,11 @@ bool ReplacingWrite::isTemporaryName(std::string_view name)
 std::string ReplacingWrite::temporaryName(std::string_view name, std::string_view randomPart)
 {
     return '.' + std::string(name) + std::string(MARK) + std::string(randomPart);
+}
+
+std::size_t ReplacingWrite::longestName()
+{
+    return NAME_MAX - temporaryName("", randomPart()).size();
 }
 
 bool ReplacingWrite::write(const std::string& given, std::span<const std::uint8_t> bytes, int* error)

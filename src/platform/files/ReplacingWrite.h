@@ -16,6 +16,8 @@ public:
     static bool isTemporaryName(std::string_view name);
     /// The temporary name for a file of that name, with its random part.
     static std::string temporaryName(std::string_view name, std::string_view randomPart);
+    /// The most bytes that the name of a file written so may have, its temporary name being longer.
+    static std::size_t longestName();
 
     /// Replaces the file's content, keeping its permissions and any link that leads to it; false leaves it as it was,
     /// and gives `error` the system's number for what failed first.

@@ -3,12 +3,19 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/dialogs/SizeOnLoadDialogBox1.h"
+#include "apps/appKit/history/documents/DocumentWriting.h"
+#include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/settings/App_Settings.h"
 #include "core/display/icons/SaveFileIcon1.h"
+#include "core/text/TextField1.h"
+#include "core/ui/buttons/Button1.h"
+#include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
 #include "platform/events/KeyCode.h"
 #include "platform/testing/TestStage.h"
+#include "tests/apps/tools/MultiplierOnResize.h"
 #include "tests/support/HistoryDescriptions.h"
 
 #include <functional>
@@ -16,6 +23,14 @@
 #include <gtest/gtest.h>
 
 namespace velmora {
+
+/// Writes one part of a save's text a frame while it lives, so that the user acts while the text is still to come.
+struct OnePartAFrame {
+    OnePartAFrame() { DocumentWriting::setOnePartAFrame(true); }
+    ~OnePartAFrame() { DocumentWriting::setOnePartAFrame(false); }
+    OnePartAFrame(const OnePartAFrame&) = delete;
+    OnePartAFrame& operator=(const OnePartAFrame&) = delete;
+};
 
 /// The documents of a whole tool, as the user saves, opens and imports them: through the keyboard and the in-app file
 /// dialogs. `ToolTest` starts the tool; the tool's test says how its root is reached and how it starts again.
@@ -67,6 +82,65 @@ protected:
             [this] { return !ImageCatalog::instance().currentlyReverting() && !this->isShown(root()->statusArea()); },
             30s));
         this->advance(1s);
+    }
+
+    /// A name that no file can have, typed into the save dialog, and what the alert then says, in English and French.
+    struct RefusedName {
+        std::string typed;
+        std::array<std::string, 2> cause;
+    };
+
+    /// Each name is refused in an alert that says the lesson was not saved, with the cause below and no word of an
+    /// input or output error; the work stays as it was and nothing is written.
+    void refuseEachName(const std::string& extension)
+    {
+        const File documents = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(documents.resolvePath("Unit 3").createDirectory());
+        const std::string longName = std::string(300, 'w') + "." + extension;
+        const RefusedName names[] = {
+            {"a..b." + extension,
+             {"A file cannot be named “a..b." + extension +
+                  "”: a name may not hold “..” or “^”, nor begin with a slash.",
+              "Un fichier ne peut pas s'appeler «\u00A0a..b." + extension +
+                  "\u00A0»\u00A0: un nom ne peut contenir ni «\u00A0..\u00A0» ni «\u00A0^\u00A0», ni commencer par "
+                  "une barre oblique."}},
+            {longName,
+             {"The name has " + std::to_string(longName.size()) + " characters; a file name has at most 234.",
+              "Le nom compte " + std::to_string(longName.size()) +
+                  " caractères\u202F; un nom de fichier en compte au plus 234."}},
+            {"nowhere/lesson." + extension,
+             {"There is no folder named “nowhere”.", "Il n'y a aucun dossier nommé «\u00A0nowhere\u00A0»."}},
+            {"",
+             {"The file has no name: type one in the name field.",
+              "Le fichier n'a pas de nom\u00A0: tapez-en un dans le champ du nom."}},
+            {"Unit 3",
+             {"“Unit 3” is a folder: type the name of a file.",
+              "«\u00A0Unit 3\u00A0» est un dossier\u00A0: tapez le nom d'un fichier."}},
+        };
+        const std::array<std::string, 2> headline{"The lesson could not be saved.",
+                                                  "La leçon n'a pas pu être enregistrée."};
+        addToolObject(0);
+        const Cells before = toolObjectCells();
+        const auto listing = [&] { return documents.getDirectoryListing().value_or(std::vector<File>{}).size(); };
+        const std::size_t files = listing();
+        for (const int language : {0, 1}) {
+            root()->appSettings()->setLocalizationIndex(language);
+            this->advance(500ms);
+            for (const RefusedName& name : names) {
+                SCOPED_TRACE(testing::Message() << "language " << language << ", " << name.cause[0]);
+                saveAs(name.typed);
+                const Ref<AlertDialog> alert = this->template findShown<AlertDialog>();
+                ASSERT_TRUE(alert) << "the refusal was not told";
+                const std::string text = this->template find<TextField1>(alert)->text();
+                EXPECT_EQ(text, headline.at(language) + "\n\n" + name.cause.at(language));
+                sheet(*this, "refused-save-" + std::to_string(&name - names) + "-" + std::to_string(language));
+                this->click(this->template find<Button1>(alert));
+                this->advance(500ms);
+                EXPECT_FALSE(this->template findShown<AlertDialog>());
+                EXPECT_EQ(toolObjectCells(), before) << "the work was touched";
+                EXPECT_EQ(listing(), files) << "a file was written";
+            }
+        }
     }
 
     /// Whether the tool has judged the window too small for a document since it started: it makes its size question

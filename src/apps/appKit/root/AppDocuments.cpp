@@ -1,5 +1,7 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/dialogs/App_DialogBox1.h"
+#include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
+#include "apps/appKit/dialogs/App_WindowSizeDialog.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_StatusArea.h"
@@ -21,6 +23,8 @@ constexpr Milliseconds HAND_OVER_WAIT = 2s;
 constexpr Milliseconds WINDOW_CHECK_INTERVAL = 1100ms;
 constexpr int MOST_WINDOW_CHECKS = 4;
 constexpr Milliseconds WAIT_BEFORE_LOAD = 2s;
+/// How often a handed-over document looks again whether the lesson is done with its save or its question.
+constexpr Milliseconds LESSON_CHECK_INTERVAL = 100ms;
 
 /// An address stays as it is and a path becomes one; empty for what can be neither.
 std::string addressOf(const std::string& name)
@@ -125,7 +129,7 @@ bool App::takeOverTheQuestion()
 
 void App::proceedWithInvocation()
 {
-    showBusyWithShields();
+    showBusyUnlessTheLessonIsBusy();
     if (takeOverTheQuestion())
         return;
     // A chain of waits that is running loads the address noted last; a second chain would ask a second question,
@@ -152,7 +156,7 @@ void App::onDragDrop(NativeDragEvent& event)
 
 void App::loadWhenShown()
 {
-    showBusyWithShields();
+    showBusyUnlessTheLessonIsBusy();
     const Ref<NativeWindow> window = stage()->nativeWindow();
     // Only a window that is still on its way back from the task bar is waited for: one that shows, at whatever
     // size, takes the document as soon as a maximized one does.
@@ -166,14 +170,41 @@ void App::loadWhenShown()
 
 void App::loadInvokedFile()
 {
+    // Its question would stand over the lesson's own, or its lesson come under a dialog that acts on the lesson
+    // before it; so it asks once the save is written or dropped and the lesson's questions are answered.
+    if (isLessonBusy()) {
+        handOverStep_ = delayedCall(LESSON_CHECK_INTERVAL, this, &App::loadInvokedFile);
+        return;
+    }
     shieldsUp();
     loadDocument(fileInvoked_);
+}
+
+bool App::isLessonBusy() const
+{
+    if (appHistory_ && appHistory_->isWritingDocument())
+        return true;
+    // The question before the work is lost is taken over, the opening dialog closes for the document, and the
+    // window's size is no matter of the lesson.
+    const auto isLessons = [this](const Ref<DisplayObject>& question) {
+        return question != openingDialog_ && question != appWindowSizeDialog_ &&
+               !is<App_OpenFileWarningDialog>(question);
+    };
+    return std::ranges::any_of(DialogBox1::modalQuestionsOn(*stage()), isLessons);
 }
 
 void App::showBusyWithShields()
 {
     statusArea_->setTriggerShields(true);
     statusArea_->show();
+}
+
+void App::showBusyUnlessTheLessonIsBusy()
+{
+    // The shields would keep the pointer from the dialog that the user is answering, and a second showing would
+    // lower those of a named file that waits for its text.
+    if (!isLessonBusy())
+        showBusyWithShields();
 }
 
 void App::loadDocument(const std::string& address)

@@ -124,6 +124,7 @@ File::File()
     XMLFormat = {"XML Format is incorrect.\n\n" + supportLink("More details", "/en/help/files.html") + ".",
                  "Erreur en format XML.\n\n" + supportLink("Plus de détails", "/en/help/files.html") + "."};
     annotationEmpty = {"No annotation found.", "Aucune annotation trouvée."};
+    saveRefused = {"The lesson could not be saved.", "La leçon n'a pas pu être enregistrée."};
     causeNotFound = {"No file named “{name}” was found.", "Aucun fichier nommé «\u00A0{name}\u00A0» n'a été trouvé."};
     causeNotFoundUnnamed = {"The file was not found.", "Le fichier est introuvable."};
     causeTooLarge = {"The document has {count} bytes, more than the {most} ({mebibytes}\u202FMiB) that can be read.",
@@ -174,6 +175,16 @@ File::File()
     causeSharedID = {"Two elements of the document have the ID {name}, and its history cannot tell which one it means.",
                      "Deux éléments du document ont l'identifiant {name}, et son historique ne permet pas de savoir "
                      "lequel il désigne."};
+    causeNoName = {"The file has no name: type one in the name field.",
+                   "Le fichier n'a pas de nom\u00A0: tapez-en un dans le champ du nom."};
+    causeUnusableName = {"A file cannot be named “{name}”: a name may not hold “..” or “^”, nor begin with a slash.",
+                         "Un fichier ne peut pas s'appeler «\u00A0{name}\u00A0»\u00A0: un nom ne peut contenir ni "
+                         "«\u00A0..\u00A0» ni «\u00A0^\u00A0», ni commencer par une barre oblique."};
+    causeNameTooLong = {"The name has {count} characters; a file name has at most {most}.",
+                        "Le nom compte {count} caractères\u202F; un nom de fichier en compte au plus {most}."};
+    causeNoSuchFolder = {"There is no folder named “{name}”.", "Il n'y a aucun dossier nommé «\u00A0{name}\u00A0»."};
+    causeIsFolder = {"“{name}” is a folder: type the name of a file.",
+                     "«\u00A0{name}\u00A0» est un dossier\u00A0: tapez le nom d'un fichier."};
     folderEmpty = {"This folder is empty.", "Ce dossier est vide."};
     tryOpeningWith = {"Try opening with ", "Essayer d'ouvrir avec "};
     openFileToolTip = {"Open File\n(SPACE+O)", "Ouvrir un fichier\n(ESPACE+O)"};

@@ -90,6 +90,8 @@ struct File {
     TextPair XMLerror;
     TextPair XMLFormat;
     TextPair annotationEmpty;
+    /// The headline of a save refused for what the lesson or the name is, above the cause.
+    TextPair saveRefused;
     /// The last line of a failure's alert, naming its cause; blanks in braces stand for the cause's values.
     TextPair causeNotFound;
     TextPair causeNotFoundUnnamed;
@@ -112,6 +114,12 @@ struct File {
     TextPair causeNoRoom;
     TextPair causeNotWritable;
     TextPair causeSharedID;
+    /// Why no file can be written under the name typed; `{name}` is the name, a folder's or the file's.
+    TextPair causeNoName;
+    TextPair causeUnusableName;
+    TextPair causeNameTooLong;
+    TextPair causeNoSuchFolder;
+    TextPair causeIsFolder;
     TextPair folderEmpty;
     TextPair tryOpeningWith;
     TextPair openFileToolTip;

@@ -317,6 +317,20 @@ void DialogBox1::stopStandingInFront(const DisplayObject& question)
     runState<KeyedDialogs>().forget(&question);
 }
 
+std::vector<Ref<DisplayObject>> DialogBox1::modalQuestionsOn(const Stage& stage)
+{
+    std::vector<Ref<DisplayObject>> questions;
+    for (const Weak<DisplayObject>& entry : runState<KeyedDialogs>().order) {
+        if (!isShownOn(entry, &stage))
+            continue;
+        const Ref<DisplayObject> shown = entry.lock();
+        const Ref<DialogBox1> dialog = as<DialogBox1>(shown);
+        if (!dialog || (dialog->noHitRectangle_ && dialog->noHitRectangle_->visible()))
+            questions.push_back(shown);
+    }
+    return questions;
+}
+
 void DialogBox1::dispatchDialogEvent(bool isVisible, DialogReason reason)
 {
     if (!isVisible)

@@ -32,6 +32,9 @@ public:
     /// closes it closes none of them; `stopStandingInFront` when it goes.
     static void standInFrontOfDialogs(DisplayObject& question);
     static void stopStandingInFront(const DisplayObject& question);
+    /// The modal questions shown on the stage, oldest first: the dialogs whose shield is up, and the questions that
+    /// stand in front of them.
+    static std::vector<Ref<DisplayObject>> modalQuestionsOn(const Stage& stage);
 
     /// Gives the window the size of the stage and draws it.
     void scaleToScreen();

@@ -281,5 +281,10 @@ TEST_F(CorvanoReopening, ALessonCarriedOnAfterANarrowingReopensAsSavedInTheWindo
         "narrowed.corvano");
 }
 
+TEST_F(CorvanoReopening, ANameThatNoFileCanHaveIsRefusedWithItsCauseInBothLanguages)
+{
+    refuseEachName("corvano");
+}
+
 } // namespace
 } // namespace velmora

@@ -275,7 +275,7 @@ TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)
     EXPECT_EQ(errorOfSaving(documentWith(start, {{"imageCatalog"}, pictures})),
               std::make_pair(std::optional<FileError>(), true));
     EXPECT_EQ(errorOfSaving(documentWith(start, {{"imageCatalog"}, pictures + 1})),
-              std::make_pair(std::optional(FileError::IoError), false));
+              std::make_pair(std::optional(FileError::SaveRefused), false));
     ASSERT_TRUE(failure);
     EXPECT_EQ(
         failure->cause,
@@ -333,9 +333,10 @@ TEST_F(RecordLimitsOnABoard, ASaveOfMoreTilesThanADocumentHoldsIsRefusedAtOnceIn
     }
     ASSERT_EQ(tiles().size(), TILES);
     const std::vector<std::string> steps = descriptions();
-    const std::array<std::string, 2> causes{
-        "\nThis lesson has 51\u202F200 tiles; a document holds at most 40\u202F000.",
-        "\nCette leçon a 51\u202F200 tuiles\u202F; un document en contient au plus 40\u202F000."};
+    const std::array<std::string, 2> alerts{
+        "The lesson could not be saved.\n\nThis lesson has 51\u202F200 tiles; a document holds at most 40\u202F000.",
+        "La leçon n'a pas pu être enregistrée.\n\nCette leçon a 51\u202F200 tuiles\u202F; un document en contient au "
+        "plus 40\u202F000."};
     for (const int language : {0, 1}) {
         SCOPED_TRACE(language);
         app->appSettings()->setLocalizationIndex(language);
@@ -349,7 +350,7 @@ TEST_F(RecordLimitsOnABoard, ASaveOfMoreTilesThanADocumentHoldsIsRefusedAtOnceIn
         const Ref<AlertDialog> alert = findShown<AlertDialog>();
         ASSERT_TRUE(alert) << "the save was not refused";
         EXPECT_FALSE(findShown<FileDialogBox1>()) << "a name was asked for a document that could not be written";
-        EXPECT_THAT(find<TextField1>(alert)->text(), testing::EndsWith(causes.at(static_cast<std::size_t>(language))));
+        EXPECT_EQ(find<TextField1>(alert)->text(), alerts.at(static_cast<std::size_t>(language)));
         if (peakCleared && !ProcessMemory::SANITIZED) {
             EXPECT_LT(growth, MOST_GROWTH_MB) << "the document was built before it was refused";
         }

@@ -36,5 +36,10 @@ TEST_F(PavitoReopening, ALessonCarriedOnAfterANarrowingReopensAsSavedInTheWindow
         [this] { dragOut(1, 4, lastRow()); }, "narrowed.pavito");
 }
 
+TEST_F(PavitoReopening, ANameThatNoFileCanHaveIsRefusedWithItsCauseInBothLanguages)
+{
+    refuseEachName("pavito");
+}
+
 } // namespace
 } // namespace velmora

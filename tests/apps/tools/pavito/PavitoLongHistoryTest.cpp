@@ -391,8 +391,8 @@ TEST_F(PavitoLessonPastTheLimit, RefusesWorkTooMuchForADocumentWithoutSayingThat
     ASSERT_TRUE(told) << "the save was not refused";
     const std::string text = find<TextField1>(told)->text();
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("oldest steps are folded"))) << text;
-    EXPECT_THAT(text, testing::EndsWith("\nThis lesson has 40\u202F100 tiles; a document holds at most 40\u202F000."))
-        << text;
+    EXPECT_EQ(text, "The lesson could not be saved.\n\nThis lesson has 40\u202F100 tiles; a document holds at most "
+                    "40\u202F000.");
     EXPECT_EQ(app->appHistory()->foldedSteps(), 0u);
     EXPECT_FALSE(shownFileDialog()) << "a dialog for a save that cannot be written";
 }

@@ -30,14 +30,6 @@ constexpr int MOVES = 40;
 /// The share of the whole history's reckoning that reading may take: the board and some of its steps fit.
 constexpr double SHARE_OF_THE_HISTORY = 0.55;
 
-/// Writes one part of a save's text a frame while it lives, so that the user acts while the text is still to come.
-struct OnePartAFrame {
-    OnePartAFrame() { DocumentWriting::setOnePartAFrame(true); }
-    ~OnePartAFrame() { DocumentWriting::setOnePartAFrame(false); }
-    OnePartAFrame(const OnePartAFrame&) = delete;
-    OnePartAFrame& operator=(const OnePartAFrame&) = delete;
-};
-
 class PavitoSavingPastTheLimits : public PavitoRoad<DocumentRoad> {
 protected:
     using Board = std::vector<std::pair<double, double>>;

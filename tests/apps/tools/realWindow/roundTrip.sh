@@ -3,7 +3,8 @@
 # saves it through the in-app dialog, undoes the drop and opens the document again through the in-app dialog, and
 # quits; opens the document from the command line, as a file manager does with a desktop entry's Exec line; then
 # hands the document over from a second launch to the running window, minimized from maximized and from a size of
-# its own, and to a window that is still starting.
+# its own, and to a window that is still starting; and hands one over while the save dialog is up, which waits until
+# the name typed has saved the lesson whole.
 # Checks the saved document, the examples copied into the documents folder, and the screen at every step.
 #
 #   roundTrip.sh TOOL PROGRAM SHOTS [DESKTOP_ENTRY]
@@ -87,17 +88,19 @@ quit() {
     running=
 }
 
-# The value that the saved document gives a field of its one element.
+# saved FIELD [DOCUMENT]: the value that the saved document gives a field of its one element.
 saved() {
-    xmllint --xpath "string(/$root_element/elementsArray/*[1]/$1)" "$document"
+    xmllint --xpath "string(/$root_element/elementsArray/*[1]/$1)" "${2:-$document}"
 }
 
+# check_document [DOCUMENT]: the document was saved whole, with the one element dragged.
 check_document() {
-    [[ -f $document ]] || fail "Saving made no $document; the folder holds: $(ls -A "$documents")"
-    [[ $(xmllint --xpath "count(/$root_element/elementsArray/*)" "$document") == 1 ]] ||
-        fail "The saved document does not hold one element: $(cat "$document")"
-    [[ $(saved "${saved_object%=*}") == "${saved_object#*=}" ]] ||
-        fail "The saved element is not the one dragged ($saved_object): $(cat "$document")"
+    local file=${1:-$document}
+    [[ -f $file ]] || fail "Saving made no $file; the folder holds: $(ls -A "$documents")"
+    [[ $(xmllint --xpath "count(/$root_element/elementsArray/*)" "$file") == 1 ]] ||
+        fail "The saved document does not hold one element: $(cat "$file")"
+    [[ $(saved "${saved_object%=*}" "$file") == "${saved_object#*=}" ]] ||
+        fail "The saved element is not the one dragged ($saved_object): $(cat "$file")"
 }
 
 check_examples() {
@@ -245,4 +248,33 @@ timeout "$SCREEN_TIMEOUT" "${opener[@]}" "$copy" >"$early_log" 2>&1 || fail "The
 shoot earlyHandOver
 await handedOverAtStart $drop_point "$object" "The document handed over during the start"
 quit "The program, asked to close after the early hand-over,"
+
+echo "== Hand a document over from a second launch while the save dialog is up"
+start savingLesson "$copy"
+await savingLesson $drop_point "$object" "The document opened at launch"
+await_still savingLesson
+xdotool key ctrl+s
+await handOverSaveDialog $save_icon "$save_icon_colour" "The save dialog"
+example=$(find "$documents/Examples" -maxdepth 1 -type f -name "*.$extension" | sort | head -n 1)
+[[ -n $example ]] || fail "There is no example to hand over in $documents/Examples"
+timeout "$SCREEN_TIMEOUT" "${opener[@]}" "$example" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
+sleep 6 # longer than the waits before a handed-over document asks
+shoot handOverDuringSave
+near "$(colour_at handOverDuringSave $confirm_title)" "$confirm_title_colour" &&
+    fail "The question about the handed-over document came over the save dialog (see $SHOTS/handOverDuringSave.png)"
+near "$(colour_at handOverDuringSave $save_icon)" "$save_icon_colour" ||
+    fail "The save dialog went when the document was handed over (see $SHOTS/handOverDuringSave.png)"
+# The keys go to the name field, as they would with nothing handed over.
+xdotool key ctrl+a type --delay 50 "HandedOver.$extension"
+xdotool key Return
+kept=$documents/HandedOver.$extension
+wait_for "$SCREEN_TIMEOUT" "Saving made no $kept" test -s "$kept"
+check_document "$kept"
+confirm confirmAfterSave
+await_away handedOverAfterSave $confirm_title "$confirm_title_colour" "The question about the handed-over document"
+await_still handedOverAfterSave
+near "$(colour_at handedOverAfterSave $save_icon)" "$save_icon_colour" &&
+    fail "The save dialog stayed over the handed-over document (see $SHOTS/handedOverAfterSave.png)"
+check_document "$kept"
+quit "The program, asked to close after the hand-over during the save,"
 echo "== Passed"

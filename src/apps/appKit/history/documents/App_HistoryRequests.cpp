@@ -51,6 +51,8 @@ const TextPair& messageFor(FileError error, const texts::File& texts)
         return texts.XMLFormat;
     case FileError::AnnotationEmpty:
         return texts.annotationEmpty;
+    case FileError::SaveRefused:
+        return texts.saveRefused;
     default:
         return texts.ioError;
     }
@@ -134,6 +136,14 @@ CauseWords causeWordsFor(const FailureCause& cause, const texts::File& texts)
         return {&texts.causeNotWritable};
     case SharedID:
         return {&texts.causeSharedID};
+    case UnusableName:
+        return {cause.name.empty() ? &texts.causeNoName : &texts.causeUnusableName};
+    case NameTooLong:
+        return {&texts.causeNameTooLong};
+    case NoSuchFolder:
+        return {&texts.causeNoSuchFolder};
+    case IsFolder:
+        return {&texts.causeIsFolder};
     case Unknown:
         break;
     }
@@ -349,6 +359,9 @@ std::string App_History::failureText(const FileFailure& failure, const std::stri
     const Ref<App> app = appTarget_;
     const texts::File& texts = app->localization()->file;
     const std::string& message = app->localized(messageFor(failure.error, texts));
+    // What failed, in bold, and why below it.
+    if (failure.error == FileError::SaveRefused)
+        return "<b>" + message + "</b>\n\n" + causeLine(failure.cause);
     if (failure.error != FileError::AnnotationEmpty) {
         const std::string version = rootName.empty() ? "" : "\nVersion: " + quoted(rootName);
         const std::string cause = causeLine(failure.cause);

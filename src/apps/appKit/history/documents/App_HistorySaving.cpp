@@ -69,7 +69,7 @@ void App_History::performSaveFile()
 {
     // Refused before any of the document is built: the document of such a board took gigabytes to build.
     if (const std::optional<FailureCause> refusal = countedRefusal()) {
-        errorHandler({FileError::IoError, *refusal});
+        errorHandler({FileError::SaveRefused, *refusal});
         closeDialogsOnSaveLoad();
         return;
     }

@@ -43,6 +43,25 @@ bool isAcceptableName(const std::string& name)
            name.find("..") == std::string::npos && name.find('^') == std::string::npos;
 }
 
+/// A write that failed for the name or the folder given, not for the disk, is a refusal of the save.
+FileFailure writeFailure(const FailureCause& cause)
+{
+    using enum FailureCause::Kind;
+    const bool refused = cause.kind == NameTooLong || cause.kind == NoSuchFolder;
+    return {refused ? FileError::SaveRefused : FileError::IoError, cause};
+}
+
+/// Why no file can be written under the name typed, if it is not one that a file can have.
+std::optional<FailureCause> nameRefusal(const std::string& typed, const File& chosen)
+{
+    if (!isAcceptableName(typed))
+        return FailureCause{.kind = FailureCause::Kind::UnusableName,
+                            .name = FileUtil::getFileName(typed).empty() ? "" : typed};
+    if (chosen.isDirectory())
+        return FailureCause{.kind = FailureCause::Kind::IsFolder, .name = chosen.name()};
+    return std::nullopt;
+}
+
 const TextPair& titleFor(FileDialogMode mode, const texts::File& texts)
 {
     if (mode == FileDialogMode::Save)
@@ -196,7 +215,7 @@ void XMLUtilMobile::saveXMLText(std::string text, const std::string& suggestedNa
     // A file that this program would refuse to open again is not worth the user's naming it.
     if (const std::optional<FailureCause> refusal = refusalOf(documentText_)) {
         documentText_.clear();
-        fail({FileError::IoError, *refusal});
+        fail({FileError::SaveRefused, *refusal});
         return;
     }
     showSaveDialog(suggestedName, filters);
@@ -240,7 +259,7 @@ void XMLUtilMobile::refuseSave(const FailureCause& cause)
         saveDialog_->close();
         app_->setKeyboardShortcutsEnabled(true);
     }
-    fail({FileError::IoError, cause});
+    fail({FileError::SaveRefused, cause});
 }
 
 void XMLUtilMobile::showSaveDialog(const std::string& suggestedName, const std::vector<FileFilter>& filters)
@@ -279,8 +298,8 @@ void XMLUtilMobile::dropSave()
 void XMLUtilMobile::handleSaveChoice()
 {
     chosenFile_ = saveDialog_->selectedFile();
-    if (!isAcceptableName(saveDialog_->typedName()) || chosenFile_.isDirectory())
-        fail(FileError::IoError);
+    if (const std::optional<FailureCause> refusal = nameRefusal(saveDialog_->typedName(), chosenFile_))
+        fail({FileError::SaveRefused, *refusal});
     else if (chosenFile_.exists())
         showReplaceWarning();
     else
@@ -311,7 +330,7 @@ void XMLUtilMobile::writeChosenFile()
     }
     FailureCause cause;
     if (!chosenFile_.writeText(std::exchange(documentText_, {}), &cause)) {
-        fail({FileError::IoError, cause});
+        fail(writeFailure(cause));
         return;
     }
     app_->setKeyboardShortcutsEnabled(true);

@@ -1,0 +1,30 @@
+#include "tests/apps/tools/HandOverRoad.h"
+#include "tests/apps/tools/pavito/PavitoRoad.h"
+
+namespace velmora {
+namespace {
+
+class PavitoHandOver : public PavitoRoad<HandOverRoad> {};
+
+TEST_F(PavitoHandOver, WaitsForTheSaveDialogAndTheTypedNameSavesTheLessonWholeBeforeItAsks)
+{
+    handOverDuringTheSaveDialog();
+}
+
+TEST_F(PavitoHandOver, WaitsForTheFileNamedWhileItsTextIsWrittenBeforeItAsks)
+{
+    handOverDuringTheWrite();
+}
+
+TEST_F(PavitoHandOver, AsksAfterACancelledSaveWithoutWritingAFile)
+{
+    handOverThenCancelTheSave();
+}
+
+TEST_F(PavitoHandOver, WaitsForTheOpenDialogTheSettingsAndAWarningOfTheLesson)
+{
+    handOverDuringTheLessonsDialogs();
+}
+
+} // namespace
+} // namespace velmora
