@@ -53,6 +53,7 @@ bool typesText(const KeyStroke& stroke)
 
 void KeyRouter::press(const KeyStroke& stroke)
 {
+    stage_.takeFocusAhead();
     const Ref<TextInputClient> client = textClient();
     const auto focused = as<TextInputClient>(stage_.focus());
     const auto event = send(KeyboardEvent::KEY_DOWN, stroke);
@@ -76,6 +77,7 @@ void KeyRouter::release(const KeyStroke& stroke)
 
 void KeyRouter::commitText(const std::string& text)
 {
+    stage_.takeFocusAhead();
     if (const auto client = textClient())
         client->commitText(text);
 }

@@ -56,15 +56,8 @@ corvano)
     ;;
 esac
 
-scratch=$(mktemp -d)
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR LANGUAGE
-documents=$HOME/Documents/velmora
+use_scratch_home
 document=$documents/RoundTrip.$extension
-trap 'kill ${running:-} ${WINDOW_MANAGER:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # How a document is opened: through the desktop entry's Exec line, as a file manager does, or by the program.
 if [[ -n $desktop_entry ]]; then
@@ -167,13 +160,7 @@ find_window() {
 echo "== Drag an object out of the drawer and save it"
 start_window_manager
 start first
-if [[ -n $opening_choice ]]; then
-    await opening $opening_spot "$opening_colour" "The opening dialog"
-    await_still opening
-    click $opening_choice
-fi
-await started $drawer_object "$drawer_colour" "The drawer"
-await_still started
+await_drawer
 background=$(colour_at started $drop_point)
 drag $drawer_object $drop_point
 await_away dropped $drop_point "$background" "The drop point"

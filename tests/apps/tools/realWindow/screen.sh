@@ -15,6 +15,19 @@ fail() {
     exit 1
 }
 
+# use_scratch_home: gives the program a home, documents folder and settings of its own, in `scratch`; on the way out
+# the program (`running`) and the window manager end and the folder goes.
+use_scratch_home() {
+    scratch=$(mktemp -d)
+    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+    unset WAYLAND_DISPLAY QT_SCALE_FACTOR LANGUAGE
+    documents=$HOME/Documents/velmora
+    trap 'kill ${running:-} ${WINDOW_MANAGER:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
+}
+
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     WINDOW_MANAGER=$!
@@ -85,6 +98,18 @@ await_still() {
         fi
     done
     fail "The screen did not settle (see $SHOTS/$1.png)"
+}
+
+# await_drawer: waits for the program just started to take input, answering the tile tool's opening dialog on the way,
+# at `opening_choice` once `opening_spot` shows `opening_colour`, until `drawer_object` shows `drawer_colour`.
+await_drawer() {
+    if [[ -n $opening_choice ]]; then
+        await opening $opening_spot "$opening_colour" "The opening dialog"
+        await_still opening
+        click $opening_choice
+    fi
+    await started $drawer_object "$drawer_colour" "The drawer"
+    await_still started
 }
 
 click() {
