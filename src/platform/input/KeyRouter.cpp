@@ -118,8 +118,15 @@ void KeyRouter::moveFocus(bool backwards)
         return;
     if (backwards)
         std::ranges::reverse(stops);
-    const auto present = std::find(stops.begin(), stops.end(), stage_.focus());
-    stage_.setFocus(present == stops.end() || present + 1 == stops.end() ? stops.front() : *(present + 1));
+    const Ref<InteractiveObject> focus = stage_.focus();
+    const auto present = std::find(stops.begin(), stops.end(), focus);
+    const Ref<InteractiveObject> next =
+        present == stops.end() || present + 1 == stops.end() ? stops.front() : *(present + 1);
+    // The only stop there is loses the focus and takes it again, as though it were another, so that it takes what was
+    // typed into it as leaving it does.
+    if (next == focus)
+        stage_.setFocus(nullptr);
+    stage_.setFocus(next);
 }
 
 } // namespace velmora
