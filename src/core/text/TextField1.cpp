@@ -95,11 +95,25 @@ void TextField1::setText(const std::string& text)
     Super::setText(text);
 }
 
+/// The focus waits, as the program waits for a dialog to settle; a key typed meanwhile is the field's all the same.
 void TextField1::setTextAndFocus(const std::string& text, SelectionScheme scheme, int start, int end)
 {
     setText(text);
+    const Callback<> focusNow{this, [=, this] {
+                                  cancelPendingFocus();
+                                  setFocus(scheme, start, end);
+                              }};
+    cancelPendingFocus();
+    timeouts().focus = Scheduler::instance().schedule(focusDelay, focusNow);
+    if (const Ref<Stage> stage = Stage::current())
+        stage->setFocusAhead(focusNow);
+}
+
+void TextField1::cancelPendingFocus()
+{
     timeouts().focus.cancel();
-    timeouts().focus = delayedCall(focusDelay, this, [=, this] { setFocus(scheme, start, end); });
+    if (const Ref<Stage> stage = Stage::current())
+        stage->setFocusAhead(nullptr);
 }
 
 void TextField1::setFocus(SelectionScheme scheme, int start, int end)
@@ -155,7 +169,7 @@ void TextField1::setSelectionScheme(SelectionScheme scheme, int start, int end)
 
 void TextField1::clearTimeouts()
 {
-    timeouts().focus.cancel();
+    cancelPendingFocus();
     timeouts().softKeyboard.cancel();
 }
 

@@ -38,7 +38,8 @@ public:
     bool isIOS() const { return isIOS_; }
     bool isAndroid() const { return isAndroid_; }
 
-    /// Sets the text now and the focus a moment later, unless another field asks for it first.
+    /// Sets the text now and the focus a moment later, unless another field asks for it first; a key pressed before
+    /// then gives the field the focus at once and goes to it.
     void setTextAndFocus(const std::string& text, SelectionScheme scheme = SelectionScheme::None, int start = 0,
                          int end = 0);
     /// Makes the field editable and gives it the focus, and the on-screen keyboard where there is one.
@@ -65,6 +66,7 @@ private:
         int end = 0;
     };
 
+    static void cancelPendingFocus();
     void beginEntry();
     void focusThroughSoftKeyboard(PendingSelection selection);
     void handleSoftKeyboardActive();

@@ -26,18 +26,32 @@ public:
         addEventListener(FocusEvent::FOCUS_IN, this, &FocusSink::handleFocusIn);
     }
 
+    /// The object that had the focus when it was passed on here.
+    void setTakenFrom(const Ref<InteractiveObject>& object) { takenFrom_ = object; }
+
 private:
     void handleFocusIn()
     {
         if (notesFocus_)
             trace("the hidden focus field has the focus");
         passFocusOn();
-        delayedCall(SECOND_ATTEMPT_DELAY, this, &FocusSink::passFocusOn);
+        delayedCall(SECOND_ATTEMPT_DELAY, this, &FocusSink::passFocusOnAgain);
     }
 
     void passFocusOn() { DeviceRules::setFocusAway(stage()); }
 
+    /// Also from the field that the focus was taken from, which some devices give it back to; but another field that
+    /// has taken it since, as a dialog's field does once the question in front of it closes, keeps it.
+    void passFocusOnAgain()
+    {
+        const Ref<Stage> stage = this->stage();
+        const Ref<InteractiveObject> focus = stage ? stage->focus() : nullptr;
+        if (!focus || focus == stage || focus.get() == this || focus == takenFrom_.lock())
+            passFocusOn();
+    }
+
     bool notesFocus_;
+    Weak<InteractiveObject> takenFrom_;
 };
 
 /// Each library parks the focus on a hidden field of its own.
@@ -98,6 +112,7 @@ void DeviceRules::passFocusThrough(Weak<TextField>& field, const Ref<Stage>& sta
         stage->addChild(sink);
         field = sink;
     }
+    static_cast<FocusSink&>(*field.lock()).setTakenFrom(stage->focus());
     stage->setFocus(field);
 }
 

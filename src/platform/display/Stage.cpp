@@ -97,6 +97,11 @@ void Stage::setFocus(const Ref<InteractiveObject>& object)
         sendFocusEvent(FocusEvent::FOCUS_IN, object, previous);
 }
 
+void Stage::takeFocusAhead()
+{
+    std::exchange(focusAhead_, nullptr)();
+}
+
 /// Looks again a moment later, so that an object that only changes parents keeps the focus.
 void Stage::handleFocusLeavingStage()
 {

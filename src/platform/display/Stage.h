@@ -56,6 +56,11 @@ public:
     /// painting, which runs on several threads at once, may ask it: a reference count is not shared between threads.
     bool hasFocus(const InteractiveObject& object) const;
     void setFocus(const Ref<InteractiveObject>& object);
+    /// For an object that takes the focus a moment from now: a key pressed before then first runs `takeFocus`, so
+    /// that no key typed meanwhile is lost. A later call replaces it, and an empty one cancels it.
+    void setFocusAhead(Callback<> takeFocus) { focusAhead_ = std::move(takeFocus); }
+    /// Runs the focusing that waits, once; the key router calls it before it sends a key on.
+    void takeFocusAhead();
 
     /// Gives the object the focus and, on a phone or tablet, opens the on-screen keyboard for it; answers whether
     /// there is such a keyboard. It closes when the focus moves on. The object hears `SoftKeyboardEvent`s.
@@ -101,6 +106,7 @@ private:
     bool softKeyboardOpen_ = false;
     Weak<InteractiveObject> focus_;
     Weak<InteractiveObject> softKeyboardUser_;
+    Callback<> focusAhead_;
     Ref<NativeWindow> nativeWindow_;
     std::unique_ptr<InputRouter> input_;
     std::unique_ptr<Renderer> renderer_;

@@ -53,6 +53,7 @@ bool typesText(const KeyStroke& stroke)
 
 void KeyRouter::press(const KeyStroke& stroke)
 {
+    stage_.takeFocusAhead();
     const Ref<TextInputClient> client = textClient();
     const auto focused = as<TextInputClient>(stage_.focus());
     const auto event = send(KeyboardEvent::KEY_DOWN, stroke);
@@ -76,6 +77,7 @@ void KeyRouter::release(const KeyStroke& stroke)
 
 void KeyRouter::commitText(const std::string& text)
 {
+    stage_.takeFocusAhead();
     if (const auto client = textClient())
         client->commitText(text);
 }
@@ -116,8 +118,15 @@ void KeyRouter::moveFocus(bool backwards)
         return;
     if (backwards)
         std::ranges::reverse(stops);
-    const auto present = std::find(stops.begin(), stops.end(), stage_.focus());
-    stage_.setFocus(present == stops.end() || present + 1 == stops.end() ? stops.front() : *(present + 1));
+    const Ref<InteractiveObject> focus = stage_.focus();
+    const auto present = std::find(stops.begin(), stops.end(), focus);
+    const Ref<InteractiveObject> next =
+        present == stops.end() || present + 1 == stops.end() ? stops.front() : *(present + 1);
+    // The only stop there is loses the focus and takes it again, as though it were another, so that it takes what was
+    // typed into it as leaving it does.
+    if (next == focus)
+        stage_.setFocus(nullptr);
+    stage_.setFocus(next);
 }
 
 } // namespace velmora

@@ -251,6 +251,69 @@ protected:
         }
     }
 
+    /// A value typed into each of the six stepper fields and given up by Escape: the value in force shows again, the
+    /// drawing keeps it and the keys go back to the drawing, which the arrow then moves. Typed and left by Tab, it is
+    /// taken as leaving a field takes it, in the polygon's lone field as in the grid's and the number line's, and
+    /// the focus stays in a stepper's field.
+    void escapeOrTabInEveryStepperField()
+    {
+        struct Field {
+            const char* name;
+            DrawingType type;
+            Ref<NumberStepper1> (Handles::*stepper)() const;
+            int (older::kyCanvas_Layer::*value)() const;
+        };
+        const Field fields[] = {
+            {"polygon sides", DrawingType::RegularPolygon, &Handles::polygonStepper,
+             &older::kyCanvas_Layer::polygonSides},
+            {"grid columns", DrawingType::Grid, &Handles::xStepper, &older::kyCanvas_Layer::xDivisions},
+            {"grid rows", DrawingType::Grid, &Handles::yStepper, &older::kyCanvas_Layer::yDivisions},
+            {"number line partitions", DrawingType::NumberLine, &Handles::numberLineStepper,
+             &older::kyCanvas_Layer::numberLinePartitions},
+            {"number line step", DrawingType::NumberLine, &Handles::numberlineStepSizeStepper,
+             &older::kyCanvas_Layer::numberlineStepSize},
+            {"number line start", DrawingType::NumberLine, &Handles::numberlineInitialValueStepper,
+             &older::kyCanvas_Layer::numberlineInitialValue},
+        };
+        constexpr int TYPED = 7;
+        this->pressPencilButton();
+        const Drawing drawings[] = {drawAt(DrawingType::Grid, 2), drawAt(DrawingType::RegularPolygon, 3),
+                                    drawAt(DrawingType::NumberLine, 6)};
+        this->chooseTool(DrawingType::NoCursor);
+        for (const int leavingKey : {KeyCode::ESCAPE, KeyCode::TAB}) {
+            for (const Field& field : fields) {
+                SCOPED_TRACE(std::string(field.name) + (leavingKey == KeyCode::ESCAPE ? ", Escape" : ", Tab"));
+                const Drawing object = *std::ranges::find(drawings, field.type, &older::kyCanvas_Layer::drawType);
+                this->click(this->spot(14));
+                this->advance(700ms);
+                select(object);
+                const double step = nudgedRight(object);
+                ASSERT_GT(step, 0);
+                const Ref<NumberStepper1> stepper = (handles().*field.stepper)();
+                const int inForce = ((*object).*field.value)();
+                ASSERT_NE(inForce, TYPED);
+
+                this->click(stepper->textField());
+                this->advance(700ms);
+                this->key(KeyCode::A, {.ctrl = true});
+                this->type(std::to_string(TYPED));
+                this->key(leavingKey);
+                this->advance(700ms);
+                EXPECT_EQ(editor()->currentLayer(), object);
+                if (leavingKey == KeyCode::TAB) {
+                    EXPECT_EQ(((*object).*field.value)(), TYPED);
+                    EXPECT_TRUE(is<NumberStepper1>(this->stage()->focus()->parent())) << "Tab goes to a field";
+                    continue;
+                }
+                EXPECT_EQ(((*object).*field.value)(), inForce);
+                EXPECT_EQ(stepper->textField()->text(), std::to_string(inForce));
+                EXPECT_FALSE(stepper->textField()->isFocused());
+                EXPECT_NEAR(nudgedRight(object), step, 0.5) << "after Escape in the stepper's field";
+                EXPECT_EQ(stepper->textField()->text(), std::to_string(inForce));
+            }
+        }
+    }
+
     /// Five drawings made with the tool panel and grown by the tool's size step, each edited, then reopened.
     void runTheEditorRoad(const std::function<void()>& scaleUp)
     {

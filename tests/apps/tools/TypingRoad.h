@@ -403,6 +403,104 @@ protected:
         EXPECT_EQ(work(), before);
     }
 
+    /// The name that the save dialog suggests, with `typed` in place of its date and time, the part it selects.
+    static std::string suggestedWith(const std::string& suggested, const std::string& typed)
+    {
+        return suggested.substr(0, suggested.find('_') + 1) + typed + suggested.substr(suggested.rfind('.'));
+    }
+
+    /// Types the name a key at a time, `gap` apart, and Enter; answers the name that the dialog is to save under.
+    std::string typeTheName(const Ref<FileDialogBox1>& dialog, const std::string& typed, Milliseconds gap = 0ms)
+    {
+        const std::string name = suggestedWith(dialog->nameField()->text(), typed);
+        for (const char character : typed) {
+            this->type(std::string(1, character));
+            this->advance(gap);
+        }
+        this->type("\n");
+        this->advance(1s);
+        return name;
+    }
+
+    void expectSavedAs(const File& folder, const std::string& name)
+    {
+        EXPECT_FALSE(this->shownFileDialog()) << "Enter saves and closes the dialog";
+        EXPECT_TRUE(folder.resolvePath(name).exists()) << "no " << name << " in " << folder.nativePath();
+    }
+
+    /// Keys typed at once after Ctrl+S, before the name field takes the focus, and at 60 ms a key, across the moment
+    /// it takes it: each goes into the name in turn, in place of its date and time, and none reaches the work behind.
+    void typeANameRightAfterCtrlS()
+    {
+        layOutTheWork(true);
+        if (this->HasFatalFailure())
+            return;
+        const Work before = work();
+        for (const Milliseconds gap : {0ms, 60ms}) {
+            SCOPED_TRACE(gap.count());
+            this->key(KeyCode::S, {.ctrl = true});
+            const Ref<FileDialogBox1> dialog = this->shownFileDialog();
+            ASSERT_TRUE(dialog);
+            const std::string name =
+                typeTheName(dialog, "quickname" + std::to_string(static_cast<int>(gap.count())), gap);
+            expectSavedAs(XMLUtilMobile::documentsDir(), name);
+            EXPECT_EQ(work(), before);
+        }
+    }
+
+    /// However the new folder's question closes, by Escape or by the Enter that makes the folder, the keys go back
+    /// to the name, whose date and time a name typed then replaces, and Enter saves under it in the folder shown.
+    void typeTheNameAfterTheNewFolder()
+    {
+        const std::pair<const char*, std::function<void()>> answers[]{
+            {"Escape", [this] { this->key(KeyCode::ESCAPE); }},
+            {"Enter",
+             [this] {
+                 this->key(KeyCode::A, {.ctrl = true});
+                 this->type("Unit 4\n");
+             }},
+        };
+        for (const auto& [answer, close] : answers) {
+            SCOPED_TRACE(answer);
+            this->key(KeyCode::S, {.ctrl = true});
+            this->advance(700ms);
+            const Ref<FileDialogBox1> dialog = this->shownFileDialog();
+            ASSERT_TRUE(dialog);
+            const auto isPlus = [](const Ref<Button1>& button) { return button->labelText() == "+"; };
+            this->click(this->template findIf<Button1>(isPlus, dialog));
+            this->advance(700ms);
+            ASSERT_TRUE(this->template findShown<InputDialogBox1>());
+            close();
+            this->advance(300ms);
+            EXPECT_FALSE(this->template findShown<InputDialogBox1>());
+            EXPECT_TRUE(dialog->nameField()->isFocused());
+            expectSavedAs(XMLUtilMobile::documentsDir(), typeTheName(dialog, std::string("after") + answer));
+        }
+        EXPECT_TRUE(XMLUtilMobile::documentsDir().resolvePath("Unit 4").isDirectory());
+    }
+
+    /// A resize with the save dialog open, before the name field takes the focus and after, keeps the name, its
+    /// selection and its focus: a name typed afterwards takes the place of the date and time.
+    void resizeThenTypeTheName()
+    {
+        const std::tuple<Milliseconds, int, int> resizes[]{{100ms, 1366, 768}, {700ms, 1024, 768}};
+        for (const auto& [shownFor, width, height] : resizes) {
+            SCOPED_TRACE(shownFor.count());
+            this->key(KeyCode::S, {.ctrl = true});
+            this->advance(shownFor);
+            const Ref<FileDialogBox1> dialog = this->shownFileDialog();
+            ASSERT_TRUE(dialog);
+            const double widthBefore = dialog->drawWidth();
+            this->resize(width, height);
+            this->advance(1500ms);
+            ASSERT_TRUE(this->isShown(dialog));
+            EXPECT_NE(dialog->drawWidth(), widthBefore) << "the dialog is drawn for the new window";
+            EXPECT_TRUE(dialog->nameField()->isFocused());
+            this->sheet("typing-save-name-after-resize");
+            expectSavedAs(XMLUtilMobile::documentsDir(), typeTheName(dialog, "resized" + std::to_string(width)));
+        }
+    }
+
     void typeEveryKeyIntoEveryField(bool holdTheLine)
     {
         layOutTheWork(holdTheLine);

@@ -67,6 +67,22 @@ TEST_F(SystemUtilOnStage, FocusIsTakenFromFieldsTwice)
     EXPECT_EQ(stage()->numChildren(), children);
 }
 
+/// As when a question's field lets go of the keys and the field of the dialog behind it takes them back.
+TEST_F(SystemUtilOnStage, AnotherFieldThatTakesTheFocusSinceKeepsIt)
+{
+    const auto left = make<TextField>();
+    const auto next = make<TextField>();
+    for (const Ref<TextField>& field : {left, next}) {
+        field->setType(TextFieldType::Input);
+        stage()->addChild(field);
+    }
+    stage()->setFocus(left);
+    SystemUtil::loseFocus(stage());
+    stage()->setFocus(next);
+    advance(100ms);
+    EXPECT_TRUE(stage()->focus() == next);
+}
+
 TEST_F(SystemUtilOnStage, OnlyTheOlderTwinsHiddenFieldTracesItsFocus)
 {
     const auto field = make<TextField>();

@@ -98,16 +98,13 @@ void FileDialogBox1::draw()
     setTitle(options_.texts.title);
     Super::draw();
 
-    const bool wasTyping = nameField_ && nameField_->isFocused();
-    if (controls_)
-        controls_->removeFromParent();
-    controls_ = DisplayObject1::create<Sprite>(contentArea());
+    const Ref<Sprite> previous = std::exchange(controls_, DisplayObject1::create<Sprite>(contentArea()));
     addHeader();
     addListWindow();
     if (isSaving())
-        addNameRow(nameField_ ? typedName() : nameAtStart_);
-    if (wasTyping)
-        nameField_->setFocus(SelectionScheme::BeforePeriod);
+        addNameRow();
+    if (previous)
+        previous->removeFromParent();
     refreshView();
 }
 
@@ -225,7 +222,7 @@ void FileDialogBox1::addLine(const Ref<Rectangle1>& list, const FileEntry& entry
     line->addEventListener(MouseEvent::DOUBLE_CLICK, this, [this, file] { enterFolder(file); });
 }
 
-void FileDialogBox1::addNameRow(const std::string& name)
+void FileDialogBox1::addNameRow()
 {
     const double gap = geometry_.bigGap;
     const double right = contentArea()->drawWidth();
@@ -247,18 +244,28 @@ void FileDialogBox1::addNameRow(const std::string& name)
     const Bag format{{"size", round(0.8 * fieldHeight)}};
     const auto label = addLabel(controls_, options_.texts.name, format, margin(), top + gap / 2);
     const double left = label->x() + label->width() + margin();
-    nameField_ = DisplayObject1::create<TextField1>(controls_, {{"text", name},
-                                                                {"textFormatInit", format},
-                                                                {"type", TextFieldType::Input},
-                                                                {"selectable", true},
-                                                                {"multiline", true},
-                                                                {"restrict", SystemUtil::fileRestrictCharacters},
-                                                                {"border", true},
-                                                                {"borderColor", kyColour::LIGHTBLUE},
-                                                                {"x", left},
-                                                                {"y", label->y()},
-                                                                {"autoSize", AutoSize::None}});
-    nameField_->setBoxSize(right - 2 * gap - left, label->height());
+    placeNameField(format, {left, label->y(), right - 2 * gap - left, label->height()});
+}
+
+/// The field is made once and only moved and sized afterwards, so that a redrawing of the dialog, as the window is
+/// resized, keeps the name being typed, its selection, its focus and a focusing yet to come.
+void FileDialogBox1::placeNameField(const Bag& format, const Rectangle& box)
+{
+    if (!nameField_) {
+        nameField_ = DisplayObject1::create<TextField1>(controls_, {{"text", nameAtStart_},
+                                                                    {"type", TextFieldType::Input},
+                                                                    {"selectable", true},
+                                                                    {"multiline", true},
+                                                                    {"restrict", SystemUtil::fileRestrictCharacters},
+                                                                    {"border", true},
+                                                                    {"borderColor", kyColour::LIGHTBLUE},
+                                                                    {"autoSize", AutoSize::None}});
+    }
+    controls_->addChild(nameField_);
+    nameField_->setTextFormatInit(format);
+    nameField_->setX(box.x);
+    nameField_->setY(box.y);
+    nameField_->setBoxSize(box.width, box.height);
 }
 
 // Showing and moving between folders
@@ -355,6 +362,9 @@ void FileDialogBox1::select(const File& file)
 
 void FileDialogBox1::askForNewFolder()
 {
+    // A focusing of the name still to come is made first, so that the name has its selection when it takes the keys
+    // again.
+    stage()->takeFocusAhead();
     SystemUtil::loseFocus(stage());
     TextField1::clearTimeouts();
     if (!newFolderDialog_) {
@@ -372,14 +382,17 @@ void FileDialogBox1::askForNewFolder()
     newFolderDialog_->show();
 }
 
+/// However the question closes, the keys go back to the name, unless the alert of a folder not made takes them.
 void FileDialogBox1::createNewFolder(DialogEvent& event)
 {
-    if (event.reason != DialogReason::KeyPress)
-        return;
-    if (shownFolder_.resolvePath(newFolderDialog_->inputText()).createDirectory())
+    if (event.reason == DialogReason::KeyPress) {
+        if (!shownFolder_.resolvePath(newFolderDialog_->inputText()).createDirectory()) {
+            dispatchEvent(FOLDER_FAILED);
+            return;
+        }
         refreshView();
-    else
-        dispatchEvent(FOLDER_FAILED);
+    }
+    nameField_->setFocus();
 }
 
 } // namespace velmora

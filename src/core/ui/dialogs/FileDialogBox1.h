@@ -84,7 +84,8 @@ private:
     void addListWindow();
     Ref<Rectangle1> makeList(const std::vector<FileEntry>& entries);
     void addLine(const Ref<Rectangle1>& list, const FileEntry& entry, int position);
-    void addNameRow(const std::string& name);
+    void addNameRow();
+    void placeNameField(const Bag& format, const Rectangle& box);
 
     void enterFolder(const File& folder);
     void goUp();

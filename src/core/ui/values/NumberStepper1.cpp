@@ -252,6 +252,19 @@ void NumberStepper1::enableTyping()
     textField_->addEventListener(TextEvent::TEXT_COMMIT, this, &NumberStepper1::textFieldCommitHandler);
     // Each key makes the field fit and centre itself again.
     textField_->addEventListener(KeyboardEvent::KEY_UP, this, &NumberStepper1::holdForcedLocation);
+    textField_->addEventListener(KeyboardEvent::KEY_UP, this, &NumberStepper1::putBackOnEscape);
+}
+
+/// Escape gives up what was typed, as Enter confirms it: once the key is let go, the value in force shows again and
+/// the keys go back to whatever lies behind the field.
+void NumberStepper1::putBackOnEscape(const KeyboardEvent& event)
+{
+    if (event.keyCode != KeyCode::ESCAPE || !textField_->isFocused())
+        return;
+    setValue(value_);
+    textField_->refit();
+    holdForcedLocation();
+    SystemUtil::loseFocus(stage());
 }
 
 void NumberStepper1::holdForcedLocation()

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class KeyboardEvent;
 class TextEvent;
 class TextFieldFitted1;
 class TextFieldInteractive;
@@ -78,6 +79,7 @@ protected:
 private:
     std::string shownText() const;
     void enableTyping();
+    void putBackOnEscape(const KeyboardEvent& event);
     void holdForcedLocation();
 
     double value_ = 0;

@@ -21,5 +21,10 @@ TEST_F(CorvanoEditor, EnterInAGridOrNumberLineStepperFieldHandsTheArrowKeysBackT
     typeIntoEveryStepperThenNudge();
 }
 
+TEST_F(CorvanoEditor, EscapeInAStepperFieldPutsBackTheValueAndTabTakesItInEveryField)
+{
+    escapeOrTabInEveryStepperField();
+}
+
 } // namespace
 } // namespace velmora

@@ -31,5 +31,20 @@ TEST_F(CorvanoTyping, PressesAndKeysOnTheSaveDialogLeaveTheDrawingInTheEditorBeh
     pressTheSaveDialogOverTheWork();
 }
 
+TEST_F(CorvanoTyping, KeysTypedRightAfterCtrlSGoIntoTheNameInTurn)
+{
+    typeANameRightAfterCtrlS();
+}
+
+TEST_F(CorvanoTyping, TheNameTakesTheKeysAgainOnceTheNewFolderQuestionCloses)
+{
+    typeTheNameAfterTheNewFolder();
+}
+
+TEST_F(CorvanoTyping, AResizeKeepsTheNameItsSelectionAndItsFocus)
+{
+    resizeThenTypeTheName();
+}
+
 } // namespace
 } // namespace velmora

@@ -25,6 +25,11 @@ TEST_F(PavitoEditor, EnterInAGridOrNumberLineStepperFieldHandsTheArrowKeysBackTo
     typeIntoEveryStepperThenNudge();
 }
 
+TEST_F(PavitoEditor, EscapeInAStepperFieldPutsBackTheValueAndTabTakesItInEveryField)
+{
+    escapeOrTabInEveryStepperField();
+}
+
 TEST_F(PavitoEditor, TheFlyOutsRollOverTintLiesOverTheIconItCovers)
 {
     pressPencilButton();

@@ -31,5 +31,20 @@ TEST_F(PavitoTyping, PressesAndKeysOnTheSaveDialogLeaveTheDrawingInTheEditorBehi
     pressTheSaveDialogOverTheWork();
 }
 
+TEST_F(PavitoTyping, KeysTypedRightAfterCtrlSGoIntoTheNameInTurn)
+{
+    typeANameRightAfterCtrlS();
+}
+
+TEST_F(PavitoTyping, TheNameTakesTheKeysAgainOnceTheNewFolderQuestionCloses)
+{
+    typeTheNameAfterTheNewFolder();
+}
+
+TEST_F(PavitoTyping, AResizeKeepsTheNameItsSelectionAndItsFocus)
+{
+    resizeThenTypeTheName();
+}
+
 } // namespace
 } // namespace velmora

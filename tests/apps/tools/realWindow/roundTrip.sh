@@ -153,13 +153,7 @@ find_window() {
 echo "== Drag an object out of the drawer and save it"
 start_window_manager
 start first
-if [[ -n $opening_choice ]]; then
-    await opening $opening_spot "$opening_colour" "The opening dialog"
-    await_still opening
-    click $opening_choice
-fi
-await started $drawer_object "$drawer_colour" "The drawer"
-await_still started
+await_drawer
 background=$(colour_at started $drop_point)
 drag $drawer_object $drop_point
 await_away dropped $drop_point "$background" "The drop point"

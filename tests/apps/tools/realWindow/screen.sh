@@ -110,6 +110,18 @@ wait_for() {
     done
 }
 
+# await_drawer: waits for the program just started to take input, answering the tile tool's opening dialog on the way,
+# at `opening_choice` once `opening_spot` shows `opening_colour`, until `drawer_object` shows `drawer_colour`.
+await_drawer() {
+    if [[ -n $opening_choice ]]; then
+        await opening $opening_spot "$opening_colour" "The opening dialog"
+        await_still opening
+        click $opening_choice
+    fi
+    await started $drawer_object "$drawer_colour" "The drawer"
+    await_still started
+}
+
 click() {
     xdotool mousemove "$1" "$2" sleep 0.2 click 1
 }
