@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <stdexcept>
 
@@ -381,15 +382,24 @@ void moveTheWholeBoard(EmptyTileTool& tool, int steps)
     }
 }
 
-/// Makes the lesson of that kind in the tool.
-void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
+/// The text that a lesson of that kind is opened from, if it is opened: made before the tool that opens it, since
+/// the tool that makes it is a test stage of its own, whose end ends the run of any made before it.
+std::optional<std::string> openedText(int tiles, int steps, LessonMade made)
 {
-    if (made == LessonMade::OfWholeBoardMoves) {
+    if (made == LessonMade::OfWholeBoardMoves)
+        return std::nullopt;
+    return longLesson(tiles, steps, false);
+}
+
+/// Makes the lesson of that kind in the tool, from the text it is opened from, if any.
+void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made, const std::optional<std::string>& text)
+{
+    if (!text) {
         tool.fill(tiles);
         moveTheWholeBoard(tool, steps);
         return;
     }
-    openInto(tool, longLesson(tiles, steps, false));
+    openInto(tool, *text);
     if (made == LessonMade::OpenedThenWholeBoardMoves)
         moveTheWholeBoard(tool, LATER_MOVES_OF_THE_WHOLE_BOARD);
     if (made != LessonMade::OpenedThenAllSelectedAndDeselected)
@@ -405,9 +415,12 @@ void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
 /// on (`peak MB`, beside `held MB` before it), and how many steps the file left out.
 void saveALessonPastTheLimits(benchmark::State& state)
 {
+    const int tiles = static_cast<int>(state.range(0));
+    const int steps = static_cast<int>(state.range(1));
+    const auto made = static_cast<LessonMade>(state.range(2));
+    const std::optional<std::string> text = openedText(tiles, steps, made);
     EmptyTileTool tool;
-    makeLesson(tool, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-               static_cast<LessonMade>(state.range(2)));
+    makeLesson(tool, tiles, steps, made, text);
     App_History& history = *tool.app->appHistory();
     int saves = 0;
     for (auto _ : state) {
