@@ -410,6 +410,43 @@ void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made, cons
     tool.advance(1s);
 }
 
+/// What a save under a name given as soon as the dialog shows came to, on the clock from the save command.
+struct NamedSave {
+    double dialogSeconds = 0;
+    double writtenSeconds = 0;
+    /// The process's resident peak from the save command until the file was written.
+    double peakMegabytes = 0;
+    double fileMegabytes = 0;
+};
+
+/// Saves the lesson under `name`, given as soon as the dialog shows, and closes what the save tells afterwards.
+NamedSave saveUnderAName(EmptyTileTool& tool, const std::string& name)
+{
+    App_History& history = *tool.app->appHistory();
+    const File file = XMLUtilMobile::documentsDir().resolvePath(name);
+    // A file of that name from an earlier run would stop the save at the question whether to replace it.
+    std::filesystem::remove(file.nativePath());
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    NamedSave save;
+    history.saveFile();
+    if (!tool.advanceUntil([&] { return static_cast<bool>(tool.findShown<FileDialogBox1>()); }, 5s))
+        throw std::runtime_error("no name dialog");
+    save.dialogSeconds = since();
+    tool.findShown<FileDialogBox1>()->setInputText(name);
+    tool.key(KeyCode::ENTER);
+    if (!tool.advanceUntil([&] { return !history.isWritingDocument() && file.exists(); }, 600s))
+        throw std::runtime_error("the file was not written");
+    save.writtenSeconds = since();
+    save.peakMegabytes = peakMegabytes();
+    save.fileMegabytes = static_cast<double>(std::filesystem::file_size(file.nativePath())) / 1e6;
+    tool.advance(1s);
+    if (const Ref<AlertDialog> told = tool.findShown<AlertDialog>())
+        tool.key(KeyCode::ESCAPE);
+    tool.advance(500ms);
+    return save;
+}
+
 /// A lesson saved under a name given as soon as the dialog shows. On the clock: the time to the name dialog (manual
 /// time, counter `dialog s`) and to the file written (`written s`); the process's resident peak from the save command
 /// on (`peak MB`, beside `held MB` before it), and how many steps the file left out.
@@ -427,35 +464,15 @@ void saveALessonPastTheLimits(benchmark::State& state)
         malloc_trim(0);
         forgetPeak();
         const double held = peakMegabytes();
-        const std::string name = "pastTheLimits" + std::to_string(saves++) + ".pavito";
-        const File file = XMLUtilMobile::documentsDir().resolvePath(name);
-        // A file of that name from an earlier run would stop the save at the question whether to replace it.
-        std::filesystem::remove(file.nativePath());
-        const auto start = std::chrono::steady_clock::now();
-        const auto since = [&] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        };
-        history.saveFile();
-        if (!tool.advanceUntil([&] { return static_cast<bool>(tool.findShown<FileDialogBox1>()); }, 5s))
-            throw std::runtime_error("no name dialog");
-        const double dialog = since();
-        const Ref<FileDialogBox1> shown = tool.findShown<FileDialogBox1>();
-        shown->setInputText(name);
-        tool.key(KeyCode::ENTER);
-        if (!tool.advanceUntil([&] { return !history.isWritingDocument() && file.exists(); }, 600s))
-            throw std::runtime_error("the file was not written");
-        state.SetIterationTime(dialog);
-        state.counters["dialog s"] = dialog;
-        state.counters["written s"] = since();
+        const NamedSave save = saveUnderAName(tool, "pastTheLimits" + std::to_string(saves++) + ".pavito");
+        state.SetIterationTime(save.dialogSeconds);
+        state.counters["dialog s"] = save.dialogSeconds;
+        state.counters["written s"] = save.writtenSeconds;
         state.counters["held MB"] = held;
-        state.counters["peak MB"] = peakMegabytes();
-        state.counters["file MB"] = static_cast<double>(file.readText().value_or("").size()) / 1e6;
+        state.counters["peak MB"] = save.peakMegabytes;
+        state.counters["file MB"] = save.fileMegabytes;
         state.counters["folded"] = static_cast<double>(history.foldedSteps());
         state.counters["left ahead"] = static_cast<double>(history.stepsLeftAhead());
-        tool.advance(1s);
-        if (const Ref<AlertDialog> told = tool.findShown<AlertDialog>())
-            tool.key(KeyCode::ESCAPE);
-        tool.advance(500ms);
     }
     state.counters["entries"] = static_cast<double>(history.historyArray().size());
 }
@@ -464,6 +481,50 @@ BENCHMARK(saveALessonPastTheLimits)
     ->Args({10'000, 10'000, static_cast<int>(LessonMade::Opened)})
     ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenAllSelectedAndDeselected)})
     ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenWholeBoardMoves)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+constexpr int SAVES_IN_A_ROW = 5;
+
+/// Saves in a row of a lesson past the limits, as the window makes them: nothing is handed back between them but
+/// what the program hands back itself. What the process holds before the first (`held MB`) and after each (`held
+/// after N MB`, the last also as `held after MB`), and the peak of each (`peak N MB`; the first and the highest later
+/// one also as `first peak MB` and `later peak MB`).
+void saveALessonInARow(benchmark::State& state)
+{
+    const int tiles = static_cast<int>(state.range(0));
+    const int steps = static_cast<int>(state.range(1));
+    const auto made = static_cast<LessonMade>(state.range(2));
+    std::optional<std::string> text = openedText(tiles, steps, made);
+    EmptyTileTool tool;
+    makeLesson(tool, tiles, steps, made, text);
+    // The window holds no text of the lesson it opened.
+    text.reset();
+    malloc_trim(0);
+    for (auto _ : state) {
+        forgetPeak();
+        state.counters["held MB"] = peakMegabytes();
+        double laterPeak = 0;
+        for (int save = 1; save <= SAVES_IN_A_ROW; ++save) {
+            const NamedSave saved = saveUnderAName(tool, "inARow" + std::to_string(save) + ".pavito");
+            const std::string number = std::to_string(save);
+            state.counters["peak " + number + " MB"] = saved.peakMegabytes;
+            if (save == 1)
+                state.counters["first peak MB"] = saved.peakMegabytes;
+            else
+                laterPeak = std::max(laterPeak, saved.peakMegabytes);
+            forgetPeak();
+            state.counters["held after " + number + " MB"] = peakMegabytes();
+        }
+        state.counters["later peak MB"] = laterPeak;
+        state.counters["held after MB"] = state.counters["held after " + std::to_string(SAVES_IN_A_ROW) + " MB"];
+        state.SetIterationTime(1);
+    }
+}
+BENCHMARK(saveALessonInARow)
+    ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenWholeBoardMoves)})
+    ->Args({1'000, 401, static_cast<int>(LessonMade::OfWholeBoardMoves)})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

@@ -230,6 +230,7 @@ private:
     void saveTextWritten();
     void saveWritten();
     void saveCancelled();
+    void endSave();
     void hurryWriting();
     void saveFailed(const FileFailure& failure);
 

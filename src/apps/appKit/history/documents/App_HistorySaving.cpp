@@ -16,6 +16,7 @@
 #include "core/utils/XMLUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Calendar.h"
+#include "platform/system/FreedMemory.h"
 
 #include <charconv>
 
@@ -123,14 +124,22 @@ void App_History::saveWritten()
     foldedSteps_ = folded;
     stepsLeftAhead_ = leftAhead;
     undoRedoStepNumber_ -= static_cast<double>(folded);
-    endFileOperation();
+    endSave();
     tellOfFolding(folded, leftAhead);
 }
 
 void App_History::saveCancelled()
 {
     writing_ = nullptr;
+    endSave();
+}
+
+/// A long lesson's save builds and frees hundreds of megabytes: without handing them back, the program would hold
+/// after each save about as much more as the save wrote.
+void App_History::endSave()
+{
     endFileOperation();
+    handBackFreedMemory();
 }
 
 /// Once the user waits for nothing but the file, frames may be longer.
@@ -146,6 +155,7 @@ void App_History::saveFailed(const FileFailure& failure)
     if (!xmlUtil_->isShowingFileDialog())
         writing_ = nullptr;
     errorHandler(failure);
+    handBackFreedMemory();
 }
 
 XML App_History::buildDocument()
