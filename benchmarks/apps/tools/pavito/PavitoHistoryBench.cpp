@@ -144,6 +144,91 @@ void recordARaisedTileStep(benchmark::State& state)
 }
 BENCHMARK(recordARaisedTileStep)->Unit(benchmark::kMillisecond)->Iterations(STEPS);
 
+/// Steps that each move every tile a cell to the side and back.
+void moveTheWholeBoard(EmptyTileTool& tool, int steps)
+{
+    const std::vector<Ref<App_Element>> placed = tool.tiles();
+    for (int step = 0; step < steps; ++step) {
+        const double shift = step % 2 == 0 ? 1 : -1;
+        for (const Ref<App_Element>& tile : placed) {
+            tile->setX(tile->x() + 25 * shift);
+            tile->setGridX(tile->gridX() + shift);
+        }
+        tool.app->addToHistory("move", List(std::vector<Value>(placed.begin(), placed.end())));
+    }
+}
+
+/// Drags that each move the bottom tile a cell to the side and back, raising it first if `raise`, as a press does.
+void dragTheBottomTile(EmptyTileTool& tool, int drags, bool raise)
+{
+    const Ref<DisplayObjectContainer> layer = tool.app->workspaceTarget()->objectLayer();
+    for (int drag = 0; drag < drags; ++drag) {
+        const Ref<App_Element> bottom = as<App_Element>(layer->getChildAt(0));
+        if (raise)
+            layer->addChild(bottom);
+        const double shift = drag % 2 == 0 ? 1 : -1;
+        bottom->setX(bottom->x() + 25 * shift);
+        bottom->setGridX(bottom->gridX() + shift);
+        tool.app->addToHistory("move", List{bottom}, List{"x", "y", "multiSelected"});
+    }
+}
+
+/// What reading a document reckons beside what reading it takes: the document of a lesson of `range(0)` tiles and
+/// `range(1)` drags of the bottom tile, each raising it when `range(2)` is 1, or as many moves of the whole board when
+/// it is 2, read and loaded into a freshly started tool. Counters: `reckoned MiB`, `measured MiB` (the process's
+/// resident peak from the reading on, beyond what it held without the text; the displays of the tiles, which the
+/// reckoning leaves out, count too), their ratio, and what a step adds to the reckoning (`reckoned step KiB`). What a
+/// step adds to the measure is read off two lessons.
+void reckonAReading(benchmark::State& state)
+{
+    const int tiles = static_cast<int>(state.range(0));
+    const int drags = static_cast<int>(state.range(1));
+    const auto kind = state.range(2);
+    EmptyTileTool tool;
+    tool.fill(tiles);
+    const auto reckonedOf = [&] {
+        return static_cast<double>(XML::reckoningOf(tool.app->appHistory()->buildDocument().toXMLString()).memory());
+    };
+    const double reckonedBefore = reckonedOf();
+    if (kind == 2)
+        moveTheWholeBoard(tool, drags);
+    else
+        dragTheBottomTile(tool, drags, kind == 1);
+    std::string text = tool.app->appHistory()->buildDocument().toXMLString();
+    const double reckoned = static_cast<double>(XML::reckoningOf(text).memory());
+    const std::size_t fileBytes = text.size();
+    for (auto _ : state) {
+        tool.restartApp();
+        malloc_trim(0);
+        forgetPeak();
+        const double held = peakMegabytes() * 1024 * 1024 - static_cast<double>(text.size());
+        FailureCause refusal;
+        const std::optional<XML> document = XML::parse(std::move(text), XML::Limits(), &refusal);
+        if (!document)
+            throw std::runtime_error("the document does not read");
+        tool.app->appHistory()->checkWindowSize(*document);
+        if (!tool.advanceUntil([&] { return !tool.app->statusArea()->visible() && !tool.app->loadInProgress(); }, 600s))
+            throw std::runtime_error("the document did not load");
+        const double measured = peakMegabytes() * 1024 * 1024 - held;
+        constexpr double MIB = 1024 * 1024;
+        state.counters["reckoned MiB"] = reckoned / MIB;
+        state.counters["measured MiB"] = measured / MIB;
+        state.counters["ratio"] = reckoned / measured;
+        state.counters["reckoned step KiB"] = (reckoned - reckonedBefore) / drags / 1024;
+        state.counters["file MB"] = static_cast<double>(fileBytes) / 1e6;
+        state.SetIterationTime(1);
+    }
+}
+BENCHMARK(reckonAReading)
+    ->Args({1000, 400, 1})
+    ->Args({1000, 200, 1})
+    ->Args({1000, 400, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 200, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
 /// Undoing and redoing a raised move of one tile among 1,000, 10,000 and 25,000, on the clock, until the busy
 /// indicator has gone.
 void undoARaisedTileStep(benchmark::State& state)
@@ -367,20 +452,6 @@ enum class LessonMade {
 };
 
 constexpr int LATER_MOVES_OF_THE_WHOLE_BOARD = 12;
-
-/// Steps that each move every tile a cell to the side and back.
-void moveTheWholeBoard(EmptyTileTool& tool, int steps)
-{
-    const std::vector<Ref<App_Element>> placed = tool.tiles();
-    for (int step = 0; step < steps; ++step) {
-        const double shift = step % 2 == 0 ? 1 : -1;
-        for (const Ref<App_Element>& tile : placed) {
-            tile->setX(tile->x() + 25 * shift);
-            tile->setGridX(tile->gridX() + shift);
-        }
-        tool.app->addToHistory("move", List(std::vector<Value>(placed.begin(), placed.end())));
-    }
-}
 
 /// The text that a lesson of that kind is opened from, if it is opened: made before the tool that opens it, since
 /// the tool that makes it is a test stage of its own, whose end ends the run of any made before it.
