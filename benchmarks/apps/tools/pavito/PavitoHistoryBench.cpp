@@ -526,9 +526,11 @@ void saveALessonPastTheLimits(benchmark::State& state)
     const int tiles = static_cast<int>(state.range(0));
     const int steps = static_cast<int>(state.range(1));
     const auto made = static_cast<LessonMade>(state.range(2));
-    const std::optional<std::string> text = openedText(tiles, steps, made);
+    std::optional<std::string> text = openedText(tiles, steps, made);
     EmptyTileTool tool;
     makeLesson(tool, tiles, steps, made, text);
+    // The window holds no text of the lesson it opened.
+    text.reset();
     App_History& history = *tool.app->appHistory();
     int saves = 0;
     for (auto _ : state) {
