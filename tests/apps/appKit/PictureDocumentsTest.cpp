@@ -450,6 +450,25 @@ TEST_F(PictureDocumentsTest, OpensADocumentWhosePictureFilesCannotBeReadWithOneW
     }
 }
 
+TEST_F(PictureDocumentsTest, LeavesOutOfASaveAFileThatNoPictureLeftInTheDocumentNames)
+{
+    // Neither picture of the document has a width, so a save leaves both records out, and with them their file,
+    // which no open could show or keep: saved again after an open, the document would have lost it.
+    std::string text = handWrittenDocument(storedFileText(PictureCodec::encodePng(BitmapData(4, 2, true, 0x8000FF00))),
+                                           SystemUtil::imageOffset());
+    for (std::size_t at = text.find("drawWidth>"); at != std::string::npos; at = text.find("drawWidth>", at))
+        text.replace(at, 9, "breadth");
+    const std::optional<XML> document = XML::parse(text);
+    ASSERT_TRUE(document);
+    ASSERT_NO_FATAL_FAILURE(load(*document));
+    if (app->warningDialog() && app->warningDialog()->visible())
+        app->warningDialog()->close();
+
+    const Record saved = XMLMapping::xml2obj(app->appHistory()->buildDocument())->record();
+    EXPECT_TRUE(saved["imageCatalog"].list().empty());
+    EXPECT_TRUE(saved["imageFileCatalog"].list().empty());
+}
+
 TEST_F(PictureDocumentsTest, APictureSelectedWhileAnotherWaitsToBeAddedLeavesThatAddRecorded)
 {
     insert(pngFile("red.png", 0x80FF0000));

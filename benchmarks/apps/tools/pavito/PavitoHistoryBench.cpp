@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <stdexcept>
 
@@ -142,6 +143,91 @@ void recordARaisedTileStep(benchmark::State& state)
     state.counters["textMB"] = documentMegabytes(tool);
 }
 BENCHMARK(recordARaisedTileStep)->Unit(benchmark::kMillisecond)->Iterations(STEPS);
+
+/// Steps that each move every tile a cell to the side and back.
+void moveTheWholeBoard(EmptyTileTool& tool, int steps)
+{
+    const std::vector<Ref<App_Element>> placed = tool.tiles();
+    for (int step = 0; step < steps; ++step) {
+        const double shift = step % 2 == 0 ? 1 : -1;
+        for (const Ref<App_Element>& tile : placed) {
+            tile->setX(tile->x() + 25 * shift);
+            tile->setGridX(tile->gridX() + shift);
+        }
+        tool.app->addToHistory("move", List(std::vector<Value>(placed.begin(), placed.end())));
+    }
+}
+
+/// Drags that each move the bottom tile a cell to the side and back, raising it first if `raise`, as a press does.
+void dragTheBottomTile(EmptyTileTool& tool, int drags, bool raise)
+{
+    const Ref<DisplayObjectContainer> layer = tool.app->workspaceTarget()->objectLayer();
+    for (int drag = 0; drag < drags; ++drag) {
+        const Ref<App_Element> bottom = as<App_Element>(layer->getChildAt(0));
+        if (raise)
+            layer->addChild(bottom);
+        const double shift = drag % 2 == 0 ? 1 : -1;
+        bottom->setX(bottom->x() + 25 * shift);
+        bottom->setGridX(bottom->gridX() + shift);
+        tool.app->addToHistory("move", List{bottom}, List{"x", "y", "multiSelected"});
+    }
+}
+
+/// What reading a document reckons beside what reading it takes: the document of a lesson of `range(0)` tiles and
+/// `range(1)` drags of the bottom tile, each raising it when `range(2)` is 1, or as many moves of the whole board when
+/// it is 2, read and loaded into a freshly started tool. Counters: `reckoned MiB`, `measured MiB` (the process's
+/// resident peak from the reading on, beyond what it held without the text; the displays of the tiles, which the
+/// reckoning leaves out, count too), their ratio, and what a step adds to the reckoning (`reckoned step KiB`). What a
+/// step adds to the measure is read off two lessons.
+void reckonAReading(benchmark::State& state)
+{
+    const int tiles = static_cast<int>(state.range(0));
+    const int drags = static_cast<int>(state.range(1));
+    const auto kind = state.range(2);
+    EmptyTileTool tool;
+    tool.fill(tiles);
+    const auto reckonedOf = [&] {
+        return static_cast<double>(XML::reckoningOf(tool.app->appHistory()->buildDocument().toXMLString()).memory());
+    };
+    const double reckonedBefore = reckonedOf();
+    if (kind == 2)
+        moveTheWholeBoard(tool, drags);
+    else
+        dragTheBottomTile(tool, drags, kind == 1);
+    std::string text = tool.app->appHistory()->buildDocument().toXMLString();
+    const double reckoned = static_cast<double>(XML::reckoningOf(text).memory());
+    const std::size_t fileBytes = text.size();
+    for (auto _ : state) {
+        tool.restartApp();
+        malloc_trim(0);
+        forgetPeak();
+        const double held = peakMegabytes() * 1024 * 1024 - static_cast<double>(text.size());
+        FailureCause refusal;
+        const std::optional<XML> document = XML::parse(std::move(text), XML::Limits(), &refusal);
+        if (!document)
+            throw std::runtime_error("the document does not read");
+        tool.app->appHistory()->checkWindowSize(*document);
+        if (!tool.advanceUntil([&] { return !tool.app->statusArea()->visible() && !tool.app->loadInProgress(); }, 600s))
+            throw std::runtime_error("the document did not load");
+        const double measured = peakMegabytes() * 1024 * 1024 - held;
+        constexpr double MIB = 1024 * 1024;
+        state.counters["reckoned MiB"] = reckoned / MIB;
+        state.counters["measured MiB"] = measured / MIB;
+        state.counters["ratio"] = reckoned / measured;
+        state.counters["reckoned step KiB"] = (reckoned - reckonedBefore) / drags / 1024;
+        state.counters["file MB"] = static_cast<double>(fileBytes) / 1e6;
+        state.SetIterationTime(1);
+    }
+}
+BENCHMARK(reckonAReading)
+    ->Args({1000, 400, 1})
+    ->Args({1000, 200, 1})
+    ->Args({1000, 400, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 200, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 /// Undoing and redoing a raised move of one tile among 1,000, 10,000 and 25,000, on the clock, until the busy
 /// indicator has gone.
@@ -367,29 +453,24 @@ enum class LessonMade {
 
 constexpr int LATER_MOVES_OF_THE_WHOLE_BOARD = 12;
 
-/// Steps that each move every tile a cell to the side and back.
-void moveTheWholeBoard(EmptyTileTool& tool, int steps)
+/// The text that a lesson of that kind is opened from, if it is opened: made before the tool that opens it, since
+/// the tool that makes it is a test stage of its own, whose end ends the run of any made before it.
+std::optional<std::string> openedText(int tiles, int steps, LessonMade made)
 {
-    const std::vector<Ref<App_Element>> placed = tool.tiles();
-    for (int step = 0; step < steps; ++step) {
-        const double shift = step % 2 == 0 ? 1 : -1;
-        for (const Ref<App_Element>& tile : placed) {
-            tile->setX(tile->x() + 25 * shift);
-            tile->setGridX(tile->gridX() + shift);
-        }
-        tool.app->addToHistory("move", List(std::vector<Value>(placed.begin(), placed.end())));
-    }
+    if (made == LessonMade::OfWholeBoardMoves)
+        return std::nullopt;
+    return longLesson(tiles, steps, false);
 }
 
-/// Makes the lesson of that kind in the tool.
-void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
+/// Makes the lesson of that kind in the tool, from the text it is opened from, if any.
+void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made, const std::optional<std::string>& text)
 {
-    if (made == LessonMade::OfWholeBoardMoves) {
+    if (!text) {
         tool.fill(tiles);
         moveTheWholeBoard(tool, steps);
         return;
     }
-    openInto(tool, longLesson(tiles, steps, false));
+    openInto(tool, *text);
     if (made == LessonMade::OpenedThenWholeBoardMoves)
         moveTheWholeBoard(tool, LATER_MOVES_OF_THE_WHOLE_BOARD);
     if (made != LessonMade::OpenedThenAllSelectedAndDeselected)
@@ -400,49 +481,71 @@ void makeLesson(EmptyTileTool& tool, int tiles, int steps, LessonMade made)
     tool.advance(1s);
 }
 
+/// What a save under a name given as soon as the dialog shows came to, on the clock from the save command.
+struct NamedSave {
+    double dialogSeconds = 0;
+    double writtenSeconds = 0;
+    /// The process's resident peak from the save command until the file was written.
+    double peakMegabytes = 0;
+    double fileMegabytes = 0;
+};
+
+/// Saves the lesson under `name`, given as soon as the dialog shows, and closes what the save tells afterwards.
+NamedSave saveUnderAName(EmptyTileTool& tool, const std::string& name)
+{
+    App_History& history = *tool.app->appHistory();
+    const File file = XMLUtilMobile::documentsDir().resolvePath(name);
+    // A file of that name from an earlier run would stop the save at the question whether to replace it.
+    std::filesystem::remove(file.nativePath());
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    NamedSave save;
+    history.saveFile();
+    if (!tool.advanceUntil([&] { return static_cast<bool>(tool.findShown<FileDialogBox1>()); }, 5s))
+        throw std::runtime_error("no name dialog");
+    save.dialogSeconds = since();
+    tool.findShown<FileDialogBox1>()->setInputText(name);
+    tool.key(KeyCode::ENTER);
+    if (!tool.advanceUntil([&] { return !history.isWritingDocument() && file.exists(); }, 600s))
+        throw std::runtime_error("the file was not written");
+    save.writtenSeconds = since();
+    save.peakMegabytes = peakMegabytes();
+    save.fileMegabytes = static_cast<double>(std::filesystem::file_size(file.nativePath())) / 1e6;
+    tool.advance(1s);
+    if (const Ref<AlertDialog> told = tool.findShown<AlertDialog>())
+        tool.key(KeyCode::ESCAPE);
+    tool.advance(500ms);
+    return save;
+}
+
 /// A lesson saved under a name given as soon as the dialog shows. On the clock: the time to the name dialog (manual
 /// time, counter `dialog s`) and to the file written (`written s`); the process's resident peak from the save command
 /// on (`peak MB`, beside `held MB` before it), and how many steps the file left out.
 void saveALessonPastTheLimits(benchmark::State& state)
 {
+    const int tiles = static_cast<int>(state.range(0));
+    const int steps = static_cast<int>(state.range(1));
+    const auto made = static_cast<LessonMade>(state.range(2));
+    std::optional<std::string> text = openedText(tiles, steps, made);
     EmptyTileTool tool;
-    makeLesson(tool, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-               static_cast<LessonMade>(state.range(2)));
+    makeLesson(tool, tiles, steps, made, text);
+    // The window holds no text of the lesson it opened.
+    text.reset();
     App_History& history = *tool.app->appHistory();
     int saves = 0;
     for (auto _ : state) {
         malloc_trim(0);
         forgetPeak();
         const double held = peakMegabytes();
-        const std::string name = "pastTheLimits" + std::to_string(saves++) + ".pavito";
-        const File file = XMLUtilMobile::documentsDir().resolvePath(name);
-        // A file of that name from an earlier run would stop the save at the question whether to replace it.
-        std::filesystem::remove(file.nativePath());
-        const auto start = std::chrono::steady_clock::now();
-        const auto since = [&] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        };
-        history.saveFile();
-        if (!tool.advanceUntil([&] { return static_cast<bool>(tool.findShown<FileDialogBox1>()); }, 5s))
-            throw std::runtime_error("no name dialog");
-        const double dialog = since();
-        const Ref<FileDialogBox1> shown = tool.findShown<FileDialogBox1>();
-        shown->setInputText(name);
-        tool.key(KeyCode::ENTER);
-        if (!tool.advanceUntil([&] { return !history.isWritingDocument() && file.exists(); }, 600s))
-            throw std::runtime_error("the file was not written");
-        state.SetIterationTime(dialog);
-        state.counters["dialog s"] = dialog;
-        state.counters["written s"] = since();
+        const NamedSave save = saveUnderAName(tool, "pastTheLimits" + std::to_string(saves++) + ".pavito");
+        state.SetIterationTime(save.dialogSeconds);
+        state.counters["dialog s"] = save.dialogSeconds;
+        state.counters["written s"] = save.writtenSeconds;
         state.counters["held MB"] = held;
-        state.counters["peak MB"] = peakMegabytes();
-        state.counters["file MB"] = static_cast<double>(file.readText().value_or("").size()) / 1e6;
+        state.counters["peak MB"] = save.peakMegabytes;
+        state.counters["file MB"] = save.fileMegabytes;
         state.counters["folded"] = static_cast<double>(history.foldedSteps());
         state.counters["left ahead"] = static_cast<double>(history.stepsLeftAhead());
-        tool.advance(1s);
-        if (const Ref<AlertDialog> told = tool.findShown<AlertDialog>())
-            tool.key(KeyCode::ESCAPE);
-        tool.advance(500ms);
     }
     state.counters["entries"] = static_cast<double>(history.historyArray().size());
 }
@@ -451,6 +554,50 @@ BENCHMARK(saveALessonPastTheLimits)
     ->Args({10'000, 10'000, static_cast<int>(LessonMade::Opened)})
     ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenAllSelectedAndDeselected)})
     ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenWholeBoardMoves)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+constexpr int SAVES_IN_A_ROW = 5;
+
+/// Saves in a row of a lesson past the limits, as the window makes them: nothing is handed back between them but
+/// what the program hands back itself. What the process holds before the first (`held MB`) and after each (`held
+/// after N MB`, the last also as `held after MB`), and the peak of each (`peak N MB`; the first and the highest later
+/// one also as `first peak MB` and `later peak MB`).
+void saveALessonInARow(benchmark::State& state)
+{
+    const int tiles = static_cast<int>(state.range(0));
+    const int steps = static_cast<int>(state.range(1));
+    const auto made = static_cast<LessonMade>(state.range(2));
+    std::optional<std::string> text = openedText(tiles, steps, made);
+    EmptyTileTool tool;
+    makeLesson(tool, tiles, steps, made, text);
+    // The window holds no text of the lesson it opened.
+    text.reset();
+    malloc_trim(0);
+    for (auto _ : state) {
+        forgetPeak();
+        state.counters["held MB"] = peakMegabytes();
+        double laterPeak = 0;
+        for (int save = 1; save <= SAVES_IN_A_ROW; ++save) {
+            const NamedSave saved = saveUnderAName(tool, "inARow" + std::to_string(save) + ".pavito");
+            const std::string number = std::to_string(save);
+            state.counters["peak " + number + " MB"] = saved.peakMegabytes;
+            if (save == 1)
+                state.counters["first peak MB"] = saved.peakMegabytes;
+            else
+                laterPeak = std::max(laterPeak, saved.peakMegabytes);
+            forgetPeak();
+            state.counters["held after " + number + " MB"] = peakMegabytes();
+        }
+        state.counters["later peak MB"] = laterPeak;
+        state.counters["held after MB"] = state.counters["held after " + std::to_string(SAVES_IN_A_ROW) + " MB"];
+        state.SetIterationTime(1);
+    }
+}
+BENCHMARK(saveALessonInARow)
+    ->Args({25'000, 60'000, static_cast<int>(LessonMade::OpenedThenWholeBoardMoves)})
+    ->Args({1'000, 401, static_cast<int>(LessonMade::OfWholeBoardMoves)})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

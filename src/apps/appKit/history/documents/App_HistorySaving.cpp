@@ -16,6 +16,7 @@
 #include "core/utils/XMLUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/system/Calendar.h"
+#include "platform/system/FreedMemory.h"
 
 #include <charconv>
 
@@ -138,8 +139,11 @@ void App_History::saveCancelled()
     endSave(false);
 }
 
+/// Ends a save that was written or dropped. A long lesson's save builds and frees hundreds of megabytes: without
+/// handing them back, the program would hold after each save about as much more as the save wrote.
 void App_History::endSave(bool written)
 {
+    handBackFreedMemory();
     std::exchange(saveEnded_, nullptr)(written);
 }
 
@@ -169,6 +173,8 @@ void App_History::saveFailed(const FileFailure& failure)
     errorHandler(failure);
     if (ended)
         endSave(false);
+    else
+        handBackFreedMemory();
 }
 
 XML App_History::buildDocument()

@@ -52,17 +52,44 @@ PictureStep renumbered(const PictureStep& step, const std::vector<int>& IDs, con
     return kept;
 }
 
+/// The files that the kept records, and the first values of the kept pictures' steps, name among those whole.
+std::vector<bool> namedFiles(std::size_t fileCount, const std::vector<int>& wholeFiles,
+                             const std::vector<PictureRecord>& records, const std::vector<int>& IDs,
+                             const std::vector<PictureStep>& steps)
+{
+    std::vector<bool> named(fileCount, false);
+    const auto name = [&](int file) {
+        if (placeOf(wholeFiles, file) != NO_INDEX)
+            named[static_cast<std::size_t>(file)] = true;
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (IDs[i] != NO_INDEX)
+            name(records[i].imageFileID);
+    }
+    for (const PictureStep& step : steps) {
+        for (const PictureStepEntry& entry : step.objectsChanged) {
+            if (placeOf(IDs, entry.objectChanged) != NO_INDEX && entry.initialValues &&
+                entry.initialValues->box.isSet())
+                name(entry.initialValues->imageFileID);
+        }
+    }
+    return named;
+}
+
 } // namespace
 
 void ImageCatalog::addToDocument(Record document) const
 {
     // A record kept only for the place of a picture that could not be read, or whose file could not, is left out and
-    // the others are numbered again: the document holds no record without a place, a size or a file.
+    // the others are numbered again: the document holds no record without a place, a size or a file. A file that
+    // nothing left in the document names is left out too, since no open could show it or keep it.
     const std::vector<PictureFile>& table = ImageFileCatalog::instance().catalog();
-    const std::vector<int> fileIDs = keptPlaces(table, isWhole);
+    const std::vector<int> wholeFiles = keptPlaces(table, isWhole);
     const std::vector<int> IDs = keptPlaces(catalog_, [&](const PictureRecord& record) {
-        return record.box.isSet() && placeOf(fileIDs, record.imageFileID) != NO_INDEX;
+        return record.box.isSet() && placeOf(wholeFiles, record.imageFileID) != NO_INDEX;
     });
+    const std::vector<int> fileIDs = keptPlaces(namedFiles(table.size(), wholeFiles, catalog_, IDs, imageStepArray_),
+                                                [](bool named) { return named; });
     // The depths and the selection are taken as they show, so that the document reopens stacked as it was.
     const Picture selected = currentlySelected();
     List records;
