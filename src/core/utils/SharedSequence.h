@@ -38,6 +38,18 @@ class SharedSequence {
         std::array<NodeRef, WIDTH> children{};
         /// How many items lie under each child.
         std::array<std::uint32_t, WIDTH> sizes{};
+        /// Whether every child but the last holds as many items as the first, as building and appending leave them,
+        /// so that the child holding an index is found by a division rather than a walk over the sizes.
+        bool even = true;
+
+        /// Told again after every change of the sizes.
+        void measure()
+        {
+            const std::size_t children = this->held;
+            even = children <= 1 ||
+                   std::all_of(sizes.begin() + 1, sizes.begin() + static_cast<std::ptrdiff_t>(children - 1),
+                               [this](std::uint32_t size) { return size == sizes[0]; });
+        }
     };
 
 public:
@@ -148,6 +160,7 @@ public:
             raised->held = 2;
             raised->sizes[0] = static_cast<std::uint32_t>(countOf(raised->children[0], height_));
             raised->sizes[1] = static_cast<std::uint32_t>(countOf(raised->children[1], height_));
+            raised->measure();
             root_ = std::move(raised);
             ++height_;
         }
@@ -264,6 +277,11 @@ private:
     /// The child of `branch` that holds `index`, with `index` made relative to it.
     static std::size_t childAt(const Branch& branch, std::size_t& index)
     {
+        if (branch.even && branch.sizes[0] > 0) {
+            const std::size_t child = std::min<std::size_t>(index / branch.sizes[0], branch.held - 1);
+            index -= child * branch.sizes[0];
+            return child;
+        }
         std::size_t child = 0;
         while (child + 1 < branch.held && index >= branch.sizes[child])
             index -= branch.sizes[child++];
@@ -322,6 +340,7 @@ private:
                 branch->children[child] = level[first + child];
                 branch->sizes[child] = static_cast<std::uint32_t>(countOf(level[first + child], below));
             }
+            branch->measure();
             branches.push_back(std::move(branch));
         }
         return branches;
@@ -337,6 +356,7 @@ private:
         NodeRef split = inserted(branch.children[child], height - 1, index, std::move(item));
         if (!split) {
             ++branch.sizes[child];
+            branch.measure();
             return nullptr;
         }
         branch.sizes[child] = static_cast<std::uint32_t>(countOf(branch.children[child], height - 1));
@@ -384,6 +404,7 @@ private:
             branch.children[at] = std::move(child);
             branch.sizes[at] = size;
             ++branch.held;
+            branch.measure();
             return nullptr;
         }
         auto next = std::make_shared<Branch>();
@@ -391,6 +412,7 @@ private:
             next->children[0] = std::move(child);
             next->sizes[0] = size;
             next->held = 1;
+            branch.measure();
             return next;
         }
         constexpr std::size_t kept = WIDTH / 2;
@@ -405,6 +427,8 @@ private:
             insertedChild(branch, at, std::move(child), size);
         else
             insertedChild(*next, at - kept, std::move(child), size);
+        branch.measure();
+        next->measure();
         return next;
     }
 
@@ -424,6 +448,7 @@ private:
         --branch.sizes[child];
         if (branch.children[child]->held < SPARSE)
             mergeWithNeighbour(branch, child, height - 1);
+        branch.measure();
     }
 
     /// Merges a child left sparse by a removal into a neighbour that has room for it, or drops it when it is empty.
@@ -457,6 +482,7 @@ private:
             into.sizes[into.held + child] = from.sizes[child];
         }
         into.held += from.held;
+        into.measure();
     }
 
     static void removeChild(Branch& branch, std::size_t child)
@@ -468,6 +494,7 @@ private:
         --branch.held;
         branch.children[branch.held] = nullptr;
         branch.sizes[branch.held] = 0;
+        branch.measure();
     }
 
     /// Whether this sequence holds `node` as the node of `height` whose first item is at `start`.

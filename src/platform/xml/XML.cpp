@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bitset>
 #include <functional>
 #include <span>
 
@@ -14,6 +15,12 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t INDENT = XML::INDENT;
+
+/// Whether the character ends the name of an element, as white space, "/" or ">" does.
+bool endsName(char letter)
+{
+    return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n' || letter == '/' || letter == '>';
+}
 
 std::string_view withoutOuterSpace(std::string_view text)
 {
@@ -40,6 +47,8 @@ public:
                 found = named_.insert(named_.end(), {name, limits.children, NO_PART});
             found->part = part + 1;
         }
+        for (const Named& named : named_)
+            namedLengths_.set(std::min(named.name.size(), namedLengths_.size() - 1));
     }
 
     /// The first limit that the document goes beyond, if any. Beyond the memory, the scan goes on to the end, or to
@@ -110,9 +119,12 @@ private:
         std::size_t part = NO_PART;
     };
 
-    /// A handful of names, which a search in turn finds sooner than a hash would.
+    /// A handful of names, which a search in turn finds sooner than a hash would; most names of a document have a
+    /// length that none of them has, and are passed over without a search.
     Named namedOf(std::string_view name) const
     {
+        if (!namedLengths_.test(std::min(name.size(), namedLengths_.size() - 1)))
+            return {name, limits_.children, NO_PART};
         const auto found = std::ranges::find(named_, name, &Named::name);
         return found == named_.end() ? Named{name, limits_.children, NO_PART} : *found;
     }
@@ -142,22 +154,28 @@ private:
             parts_.back().spentWithin += spent;
     }
 
+    /// Told apart by the character after the "<", since nearly all markup opens or closes an element.
     bool readMarkup()
     {
         const std::string_view rest = document_.substr(at_);
-        if (rest.starts_with("<!--"))
-            skipPast("-->");
-        else if (rest.starts_with("<![CDATA["))
-            readCharacterData();
-        else if (rest.starts_with("<?"))
-            skipPast("?>");
-        else if (rest.starts_with("<!"))
-            skipDeclaration();
-        else if (rest.starts_with("</"))
+        switch (rest.size() > 1 ? rest[1] : '\0') {
+        case '/':
             closeElement();
-        else
+            return true;
+        case '?':
+            skipPast("?>");
+            return true;
+        case '!':
+            if (rest.starts_with("<!--"))
+                skipPast("-->");
+            else if (rest.starts_with("<![CDATA["))
+                readCharacterData();
+            else
+                skipDeclaration();
+            return true;
+        default:
             return openElement();
-        return true;
+        }
     }
 
     void readCharacterData()
@@ -173,6 +191,13 @@ private:
     {
         const auto found = document_.find(end, at_ + 1);
         at_ = found == std::string_view::npos ? document_.size() : found + end.size();
+    }
+
+    /// The same for one character, as every closing tag ends.
+    void skipPast(char end)
+    {
+        const auto found = document_.find(end, at_ + 1);
+        at_ = found == std::string_view::npos ? document_.size() : found + 1;
     }
 
     /// A document type ends where pugixml ends it: at the ">" that closes as many "<!" as were opened, leaving out
@@ -244,14 +269,15 @@ private:
                 endPart();
             open_.pop_back();
         }
-        skipPast(">");
+        skipPast('>');
     }
 
     bool openElement()
     {
-        constexpr std::string_view NAME_END = " \t\r\n/>";
         const std::size_t nameStart = at_ + 1;
-        const std::size_t nameEnd = std::min(document_.find_first_of(NAME_END, nameStart), document_.size());
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < document_.size() && !endsName(document_[nameEnd]))
+            ++nameEnd;
         ++nodes_;
         at_ = nameEnd;
         if (!open_.empty() && ++open_.back().children > open_.back().limit) {
@@ -338,6 +364,8 @@ private:
     std::vector<std::size_t> partCosts_;
     /// The names that the limits name, looked up once for each element.
     std::vector<Named> named_;
+    /// The lengths of those names; the last stands for every length from it on.
+    std::bitset<64> namedLengths_;
 };
 
 bool isElement(pugi::xml_node node)

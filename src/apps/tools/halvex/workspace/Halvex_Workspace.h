@@ -259,10 +259,21 @@ protected:
     bool hadBumpingOnUpdate_ = false;
 
 private:
+    /// What places an element on the rectangular grid: where its first cell lies and how large its cells are.
+    struct GridPlacement {
+        double xOffset = NaN;
+        double yOffset = NaN;
+        double cellWidth = NaN;
+        double cellHeight = NaN;
+    };
+
     void listenToWheel();
     void moveAnnotationToGrid();
     void scaleAnnotationWithGrid(double oldCellWidth, double newCellWidth);
     bool replaceGridIfChanged(const Bag& bag);
+    GridPlacement gridPlacement() const;
+    /// Whether the grid now lies elsewhere with cells of the size it had: only then do the elements move with it.
+    bool gridMovedWithItsCells(const GridPlacement& old) const;
     void placeElementsOnShownGrid();
     void requestSizeStep(bool up);
     void applyRequestedZoomFactor();

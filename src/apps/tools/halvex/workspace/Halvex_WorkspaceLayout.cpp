@@ -103,7 +103,7 @@ void Halvex_Workspace::drawGrid()
     const double elementSize = settings().elementSize();
     if (!(elementSize >= SMALLEST_ELEMENT_SIZE))
         return warn("Warning element size too small");
-    const double oldCellWidth = rectangularGrid() ? rectangularGrid()->cellWidth() : NaN;
+    const GridPlacement oldPlacement = gridPlacement();
     const double cellSize = gridCellSize();
     calculateGridOffsets();
     const Bag bag = getGridInit(cellSize);
@@ -118,11 +118,30 @@ void Halvex_Workspace::drawGrid()
     moveAnnotationToGrid();
     const double newCellWidth = rectangularGrid() ? rectangularGrid()->cellWidth() : cellSize;
     settings().setGestureSlop(calculateGestureSlop(newCellWidth, Gesture::DEFAULT_SLOP));
-    scaleAnnotationWithGrid(oldCellWidth, newCellWidth);
-    if (replaced && rectangularGrid() && rectangularGrid()->cellWidth() == oldCellWidth)
+    scaleAnnotationWithGrid(oldPlacement.cellWidth, newCellWidth);
+    if (replaced && gridMovedWithItsCells(oldPlacement))
         placeElementsOnShownGrid();
     if (const auto rectangular = as<GridRectangular1>(grid_))
         ImageCatalog::instance().setGrid(rectangular);
+}
+
+Halvex_Workspace::GridPlacement Halvex_Workspace::gridPlacement() const
+{
+    const GridRectangular1* grid = rectangularGrid();
+    if (!grid)
+        return {};
+    return {.xOffset = grid->xOffset(),
+            .yOffset = grid->yOffset(),
+            .cellWidth = grid->cellWidth(),
+            .cellHeight = grid->cellHeight()};
+}
+
+bool Halvex_Workspace::gridMovedWithItsCells(const GridPlacement& old) const
+{
+    // A grid replaced for a new width or height alone, as at most resizes, leaves every element on its pixels.
+    const GridPlacement now = gridPlacement();
+    const bool sameCells = now.cellWidth == old.cellWidth && now.cellHeight == old.cellHeight;
+    return sameCells && (now.xOffset != old.xOffset || now.yOffset != old.yOffset);
 }
 
 void Halvex_Workspace::placeElementsOnShownGrid()

@@ -134,8 +134,13 @@ void Pavito_SelectionPanel::layOutAroundCloners()
 {
     const Ref<Pavito_Display> display = tileDisplay();
     addMultiplierPickerToTileDisplay();
+    // Emptied and filled again, then measured once: measured empty, the drawer would move the grid and every element
+    // on it away and back.
+    const bool resizing = autoResize();
+    setAutoResize(false);
     clearAll();
     addChildObject(display);
+    setAutoResize(resizing);
     resize();
     placeToggle();
     const Ref<DropDownList1>& list = multiplierDropDown();
