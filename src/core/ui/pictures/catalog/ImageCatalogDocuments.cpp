@@ -54,15 +54,34 @@ PictureStep renumbered(const PictureStep& step, const std::vector<int>& IDs, con
 
 } // namespace
 
-void ImageCatalog::addToDocument(Record document) const
+ImageCatalog::DocumentNumbers ImageCatalog::documentNumbers() const
 {
     // A record kept only for the place of a picture that could not be read, or whose file could not, is left out and
-    // the others are numbered again: the document holds no record without a place, a size or a file.
+    // the others are numbered again: the document holds no record without a place, a size or a file. A file that no
+    // record left in uses is left out too, as the next open would drop it.
     const std::vector<PictureFile>& table = ImageFileCatalog::instance().catalog();
-    const std::vector<int> fileIDs = keptPlaces(table, isWhole);
-    const std::vector<int> IDs = keptPlaces(catalog_, [&](const PictureRecord& record) {
-        return record.box.isSet() && placeOf(fileIDs, record.imageFileID) != NO_INDEX;
+    const std::vector<int> wholeFiles = keptPlaces(table, isWhole);
+    DocumentNumbers numbers;
+    numbers.IDs = keptPlaces(catalog_, [&](const PictureRecord& record) {
+        return record.box.isSet() && placeOf(wholeFiles, record.imageFileID) != NO_INDEX;
     });
+    std::vector<bool> used(table.size(), false);
+    for (std::size_t i = 0; i < catalog_.size(); ++i) {
+        if (numbers.IDs[i] != NO_INDEX)
+            used[catalog_[i].imageFileID] = true;
+    }
+    numbers.fileIDs = keptPlaces(used, [](bool isUsed) { return isUsed; });
+    return numbers;
+}
+
+bool ImageCatalog::savesAPicture() const
+{
+    return std::ranges::any_of(documentNumbers().IDs, [](int ID) { return ID != NO_INDEX; });
+}
+
+void ImageCatalog::addToDocument(Record document) const
+{
+    const auto [IDs, fileIDs] = documentNumbers();
     // The depths and the selection are taken as they show, so that the document reopens stacked as it was.
     const Picture selected = currentlySelected();
     List records;
@@ -79,6 +98,7 @@ void ImageCatalog::addToDocument(Record document) const
         record.imageFileID = fileIDs[record.imageFileID];
         records.push(PictureCoding::writeRecord(record));
     }
+    const std::vector<PictureFile>& table = ImageFileCatalog::instance().catalog();
     List files;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (fileIDs[i] != NO_INDEX)
