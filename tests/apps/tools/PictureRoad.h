@@ -850,6 +850,48 @@ protected:
         EXPECT_EQ(sizeStep(), size) << "undo and redo changed the size";
     }
 
+    /// On a phone, where the frame's inset grows with the window: a picture chosen in a narrow window, let go, chosen
+    /// again after the window widened and shrunk by a corner handle as far as it goes keeps at least its least size
+    /// inside the wider inset, and is saved and reopened at that size.
+    void shrinkToTheLeastAfterTheInsetGrew()
+    {
+        const Screen phone{326, 812, 375, 3, DeviceKind::ios, "en", "iOS"};
+        startAgain({.width = 640, .height = 360, .screen = phone});
+        this->advance(1500ms);
+        const double narrowInset = SystemUtil::imageOffset();
+        const Ref<ImageContainer1> picture = insert(transparentPng());
+        ASSERT_TRUE(picture);
+        // A tap on the workspace beside it lets it go.
+        const Rectangle inserted = frame()->getBounds(this->stage());
+        this->click(Point{(inserted.right() + this->stage()->stageWidth()) / 2, inserted.centre().y});
+        this->advance(500ms);
+        ASSERT_FALSE(selected());
+        this->resize(812, 375);
+        this->advance(1500ms);
+        const double inset = SystemUtil::imageOffset();
+        ASSERT_GT(inset, narrowInset) << "the inset did not grow with the window";
+
+        this->click(picture->imageContent()->getBounds(this->stage()).centre());
+        this->advance(500ms);
+        ASSERT_EQ(selected(), picture);
+        const Rectangle box = frame()->getBounds(this->stage());
+        this->drag(frame()->RB_Thumb(), box.topLeft() - Point{40, 40}, {}, 8);
+        this->advance(500ms);
+        // The picture is wider than tall: its height is the one held at the least.
+        constexpr double LEAST_PICTURE = 5;
+        EXPECT_NEAR(picture->drawHeight() - 2 * inset, LEAST_PICTURE, 0.01) << "not at its least size";
+        EXPECT_GT(picture->drawWidth() - 2 * inset, LEAST_PICTURE);
+
+        // The phone has no keys to save with: the document is handed back to the program as the system hands one.
+        const Scene least = scene();
+        root()->appHistory()->setDoImport(false);
+        root()->loadHandler(root()->appHistory()->buildDocument());
+        ASSERT_TRUE(this->advanceUntil(
+            [this] { return !root()->loadInProgress() && !ImageCatalog::instance().currentlyReverting(); }, 30s));
+        this->advance(1s);
+        expectScene(least, "reopened");
+    }
+
     /// A picture left hanging past the right edge, with only its strip in view, changes the size of the tiles or
     /// money neither when the window narrows (beyond what the narrower window itself allows) nor when it widens
     /// again; it stays within reach throughout.

@@ -10,6 +10,8 @@ class HistoryPictures : public Object {
 public:
     /// Where nothing has been measured, every extent lies this far on the wrong side.
     static constexpr double FAR = 1000000;
+    /// The step index when no picture step is applied.
+    static constexpr int NO_STEP = -1;
 
     /// The outer edges of what the picture or annotation layer holds.
     struct Bounds {
@@ -40,12 +42,14 @@ public:
 
     /// Whether there has been no picture since the last reset.
     virtual bool empty() const { return true; }
+    /// Whether a document saved now would hold a picture: a damaged one that was opened may have none fit to save.
+    virtual bool savesAPicture() const { return false; }
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray".
     virtual void addToDocument(Record /*document*/) const {}
     /// Of the pictures now shown, and of all that any step has shown; to a thousandth, as documents keep them.
     virtual Bounds currentBounds() { return {}; }
     virtual Bounds historyBounds() const { return {}; }
-    virtual int currentStepIndex() const { return -1; }
+    virtual int currentStepIndex() const { return NO_STEP; }
 
     // Loading
 

@@ -76,6 +76,11 @@ bool App_HistoryPictures::empty() const
     return catalog().catalog().empty();
 }
 
+bool App_HistoryPictures::savesAPicture() const
+{
+    return catalog().savesAPicture();
+}
+
 void App_HistoryPictures::addToDocument(Record document) const
 {
     catalog().addToDocument(document);

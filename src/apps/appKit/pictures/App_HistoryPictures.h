@@ -22,6 +22,7 @@ public:
     void ignorePendingDeselect() override;
 
     bool empty() const override;
+    bool savesAPicture() const override;
     void addToDocument(Record document) const override;
     Bounds currentBounds() override;
     Bounds historyBounds() const override;

@@ -126,7 +126,10 @@ public:
 
     // Documents
 
-    /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray".
+    /// Whether a document saved now would hold a picture record: one with a place, a size and a sound file.
+    bool savesAPicture() const;
+    /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray", with the records and files that a document can
+    /// hold, numbered again without the others.
     void addToDocument(Record document) const;
     /// Starts loading a document's pictures, and answers how many records it has.
     int fromHistoryEntry(const Record& document, bool doImport, bool loadingFromSameTool = true);
@@ -138,6 +141,12 @@ private:
     friend class PictureLoad;
 
     using Entries = std::vector<PictureStepEntry>;
+    /// The number that each record and each file takes in a document, or `NO_INDEX` for those left out.
+    struct DocumentNumbers {
+        std::vector<int> IDs;
+        std::vector<int> fileIDs;
+    };
+    DocumentNumbers documentNumbers() const;
     using BoxRewrite = std::function<PictureBox(const PictureBox&)>;
     struct Replay;
     /// How a picture is handed to the overlay.

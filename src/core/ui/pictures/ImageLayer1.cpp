@@ -408,7 +408,7 @@ void ImageLayer1::recreateImageControlContainer()
     frameInit.set("alpha", 1);
     frameInit.set("allowSkewing", false);
     frameInit.set("rotationAngle", toRadians(degrees));
-    frameInit.set("minDrawDimension", 2 * SystemUtil::imageOffset() + 5);
+    frameInit.set("minDrawDimension", ImageResizingRectangle1::leastSideAtThePresentInset());
     frameInit.erase("fitFrame");
     Bag init = picture->getInitObj();
     init.set("imageLayer", Ref<ImageLayer1>(this));
@@ -435,6 +435,8 @@ void ImageLayer1::activateOverlay()
     if (!overlay || !picture)
         return;
     const Ref<ImageResizingRectangle1> frame = overlay->frame();
+    // An overlay kept from an earlier selection was given the least side of the inset of its day.
+    frame->setMinDrawDimension(ImageResizingRectangle1::leastSideAtThePresentInset());
     overlay->imageLoader()->setAlpha(OVERLAY_CONTENT_ALPHA);
     showOverlayParts(true);
     if (const Ref<SelectionFrame>& own = picture->imageResizingRectangle()) {

@@ -77,11 +77,17 @@ void ImageResizingRectangle1::drawLine(Ref<Rectangle1>& line, double inset, Colo
 
 // Fitting
 
+double ImageResizingRectangle1::leastSideAtThePresentInset()
+{
+    return 2 * SystemUtil::imageOffset() + LEAST_PICTURE_SIDE;
+}
+
 Point ImageResizingRectangle1::fittedSize() const
 {
     const Ref<ImageControlContainer> overlay = imageContainer();
     const double gutter = 4 * actualVisibleThumbRadius();
-    const double least = minDrawDimension();
+    // The least side given may date from a smaller inset: the window can change it while the frame lives.
+    const double least = max(minDrawDimension(), gutter + LEAST_PICTURE_SIDE);
     const double aspect = overlay->aspectRatio();
     // The least size of the side that runs along the picture's height, and of the side along its width.
     const double tallLeast = (least - gutter) * aspect + gutter;

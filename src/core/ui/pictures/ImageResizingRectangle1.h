@@ -16,6 +16,11 @@ public:
     void draw() override;
     void drawFrame() override;
 
+    /// The shortest side that a picture inside its frame may have.
+    static constexpr double LEAST_PICTURE_SIDE = 5;
+    /// The least side of a frame at the present inset: the least picture with the inset on either side of it.
+    static double leastSideAtThePresentInset();
+
     /// The overlay that it is a child of.
     Ref<ImageControlContainer> imageContainer() const;
     /// Takes the size of the overlay's picture and its gutter. Answers whether the overlay was shifted to hold an edge.

@@ -153,6 +153,44 @@ TEST_F(DamagedDocuments, APictureOfNoSizeOrOfAnEnormousOneGetsThePictureWarningA
     }
 }
 
+TEST_F(DamagedDocuments, APictureFileThatNoSoundRecordUsesIsLeftOutOfTheSave)
+{
+    choose(0);
+    placePicture();
+    ASSERT_TRUE(advanceUntil([] { return picturesShown() == 1; }, 10s));
+    XML damaged = *XML::parse(save("picture.pavito"));
+    // A place beyond any window makes the record as unusable as one of no size; its file is sound.
+    childNamed(childNamed(childNamed(damaged, "imageCatalog"), "_0imageCatalog"), "x").text = "1e23";
+    EXPECT_FALSE(open("damaged.pavito", damaged.toXMLString())) << "the document was refused";
+    EXPECT_TRUE(closeThePictureWarning()) << "the picture vanished without a word";
+    EXPECT_EQ(picturesShown(), 0u);
+
+    const std::string saved = save("saved again.pavito");
+    EXPECT_EQ(saved.find("orange.png"), std::string::npos) << "the picture's file was saved without its record";
+    EXPECT_FALSE(open("saved again.pavito", saved)) << "the saved document was refused";
+    EXPECT_FALSE(closeThePictureWarning()) << "the saved document is damaged still";
+    EXPECT_EQ(save("saved once more.pavito"), saved);
+}
+
+TEST_F(DamagedDocuments, ADamagedInsetLeavesThePicturesOfAnotherToolsDocumentWhereTheyLay)
+{
+    choose(0);
+    placePicture();
+    ASSERT_TRUE(advanceUntil([] { return picturesShown() == 1; }, 10s));
+    XML damaged = *XML::parse(save("picture.pavito"));
+    const std::string placed = std::regex_replace(picturesSeen(), std::regex(", selected"), "");
+    // From the other tool, whose pictures are moved and grown by the difference of the insets.
+    damaged.name = "corvano";
+    childNamed(childNamed(damaged, "workspaceLoadSettings"), "imageOffset").text = "-1e300";
+    EXPECT_FALSE(open("damaged.pavito", damaged.toXMLString())) << "the document was refused";
+    EXPECT_EQ(picturesSeen(), placed);
+
+    const std::string saved = save("saved again.pavito");
+    ASSERT_NO_FATAL_FAILURE(expectSoundPictures(saved, 1));
+    EXPECT_FALSE(open("saved again.pavito", saved)) << "the saved document was refused";
+    EXPECT_EQ(picturesShown(), 1u);
+}
+
 TEST_F(DamagedDocuments, ThePictureStepsOfADamagedDocumentUndoAsTheyDidAfterItIsSavedAndReopened)
 {
     choose(0);

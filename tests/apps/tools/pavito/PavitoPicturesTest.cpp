@@ -75,6 +75,11 @@ TEST_F(PavitoPictures, APictureHangingPastTheEdgeLeavesTheSizeAloneWhenTheWindow
     keepTheSizeWithAPictureHangingPastTheEdge();
 }
 
+TEST_F(PavitoPictures, APictureShrunkAsFarAsItGoesAfterTheWindowWidenedKeepsItsLeastSize)
+{
+    shrinkToTheLeastAfterTheInsetGrew();
+}
+
 TEST_F(PavitoPictures, APressOnTheDrawerUnderASelectedPictureReachesTheDrawer)
 {
     const auto tileCases = [this] {

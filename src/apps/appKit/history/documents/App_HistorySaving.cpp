@@ -276,7 +276,7 @@ void App_History::saveAnnotationAndImages(Record document)
     const Ref<older::kyCanvas_panel> annotation = appTarget_->annotationLayer();
     if (annotation && annotation->recordAnnotationInSave())
         document.set("annotationArray", annotation->encodeAnnotationArray());
-    if (!pictures_->empty())
+    if (pictures_->savesAPicture())
         pictures_->addToDocument(document);
 }
 
@@ -288,9 +288,12 @@ Record App_History::encodeWorkspaceLoadSettings()
                     {"scaleAnnotationInitialWidth", app->appSettings()->scaleAnnotationInitialWidth()},
                     {"pixelsPerInch", SystemUtil::inchesToPixels(1)}};
     encodeAnnotationExtents(settings);
-    setBounds(settings, "imageCurrent", pictures_->currentBounds());
-    setBounds(settings, "image", withinStage(pictures_->historyBounds(), *app->stage()));
-    settings.set("imageCurrentStepIndex", pictures_->currentStepIndex());
+    // A document that holds no picture tells of none, as the lesson that it opens to has none.
+    const bool withPictures = pictures_->savesAPicture();
+    setBounds(settings, "imageCurrent", withPictures ? pictures_->currentBounds() : HistoryPictures::Bounds{});
+    setBounds(settings, "image",
+              withPictures ? withinStage(pictures_->historyBounds(), *app->stage()) : HistoryPictures::Bounds{});
+    settings.set("imageCurrentStepIndex", withPictures ? pictures_->currentStepIndex() : HistoryPictures::NO_STEP);
     settings.set("imageOffset", SystemUtil::imageOffset());
     app->recalculateCurrentBounds();
     setBounds(settings, "toolCurrent",

@@ -78,18 +78,30 @@ std::vector<bool> namedFiles(std::size_t fileCount, const std::vector<int>& whol
 
 } // namespace
 
-void ImageCatalog::addToDocument(Record document) const
+ImageCatalog::DocumentNumbers ImageCatalog::documentNumbers() const
 {
     // A record kept only for the place of a picture that could not be read, or whose file could not, is left out and
     // the others are numbered again: the document holds no record without a place, a size or a file. A file that
     // nothing left in the document names is left out too, since no open could show it or keep it.
     const std::vector<PictureFile>& table = ImageFileCatalog::instance().catalog();
     const std::vector<int> wholeFiles = keptPlaces(table, isWhole);
-    const std::vector<int> IDs = keptPlaces(catalog_, [&](const PictureRecord& record) {
+    DocumentNumbers numbers;
+    numbers.IDs = keptPlaces(catalog_, [&](const PictureRecord& record) {
         return record.box.isSet() && placeOf(wholeFiles, record.imageFileID) != NO_INDEX;
     });
-    const std::vector<int> fileIDs = keptPlaces(namedFiles(table.size(), wholeFiles, catalog_, IDs, imageStepArray_),
-                                                [](bool named) { return named; });
+    numbers.fileIDs = keptPlaces(namedFiles(table.size(), wholeFiles, catalog_, numbers.IDs, imageStepArray_),
+                                 [](bool named) { return named; });
+    return numbers;
+}
+
+bool ImageCatalog::savesAPicture() const
+{
+    return std::ranges::any_of(documentNumbers().IDs, [](int ID) { return ID != NO_INDEX; });
+}
+
+void ImageCatalog::addToDocument(Record document) const
+{
+    const auto [IDs, fileIDs] = documentNumbers();
     // The depths and the selection are taken as they show, so that the document reopens stacked as it was.
     const Picture selected = currentlySelected();
     List records;
@@ -106,6 +118,7 @@ void ImageCatalog::addToDocument(Record document) const
         record.imageFileID = fileIDs[record.imageFileID];
         records.push(PictureCoding::writeRecord(record));
     }
+    const std::vector<PictureFile>& table = ImageFileCatalog::instance().catalog();
     List files;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (fileIDs[i] != NO_INDEX)

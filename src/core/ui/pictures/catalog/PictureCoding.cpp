@@ -261,6 +261,12 @@ std::optional<PictureStep> PictureCoding::readStep(const Value& saved, int recor
     return step;
 }
 
+std::optional<double> PictureCoding::readInset(const Value& saved)
+{
+    const std::optional<double> inset = finiteNumber(saved);
+    return inset && *inset >= 0 ? inset : std::nullopt;
+}
+
 Record PictureCoding::writeFile(const PictureFile& file, int imageFileID)
 {
     return {{"imageFileID", imageFileID},

@@ -21,6 +21,9 @@ struct PictureCoding {
     /// Keeps the entries of known pictures, and of those the changes of known properties; none when it is no step.
     static std::optional<PictureStep> readStep(const Value& saved, int recordCount);
 
+    /// The inset between a picture's frame and its content that the saving screen had; none when it is no inset.
+    static std::optional<double> readInset(const Value& saved);
+
     static Record writeFile(const PictureFile& file, int imageFileID);
     static std::optional<PictureFile> readFile(const Value& saved);
 

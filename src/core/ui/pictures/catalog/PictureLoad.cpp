@@ -39,8 +39,9 @@ int PictureLoad::begin()
         saved_.push_back(PictureCoding::readRecord(records[i], static_cast<int>(i)));
     // A picture whose record cannot be read, such as one of no size, is warned of as one whose file cannot.
     anyFailed_ = std::ranges::any_of(saved_, [](const std::optional<PictureRecord>& record) { return !record; });
-    const double offset = document_["workspaceLoadSettings"]["imageOffset"].toNumber();
-    savedOffset_ = std::isfinite(offset) ? offset : catalog_.imageOffset_;
+    // A damaged inset would move and grow every picture by the difference: the present one stands in for it.
+    savedOffset_ =
+        PictureCoding::readInset(document_["workspaceLoadSettings"]["imageOffset"]).value_or(catalog_.imageOffset_);
     if (importing_)
         mapImportedFiles();
     else
