@@ -22,6 +22,8 @@ protected:
     /// The tool's own size steps.
     virtual void growOnce() = 0;
     virtual void shrinkOnce() = 0;
+    /// One of the tool's objects dragged out of its drawer to that place.
+    virtual void placeToolObjectAt(int index, Point spot) = 0;
 
     struct Window {
         int width;
@@ -301,6 +303,145 @@ protected:
         EXPECT_LT(opened, chosen) << "the step that showed";
         EXPECT_EQ(undoStep(), chosen) << "the undo of the last step up";
         EXPECT_EQ(redoStep(), opened) << "its redo, to the step that showed";
+    }
+
+    /// What an undo or a redo leaves, with where in the history it stands.
+    struct Reached {
+        Shown shown;
+        int entry = -1;
+        bool redoLit = false;
+        friend bool operator==(const Reached&, const Reached&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Reached& reached)
+        {
+            return out << reached.shown << ", entry " << reached.entry << (reached.redoLit ? ", redo lit" : "");
+        }
+    };
+    Reached reached() const
+    {
+        const Ref<App_History> history = root()->appHistory();
+        return {shown(), history->currentHistoryIndex(), history->redoEnabled()};
+    }
+
+    /// Ctrl+Z and Ctrl+Y, wherever the undo and redo buttons lie beneath a notice.
+    void undoByKey()
+    {
+        this->key(KeyCode::Z, {.ctrl = true});
+        this->advance(800ms);
+    }
+    void redoByKey()
+    {
+        this->key(KeyCode::Y, {.ctrl = true});
+        this->advance(800ms);
+    }
+
+    struct Narrowing {
+        Window made;
+        Window narrowed;
+        friend std::ostream& operator<<(std::ostream& out, const Narrowing& narrowing)
+        {
+            return out << narrowing.made << " narrowed to " << narrowing.narrowed;
+        }
+    };
+
+    /// Two objects at the size they start with, far enough to the right that a narrowing leaves them past the grid,
+    /// so that the tool shrinks them step by step until they fit; the lesson is saved there. In the same run one
+    /// undo takes away the last object, the shrink steps showing nothing of their own, and so it does once the lesson
+    /// is reopened in that window.
+    void undoAShrinkOfANarrowingAfterAReopen(const std::vector<Narrowing>& narrowings)
+    {
+        for (const Narrowing& narrowing : narrowings) {
+            std::ostringstream told;
+            told << narrowing;
+            SCOPED_TRACE(told.str());
+            this->startAgain({.width = narrowing.made.width, .height = narrowing.made.height});
+            // The second one just past the narrowed window's edge, where a few steps down bring it back in.
+            constexpr double PAST_THE_EDGE = 20;
+            constexpr double APART = 80;
+            const double height = narrowing.made.height * 0.3;
+            placeToolObjectAt(0, {narrowing.narrowed.width + PAST_THE_EDGE - APART, height});
+            placeToolObjectAt(1, {narrowing.narrowed.width + PAST_THE_EDGE, height});
+            ASSERT_EQ(this->toolObjectCount(), 2);
+            const double started = sizeStep();
+            resizeAndSettle(narrowing.narrowed);
+            ASSERT_LT(sizeStep(), started) << "the narrowing shrinks the objects";
+            const std::string name = "shrunk by a narrowing from " + told.str() + ".xml";
+            this->saveAs(name);
+
+            undoByKey();
+            EXPECT_EQ(this->toolObjectCount(), 1) << "one undo in the same run";
+            ASSERT_NO_FATAL_FAILURE(openIn(narrowing.narrowed, name));
+            undoByKey();
+            EXPECT_EQ(this->toolObjectCount(), 1) << "one undo after a reopen";
+        }
+    }
+
+    /// Two objects grown six steps in a wide laptop's window, which then narrows and cuts their size: one undo and
+    /// one redo come back to where they started, with nothing left to redo, in that run and once the lesson is
+    /// reopened in the narrowed window; and the next step cuts nothing off.
+    void undoAndRedoACutSize()
+    {
+        constexpr int GROWN_STEPS = 6;
+        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        for (int step = 0; step < GROWN_STEPS; ++step)
+            growOnce();
+        const double grown = sizeStep();
+        resizeAndSettle(NARROWED);
+        ASSERT_LT(sizeStep(), grown) << "the narrowing cuts the size";
+        const std::string name = "cut by a narrowing.xml";
+        this->saveAs(name);
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "reopened in the narrowed window" : "in the same run");
+            if (reopened) {
+                ASSERT_NO_FATAL_FAILURE(openIn(NARROWED, name));
+            }
+            const Reached started = reached();
+            undoByKey();
+            EXPECT_NE(reached().entry, started.entry) << "the undo goes back";
+            redoByKey();
+            EXPECT_EQ(reached(), started) << "after an undo and a redo";
+        }
+        const std::size_t entries = root()->appHistory()->historyArray().size();
+        undoByKey();
+        redoByKey();
+        placeToolObjectAt(0, {NARROWED.width * 0.4, NARROWED.height * 0.6});
+        EXPECT_THAT(historyDescriptions(*root()->appHistory()), testing::Not(testing::Contains("-")))
+            << "the next step cuts nothing off";
+        EXPECT_EQ(root()->appHistory()->historyArray().size(), entries + 1);
+    }
+
+    /// Two objects grown six steps in a wide laptop's window near where a narrowed window ends, which the narrowing
+    /// then brings to its edge, saved there. Opened in a wider window and saved with no change, before and after that
+    /// window widens, the lesson asks for the room it asked for, and opens in the window it was made in without a
+    /// question.
+    void saveAnOpenedLessonUnchanged()
+    {
+        constexpr int GROWN_STEPS = 6;
+        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+        placeToolObjectAt(0, {NARROWED.width * 0.8, NARROWED.height * 0.75});
+        placeToolObjectAt(1, {NARROWED.width * 0.95, NARROWED.height * 0.75});
+        for (int step = 0; step < GROWN_STEPS; ++step)
+            growOnce();
+        resizeAndSettle(NARROWED);
+        this->saveAs("made narrowed.xml");
+        const Record made = savedRoom("made narrowed.xml");
+        const auto roomOf = [](const Record& room) {
+            return std::pair{room["minimumStageWidth"].toNumber(), room["minimumStageHeight"].toNumber()};
+        };
+        ASSERT_LE(roomOf(made).first, NARROWED.width);
+        ASSERT_LE(roomOf(made).second, NARROWED.height);
+
+        ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, "made narrowed.xml"));
+        this->saveAs("saved again.xml");
+        EXPECT_EQ(roomOf(savedRoom("saved again.xml")), roomOf(made)) << "saved unchanged";
+        resizeAndSettle(PROJECTOR);
+        this->saveAs("saved again widened.xml");
+        EXPECT_EQ(roomOf(savedRoom("saved again widened.xml")), roomOf(made)) << "saved unchanged in a wider window";
+        for (const char* name : {"saved again.xml", "saved again widened.xml"}) {
+            ASSERT_NO_FATAL_FAILURE(openIn(NARROWED, name));
+            EXPECT_FALSE(this->sizeQuestionWasAsked()) << name << " in the window it was made in";
+        }
     }
 
     /// Lessons saved in a laptop's, a wider laptop's and a projector's window, with and without a picture and a

@@ -120,6 +120,7 @@ void App_History::addToHistory(const std::string& description, const Value& obje
         historyEntry_->rotationWheelRadius = wheel->radius();
         historyEntry_->rotationWheelThumbRadius = wheel->thumb() ? wheel->thumb()->radius() : NaN;
     }
+    roomOfOpenedLesson_ = {};
     pushToHistoryArray();
     imageSelectedAtLastHistoryStep_ = pictures_->selected();
     if (description == INITIAL_STATE)
@@ -198,6 +199,7 @@ void App_History::pushToHistoryArray()
         historyArray_[cutOff]->description = DISCARDED;
     }
     redoStack_.clear();
+    redoReturnsTo_.clear();
     setUndoButtonState();
     setRedoButtonState();
 }
@@ -241,6 +243,8 @@ void App_History::resetArrays()
     historyArray_.clear();
     undoStack_.clear();
     redoStack_.clear();
+    redoReturnsTo_.clear();
+    roomOfOpenedLesson_ = {};
     sharedRecords_.clear();
     toldOfFolding_ = false;
     toldOfLeavingAhead_ = false;
@@ -256,10 +260,14 @@ void App_History::resetArrays()
 
 bool App_History::undo()
 {
+    if (!needAnExtraRevert_)
+        undoStartedAt_ = currentHistoryIndex_;
     undoInProgress_ = true;
     waitWithoutShields(appTarget_);
     const bool succeeded = undoEnabled() || needAnExtraRevert_ ? stepBack() : true;
     undoInProgress_ = false;
+    if (!needAnExtraRevert_)
+        noteWhereTheRedoReturns();
     if (needAnExtraRevert_)
         undo();
     if (newDescription_ == INITIAL_STATE)
@@ -287,12 +295,31 @@ bool App_History::stepBack()
     return succeeded;
 }
 
+// An undo that went on past entries showing no change ended further back than one step; the redo from where it ended
+// goes on to the entry it started from, and ends there.
+void App_History::noteWhereTheRedoReturns()
+{
+    const bool wentOn = undoStartedAt_ >= 0 && undoStartedAt_ < std::ssize(historyArray_) &&
+                        undoStartedAt_ != currentHistoryIndex_ &&
+                        historyArray_[undoStartedAt_]->undoToIndex != currentHistoryIndex_;
+    if (wentOn)
+        redoReturnsTo_[currentHistoryIndex_] = undoStartedAt_;
+    else
+        redoReturnsTo_.erase(currentHistoryIndex_);
+}
+
 bool App_History::redo()
 {
+    if (!needAnExtraRevert_) {
+        const auto returning = redoReturnsTo_.find(currentHistoryIndex_);
+        redoHeadsFor_ = returning == redoReturnsTo_.end() ? -1 : returning->second;
+    }
     redoInProgress_ = true;
     waitWithoutShields(appTarget_);
     const bool succeeded = redoEnabled() || needAnExtraRevert_ ? stepForward() : true;
     redoInProgress_ = false;
+    if (!needAnExtraRevert_)
+        redoHeadsFor_ = -1;
     if (needAnExtraRevert_)
         redo();
     return succeeded;
@@ -308,6 +335,8 @@ bool App_History::stepForward()
         redoStack_.pop_back();
         undoStack_.push_back(currentHistoryIndex_);
         succeeded = revertToHistory(currentHistoryIndex_);
+        if (redoHeadsFor_ >= 0)
+            needAnExtraRevert_ = currentHistoryIndex_ != redoHeadsFor_ && !redoStack_.empty();
     }
     setUndoButtonState();
     setRedoButtonState();

@@ -6,6 +6,9 @@
 #include "core/utils/FileUtil.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace velmora {
 
 class AddressDialogs;
@@ -209,6 +212,8 @@ protected:
                                                     const Ref<DisplayObjectContainer>& objectLayer, Record record);
     /// Applies the settings of the opened document's state of that index.
     virtual void applySettingsFromIndex(int index);
+    /// An entry as a save writes it: the kit writes it as it stands.
+    virtual Ref<HistoryEntry> entryToSave(const Ref<HistoryEntry>& entry) const { return entry; }
     /// Called after a rebuild in a window that is smaller than the document asks for. A tool whose workspace can
     /// re-place its elements does so here.
     virtual void placeObjectsInSmallWindow() {}
@@ -233,6 +238,7 @@ private:
     bool canUndo() const;
     bool stepBack();
     bool stepForward();
+    void noteWhereTheRedoReturns();
     void setReverting(bool reverting);
     void setImageSelection();
 
@@ -245,6 +251,9 @@ private:
 
     void encodeAnnotationExtents(Record settings) const;
     void encodeMinimumSize(Record settings) const;
+    /// The keys under which a document tells the room its lesson needs.
+    static constexpr std::array<const char*, 4> ROOM_KEYS{"toolMinimumStageWidth", "toolMinimumStageHeight",
+                                                          "minimumStageWidth", "minimumStageHeight"};
 
     void askPermissionOpen();
     void loadAddress(const std::string& address);
@@ -302,6 +311,15 @@ private:
     bool redoInProgress_ = false;
     bool currentlyRevertingToHistory_ = false;
     bool needAnExtraRevert_ = false;
+    /// Where an undo that went on past entries showing no change ended, the entry it started from: a redo from there
+    /// comes back to it, so that an undo and a redo leave the lesson where it was.
+    std::unordered_map<int, int> redoReturnsTo_;
+    int undoStartedAt_ = -1;
+    /// The entry the redo under way comes back to, or -1.
+    int redoHeadsFor_ = -1;
+    /// The room an opened lesson asked for, until a step changes it: measured again in a larger window than the one
+    /// it was saved in, the same lesson would ask for more, and a save of it unchanged keeps what it asked.
+    Record roomOfOpenedLesson_;
     bool keepPicturesAtNextInitialState_ = false;
     double undoRedoStepNumber_ = -1;
     std::size_t foldedSteps_ = 0;

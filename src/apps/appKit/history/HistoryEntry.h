@@ -11,6 +11,8 @@ public:
 
     /// The names in `propertiesAlteredArray`; none when it lists anything else.
     std::vector<std::string> propertiesAltered() const;
+    /// The same entry with other settings, sharing everything else with this one.
+    Ref<HistoryEntry> withSettings(Record otherSettings) const;
 
     /// The entry that undo returns to.
     int undoToIndex = NO_ENTRY;

@@ -4,6 +4,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/geom/Rectangle.h"
 
+#include <unordered_map>
+
 namespace velmora {
 
 class GridRectangular1;
@@ -221,6 +223,10 @@ private:
     Picture imageToDeselectOnAdd_;
 
     std::optional<PictureGrid> grid_;
+    /// The grid assigned before the present one.
+    std::optional<PictureGrid> previousGrid_;
+    /// By picture ID.
+    std::unordered_map<int, FramesOnGrids> framesOnGrids_;
     /// The gap between a picture's frame and its content.
     double imageOffset_ = 0;
     bool importingInfiniteToolFile_ = false;

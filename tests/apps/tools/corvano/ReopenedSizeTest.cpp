@@ -12,6 +12,7 @@ protected:
         this->click(this->tool()->currencySizingPanel()->decreaseButton());
         this->advance(1s);
     }
+    void placeToolObjectAt(int index, Point spot) override { this->dragOut(index == 0 ? 25 : 500, spot); }
 };
 
 TEST_F(CorvanoReopenedSize, ALessonComesBackAtTheSizeItShowedWhereverTheWindowHasRoom)
@@ -32,6 +33,11 @@ TEST_F(CorvanoReopenedSize, SizesChosenAroundANarrowingComeBackOnUndoAndRedo)
 TEST_F(CorvanoReopenedSize, ALessonSavedBeforeTheCutWasHeldOpensAtItsStepAndUndoesToTheSizeChosen)
 {
     openALessonSavedBeforeTheCutWasHeld();
+}
+
+TEST_F(CorvanoReopenedSize, ALessonSavedUnchangedAsksForTheRoomItWasOpenedWith)
+{
+    saveAnOpenedLessonUnchanged();
 }
 
 } // namespace

@@ -637,7 +637,7 @@ TEST_F(HalvexHistoryTest, AnUndoThatTheCapHoldsOnItsStepGoesOnToTheStart)
     EXPECT_FALSE(tool->appHistory()->needAnExtraRevert());
 }
 
-TEST_F(HalvexHistoryTest, EachRedoStopsOnTheEntryItReachesUnlessThatIsASizeStepTheCapHolds)
+TEST_F(HalvexHistoryTest, ARedoComesBackToTheEntryTheUndoBeforeItLeftPastTheSizeStepsTheCapHolds)
 {
     const Ref<Halvex_Settings> settings = tool->toolSettings();
     const Ref<App_History> history = tool->appHistory();
@@ -665,13 +665,13 @@ TEST_F(HalvexHistoryTest, EachRedoStopsOnTheEntryItReachesUnlessThatIsASizeStepT
     EXPECT_TRUE(tool->elementsOnWorkspace().empty());
 
     redoAndWait();
-    EXPECT_EQ(history->currentHistoryIndex(), 1) << "the entry reached is no size step: the redo ends there";
+    EXPECT_EQ(history->currentHistoryIndex(), 4) << "the redo comes back to where the undo began";
     EXPECT_EQ(tool->elementsOnWorkspace().size(), 1u);
     EXPECT_EQ(settings->objectZoomFactor(), 19);
     EXPECT_FALSE(tool->statusArea()->visible());
     EXPECT_FALSE(history->needAnExtraRevert());
     redoAndWait();
-    EXPECT_EQ(history->currentHistoryIndex(), 5) << "one redo passes the size steps that change nothing";
+    EXPECT_EQ(history->currentHistoryIndex(), 5);
     EXPECT_EQ(tool->elementsOnWorkspace().size(), 2u);
     EXPECT_FALSE(history->redoEnabled());
     EXPECT_FALSE(tool->statusArea()->visible());

@@ -314,7 +314,7 @@ TEST_F(PavitoActionsTest, ShrinkingTheWindowFoldsTheTilesBackOntoTheGrid)
     savePng(::testing::TempDir() + "/pavito-folded.png");
 }
 
-TEST_F(PavitoActionsTest, ARedoOverSizeStepsTheWindowHoldsStopsOnTheTilesItBringsBack)
+TEST_F(PavitoActionsTest, ARedoOverSizeStepsTheWindowHoldsComesBackToWhereTheUndoBegan)
 {
     choose(0);
     key(KeyCode::NUMBER_0, {.shift = true});
@@ -344,13 +344,8 @@ TEST_F(PavitoActionsTest, ARedoOverSizeStepsTheWindowHoldsStopsOnTheTilesItBring
 
     key(KeyCode::Y, {.ctrl = true});
     advance(2s);
-    EXPECT_EQ(history->currentHistoryIndex(), 4) << "the redo reaches the added tiles and stops there";
-    EXPECT_EQ(tiles().size(), 200u);
-    EXPECT_TRUE(history->redoEnabled());
-
-    key(KeyCode::Y, {.ctrl = true});
-    advance(2s);
-    EXPECT_EQ(history->currentHistoryIndex(), static_cast<int>(entries.size()) - 1) << "the size steps pass in one";
+    EXPECT_EQ(history->currentHistoryIndex(), static_cast<int>(entries.size()) - 1)
+        << "the redo brings back the added tiles and passes the size steps, to where the undo began";
     EXPECT_FALSE(history->redoEnabled());
     EXPECT_EQ(tiles().size(), 200u);
     EXPECT_FALSE(isShown(app->statusArea()));

@@ -1,3 +1,4 @@
+#include "core/utils/XMLMapping.h"
 #include "tests/apps/tools/PictureRoad.h"
 #include "tests/apps/tools/pavito/PavitoRoad.h"
 
@@ -188,6 +189,61 @@ TEST_F(PavitoPictures, ALessonWithAPictureCarriedOnAfterANarrowingReopensAsSaved
 TEST_F(PavitoPictures, PicturesPastTheEdgeOrUnderTheDrawerReopenWhereTheyLay)
 {
     reopenWithPicturesWhereTheyLay([this] { growTiles(); }, false);
+}
+
+/// The size and place of each picture as a save writes them, from the bottom of the stack up.
+std::vector<std::string> savedPictures(const std::string& name)
+{
+    const auto text = XMLUtilMobile::documentsDir().resolvePath(name).readText();
+    const std::optional<XML> read = text ? XML::parse(*text) : std::nullopt;
+    const std::optional<Value> parsed = read ? XMLMapping::xml2obj(*read) : std::nullopt;
+    std::vector<std::string> pictures;
+    if (!parsed)
+        return pictures;
+    for (const Value& picture : parsed->record()["imageCatalog"].list()) {
+        std::ostringstream told;
+        const Record record = picture.record();
+        for (const char* key :
+             {"x", "y", "drawWidth", "drawHeight", "gridX", "gridY", "gridDrawWidth", "gridDrawHeight"})
+            told << key << " " << record[key].toNumber() << " ";
+        pictures.push_back(told.str());
+    }
+    return pictures;
+}
+
+// A picture brought in after a size step of its own: undoing the picture and the step and redoing them gives back
+// the picture to the pixel, on the screen and in the saved lesson.
+TEST_F(PavitoPictures, UndoAndRedoAcrossASizeStepGiveThePictureBackToThePixel)
+{
+    addToolObject(0);
+    key(KeyCode::EQUAL);
+    advance(1s);
+    ASSERT_THAT(entries().back(), testing::HasSubstr("objectZoomFactor"));
+    HttpTestServer server;
+    const Bytes png = PictureCodec::encodePng(*halves(120, 80, true));
+    const std::string address =
+        server.serve("/from-the-web.png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    key(KeyCode::O, {.shift = true, .ctrl = true});
+    advance(1500ms);
+    const auto addressDialog = findShown<InputDialogBox1>();
+    ASSERT_TRUE(addressDialog) << "no address dialog";
+    addressDialog->setInputText(address);
+    key(KeyCode::ENTER);
+    advance(500ms);
+    waitForAsyncWork();
+    ASSERT_TRUE(arrived(0));
+    saveAs("before the undos.xml");
+    const std::vector<PictureLook> shown = looks();
+    const std::vector<std::string> saved = savedPictures("before the undos.xml");
+    ASSERT_EQ(saved.size(), 1u);
+
+    for (const int step : {KeyCode::Z, KeyCode::Z, KeyCode::Y, KeyCode::Y}) {
+        key(step, {.ctrl = true});
+        advance(1s);
+    }
+    EXPECT_EQ(looks(), shown);
+    saveAs("after the redos.xml");
+    EXPECT_EQ(savedPictures("after the redos.xml"), saved);
 }
 
 } // namespace

@@ -12,6 +12,11 @@ protected:
         this->click(this->app->sizingPanel()->decreaseButton());
         this->advance(1s);
     }
+    void placeToolObjectAt(int index, Point spot) override
+    {
+        this->drag(this->cloner(index), spot, {}, 8);
+        this->advance(200ms);
+    }
 };
 
 TEST_F(PavitoReopenedSize, ALessonComesBackAtTheSizeItShowedWhereverTheWindowHasRoom)
@@ -32,6 +37,21 @@ TEST_F(PavitoReopenedSize, SizesChosenAroundANarrowingComeBackOnUndoAndRedo)
 TEST_F(PavitoReopenedSize, ALessonSavedBeforeTheCutWasHeldOpensAtItsStepAndUndoesToTheSizeChosen)
 {
     openALessonSavedBeforeTheCutWasHeld();
+}
+
+TEST_F(PavitoReopenedSize, AShrinkOfANarrowingUndoesInOneStepAlsoAfterAReopen)
+{
+    undoAShrinkOfANarrowingAfterAReopen({{WIDE_LAPTOP, {600, 900}}, {LAPTOP, {800, 600}}});
+}
+
+TEST_F(PavitoReopenedSize, OneUndoAndOneRedoOfACutSizeComeBackToWhereTheyStarted)
+{
+    undoAndRedoACutSize();
+}
+
+TEST_F(PavitoReopenedSize, ALessonSavedUnchangedAsksForTheRoomItWasOpenedWith)
+{
+    saveAnOpenedLessonUnchanged();
 }
 
 } // namespace

@@ -250,6 +250,14 @@ void App_History::addCorrectElementsToObjectLayer(const RebuiltElements& element
 
 void App_History::keepRoomOfDocument(const Record& settings)
 {
+    roomOfOpenedLesson_ = {};
+    // An import changes the lesson, and so does a fold into a window smaller than it asked for.
+    if (!doImport_ && workspaceSizeOK_) {
+        for (const char* key : ROOM_KEYS) {
+            if (settings.has(key))
+                roomOfOpenedLesson_.set(key, settings[key]);
+        }
+    }
     const Ref<App_MultiSelect> selector = appTarget_->multiSelector();
     if (!selector)
         return;

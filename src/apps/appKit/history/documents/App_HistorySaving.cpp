@@ -100,7 +100,7 @@ DocumentWriting::Source App_History::saveSource()
     source.current = order.empty() ? 0 : static_cast<std::size_t>(undoRedoStepNumber_) - 1;
     source.entries.reserve(order.size());
     for (const int index : order)
-        source.entries.push_back(historyArray_[index]);
+        source.entries.push_back(entryToSave(historyArray_[index]));
     saveAnnotationAndImages(source.after);
     source.after.set("workspaceLoadSettings", encodeWorkspaceLoadSettings());
     return source;
@@ -241,7 +241,7 @@ List App_History::stateArrayOf(const std::vector<int>& order, std::size_t first)
     StateWriter writer;
     List states;
     for (std::size_t index = first; index < order.size(); ++index)
-        states.push(writer.write(*historyArray_[order[index]]));
+        states.push(writer.write(*entryToSave(historyArray_[order[index]])));
     return states;
 }
 
@@ -316,6 +316,11 @@ void App_History::encodeAnnotationExtents(Record settings) const
 
 void App_History::encodeMinimumSize(Record settings) const
 {
+    if (!roomOfOpenedLesson_.empty()) {
+        for (const char* key : ROOM_KEYS)
+            settings.set(key, roomOfOpenedLesson_[key]);
+        return;
+    }
     const Ref<App_MultiSelect> selector = appTarget_->multiSelector();
     // The room the selection once needed may come from a larger window, whose work a narrowing has since brought
     // into this one: the work saved here shows in the window it is saved in.

@@ -13,6 +13,8 @@
 #include "core/display/grids/GridRectangular1.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -309,6 +311,20 @@ void Halvex_History::applySettingsFromIndex(int index)
         entry->settings["objectZoomFactor"].toNumber() > shown)
         Halvex_Settings::holdRecordToStep(entry->settings, shown);
     Super::applySettingsFromIndex(index);
+}
+
+// A shrink that the elements needed to fit the window holds every step that undo and redo restore to the size it
+// reached; the lesson is saved as they restore it, so that it undoes and redoes alike once reopened, where nothing
+// remembers that shrink.
+Ref<HistoryEntry> Halvex_History::entryToSave(const Ref<HistoryEntry>& entry) const
+{
+    const double held = Ref<Halvex>(toolTarget_)->toolSettings()->maximumHistoryObjectZoomFactor();
+    const auto holdsMore = [&](const char* key) { return entry->settings[key].toNumber() > held; };
+    if (!std::ranges::any_of(Halvex_Settings::ZOOM_STEP_KEYS, holdsMore))
+        return entry;
+    const Record settings = entry->settings.copy();
+    Halvex_Settings::holdRecordToStep(settings, held);
+    return entry->withSettings(settings);
 }
 
 // While an opened lesson is fitted, a drawing left hanging past the edge of the window the lesson was saved in

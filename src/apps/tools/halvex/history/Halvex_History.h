@@ -57,6 +57,7 @@ protected:
     /// Folds the rebuilt elements into the present window, shrinking them where they must.
     void placeObjectsInSmallWindow() override;
     void applySettingsFromIndex(int index) override;
+    Ref<HistoryEntry> entryToSave(const Ref<HistoryEntry>& entry) const override;
     void finishScaling() override;
 
 private:

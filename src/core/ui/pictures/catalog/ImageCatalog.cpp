@@ -55,6 +55,7 @@ void ImageCatalog::setImageLayer(const Ref<ImageLayer1>& layer)
 void ImageCatalog::reset()
 {
     catalog_.clear();
+    framesOnGrids_.clear();
     imagesArray_.clear();
     imageStepArray_.clear();
     ImageFileCatalog::instance().reset();

@@ -31,6 +31,7 @@ void ImageCatalog::setGrid(const Ref<GridRectangular1>& grid)
     if (!grid)
         return;
     refreshImageOffset();
+    previousGrid_ = grid_;
     grid_ = PictureGrid{grid->cellWidth(), grid->cellHeight(), {grid->xOffset(), grid->yOffset()}, imageOffset_};
     currentlyReverting_ = true;
     if (const Ref<ImageLayer1> layer = imageLayer_) {
@@ -71,7 +72,10 @@ void ImageCatalog::placeImageOnGrid(int ID)
     PictureRecord& record = catalog_[ID];
     if (!record.cells.isSet())
         recalculateGridCoordinates(record);
-    record.box = grid_->toPixels(record.cells, record.box);
+    FramesOnGrids& frames = framesOnGrids_[ID];
+    if (previousGrid_)
+        frames.note(record.cells, *previousGrid_, record.box);
+    record.box = frames.on(*grid_, record.cells).value_or(grid_->toPixels(record.cells, record.box));
     picture->setBox(record.box);
     handOver(picture, {.onStage = static_cast<bool>(picture->parent())});
 }

@@ -69,6 +69,7 @@ void PictureLoad::openRecords()
 {
     const Record settings = document_["workspaceLoadSettings"].record();
     catalog_.catalog_.clear();
+    catalog_.framesOnGrids_.clear();
     for (std::size_t i = 0; i < saved_.size(); ++i) {
         // An unsound record keeps its place, off the layer, so that every later ID stays what it was.
         catalog_.catalog_.push_back(

@@ -39,6 +39,7 @@ struct PictureBox {
         return {toThousandths(x), toThousandths(y), toThousandths(drawWidth), toThousandths(drawHeight)};
     }
     PictureBox saved() const { return {toSaved(x), toSaved(y), toSaved(drawWidth), toSaved(drawHeight)}; }
+    friend bool operator==(const PictureBox&, const PictureBox&) = default;
 };
 
 /// What a picture step can change.
