@@ -42,8 +42,8 @@ public:
 
     /// Whether there has been no picture since the last reset.
     virtual bool empty() const { return true; }
-    /// Whether a document saved now would hold a picture: a damaged one that was opened may have none fit to save.
-    virtual bool savesAPicture() const { return false; }
+    /// How many pictures a document saved now would hold: a damaged one that was opened may have fewer fit to save.
+    virtual std::size_t picturesSaved() const { return 0; }
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray".
     virtual void addToDocument(Record /*document*/) const {}
     /// Of the pictures now shown, and of all that any step has shown; to a thousandth, as documents keep them.

@@ -76,9 +76,9 @@ bool App_HistoryPictures::empty() const
     return catalog().catalog().empty();
 }
 
-bool App_HistoryPictures::savesAPicture() const
+std::size_t App_HistoryPictures::picturesSaved() const
 {
-    return catalog().savesAPicture();
+    return catalog().picturesSaved();
 }
 
 void App_HistoryPictures::addToDocument(Record document) const

@@ -22,7 +22,7 @@ public:
     void ignorePendingDeselect() override;
 
     bool empty() const override;
-    bool savesAPicture() const override;
+    std::size_t picturesSaved() const override;
     void addToDocument(Record document) const override;
     Bounds currentBounds() override;
     Bounds historyBounds() const override;

@@ -128,8 +128,8 @@ public:
 
     // Documents
 
-    /// Whether a document saved now would hold a picture record: one with a place, a size and a sound file.
-    bool savesAPicture() const;
+    /// How many picture records a document saved now would hold: those with a place, a size and a sound file.
+    std::size_t picturesSaved() const;
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray", with the records and files that a document can
     /// hold, numbered again without the others.
     void addToDocument(Record document) const;

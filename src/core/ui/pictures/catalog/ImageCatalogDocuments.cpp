@@ -94,9 +94,10 @@ ImageCatalog::DocumentNumbers ImageCatalog::documentNumbers() const
     return numbers;
 }
 
-bool ImageCatalog::savesAPicture() const
+std::size_t ImageCatalog::picturesSaved() const
 {
-    return std::ranges::any_of(documentNumbers().IDs, [](int ID) { return ID != NO_INDEX; });
+    return static_cast<std::size_t>(
+        std::ranges::count_if(documentNumbers().IDs, [](int ID) { return ID != NO_INDEX; }));
 }
 
 void ImageCatalog::addToDocument(Record document) const
