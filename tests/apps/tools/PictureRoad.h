@@ -1047,6 +1047,26 @@ protected:
         expectTheResetLeftNothingBusy();
     }
 
+    /// An undo back to the start while a picture is being chosen, its file not yet given or given but not yet decoded,
+    /// takes that picture away with the rest and ends its load: nothing is left busy, and pictures come in afresh.
+    void undoToTheStartWhileAPictureIsChosen(bool fileGivenFirst)
+    {
+        addToolObject(0);
+        this->click(root()->annotationButtonPanel()->imageButton());
+        this->advance(300ms);
+        ASSERT_TRUE(this->services().pictureChooser->isOpen());
+        if (fileGivenFirst)
+            this->services().pictureChooser->choose({transparentPng()});
+        this->click(root()->undoRedoPanel()->undoButton());
+        this->advance(300ms);
+        EXPECT_FALSE(aPictureIsDecoded());
+        if (!fileGivenFirst)
+            this->services().pictureChooser->choose({transparentPng()});
+        this->advance(1s);
+        EXPECT_EQ(toolObjectCount(), 0);
+        expectTheResetLeftNothingBusy();
+    }
+
     /// With scaling off a size step leaves the pictures where they are, and they reopen where they were saved.
     void sizeStepWithScalingOff(const std::function<void()>& scaleUp)
     {

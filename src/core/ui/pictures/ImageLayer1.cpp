@@ -813,6 +813,14 @@ bool ImageLayer1::keepInReach(const Picture& picture)
     return true;
 }
 
+/// An undo to the start or a fresh start takes every picture away. One still being chosen holds the only receiver of
+/// the chooser's answer: it must end its load as it goes, or the program claims to be loading for good.
+void ImageLayer1::removeAllImagesFromStage()
+{
+    withdrawPicturesBeingChosen();
+    removeChildren();
+}
+
 void ImageLayer1::clearEverything()
 {
     withdrawPicturesBeingChosen();

@@ -106,8 +106,9 @@ public:
 
     /// Empties the layer and the catalog.
     void clearEverything();
-    /// Leaves the selection, the overlay and the catalog as they are.
-    void removeAllImagesFromStage() { removeChildren(); }
+    /// Leaves the selection, the overlay and the catalog as they are; a picture still being chosen or decoded goes
+    /// with the rest, and its load ends.
+    void removeAllImagesFromStage();
 
 protected:
     /// Each makes an object of the layer's own kind, which is then configured.

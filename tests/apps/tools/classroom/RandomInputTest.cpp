@@ -81,11 +81,12 @@ struct FoundSeed {
 
 /// Seeds that found a fault: a picture moved through a save and an open, that the drawer had slid open over or that a
 /// size step had taken past the window's edge; a redo to a step with no picture chosen that recorded a deselection of
-/// its own; a picture shrunk inside a frame whose least size dated from a smaller inset. Each runs in every check of
-/// the tree, as far as it went.
+/// its own; a picture shrunk inside a frame whose least size dated from a smaller inset; an undo to the start while a
+/// chosen picture was still being decoded, which left its load never ending. Each runs in every check of the tree, as
+/// far as it went.
 constexpr std::array FOUND_SEEDS{
     FoundSeed{CORVANO, 91004, 400},  FoundSeed{CORVANO, 91006, 1600},  FoundSeed{PAVITO, 91074, 1600},
-    FoundSeed{PAVITO, 400080, 1600}, FoundSeed{PAVITO, 5300147, 2000},
+    FoundSeed{PAVITO, 400080, 1600}, FoundSeed{PAVITO, 5300147, 2000}, FoundSeed{PAVITO, 610074, 2400},
 };
 
 void PrintTo(const SeededRun& run, std::ostream* out)

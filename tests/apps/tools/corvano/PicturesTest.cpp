@@ -129,6 +129,15 @@ TEST_F(CorvanoPictures, AResetJustAfterALoadEndsTheLoad)
     resetAtOnceAfterALoad();
 }
 
+TEST_F(CorvanoPictures, AnUndoToTheStartWhileAPictureIsChosenEndsTheLoad)
+{
+    for (const bool fileGivenFirst : {false, true}) {
+        SCOPED_TRACE(fileGivenFirst ? "the file given, not yet decoded" : "the chooser still open");
+        startAgain();
+        undoToTheStartWhileAPictureIsChosen(fileGivenFirst);
+    }
+}
+
 TEST_F(CorvanoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
 {
     sizeStepWithScalingOff([this] { growCurrency(); });

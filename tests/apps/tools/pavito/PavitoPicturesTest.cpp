@@ -141,6 +141,15 @@ TEST_F(PavitoPictures, AResetJustAfterALoadEndsTheLoad)
     resetAtOnceAfterALoad();
 }
 
+TEST_F(PavitoPictures, AnUndoToTheStartWhileAPictureIsChosenEndsTheLoad)
+{
+    for (const bool fileGivenFirst : {false, true}) {
+        SCOPED_TRACE(fileGivenFirst ? "the file given, not yet decoded" : "the chooser still open");
+        startAgain();
+        undoToTheStartWhileAPictureIsChosen(fileGivenFirst);
+    }
+}
+
 TEST_F(PavitoPictures, WithScalingOffPicturesStayAndReopenAsSaved)
 {
     sizeStepWithScalingOff([this] { growTiles(); });
