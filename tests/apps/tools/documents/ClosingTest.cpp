@@ -405,6 +405,34 @@ TEST_P(ClosingTheWindow, AsksOverTheProgramsOtherDialogsAndSavesFromThem)
     }
 }
 
+TEST_P(ClosingTheWindow, AQuestionAskedBeforeTheNameTakesTheKeysKeepsThemAndGivesThemToTheName)
+{
+    placeObjects(1);
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    const Ref<FileDialogBox1> dialog = saveDialog();
+    ASSERT_TRUE(dialog);
+    const std::string suggested = dialog->nameField()->text();
+    requestClose();
+    ASSERT_TRUE(question());
+    // Past the moment the name field was to take the keys.
+    advance(600ms);
+    EXPECT_NE(stage()->focus(), dialog->nameField());
+    type("xy");
+    advance(100ms);
+    EXPECT_EQ(dialog->nameField()->text(), suggested) << "keys typed at the question went into the name";
+
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    ASSERT_FALSE(question());
+    EXPECT_EQ(stage()->focus(), dialog->nameField());
+    type("named\n");
+    advance(1s);
+    const std::vector<File> saved = savedFiles();
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].name(), suggested.substr(0, suggested.find('_') + 1) + named("named"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothProgramsBothLanguages, ClosingTheWindow,
                          testing::Combine(testing::Values(0U, 1U), testing::Values(0, FRENCH)),
                          [](const testing::TestParamInfo<std::tuple<std::size_t, int>>& info) {
