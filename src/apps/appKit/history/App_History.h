@@ -115,8 +115,8 @@ public:
     /// Whether a save's text is still being written, between frames, while the save dialog waits for a name.
     bool isWritingDocument() const { return static_cast<bool>(writing_); }
     /// Whether the lesson has changed since it was begun, opened or last written to a file: its history has moved
-    /// off the entry that was current then.
-    bool hasUnsavedWork() const { return currentEntry() != savedEntry_; }
+    /// off the entry that was current then, or a drawing has been begun since, which the history holds no step of.
+    bool hasUnsavedWork() const { return currentEntry() != savedEntry_ || drawingsBegun_ != drawingsSaved_; }
     /// Whether the user is naming a save's file or deciding whether it replaces one, or the named file waits for its
     /// text; and whether it is the last of these, which asks nothing more of the user.
     bool isSaving() const;
@@ -248,6 +248,9 @@ private:
     void hurryWriting();
     void saveFailed(const FileFailure& failure);
     void endSave(bool written);
+    /// The lesson as it is now is the one its file holds, or the one just begun.
+    void markSaved();
+    void countDrawings();
 
     void encodeAnnotationExtents(Record settings) const;
     void encodeMinimumSize(Record settings) const;
@@ -336,6 +339,10 @@ private:
     /// began.
     Ref<HistoryEntry> savedEntry_;
     Ref<HistoryEntry> entryBeingSaved_;
+    /// How many drawings the annotation layer had begun in the run at the same moments, and has begun now.
+    std::size_t drawingsSaved_ = 0;
+    std::size_t drawingsBeingSaved_ = 0;
+    std::size_t drawingsBegun_ = 0;
     Callback<bool> saveEnded_;
 
     Ref<XMLUtilMobile> xmlUtil_;

@@ -76,6 +76,9 @@ void App_WindowClosing::ask()
     const Ref<Stage> stage = app->stage();
     // Only the answer Save closes the window after a save: a close asked for earlier and then cancelled does not.
     app->appHistory()->whenSaveEnds(nullptr);
+    // A name field that is to take the keys a moment from now takes them before the question, not from it, and has
+    // them again once it goes.
+    stage->takeFocusAhead();
     focusBefore_ = stage->focus();
     shortcutsBefore_ = app->keyboardShortcutsEnabled();
     // A save dialog's name field would take the keys that answer. Not by the hidden field, whose second attempt would

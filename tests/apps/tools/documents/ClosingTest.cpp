@@ -3,6 +3,7 @@
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/documents/DocumentWriting.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "apps/appKit/panels/App_ButtonBarPanel.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/root/App_WindowClosing.h"
 #include "apps/appKit/settings/App_Localization.h"
@@ -315,6 +316,10 @@ TEST_P(ClosingTheWindow, ACloseDuringTheWriteOfANamedFileWaitsForTheWholeFile)
     requestClose();
     EXPECT_FALSE(windowClosed());
     EXPECT_FALSE(question()) << "a named file asks nothing more";
+    advanceFrames(2);
+    requestClose();
+    EXPECT_FALSE(windowClosed()) << "a second close waits as the first";
+    EXPECT_FALSE(question());
     bool ringStayed = true;
     ASSERT_TRUE(advanceUntil(
         [&] {
@@ -349,6 +354,83 @@ TEST_P(ClosingTheWindow, AFailedWriteShowsTheAlertAndKeepsTheWindow)
     advance(500ms);
     requestClose();
     EXPECT_TRUE(question()) << "the work is still unsaved";
+}
+
+TEST_P(ClosingTheWindow, ADrawingAloneIsWorkThatTheCloseAsksAbout)
+{
+    // Drawings are not steps of the history, yet the document holds them.
+    drawAStroke();
+    requestClose();
+    ASSERT_TRUE(question()) << "the drawing would be lost without a word";
+    answer(CANCEL);
+    ASSERT_TRUE(askToSave());
+    nameAndConfirm(named("drawn"));
+    ASSERT_TRUE(advanceUntil([] { return !App::appTarget()->appHistory()->isSaving(); }, 10s));
+    EXPECT_THAT(document(named("drawn")).readText().value_or(""), testing::HasSubstr("<_0annotationArray>"));
+    requestClose();
+    EXPECT_TRUE(windowClosed()) << "the drawing is saved";
+
+    startProgram();
+    openThroughTheDialog(named("drawn"));
+    requestClose();
+    EXPECT_TRUE(windowClosed()) << "a drawing opened and left alone";
+}
+
+TEST_P(ClosingTheWindow, AsksOverTheProgramsOtherDialogsAndSavesFromThem)
+{
+    struct OtherDialog {
+        const char* name;
+        std::function<void()> show;
+    };
+    const std::vector<OtherDialog> dialogs{
+        {"the settings", [this] { click(app()->buttonBarPanel()->settingsButton()); }},
+        {"the open dialog", [this] { key(KeyCode::O, {.ctrl = true}); }},
+        {"the reset warning", [this] { click(app()->buttonBarPanel()->resetButton()); }}};
+    for (const OtherDialog& other : dialogs) {
+        SCOPED_TRACE(other.name);
+        startProgram();
+        placeObjects(1);
+        const std::string expected = app()->appHistory()->documentTextThatOpensAgain();
+        other.show();
+        advance(800ms);
+        requestClose();
+        ASSERT_TRUE(question());
+        key(KeyCode::ENTER);
+        advance(500ms);
+        ASSERT_FALSE(question());
+        ASSERT_TRUE(saveDialog()) << "Enter chose Save";
+        nameAndConfirm(named(other.name));
+        ASSERT_TRUE(advanceUntil([] { return windowClosed(); }, 10s));
+        EXPECT_EQ(document(named(other.name)).readText(), expected);
+    }
+}
+
+TEST_P(ClosingTheWindow, AQuestionAskedBeforeTheNameTakesTheKeysKeepsThemAndGivesThemToTheName)
+{
+    placeObjects(1);
+    key(KeyCode::S, {.ctrl = true});
+    advanceFrames(2);
+    const Ref<FileDialogBox1> dialog = saveDialog();
+    ASSERT_TRUE(dialog);
+    const std::string suggested = dialog->nameField()->text();
+    requestClose();
+    ASSERT_TRUE(question());
+    // Past the moment the name field was to take the keys.
+    advance(600ms);
+    EXPECT_NE(stage()->focus(), dialog->nameField());
+    type("xy");
+    advance(100ms);
+    EXPECT_EQ(dialog->nameField()->text(), suggested) << "keys typed at the question went into the name";
+
+    key(KeyCode::ESCAPE);
+    advance(500ms);
+    ASSERT_FALSE(question());
+    EXPECT_EQ(stage()->focus(), dialog->nameField());
+    type("named\n");
+    advance(1s);
+    const std::vector<File> saved = savedFiles();
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].name(), suggested.substr(0, suggested.find('_') + 1) + named("named"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProgramsBothLanguages, ClosingTheWindow,

@@ -76,6 +76,7 @@ void App_History::performSaveFile()
     }
     saveEnded_ = nullptr;
     entryBeingSaved_ = currentEntry();
+    drawingsBeingSaved_ = drawingsBegun_;
     DocumentWriting::Source source = saveSource();
     savedStates_ = source.entries.size();
     writing_ = make<DocumentWriting>(std::move(source), Callback<>{this, &App_History::saveTextWritten});
@@ -127,6 +128,7 @@ void App_History::saveWritten()
     stepsLeftAhead_ = leftAhead;
     undoRedoStepNumber_ -= static_cast<double>(folded);
     savedEntry_ = entryBeingSaved_;
+    drawingsSaved_ = drawingsBeingSaved_;
     endFileOperation();
     tellOfFolding(folded, leftAhead);
     endSave(true);
