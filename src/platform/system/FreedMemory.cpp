@@ -1,5 +1,8 @@
 #include "platform/system/FreedMemory.h"
 
+// Any header of the C library tells which one it is; without one, the check below would never find glibc's.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

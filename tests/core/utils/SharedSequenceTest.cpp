@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 #include <set>
 #include <vector>
@@ -98,6 +99,58 @@ TEST(SharedSequence, HoldsWhatAVectorHoldsThroughEveryKindOfChangeAndEveryKeptVe
         ASSERT_EQ(itemsOf(version), items) << "version " << index;
         if (index > 0)
             expectDifferencesCovered(versions[index - 1].first, versions[index - 1].second, version, items);
+    }
+}
+
+/// Every item, read through `[]`, which finds each by its place, as every change does.
+void expectEveryPlace(const Sequence& sequence, const std::vector<int>& expected, int round)
+{
+    ASSERT_EQ(sequence.size(), expected.size()) << "round " << round;
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        ASSERT_EQ(sequence[index], expected[index]) << "round " << round << ", place " << index;
+}
+
+// Sequences as building and appending leave them, whose children all hold as many items but the last, then changed
+// a little at a random place: each change must leave every place found where it is, in the changed sequence and in
+// the version it was copied from.
+TEST(SharedSequence, FindsEveryPlaceAfterAFewChangesToASequenceBuiltOrAppended)
+{
+    std::mt19937 random(11);
+    const auto below = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<int> expected(32 * 32 * 2 + below(32 * 32 * 2));
+        std::iota(expected.begin(), expected.end(), 0);
+        Sequence built(expected);
+        if (round % 2 == 1) {
+            built = Sequence();
+            for (const int item : expected)
+                built.push_back(item);
+        }
+        Sequence sequence = built;
+        for (int change = 0; change < 1 + static_cast<int>(below(3)); ++change) {
+            const std::size_t kind = below(3);
+            const int item = -round - 1;
+            if (kind == 0) {
+                const std::size_t at = below(expected.size() + 1);
+                sequence.insert(at, item);
+                expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), item);
+            } else if (kind == 1) {
+                const std::size_t at = below(expected.size());
+                sequence.erase(at);
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            } else {
+                const std::size_t from = below(expected.size());
+                sequence.erase(from);
+                sequence.push_back(expected[from]);
+                expected.push_back(expected[from]);
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(from));
+            }
+            expectEveryPlace(sequence, expected, round);
+        }
+        for (std::size_t index = 0; index < built.size(); ++index)
+            ASSERT_EQ(built[index], static_cast<int>(index)) << "round " << round << ", the version copied from";
     }
 }
 
