@@ -33,6 +33,8 @@ struct FailureCause {
         NoSuchFolder,
         /// The name `name` is that of a folder.
         IsFolder,
+        /// A file already has the name `name` that a folder was to have.
+        NameTaken,
     };
 
     Kind kind = Kind::Unknown;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 
 namespace velmora {
@@ -174,8 +175,17 @@ bool File::createDirectory(FailureCause* cause) const
     std::filesystem::create_directories(path_, error);
     if (!error && std::filesystem::is_directory(path_, error))
         return true;
-    if (cause)
+    if (!cause)
+        return false;
+    // The system tells a file in the way as a missing folder.
+    std::error_code ignored;
+    if (std::filesystem::exists(path_, ignored) && !std::filesystem::is_directory(path_, ignored))
+        *cause = {.kind = FailureCause::Kind::NameTaken, .name = name()};
+    else
         *cause = causeOfWriteError(error.value(), *this);
+    // A folder is made under its own name, without the longer one that a file is first written under.
+    if (cause->kind == FailureCause::Kind::NameTooLong)
+        cause->most = NAME_MAX;
     return false;
 }
 

@@ -143,6 +143,65 @@ protected:
         }
     }
 
+    /// A new folder that cannot be made for its name is refused in an alert that leads with what failed and says
+    /// why, with no word of an input or output error; no folder is made, the save dialog stays and its name takes the
+    /// keys again, none of them reaching the work.
+    void refuseEachNewFolder()
+    {
+        const File documents = XMLUtilMobile::documentsDir();
+        ASSERT_TRUE(documents.resolvePath("Unit 5").writeText("not a folder"));
+        const std::string longName(300, 'f');
+        const std::pair<std::string, std::array<std::string, 2>> folders[] = {
+            {"Unit 5",
+             {"A file here is already named “Unit 5”.",
+              "Un fichier de ce dossier s'appelle déjà «\u00A0Unit 5\u00A0»."}},
+            {longName,
+             {"The name has 300 characters; a file name has at most 255.",
+              "Le nom compte 300 caractères\u202F; un nom de fichier en compte au plus 255."}},
+        };
+        const std::array<std::string, 2> headline{"The folder could not be made.", "Le dossier n'a pas pu être créé."};
+        addToolObject(0);
+        const Cells before = toolObjectCells();
+        const auto listing = [&] { return documents.getDirectoryListing().value_or(std::vector<File>{}).size(); };
+        for (const int language : {0, 1}) {
+            root()->appSettings()->setLocalizationIndex(language);
+            this->advance(500ms);
+            const std::size_t entries = listing();
+            this->key(KeyCode::S, {.ctrl = true});
+            this->advance(500ms);
+            const Ref<FileDialogBox1> dialog = shownFileDialog();
+            ASSERT_TRUE(dialog) << "no save dialog";
+            for (const auto& [name, cause] : folders) {
+                SCOPED_TRACE(testing::Message() << "language " << language << ", " << cause[0]);
+                const auto isPlus = [](const Ref<Button1>& button) { return button->labelText() == "+"; };
+                this->click(this->template findIf<Button1>(isPlus, dialog));
+                this->advance(500ms);
+                this->key(KeyCode::A, {.ctrl = true});
+                this->type(name + "\n");
+                this->advance(500ms);
+                const Ref<AlertDialog> alert = this->template findShown<AlertDialog>();
+                ASSERT_TRUE(alert) << "the refusal was not told";
+                EXPECT_EQ(this->template find<TextField1>(alert)->text(),
+                          headline.at(language) + "\n\n" + cause.at(language));
+                this->click(this->template find<Button1>(alert));
+                this->advance(500ms);
+                EXPECT_TRUE(this->isShown(dialog)) << "the save dialog went";
+                EXPECT_TRUE(dialog->nameField()->isFocused()) << "the name lost its keys";
+                EXPECT_EQ(listing(), entries) << "a folder was made";
+            }
+            // Keys that are shortcuts on the work go into the name, and Enter saves under it.
+            const std::string typed = "vh5" + std::to_string(language);
+            this->type(typed + "\n");
+            this->advance(1s);
+            EXPECT_FALSE(shownFileDialog()) << "Enter did not save";
+            EXPECT_EQ(toolObjectCells(), before) << "the work was touched";
+            const std::vector<File> saved = documents.getDirectoryListing().value_or(std::vector<File>{});
+            EXPECT_TRUE(std::ranges::any_of(saved, [&](const File& file) {
+                return file.name().find(typed) != std::string::npos;
+            })) << "nothing was saved under the name typed";
+        }
+    }
+
     /// Whether the tool has judged the window too small for a document since it started: it makes its size question
     /// then, also where it answers it at once, unseen, because the window has the size the document was saved at.
     bool sizeQuestionWasAsked() const

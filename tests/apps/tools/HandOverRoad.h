@@ -160,9 +160,18 @@ protected:
         // The bar of the program as started for each dialog.
         const auto bar = [this] { return as<Halvex>(this->root())->halvexButtonBarPanel(); };
         return {
-            {"the settings", [this, bar] { this->click(bar()->settingsButton()); }, closeByEscape},
             {"the reset warning", [this, bar] { this->click(bar()->resetButton()); }, closeByEscape},
             {"the open dialog", [this] { this->showOpenDialogPastTheQuestion(); }, closeByEscape},
+        };
+    }
+
+    /// The settings and the information, which close for any document that is opened.
+    std::vector<LessonDialog> dialogsThatCloseForADocument()
+    {
+        const auto bar = [this] { return as<Halvex>(this->root())->halvexButtonBarPanel(); };
+        return {
+            {"the settings", [this, bar] { this->click(bar()->settingsButton()); }, {}},
+            {"the information", [this, bar] { this->click(bar()->infoButton()); }, {}},
         };
     }
 
@@ -176,16 +185,23 @@ protected:
         ASSERT_TRUE(this->shownFileDialog());
     }
 
-    /// Each waits for the hand-over, which asks once it is closed; no dialog of the lesson stays over the new one.
+    /// A lesson with the dialog up, and a document handed over.
+    void handOverWith(const LessonDialog& dialog)
+    {
+        const File handed = handedAndLesson(2, 0);
+        dialog.show();
+        this->advance(1s);
+        ASSERT_FALSE(DialogBox1::modalQuestionsOn(*this->stage()).empty()) << "it did not show";
+        this->invoke({handed.nativePath()});
+    }
+
+    /// Each of the lesson's own dialogs waits for the hand-over, which asks once it is closed; no dialog of the lesson
+    /// stays over the new one.
     void handOverDuringTheLessonsDialogs()
     {
         for (const LessonDialog& dialog : lessonDialogs()) {
             SCOPED_TRACE(dialog.name);
-            const File handed = handedAndLesson(2, 0);
-            dialog.show();
-            this->advance(1s);
-            ASSERT_FALSE(DialogBox1::modalQuestionsOn(*this->stage()).empty()) << "it did not show";
-            this->invoke({handed.nativePath()});
+            ASSERT_NO_FATAL_FAILURE(handOverWith(dialog));
             this->advance(LONGER_THAN_THE_WAITS);
             EXPECT_FALSE(question()) << "the question came over it";
             EXPECT_EQ(DialogBox1::modalQuestionsOn(*this->stage()).size(), 1u) << "it went or another came";
@@ -193,6 +209,18 @@ protected:
             for (const Ref<DisplayObject>& shown : DialogBox1::modalQuestionsOn(*this->stage()))
                 EXPECT_TRUE(is<App_OpenFileWarningDialog>(shown)) << "it did not close";
             openWhenAsked(2s);
+            this->startAgain();
+        }
+    }
+
+    /// The question comes over each in the usual time, as before a document asks over any of them, and the document
+    /// opened closes it.
+    void handOverDuringTheSettingsOrTheInformation()
+    {
+        for (const LessonDialog& dialog : dialogsThatCloseForADocument()) {
+            SCOPED_TRACE(dialog.name);
+            ASSERT_NO_FATAL_FAILURE(handOverWith(dialog));
+            openWhenAsked(LONGER_THAN_THE_WAITS);
             this->startAgain();
         }
     }

@@ -429,22 +429,37 @@ protected:
     }
 
     /// Keys typed at once after Ctrl+S, before the name field takes the focus, and at 60 ms a key, across the moment
-    /// it takes it: each goes into the name in turn, in place of its date and time, and none reaches the work behind.
+    /// it takes it: each goes into the name in turn, in place of its date and time, and none reaches the work behind,
+    /// whether the work holds a drawing in the editor or a selected object: not the letters, digits and signs that
+    /// are shortcuts there, nor "=", which no name takes.
     void typeANameRightAfterCtrlS()
     {
-        layOutTheWork(true);
-        if (this->HasFatalFailure())
-            return;
-        const Work before = work();
-        for (const Milliseconds gap : {0ms, 60ms}) {
-            SCOPED_TRACE(gap.count());
-            this->key(KeyCode::S, {.ctrl = true});
-            const Ref<FileDialogBox1> dialog = this->shownFileDialog();
-            ASSERT_TRUE(dialog);
-            const std::string name =
-                typeTheName(dialog, "quickname" + std::to_string(static_cast<int>(gap.count())), gap);
-            expectSavedAs(XMLUtilMobile::documentsDir(), name);
-            EXPECT_EQ(work(), before);
+        struct Typing {
+            Milliseconds gap;
+            std::string typed;
+            std::string kept;
+        };
+        const Typing typings[]{
+            {0ms, "quickname0", "quickname0"}, {60ms, "quickname60", "quickname60"}, {0ms, "vh=c-5x", "vhc-5x"}};
+        for (const bool holdTheLine : {true, false}) {
+            SCOPED_TRACE(holdTheLine ? "the line in the editor" : "an object selected");
+            // Each round under names of its own, which no save asks to replace.
+            const std::string round = holdTheLine ? "e" : "s";
+            layOutTheWork(holdTheLine);
+            if (this->HasFatalFailure())
+                return;
+            const Work before = work();
+            for (const Typing& typing : typings) {
+                SCOPED_TRACE(typing.typed);
+                this->key(KeyCode::S, {.ctrl = true});
+                const Ref<FileDialogBox1> dialog = this->shownFileDialog();
+                ASSERT_TRUE(dialog);
+                const std::string name = suggestedWith(dialog->nameField()->text(), typing.kept + round);
+                typeTheName(dialog, typing.typed + round, typing.gap);
+                expectSavedAs(XMLUtilMobile::documentsDir(), name);
+                EXPECT_EQ(work(), before);
+            }
+            this->startAgain();
         }
     }
 

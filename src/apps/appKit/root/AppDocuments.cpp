@@ -184,11 +184,12 @@ bool App::isLessonBusy() const
 {
     if (appHistory_ && appHistory_->isWritingDocument())
         return true;
-    // The question before the work is lost is taken over, the opening dialog closes for the document, and the
-    // window's size is no matter of the lesson.
+    // The question before the work is lost is taken over; the opening dialog, the settings and the information
+    // close for the document, as for any that is opened, so its question may stand over them; and the window's size
+    // is no matter of the lesson.
     const auto isLessons = [this](const Ref<DisplayObject>& question) {
-        return question != openingDialog_ && question != appWindowSizeDialog_ &&
-               !is<App_OpenFileWarningDialog>(question);
+        return question != openingDialog() && question != settingsDialog() && question != infoDialog() &&
+               question != appWindowSizeDialog_ && !is<App_OpenFileWarningDialog>(question);
     };
     return std::ranges::any_of(DialogBox1::modalQuestionsOn(*stage()), isLessons);
 }

@@ -125,6 +125,7 @@ File::File()
                  "Erreur en format XML.\n\n" + supportLink("Plus de détails", "/en/help/files.html") + "."};
     annotationEmpty = {"No annotation found.", "Aucune annotation trouvée."};
     saveRefused = {"The lesson could not be saved.", "La leçon n'a pas pu être enregistrée."};
+    folderRefused = {"The folder could not be made.", "Le dossier n'a pas pu être créé."};
     causeNotFound = {"No file named “{name}” was found.", "Aucun fichier nommé «\u00A0{name}\u00A0» n'a été trouvé."};
     causeNotFoundUnnamed = {"The file was not found.", "Le fichier est introuvable."};
     causeTooLarge = {"The document has {count} bytes, more than the {most} ({mebibytes}\u202FMiB) that can be read.",
@@ -185,6 +186,8 @@ File::File()
     causeNoSuchFolder = {"There is no folder named “{name}”.", "Il n'y a aucun dossier nommé «\u00A0{name}\u00A0»."};
     causeIsFolder = {"“{name}” is a folder: type the name of a file.",
                      "«\u00A0{name}\u00A0» est un dossier\u00A0: tapez le nom d'un fichier."};
+    causeNameTaken = {"A file here is already named “{name}”.",
+                      "Un fichier de ce dossier s'appelle déjà «\u00A0{name}\u00A0»."};
     folderEmpty = {"This folder is empty.", "Ce dossier est vide."};
     tryOpeningWith = {"Try opening with ", "Essayer d'ouvrir avec "};
     openFileToolTip = {"Open File\n(SPACE+O)", "Ouvrir un fichier\n(ESPACE+O)"};

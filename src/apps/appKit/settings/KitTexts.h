@@ -92,6 +92,8 @@ struct File {
     TextPair annotationEmpty;
     /// The headline of a save refused for what the lesson or the name is, above the cause.
     TextPair saveRefused;
+    /// The headline of a new folder refused for its name, above the cause.
+    TextPair folderRefused;
     /// The last line of a failure's alert, naming its cause; blanks in braces stand for the cause's values.
     TextPair causeNotFound;
     TextPair causeNotFoundUnnamed;
@@ -120,6 +122,7 @@ struct File {
     TextPair causeNameTooLong;
     TextPair causeNoSuchFolder;
     TextPair causeIsFolder;
+    TextPair causeNameTaken;
     TextPair folderEmpty;
     TextPair tryOpeningWith;
     TextPair openFileToolTip;

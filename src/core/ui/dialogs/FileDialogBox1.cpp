@@ -386,7 +386,7 @@ void FileDialogBox1::askForNewFolder()
 void FileDialogBox1::createNewFolder(DialogEvent& event)
 {
     if (event.reason == DialogReason::KeyPress) {
-        if (!shownFolder_.resolvePath(newFolderDialog_->inputText()).createDirectory()) {
+        if (!shownFolder_.resolvePath(newFolderDialog_->inputText()).createDirectory(&folderFailure_)) {
             dispatchEvent(FOLDER_FAILED);
             return;
         }

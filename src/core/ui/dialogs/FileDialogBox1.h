@@ -20,7 +20,7 @@ class FileDialogBox1 : public DialogBox1 {
 
 public:
     static constexpr EventType<Event> SELECT{"select"};
-    /// A new folder could not be made; the dialog stays open.
+    /// A new folder could not be made, for `folderFailure`; the dialog stays open.
     static constexpr EventType<Event> FOLDER_FAILED{"folderFailed"};
 
     /// The dialog's texts in the current language.
@@ -64,6 +64,7 @@ public:
     void refreshView();
 
     const File& shownFolder() const { return shownFolder_; }
+    const FailureCause& folderFailure() const { return folderFailure_; }
     /// The name that the save dialog offers at its next showing.
     void setInputText(const std::string& name);
     /// The choice that `SELECT` announced. When saving, check `typedName` before trusting it.
@@ -99,6 +100,7 @@ private:
     Options options_;
     FileDialogGeometry geometry_;
     File shownFolder_ = options_.directory;
+    FailureCause folderFailure_;
     File selectedFile_;
     /// The name as it stood when the first folder was last shown.
     std::string nameAtStart_;

@@ -286,5 +286,10 @@ TEST_F(CorvanoReopening, ANameThatNoFileCanHaveIsRefusedWithItsCauseInBothLangua
     refuseEachName("corvano");
 }
 
+TEST_F(CorvanoReopening, ANewFolderThatCannotBeMadeForItsNameIsRefusedWithItsCauseInBothLanguages)
+{
+    refuseEachNewFolder();
+}
+
 } // namespace
 } // namespace velmora

@@ -21,9 +21,14 @@ TEST_F(CorvanoHandOver, AsksAfterACancelledSaveWithoutWritingAFile)
     handOverThenCancelTheSave();
 }
 
-TEST_F(CorvanoHandOver, WaitsForTheOpenDialogTheSettingsAndAWarningOfTheLesson)
+TEST_F(CorvanoHandOver, WaitsForTheOpenDialogAndAWarningOfTheLesson)
 {
     handOverDuringTheLessonsDialogs();
+}
+
+TEST_F(CorvanoHandOver, AsksOverTheSettingsOrTheInformationAndTheDocumentClosesThem)
+{
+    handOverDuringTheSettingsOrTheInformation();
 }
 
 } // namespace

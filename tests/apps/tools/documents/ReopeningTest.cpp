@@ -41,5 +41,10 @@ TEST_F(PavitoReopening, ANameThatNoFileCanHaveIsRefusedWithItsCauseInBothLanguag
     refuseEachName("pavito");
 }
 
+TEST_F(PavitoReopening, ANewFolderThatCannotBeMadeForItsNameIsRefusedWithItsCauseInBothLanguages)
+{
+    refuseEachNewFolder();
+}
+
 } // namespace
 } // namespace velmora

@@ -21,9 +21,14 @@ TEST_F(PavitoHandOver, AsksAfterACancelledSaveWithoutWritingAFile)
     handOverThenCancelTheSave();
 }
 
-TEST_F(PavitoHandOver, WaitsForTheOpenDialogTheSettingsAndAWarningOfTheLesson)
+TEST_F(PavitoHandOver, WaitsForTheOpenDialogAndAWarningOfTheLesson)
 {
     handOverDuringTheLessonsDialogs();
+}
+
+TEST_F(PavitoHandOver, AsksOverTheSettingsOrTheInformationAndTheDocumentClosesThem)
+{
+    handOverDuringTheSettingsOrTheInformation();
 }
 
 } // namespace

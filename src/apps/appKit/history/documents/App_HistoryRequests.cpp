@@ -53,6 +53,8 @@ const TextPair& messageFor(FileError error, const texts::File& texts)
         return texts.annotationEmpty;
     case FileError::SaveRefused:
         return texts.saveRefused;
+    case FileError::FolderRefused:
+        return texts.folderRefused;
     default:
         return texts.ioError;
     }
@@ -144,6 +146,8 @@ CauseWords causeWordsFor(const FailureCause& cause, const texts::File& texts)
         return {&texts.causeNoSuchFolder};
     case IsFolder:
         return {&texts.causeIsFolder};
+    case NameTaken:
+        return {&texts.causeNameTaken};
     case Unknown:
         break;
     }
@@ -360,7 +364,7 @@ std::string App_History::failureText(const FileFailure& failure, const std::stri
     const texts::File& texts = app->localization()->file;
     const std::string& message = app->localized(messageFor(failure.error, texts));
     // What failed, in bold, and why below it.
-    if (failure.error == FileError::SaveRefused)
+    if (failure.error == FileError::SaveRefused || failure.error == FileError::FolderRefused)
         return "<b>" + message + "</b>\n\n" + causeLine(failure.cause);
     if (failure.error != FileError::AnnotationEmpty) {
         const std::string version = rootName.empty() ? "" : "\nVersion: " + quoted(rootName);
@@ -394,8 +398,11 @@ void App_History::showAlert(const std::string& markup)
     const texts::Dialog& texts = app->localization()->dialog;
     alertBox_ =
         AlertDialog::showOn(app->stage(), app->localized(texts.warning), markup, app->localized(texts.gotit), true);
-    // The opening dialog keeps the shortcuts off for as long as it waits for its choice.
+    // A new folder not made leaves the save dialog waiting for its name, which takes the keys again; the opening
+    // dialog keeps the shortcuts off for as long as it waits for its choice.
     alertBox_->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] {
+        if (xmlUtil_->focusTheSaveName())
+            return;
         const Ref<App_DialogBox1> opening = appTarget_->openingDialog();
         appTarget_->setKeyboardShortcutsEnabled(!(opening && opening->visible()));
     });

@@ -1,4 +1,5 @@
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
+#include "core/text/TextField1.h"
 
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/App.h"
@@ -49,6 +50,14 @@ FileFailure writeFailure(const FailureCause& cause)
     using enum FailureCause::Kind;
     const bool refused = cause.kind == NameTooLong || cause.kind == NoSuchFolder;
     return {refused ? FileError::SaveRefused : FileError::IoError, cause};
+}
+
+/// A new folder not made for its name, not for the disk, is a refusal of the folder.
+FileFailure folderFailure(const FailureCause& cause)
+{
+    using enum FailureCause::Kind;
+    const bool refused = cause.kind == NameTaken || cause.kind == NameTooLong || cause.kind == NoSuchFolder;
+    return {refused ? FileError::FolderRefused : FileError::IoError, cause};
 }
 
 /// Why no file can be written under the name typed, if it is not one that a file can have.
@@ -137,7 +146,9 @@ Ref<FileDialogBox1> XMLUtilMobile::makeFileDialog(FileDialogMode mode, const std
     if (saving) {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleSaveChoice);
         dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, &XMLUtilMobile::handleSaveDialogClosed);
-        dialog->addEventListener(FileDialogBox1::FOLDER_FAILED, this, [this] { fail(FileError::IoError); });
+        dialog->addEventListener(FileDialogBox1::FOLDER_FAILED, this, [this](Event& event) {
+            fail(folderFailure(as<FileDialogBox1>(event.target())->folderFailure()));
+        });
     } else {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleOpenChoice);
         dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] { fail(FileError::Cancel); });
@@ -164,6 +175,15 @@ bool XMLUtilMobile::isShowingFileDialog() const
     return std::ranges::any_of(fileDialogs_, [](const auto& kind) {
         return std::ranges::any_of(kind.second, [](const auto& language) { return language.second->visible(); });
     });
+}
+
+bool XMLUtilMobile::focusTheSaveName()
+{
+    if (!saveDialog_ || !saveDialog_->visible())
+        return false;
+    app_->setKeyboardShortcutsEnabled(false);
+    saveDialog_->nameField()->setFocus();
+    return true;
 }
 
 bool XMLUtilMobile::isSaveUnderway() const

@@ -56,6 +56,9 @@ public:
     void onResize();
     /// Whether a save, open or import dialog is shown, which keeps the keyboard shortcuts off.
     bool isShowingFileDialog() const;
+    /// Gives the keys back to the name of a save dialog that is still shown, as after an alert over it; whether there
+    /// was one.
+    bool focusTheSaveName();
     /// Whether the user is naming a save's file or deciding whether it replaces one, or the named file waits for its
     /// text; and whether it is the last.
     bool isSaveUnderway() const;
