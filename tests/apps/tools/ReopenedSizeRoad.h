@@ -411,11 +411,14 @@ protected:
         EXPECT_EQ(root()->appHistory()->historyArray().size(), entries + 1);
     }
 
+    static std::pair<double, double> roomOf(const Record& room)
+    {
+        return {room["minimumStageWidth"].toNumber(), room["minimumStageHeight"].toNumber()};
+    }
+
     /// Two objects grown six steps in a wide laptop's window near where a narrowed window ends, which the narrowing
-    /// then brings to its edge, saved there. Opened in a wider window and saved with no change, before and after that
-    /// window widens, the lesson asks for the room it asked for, and opens in the window it was made in without a
-    /// question.
-    void saveAnOpenedLessonUnchanged()
+    /// then brings to its edge, saved there as "made narrowed.xml". Answers the room it asks for.
+    std::pair<double, double> saveALessonMadeNarrowed()
     {
         constexpr int GROWN_STEPS = 6;
         this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
@@ -425,19 +428,23 @@ protected:
             growOnce();
         resizeAndSettle(NARROWED);
         this->saveAs("made narrowed.xml");
-        const Record made = savedRoom("made narrowed.xml");
-        const auto roomOf = [](const Record& room) {
-            return std::pair{room["minimumStageWidth"].toNumber(), room["minimumStageHeight"].toNumber()};
-        };
-        ASSERT_LE(roomOf(made).first, NARROWED.width);
-        ASSERT_LE(roomOf(made).second, NARROWED.height);
+        const auto made = roomOf(savedRoom("made narrowed.xml"));
+        EXPECT_LE(made.first, NARROWED.width);
+        EXPECT_LE(made.second, NARROWED.height);
+        return made;
+    }
 
+    /// The narrowed lesson opened in a wider window and saved with no change, before and after that window widens,
+    /// asks for the room it asked for, and opens in the window it was made in without a question.
+    void saveAnOpenedLessonUnchanged()
+    {
+        const auto made = saveALessonMadeNarrowed();
         ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, "made narrowed.xml"));
         this->saveAs("saved again.xml");
-        EXPECT_EQ(roomOf(savedRoom("saved again.xml")), roomOf(made)) << "saved unchanged";
+        EXPECT_EQ(roomOf(savedRoom("saved again.xml")), made) << "saved unchanged";
         resizeAndSettle(PROJECTOR);
         this->saveAs("saved again widened.xml");
-        EXPECT_EQ(roomOf(savedRoom("saved again widened.xml")), roomOf(made)) << "saved unchanged in a wider window";
+        EXPECT_EQ(roomOf(savedRoom("saved again widened.xml")), made) << "saved unchanged in a wider window";
         for (const char* name : {"saved again.xml", "saved again widened.xml"}) {
             ASSERT_NO_FATAL_FAILURE(openIn(NARROWED, name));
             EXPECT_FALSE(this->sizeQuestionWasAsked()) << name << " in the window it was made in";

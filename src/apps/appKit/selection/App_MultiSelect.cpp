@@ -420,8 +420,9 @@ std::optional<SelectionExtents> App_MultiSelect::calculateCopyMarqueeExtrema(con
 
 void App_MultiSelect::noteRoomNeeded()
 {
-    const double width = copyMarqueeMaxX_ + moveRightMargin_ + appTarget_->margin();
-    const double height = copyMarqueeMaxY_ + moveBottomMargin_ + appTarget_->margin();
+    // Measured without the part of a cell this window leaves past the grid, the room is the same in every window.
+    const double width = copyMarqueeMaxX_ + moveRightMargin_ - partCellRight_ + appTarget_->margin();
+    const double height = copyMarqueeMaxY_ + moveBottomMargin_ - partCellBottom_ + appTarget_->margin();
     if (width > maximumMarqueeX_)
         maximumMarqueeX_ = min(width, stageSize().x);
     if (height > maximumMarqueeY_)

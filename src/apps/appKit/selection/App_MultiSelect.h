@@ -271,6 +271,13 @@ public:
     void setMoveRightMargin(double value) { moveRightMargin_ = value; }
     double moveBottomMargin() const { return moveBottomMargin_; }
     void setMoveBottomMargin(double value) { moveBottomMargin_ = value; }
+    /// The part of a cell that the right and bottom move margins hold past the last whole cell of the grid: it comes
+    /// from the window, not from the lesson, and is left out of the room a lesson is noted to need.
+    void setPartCellsInMargins(double right, double bottom)
+    {
+        partCellRight_ = max(right, 0.0);
+        partCellBottom_ = max(bottom, 0.0);
+    }
     double highlightOffset() const { return highlightOffset_; }
     void setHighlightOffset(double value) { highlightOffset_ = value; }
     double highlightThickness() const { return highlightThickness_; }
@@ -395,6 +402,8 @@ private:
     double moveLeftMargin_ = 0;
     double moveRightMargin_ = 0;
     double moveBottomMargin_ = 0;
+    double partCellRight_ = 0;
+    double partCellBottom_ = 0;
     double highlightOffset_ = 8;
     double highlightThickness_ = 2;
     double highlightBoundsDifferential_ = 6;

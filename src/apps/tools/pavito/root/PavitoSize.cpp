@@ -116,6 +116,8 @@ void Pavito::recalculateMultiSelectorMargins()
         return;
     selector->setMoveBottomMargin(appHeight() - grid->effectiveHeight());
     selector->setMoveRightMargin(appWidth() - grid->effectiveWidth());
+    selector->setPartCellsInMargins(grid->drawWidth() - grid->effectiveWidth(),
+                                    grid->drawHeight() - grid->effectiveHeight());
     selector->setMoveTopMargin(grid->yOffset());
     selector->setMoveLeftMargin(grid->xOffset());
 }
