@@ -44,6 +44,8 @@ public:
     virtual bool empty() const { return true; }
     /// Whether a document saved now would hold a picture: a damaged one that was opened may have none fit to save.
     virtual bool savesAPicture() const { return false; }
+    /// Whether the last document loaded lost a picture that could not be read: the lesson shown is not the one saved.
+    virtual bool lastLoadLeftOutAPicture() const { return false; }
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray".
     virtual void addToDocument(Record /*document*/) const {}
     /// Of the pictures now shown, and of all that any step has shown; to a thousandth, as documents keep them.

@@ -81,6 +81,11 @@ bool App_HistoryPictures::savesAPicture() const
     return catalog().savesAPicture();
 }
 
+bool App_HistoryPictures::lastLoadLeftOutAPicture() const
+{
+    return catalog().lastLoadLeftOutAPicture();
+}
+
 void App_HistoryPictures::addToDocument(Record document) const
 {
     catalog().addToDocument(document);

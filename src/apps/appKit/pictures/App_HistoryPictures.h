@@ -23,6 +23,7 @@ public:
 
     bool empty() const override;
     bool savesAPicture() const override;
+    bool lastLoadLeftOutAPicture() const override;
     void addToDocument(Record document) const override;
     Bounds currentBounds() override;
     Bounds historyBounds() const override;

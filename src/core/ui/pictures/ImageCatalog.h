@@ -130,6 +130,8 @@ public:
 
     /// Whether a document saved now would hold a picture record: one with a place, a size and a sound file.
     bool savesAPicture() const;
+    /// Whether the last document opened or imported held a picture that could not be read, and so was left out.
+    bool lastLoadLeftOutAPicture() const { return lastLoadLeftOutAPicture_; }
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray", with the records and files that a document can
     /// hold, numbered again without the others.
     void addToDocument(Record document) const;
@@ -210,6 +212,7 @@ private:
     int currentStepIndex_ = NO_INDEX;
     std::string historyDescription_;
     bool currentlyReverting_ = false;
+    bool lastLoadLeftOutAPicture_ = false;
     bool currentlySelecting_ = false;
     bool didResize_ = false;
     Deferred deferred_;

@@ -316,7 +316,8 @@ void App_History::encodeAnnotationExtents(Record settings) const
 
 void App_History::encodeMinimumSize(Record settings) const
 {
-    if (!roomOfOpenedLesson_.empty()) {
+    // A lesson that lost a damaged picture on opening is not the one whose room the document asked for.
+    if (!roomOfOpenedLesson_.empty() && !pictures_->lastLoadLeftOutAPicture()) {
         for (const char* key : ROOM_KEYS)
             settings.set(key, roomOfOpenedLesson_[key]);
         return;

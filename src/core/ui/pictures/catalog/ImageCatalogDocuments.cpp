@@ -136,6 +136,7 @@ int ImageCatalog::fromHistoryEntry(const Record& document, bool doImport, bool l
 {
     refreshImageOffset();
     lastImagesImported_.clear();
+    lastLoadLeftOutAPicture_ = false;
     if (!document["imageCatalog"].isList())
         return 0;
     load_ = make<PictureLoad>(*this, document, doImport, loadingFromSameTool);
