@@ -193,6 +193,7 @@ private:
     void finishReplay(const PictureStep& step, const Replay& replay);
 
     void placeImageOnGrid(int ID);
+    void holdTheLeastSize(int ID);
     void recalculateGridCoordinates(PictureRecord& record) const;
     /// Gives the steps' grid values anew from their pixel values.
     void keepStepsInPlace();
