@@ -850,6 +850,19 @@ protected:
         EXPECT_EQ(sizeStep(), size) << "undo and redo changed the size";
     }
 
+    /// A tap on the workspace beside the selected picture lets it go; the phone then turns wider, and the frames'
+    /// inset grows with it.
+    void letGoAndWidenThePhone(double narrowInset)
+    {
+        const Rectangle chosen = frame()->getBounds(this->stage());
+        this->click(Point{(chosen.right() + this->stage()->stageWidth()) / 2, chosen.centre().y});
+        this->advance(500ms);
+        ASSERT_FALSE(selected());
+        this->resize(812, 375);
+        this->advance(1500ms);
+        ASSERT_GT(SystemUtil::imageOffset(), narrowInset) << "the inset did not grow with the window";
+    }
+
     /// On a phone, where the frame's inset grows with the window: a picture chosen in a narrow window, let go, chosen
     /// again after the window widened and shrunk by a corner handle as far as it goes keeps at least its least size
     /// inside the wider inset, and is saved and reopened at that size.
@@ -861,15 +874,8 @@ protected:
         const double narrowInset = SystemUtil::imageOffset();
         const Ref<ImageContainer1> picture = insert(transparentPng());
         ASSERT_TRUE(picture);
-        // A tap on the workspace beside it lets it go.
-        const Rectangle inserted = frame()->getBounds(this->stage());
-        this->click(Point{(inserted.right() + this->stage()->stageWidth()) / 2, inserted.centre().y});
-        this->advance(500ms);
-        ASSERT_FALSE(selected());
-        this->resize(812, 375);
-        this->advance(1500ms);
+        ASSERT_NO_FATAL_FAILURE(letGoAndWidenThePhone(narrowInset));
         const double inset = SystemUtil::imageOffset();
-        ASSERT_GT(inset, narrowInset) << "the inset did not grow with the window";
 
         this->click(picture->imageContent()->getBounds(this->stage()).centre());
         this->advance(500ms);
@@ -890,6 +896,34 @@ protected:
             [this] { return !root()->loadInProgress() && !ImageCatalog::instance().currentlyReverting(); }, 30s));
         this->advance(1s);
         expectScene(least, "reopened");
+    }
+
+    /// On a phone, with or without scaling with the grid: a picture shrunk by a corner handle as far as it goes in a
+    /// narrow window and let go keeps at least its least size inside the wider inset once the window widens, and no
+    /// negative size is kept for it in cells or saved.
+    void keepTheLeastWhenTheInsetGrowsUnderIt()
+    {
+        constexpr double LEAST_PICTURE = 5;
+        for (const bool scaling : {true, false}) {
+            SCOPED_TRACE(scaling ? "scaling with the grid" : "scaling off");
+            const Screen phone{326, 812, 375, 3, DeviceKind::ios, "en", "iOS"};
+            startAgain({.width = 640, .height = 360, .screen = phone});
+            root()->appSettings()->setScaleAnnotation(scaling);
+            this->advance(1500ms);
+            const double narrowInset = SystemUtil::imageOffset();
+            const Ref<ImageContainer1> picture = insert(transparentPng());
+            ASSERT_TRUE(picture);
+            const Rectangle box = frame()->getBounds(this->stage());
+            this->drag(frame()->RB_Thumb(), box.topLeft() - Point{40, 40}, {}, 8);
+            this->advance(500ms);
+            ASSERT_NEAR(picture->drawHeight() - 2 * narrowInset, LEAST_PICTURE, 0.01) << "not at its least size";
+            ASSERT_NO_FATAL_FAILURE(letGoAndWidenThePhone(narrowInset));
+            const double inset = SystemUtil::imageOffset();
+            EXPECT_GE(picture->drawHeight() - 2 * inset, LEAST_PICTURE - 0.01) << "below its least size";
+            const PictureRecord& record = ImageCatalog::instance().catalog().at(picture->ID());
+            EXPECT_GT(record.cells.drawHeight, 0) << "a negative size in cells";
+            EXPECT_GT(record.cells.drawWidth, 0) << "a negative size in cells";
+        }
     }
 
     /// A picture left hanging past the right edge, with only its strip in view, changes the size of the tiles or

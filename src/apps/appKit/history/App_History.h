@@ -282,7 +282,7 @@ private:
     void addCorrectElementsToObjectLayer(const RebuiltElements& elements);
     void positionHistory();
     ElementSnapshot sharedWithShown(const ElementSnapshot& snapshot);
-    void keepRoomOfDocument(const Record& document);
+    void keepRoomOfDocument(const Record& settings);
     int startPictures(const Record& document);
     void reselectImportedElements(const std::vector<Ref<App_Element>>& elements);
 
@@ -323,7 +323,6 @@ private:
     /// The room an opened lesson asked for, until a step changes it: measured again in a larger window than the one
     /// it was saved in, the same lesson would ask for more, and a save of it unchanged keeps what it asked.
     Record roomOfOpenedLesson_;
-    std::size_t picturesOfOpenedLesson_ = 0;
     bool keepPicturesAtNextInitialState_ = false;
     double undoRedoStepNumber_ = -1;
     std::size_t foldedSteps_ = 0;

@@ -42,8 +42,10 @@ public:
 
     /// Whether there has been no picture since the last reset.
     virtual bool empty() const { return true; }
-    /// How many pictures a document saved now would hold: a damaged one that was opened may have fewer fit to save.
-    virtual std::size_t picturesSaved() const { return 0; }
+    /// Whether a document saved now would hold a picture: a damaged one that was opened may have none fit to save.
+    virtual bool savesAPicture() const { return false; }
+    /// Whether the last document loaded lost a picture that could not be read: the lesson shown is not the one saved.
+    virtual bool lastLoadLeftOutAPicture() const { return false; }
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray".
     virtual void addToDocument(Record /*document*/) const {}
     /// Of the pictures now shown, and of all that any step has shown; to a thousandth, as documents keep them.

@@ -76,9 +76,14 @@ bool App_HistoryPictures::empty() const
     return catalog().catalog().empty();
 }
 
-std::size_t App_HistoryPictures::picturesSaved() const
+bool App_HistoryPictures::savesAPicture() const
 {
-    return catalog().picturesSaved();
+    return catalog().savesAPicture();
+}
+
+bool App_HistoryPictures::lastLoadLeftOutAPicture() const
+{
+    return catalog().lastLoadLeftOutAPicture();
 }
 
 void App_HistoryPictures::addToDocument(Record document) const

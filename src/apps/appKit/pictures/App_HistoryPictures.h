@@ -22,7 +22,8 @@ public:
     void ignorePendingDeselect() override;
 
     bool empty() const override;
-    std::size_t picturesSaved() const override;
+    bool savesAPicture() const override;
+    bool lastLoadLeftOutAPicture() const override;
     void addToDocument(Record document) const override;
     Bounds currentBounds() override;
     Bounds historyBounds() const override;

@@ -128,8 +128,10 @@ public:
 
     // Documents
 
-    /// How many picture records a document saved now would hold: those with a place, a size and a sound file.
-    std::size_t picturesSaved() const;
+    /// Whether a document saved now would hold a picture record: one with a place, a size and a sound file.
+    bool savesAPicture() const;
+    /// Whether the last document opened or imported held a picture that could not be read, and so was left out.
+    bool lastLoadLeftOutAPicture() const { return lastLoadLeftOutAPicture_; }
     /// Adds "imageCatalog", "imageFileCatalog" and "imageStepArray", with the records and files that a document can
     /// hold, numbered again without the others.
     void addToDocument(Record document) const;
@@ -191,6 +193,7 @@ private:
     void finishReplay(const PictureStep& step, const Replay& replay);
 
     void placeImageOnGrid(int ID);
+    void holdTheLeastSize(int ID);
     void recalculateGridCoordinates(PictureRecord& record) const;
     /// Gives the steps' grid values anew from their pixel values.
     void keepStepsInPlace();
@@ -210,6 +213,7 @@ private:
     int currentStepIndex_ = NO_INDEX;
     std::string historyDescription_;
     bool currentlyReverting_ = false;
+    bool lastLoadLeftOutAPicture_ = false;
     bool currentlySelecting_ = false;
     bool didResize_ = false;
     Deferred deferred_;

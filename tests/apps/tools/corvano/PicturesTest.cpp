@@ -173,5 +173,10 @@ TEST_F(CorvanoPictures, PicturesPastTheEdgeOrUnderTheDrawerReopenWhereTheyLay)
     reopenWithPicturesWhereTheyLay([this] { growCurrency(); }, true);
 }
 
+TEST_F(CorvanoPictures, APictureAtItsLeastSizeKeepsItWhenTheInsetGrowsUnderIt)
+{
+    keepTheLeastWhenTheInsetGrowsUnderIt();
+}
+
 } // namespace
 } // namespace velmora

@@ -255,5 +255,10 @@ TEST_F(PavitoPictures, UndoAndRedoAcrossASizeStepGiveThePictureBackToThePixel)
     EXPECT_EQ(savedPictures("after the redos.xml"), saved);
 }
 
+TEST_F(PavitoPictures, APictureAtItsLeastSizeKeepsItWhenTheInsetGrowsUnderIt)
+{
+    keepTheLeastWhenTheInsetGrowsUnderIt();
+}
+
 } // namespace
 } // namespace velmora

@@ -96,7 +96,7 @@ void App_History::createWorkspaceFromXML(const Record& document)
     }
     if (!workspaceSizeOK_)
         placeObjectsInSmallWindow();
-    keepRoomOfDocument(document);
+    keepRoomOfDocument(settings);
 
     if (document["annotationArray"].isList()) {
         savedAnnotationArray_ = document["annotationArray"].list();
@@ -248,11 +248,9 @@ void App_History::addCorrectElementsToObjectLayer(const RebuiltElements& element
         selectedObjectsOnImport_ = selector->multiSelectObjectsArray()->elements();
 }
 
-void App_History::keepRoomOfDocument(const Record& document)
+void App_History::keepRoomOfDocument(const Record& settings)
 {
-    const Record settings = document["workspaceLoadSettings"].record();
     roomOfOpenedLesson_ = {};
-    picturesOfOpenedLesson_ = document["imageCatalog"].isList() ? document["imageCatalog"].list().size() : 0;
     // An import changes the lesson, and so does a fold into a window smaller than it asked for.
     if (!doImport_ && workspaceSizeOK_) {
         for (const char* key : ROOM_KEYS) {

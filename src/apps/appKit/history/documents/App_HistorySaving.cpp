@@ -278,7 +278,7 @@ void App_History::saveAnnotationAndImages(Record document)
     const Ref<older::kyCanvas_panel> annotation = appTarget_->annotationLayer();
     if (annotation && annotation->recordAnnotationInSave())
         document.set("annotationArray", annotation->encodeAnnotationArray());
-    if (pictures_->picturesSaved() > 0)
+    if (pictures_->savesAPicture())
         pictures_->addToDocument(document);
 }
 
@@ -291,7 +291,7 @@ Record App_History::encodeWorkspaceLoadSettings()
                     {"pixelsPerInch", SystemUtil::inchesToPixels(1)}};
     encodeAnnotationExtents(settings);
     // A document that holds no picture tells of none, as the lesson that it opens to has none.
-    const bool withPictures = pictures_->picturesSaved() > 0;
+    const bool withPictures = pictures_->savesAPicture();
     setBounds(settings, "imageCurrent", withPictures ? pictures_->currentBounds() : HistoryPictures::Bounds{});
     setBounds(settings, "image",
               withPictures ? withinStage(pictures_->historyBounds(), *app->stage()) : HistoryPictures::Bounds{});
@@ -318,8 +318,8 @@ void App_History::encodeAnnotationExtents(Record settings) const
 
 void App_History::encodeMinimumSize(Record settings) const
 {
-    // A picture that the open could not keep has changed the lesson since, as a step would.
-    if (!roomOfOpenedLesson_.empty() && pictures_->picturesSaved() == picturesOfOpenedLesson_) {
+    // A lesson that lost a damaged picture on opening is not the one whose room the document asked for.
+    if (!roomOfOpenedLesson_.empty() && !pictures_->lastLoadLeftOutAPicture()) {
         for (const char* key : ROOM_KEYS)
             settings.set(key, roomOfOpenedLesson_[key]);
         return;

@@ -94,10 +94,9 @@ ImageCatalog::DocumentNumbers ImageCatalog::documentNumbers() const
     return numbers;
 }
 
-std::size_t ImageCatalog::picturesSaved() const
+bool ImageCatalog::savesAPicture() const
 {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(documentNumbers().IDs, [](int ID) { return ID != NO_INDEX; }));
+    return std::ranges::any_of(documentNumbers().IDs, [](int ID) { return ID != NO_INDEX; });
 }
 
 void ImageCatalog::addToDocument(Record document) const
@@ -137,6 +136,7 @@ int ImageCatalog::fromHistoryEntry(const Record& document, bool doImport, bool l
 {
     refreshImageOffset();
     lastImagesImported_.clear();
+    lastLoadLeftOutAPicture_ = false;
     if (!document["imageCatalog"].isList())
         return 0;
     load_ = make<PictureLoad>(*this, document, doImport, loadingFromSameTool);

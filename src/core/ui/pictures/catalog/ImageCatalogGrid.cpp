@@ -2,6 +2,7 @@
 
 #include "core/display/grids/GridRectangular1.h"
 #include "core/ui/pictures/ImageLayer1.h"
+#include "core/ui/pictures/ImageResizingRectangle1.h"
 #include "core/ui/pictures/PictureHost.h"
 #include "platform/display/Stage.h"
 
@@ -54,7 +55,7 @@ void ImageCatalog::changeGridCoordinates()
         if (scales)
             placeImageOnGrid(ID);
         else
-            recalculateGridCoordinates(catalog_[ID]);
+            holdTheLeastSize(ID);
         updateBounds(imagesArray_[ID]);
     }
     // Without scaling the pictures stay where they are, so that the steps too must name that place in cells.
@@ -78,6 +79,24 @@ void ImageCatalog::placeImageOnGrid(int ID)
     record.box = frames.on(*grid_, record.cells).value_or(grid_->toPixels(record.cells, record.box));
     picture->setBox(record.box);
     handOver(picture, {.onStage = static_cast<bool>(picture->parent())});
+}
+
+// A picture that stays where it is keeps its frame, but the inset inside the frame may have grown since: a frame
+// that no longer holds the least picture inside the present inset grows by as much on every side, so that the picture
+// inside keeps its size and no negative size is kept in cells or saved.
+void ImageCatalog::holdTheLeastSize(int ID)
+{
+    PictureRecord& record = catalog_[ID];
+    const double least = ImageResizingRectangle1::leastSideAtThePresentInset();
+    const double shortfall = least - min(record.box.drawWidth, record.box.drawHeight);
+    if (record.box.isSet() && shortfall > 0) {
+        record.box = record.box.inflated(shortfall / 2).rounded();
+        if (const Picture picture = pictureOf(ID)) {
+            picture->setBox(record.box);
+            handOver(picture, {.onStage = static_cast<bool>(picture->parent())});
+        }
+    }
+    recalculateGridCoordinates(record);
 }
 
 void ImageCatalog::recalculateGridCoordinates(PictureRecord& record) const

@@ -230,6 +230,7 @@ void PictureLoad::finish()
         catalog_.keepAllInReach();
     if (importing_ && !importObjectsChanged_.empty())
         catalog_.pushToHistoryArray(std::move(importObjectsChanged_), "import");
+    catalog_.lastLoadLeftOutAPicture_ = anyFailed_;
     if (anyFailed_) {
         if (const Ref<ImageLayer1> layer = catalog_.imageLayer_)
             layer->showImportWarning();
