@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/SanitizerBuild.h"
+
 #include <fstream>
 #include <string>
 
@@ -9,11 +11,7 @@ namespace velmora {
 struct ProcessMemory {
     /// The sanitizers add to every allocation and hold freed memory back, so that in their builds what the process
     /// holds says little about what the program would.
-#ifdef __SANITIZE_ADDRESS__
-    static constexpr bool SANITIZED = true;
-#else
-    static constexpr bool SANITIZED = false;
-#endif
+    static constexpr bool SANITIZED = BUILT_WITH == Sanitizer::Address;
 
     double resident = 0;
     double peak = 0;
@@ -34,10 +32,7 @@ struct ProcessMemory {
     }
 
     /// Lowers the recorded peak to what is held now; answers whether the system allowed it.
-    static bool clearPeak()
-    {
-        return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5");
-    }
+    static bool clearPeak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 };
 
 } // namespace velmora

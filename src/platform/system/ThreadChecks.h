@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/SanitizerBuild.h"
+
 #ifdef __SANITIZE_THREAD__
 #include <sanitizer/tsan_interface.h>
 #endif
@@ -7,11 +9,7 @@
 namespace velmora {
 
 /// Whether the build runs under ThreadSanitizer (scripts/thread-check).
-#ifdef __SANITIZE_THREAD__
-inline constexpr bool THREAD_CHECKS = true;
-#else
-inline constexpr bool THREAD_CHECKS = false;
-#endif
+inline constexpr bool THREAD_CHECKS = BUILT_WITH == Sanitizer::Thread;
 /// How the sanitizer ends a program that it reported on, at the report or at its exit: its own default, which
 /// scripts/thread-check keeps.
 inline constexpr int SANITIZER_STATUS = 66;

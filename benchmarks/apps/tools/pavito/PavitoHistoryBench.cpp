@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include <stdexcept>
@@ -518,19 +519,26 @@ NamedSave saveUnderAName(EmptyTileTool& tool, const std::string& name)
     return save;
 }
 
+/// A tool with the lesson that the benchmark's arguments name (tiles, steps and how it was made) opened. The text is
+/// made first, in a stage of its own whose end would end a tool made before it; the window then holds no text.
+std::unique_ptr<EmptyTileTool> toolWithTheLessonAsked(const benchmark::State& state)
+{
+    const int tiles = static_cast<int>(state.range(0));
+    const int steps = static_cast<int>(state.range(1));
+    const auto made = static_cast<LessonMade>(state.range(2));
+    const std::optional<std::string> text = openedText(tiles, steps, made);
+    auto tool = std::make_unique<EmptyTileTool>();
+    makeLesson(*tool, tiles, steps, made, text);
+    return tool;
+}
+
 /// A lesson saved under a name given as soon as the dialog shows. On the clock: the time to the name dialog (manual
 /// time, counter `dialog s`) and to the file written (`written s`); the process's resident peak from the save command
 /// on (`peak MB`, beside `held MB` before it), and how many steps the file left out.
 void saveALessonPastTheLimits(benchmark::State& state)
 {
-    const int tiles = static_cast<int>(state.range(0));
-    const int steps = static_cast<int>(state.range(1));
-    const auto made = static_cast<LessonMade>(state.range(2));
-    std::optional<std::string> text = openedText(tiles, steps, made);
-    EmptyTileTool tool;
-    makeLesson(tool, tiles, steps, made, text);
-    // The window holds no text of the lesson it opened.
-    text.reset();
+    const std::unique_ptr<EmptyTileTool> made = toolWithTheLessonAsked(state);
+    EmptyTileTool& tool = *made;
     App_History& history = *tool.app->appHistory();
     int saves = 0;
     for (auto _ : state) {
@@ -566,14 +574,8 @@ constexpr int SAVES_IN_A_ROW = 5;
 /// one also as `first peak MB` and `later peak MB`).
 void saveALessonInARow(benchmark::State& state)
 {
-    const int tiles = static_cast<int>(state.range(0));
-    const int steps = static_cast<int>(state.range(1));
-    const auto made = static_cast<LessonMade>(state.range(2));
-    std::optional<std::string> text = openedText(tiles, steps, made);
-    EmptyTileTool tool;
-    makeLesson(tool, tiles, steps, made, text);
-    // The window holds no text of the lesson it opened.
-    text.reset();
+    const std::unique_ptr<EmptyTileTool> made = toolWithTheLessonAsked(state);
+    EmptyTileTool& tool = *made;
     malloc_trim(0);
     for (auto _ : state) {
         forgetPeak();

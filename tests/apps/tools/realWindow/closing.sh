@@ -11,12 +11,8 @@
 # program, which writes the long lesson. Screenshots of each step go to SHOTS.
 set -euo pipefail
 
-tool=$1
-program=$(realpath "$2")
-SHOTS=$3
 lesson_writer=${4:-}
-LOGS=()
-source "$(dirname "$0")/screen.sh"
+source "$(dirname "$0")/screen.sh" "$@"
 
 # Where things are on a maximized window of 1366 x 768, and the colours that show each step has come about.
 close_button="1356 9"

@@ -14,12 +14,8 @@
 # each step go to SHOTS.
 set -euo pipefail
 
-tool=$1
-program=$(realpath "$2")
-SHOTS=$3
 desktop_entry=${4:-}
-LOGS=()
-source "$(dirname "$0")/screen.sh"
+source "$(dirname "$0")/screen.sh" "$@"
 
 # Where things are on a maximized window of 1366 x 768, and the colours that show each step has come about.
 undo_button="1089 52"

@@ -1,5 +1,11 @@
-# Sourced by the real-window drives: a window manager, screenshots, and waiting for what the screen shows.
-# The X server is 1366 x 768, on which the programs open maximized. SHOTS names the folder for screenshots.
+# Sourced by the real-window drives, each run as `DRIVE TOOL PROGRAM SHOTS ...`: a window manager, screenshots, and
+# waiting for what the screen shows. The X server is 1366 x 768, on which the programs open maximized. It sets `tool`,
+# `program` and `SHOTS` (the folder for screenshots) from the drive's first three arguments.
+
+tool=$1
+program=$(realpath "$2")
+SHOTS=$3
+LOGS=()
 
 SCREEN_TIMEOUT=40 # seconds; the slowest wait, a hand-over to a window that stays minimized, is 8.4
 COLOUR_TOLERANCE=24 # per channel, out of 255

@@ -9,11 +9,7 @@
 # Run under xvfb-run with a 1366 x 768 screen. TOOL is pavito or corvano. Screenshots of each step go to SHOTS.
 set -euo pipefail
 
-tool=$1
-program=$(realpath "$2")
-SHOTS=$3
-LOGS=()
-source "$(dirname "$0")/screen.sh"
+source "$(dirname "$0")/screen.sh" "$@"
 
 # Where things are on a maximized window of 1366 x 768, and the colours that show each step has come about.
 save_icon="1262 290" save_icon_colour="92 149 204"
