@@ -238,14 +238,16 @@ void StateReader::changeStates(std::vector<std::size_t> positions, const SharedS
     states_.change(places, states, size, sameContentState);
 }
 
-ElementState StateReader::stateOf(const Value& record) const
+ElementState StateReader::stateOf(const Value& record)
 {
     const Ref<App_Element> element = elements_.resolve(record);
     if (!element)
         return {};
     Record properties = elements_.savedPropertiesOf(record.record());
     properties.set("ID", element->ID());
-    return {element, record["childIndex"].toInt(), properties};
+    ElementState state{element, record["childIndex"].toInt(), properties};
+    sharedRecords_.share(state);
+    return state;
 }
 
 /// The states that name an element; leaving out those that name none takes a pass over all, which only damaged

@@ -38,7 +38,7 @@ private:
     void takeWholeList(const Value& elements);
     void applyDifference(const Value& difference);
     void changeStates(std::vector<std::size_t> positions, const SharedSequence<Value>& before, std::size_t size);
-    ElementState stateOf(const Value& record) const;
+    ElementState stateOf(const Value& record);
     std::optional<ElementSnapshot> snapshot();
     std::optional<std::vector<Ref<App_Element>>> alteredElements(const Value& saved) const;
 
@@ -55,6 +55,9 @@ private:
     std::size_t unnamed_ = 0;
     /// The last snapshot that left some out, which the next one shares what it can with.
     ElementSnapshot lastNamed_;
+    /// An element's record read again with what it held is the one read before, wherever its state lands: reading then
+    /// holds a record for each change of an element's properties, as the reckoning of a document counts them.
+    SharedElementRecords sharedRecords_;
 };
 
 } // namespace velmora
