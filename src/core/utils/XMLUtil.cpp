@@ -1,5 +1,6 @@
 #include "core/utils/XMLUtil.h"
 
+#include "core/utils/HeldRecords.h"
 #include "core/utils/StringUtil.h"
 #include "platform/net/URLLoader.h"
 
@@ -35,32 +36,48 @@ constexpr std::size_t MOST_PICTURE_STEPS = 100'000;
 /// A picture has twelve properties that a step can change.
 constexpr std::size_t MOST_PICTURE_CHANGES = 100;
 
+/// What the tree holds for each element of the states: the parser's node and the element, their records being held
+/// by the history as `HeldRecords` counts them, and only where a step changed them.
+constexpr std::size_t STEP_NODE_COST = 190;
+
+/// What reading holds for the parts of a document, whatever the counts.
+void setReadingCosts(XML::Limits& limits)
+{
+    limits.nodeCostsWithin = {{"stateArray", STEP_NODE_COST}, {"undoArray", STEP_NODE_COST}};
+    limits.heldByName = {{"objectCollectionsArray", HeldRecords::RECORD_COST}};
+    limits.heldOf = &HeldRecords::heldBytesOf;
+}
+
 XML::Limits& limitsInForce()
 {
-    static XML::Limits limits{.memory = MOST_MEMORY,
-                              .children = MOST_ITEMS,
-                              .childrenByName = {{"stateArray", MOST_STATES},
-                                                 {"undoArray", MOST_STATES},
-                                                 {"elementsArray", MOST_ELEMENTS},
-                                                 {"objectCollectionsArray", MOST_ELEMENTS},
-                                                 {"objectsAlteredArray", MOST_ELEMENTS},
-                                                 {"propertiesAlteredArray", MOST_ELEMENTS},
-                                                 {"annotationArray", MOST_DRAWINGS},
-                                                 {"pa", MOST_SEGMENTS},
-                                                 {"pathPointsArray", MOST_SEGMENTS},
-                                                 {"imageCatalog", MOST_PICTURES},
-                                                 {"imageFileCatalog", MOST_PICTURES},
-                                                 {"imageStepArray", MOST_PICTURE_STEPS},
-                                                 {"objectsChanged", MOST_PICTURES},
-                                                 {"propertiesChanged", MOST_PICTURE_CHANGES}},
-                              .partsByName = {{"stateArray", XMLUtil::STEPS},
-                                              {"undoArray", XMLUtil::STEPS},
-                                              {"objectCollectionsArray", XMLUtil::ELEMENTS},
-                                              {"elementsArray", XMLUtil::ELEMENTS},
-                                              {"annotationArray", XMLUtil::DRAWINGS},
-                                              {"imageCatalog", XMLUtil::PICTURES},
-                                              {"imageFileCatalog", XMLUtil::PICTURES},
-                                              {"imageStepArray", XMLUtil::PICTURES}}};
+    static XML::Limits limits = [] {
+        XML::Limits made{.memory = MOST_MEMORY,
+                         .children = MOST_ITEMS,
+                         .childrenByName = {{"stateArray", MOST_STATES},
+                                            {"undoArray", MOST_STATES},
+                                            {"elementsArray", MOST_ELEMENTS},
+                                            {"objectCollectionsArray", MOST_ELEMENTS},
+                                            {"objectsAlteredArray", MOST_ELEMENTS},
+                                            {"propertiesAlteredArray", MOST_ELEMENTS},
+                                            {"annotationArray", MOST_DRAWINGS},
+                                            {"pa", MOST_SEGMENTS},
+                                            {"pathPointsArray", MOST_SEGMENTS},
+                                            {"imageCatalog", MOST_PICTURES},
+                                            {"imageFileCatalog", MOST_PICTURES},
+                                            {"imageStepArray", MOST_PICTURE_STEPS},
+                                            {"objectsChanged", MOST_PICTURES},
+                                            {"propertiesChanged", MOST_PICTURE_CHANGES}},
+                         .partsByName = {{"stateArray", XMLUtil::STEPS},
+                                         {"undoArray", XMLUtil::STEPS},
+                                         {"objectCollectionsArray", XMLUtil::ELEMENTS},
+                                         {"elementsArray", XMLUtil::ELEMENTS},
+                                         {"annotationArray", XMLUtil::DRAWINGS},
+                                         {"imageCatalog", XMLUtil::PICTURES},
+                                         {"imageFileCatalog", XMLUtil::PICTURES},
+                                         {"imageStepArray", XMLUtil::PICTURES}}};
+        setReadingCosts(made);
+        return made;
+    }();
     return limits;
 }
 
@@ -69,6 +86,16 @@ XML::Limits& limitsInForce()
 const XML::Limits& XMLUtil::documentLimits()
 {
     return limitsInForce();
+}
+
+const XML::Limits& XMLUtil::readingCosts()
+{
+    static const XML::Limits costs = [] {
+        XML::Limits made{.children = SIZE_MAX};
+        setReadingCosts(made);
+        return made;
+    }();
+    return costs;
 }
 
 void XMLUtil::setReadingMemory(std::size_t bytes)

@@ -29,6 +29,8 @@ public:
     /// How many records of each kind a document may hold: far more than a lesson makes, few enough that a document
     /// beyond them is refused before it costs memory. A document that is saved keeps to them as well.
     static const XML::Limits& documentLimits();
+    /// What reading holds for the parts of a document, without the counts, to reckon stretches of one by.
+    static const XML::Limits& readingCosts();
     /// The parts of a document that its limits name, for what each holds: the history's steps beside the elements on
     /// the workspace in each of them, the elements, the drawings, and the pictures with their steps.
     static constexpr const char* STEPS = "steps";

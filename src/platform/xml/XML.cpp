@@ -35,20 +35,22 @@ std::string_view withoutOuterSpace(std::string_view text)
 /// It only has to be right for well-formed documents; pugixml refuses the others.
 class LimitScan {
 public:
-    LimitScan(std::string_view document, const XML::Limits& limits)
+    /// `within` names the element that the text lies in, if it is a stretch of a document.
+    LimitScan(std::string_view document, const XML::Limits& limits, std::string_view within = {})
         : document_(document), limits_(limits), partCosts_(limits.partsByName.size() + 1)
     {
         for (const auto& [name, limit] : limits.childrenByName)
             named_.push_back({name, limit, NO_PART});
-        for (std::size_t part = 0; part < limits.partsByName.size(); ++part) {
-            const std::string_view name = limits.partsByName[part].first;
-            auto found = std::ranges::find(named_, name, &Named::name);
-            if (found == named_.end())
-                found = named_.insert(named_.end(), {name, limits.children, NO_PART});
-            found->part = part + 1;
-        }
+        for (std::size_t part = 0; part < limits.partsByName.size(); ++part)
+            namedEntry(limits.partsByName[part].first).part = part + 1;
+        for (const auto& [name, cost] : limits.nodeCostsWithin)
+            namedEntry(name).nodeCost = cost;
+        for (const auto& [name, held] : limits.heldByName)
+            namedEntry(name).heldByChild = held;
         for (const Named& named : named_)
             namedLengths_.set(std::min(named.name.size(), namedLengths_.size() - 1));
+        if (!within.empty())
+            open_.push_back(openOf(namedOf(within)));
     }
 
     /// The first limit that the document goes beyond, if any. Beyond the memory, the scan goes on to the end, or to
@@ -61,10 +63,10 @@ public:
             at_ = next;
             if (!readMarkup())
                 break;
-            if (!beyondMemory && (nodes_ > XML::MAX_NODES || reckonedMemory() > limits_.memory))
+            if (!beyondMemory && (nodes_ > XML::MAX_NODES || beyondMemoryByEitherReckoning()))
                 beyondMemory = FailureCause{.kind = FailureCause::Kind::TooCostly, .most = limits_.memory};
         }
-        if (!beyondMemory)
+        if (!beyondMemory || (!refusal_ && nodes_ <= XML::MAX_NODES && fitsWithWhatIsHeld()))
             return refusal_;
         while (!parts_.empty())
             endPart();
@@ -81,7 +83,20 @@ public:
             if (!readMarkup())
                 break;
         }
-        return {.bytes = document_.size(), .nodes = nodes_, .textBytes = textBytes_};
+        return {.bytes = document_.size(),
+                .nodes = nodes_,
+                .textBytes = textBytes_,
+                .nodeBytes = nodeBytes_,
+                .heldBytes = heldBytes_};
+    }
+
+    /// The same, with what the limits' reader says it holds beyond the tree.
+    XML::Reckoning reckoningWithWhatIsHeld()
+    {
+        XML::Reckoning whole = reckoning();
+        if (limits_.heldOf)
+            whole.heldBytes = limits_.heldOf(document_);
+        return whole;
     }
 
 private:
@@ -90,9 +105,22 @@ private:
 
     /// Texts are counted where an element begins, so the space that indents the next element counts too; it is
     /// little beside the cost of the element.
-    std::size_t reckonedMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+    std::size_t reckonedMemory() const { return document_.size() + nodeBytes_ + 2 * textBytes_ + heldBytes_; }
+    std::size_t plainMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+    bool beyondMemoryByEitherReckoning() const
+    {
+        return reckonedMemory() > limits_.memory && plainMemory() > limits_.memory;
+    }
+    /// Whether the whole document fits when its reader is asked what it really holds, rather than the most it may.
+    bool fitsWithWhatIsHeld() const
+    {
+        if (!limits_.heldOf)
+            return false;
+        const std::size_t tree = document_.size() + nodeBytes_ + 2 * textBytes_;
+        return tree <= limits_.memory && limits_.heldOf(document_) <= limits_.memory - tree;
+    }
     /// The same for what has been read so far alone.
-    std::size_t costSoFar() const { return at_ + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+    std::size_t costSoFar() const { return at_ + nodeBytes_ + 2 * textBytes_ + heldBytes_; }
 
     /// A part that several names begin, such as the elements of the table and those of the steps, costs what all of
     /// them spent.
@@ -112,12 +140,23 @@ private:
         return std::string(costliest->first);
     }
 
-    /// What the limits say of the elements of a name: how many children each may have, and the part it begins.
+    /// What the limits say of the elements of a name: how many children each may have, the part it begins, what the
+    /// elements within it cost and what each child may hold beyond the tree (none where 0).
     struct Named {
         std::string_view name;
         std::size_t limit = 0;
         std::size_t part = NO_PART;
+        std::size_t nodeCost = 0;
+        std::size_t heldByChild = 0;
     };
+
+    Named& namedEntry(std::string_view name)
+    {
+        auto found = std::ranges::find(named_, name, &Named::name);
+        if (found == named_.end())
+            found = named_.insert(named_.end(), {name, limits_.children, NO_PART});
+        return *found;
+    }
 
     /// A handful of names, which a search in turn finds sooner than a hash would; most names of a document have a
     /// length that none of them has, and are passed over without a search.
@@ -129,13 +168,26 @@ private:
         return found == named_.end() ? Named{name, limits_.children, NO_PART} : *found;
     }
 
-    /// An open element, the children it has met so far, and whether it begins a part.
+    /// An open element, the children it has met so far, whether it begins a part, what each element within it costs
+    /// and what each child may hold beyond the tree.
     struct Open {
         std::size_t children = 0;
         std::size_t limit = 0;
         std::string_view name;
         bool beginsPart = false;
+        std::size_t nodeCost = XML::NODE_COST;
+        std::size_t heldByChild = 0;
     };
+
+    Open openOf(const Named& named) const
+    {
+        const std::size_t inherited = open_.empty() ? XML::NODE_COST : open_.back().nodeCost;
+        return {.limit = named.limit,
+                .name = named.name,
+                .beginsPart = named.part != NO_PART,
+                .nodeCost = named.nodeCost != 0 ? named.nodeCost : inherited,
+                .heldByChild = named.heldByChild};
+    }
 
     /// A part that has begun: what had been spent when it began, and what the parts begun within it have spent.
     struct Begun {
@@ -182,6 +234,7 @@ private:
     {
         const std::size_t start = at_;
         ++nodes_;
+        nodeBytes_ += XML::NODE_COST;
         skipPast("]]>");
         textBytes_ += at_ - start;
         inText_ = true;
@@ -279,6 +332,8 @@ private:
         while (nameEnd < document_.size() && !endsName(document_[nameEnd]))
             ++nameEnd;
         ++nodes_;
+        nodeBytes_ += open_.empty() ? XML::NODE_COST : open_.back().nodeCost;
+        heldBytes_ += open_.empty() ? 0 : open_.back().heldByChild;
         at_ = nameEnd;
         if (!open_.empty() && ++open_.back().children > open_.back().limit) {
             const Open& list = open_.back();
@@ -293,7 +348,7 @@ private:
             return true;
         const std::string_view name = document_.substr(nameStart, nameEnd - nameStart);
         const Named named = namedOf(name);
-        open_.push_back({0, named.limit, name, named.part != NO_PART});
+        open_.push_back(openOf(named));
         if (named.part != NO_PART)
             parts_.push_back({named.part, costSoFar(), 0});
         if (open_.size() <= static_cast<std::size_t>(XML::MAX_DEPTH))
@@ -340,7 +395,7 @@ private:
             else if (letter == '"' || letter == '\'')
                 quote = letter;
             else if (letter == '=')
-                ++nodes_;
+                countAttribute();
             else if (letter == '>')
                 break;
         }
@@ -349,10 +404,19 @@ private:
         return !closesItself;
     }
 
+    void countAttribute()
+    {
+        ++nodes_;
+        nodeBytes_ += XML::NODE_COST;
+    }
+
     std::string_view document_;
     const XML::Limits& limits_;
     std::size_t at_ = 0;
     std::size_t nodes_ = 0;
+    std::size_t nodeBytes_ = 0;
+    /// The most that what is read from the children of `Limits::heldByName` may hold beyond the tree.
+    std::size_t heldBytes_ = 0;
     /// The characters of texts met so far, and whether the scan is in one.
     std::size_t textBytes_ = 0;
     bool inText_ = false;
@@ -566,6 +630,8 @@ XML::Reckoning& XML::Reckoning::operator+=(const Reckoning& other)
     bytes += other.bytes;
     nodes += other.nodes;
     textBytes += other.textBytes;
+    nodeBytes += other.nodeBytes;
+    heldBytes += other.heldBytes;
     return *this;
 }
 
@@ -574,6 +640,8 @@ XML::Reckoning& XML::Reckoning::operator-=(const Reckoning& other)
     bytes -= other.bytes;
     nodes -= other.nodes;
     textBytes -= other.textBytes;
+    nodeBytes -= other.nodeBytes;
+    heldBytes -= other.heldBytes;
     return *this;
 }
 
@@ -581,6 +649,16 @@ XML::Reckoning XML::reckoningOf(std::string_view elements)
 {
     static const Limits unlimited{.children = SIZE_MAX};
     return LimitScan(elements, unlimited).reckoning();
+}
+
+XML::Reckoning XML::reckoningOf(std::string_view elements, const Limits& limits, std::string_view within)
+{
+    return LimitScan(elements, limits, within).reckoning();
+}
+
+XML::Reckoning XML::documentReckoningOf(std::string_view document, const Limits& limits)
+{
+    return LimitScan(document, limits).reckoningWithWhatIsHeld();
 }
 
 std::optional<XML> XML::parse(std::string_view document, const Limits& limits, FailureCause* refusal)

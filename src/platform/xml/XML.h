@@ -29,19 +29,32 @@ struct XML {
         std::size_t bytes = 0;
         std::size_t nodes = 0;
         std::size_t textBytes = 0;
+        /// What the tree holds for its elements and attributes: `NODE_COST` each, unless the limits cost them lower.
+        std::size_t nodeBytes = 0;
+        /// What what is read from the tree holds beyond it, as the limits reckon it: at most `Limits::heldByName` for
+        /// each child of those names, or what `Limits::heldOf` says.
+        std::size_t heldBytes = 0;
 
-        std::size_t memory() const { return bytes + NODE_COST * nodes + 2 * textBytes; }
+        std::size_t memory() const { return bytes + nodeBytes + 2 * textBytes + heldBytes; }
+        /// The same with every element and attribute at `NODE_COST` and nothing held beyond the tree, the reckoning
+        /// that documents were once read by.
+        std::size_t plainMemory() const { return bytes + NODE_COST * nodes + 2 * textBytes; }
         Reckoning& operator+=(const Reckoning& other);
         Reckoning& operator-=(const Reckoning& other);
         friend Reckoning operator+(Reckoning first, const Reckoning& second) { return first += second; }
         friend Reckoning operator-(Reckoning first, const Reckoning& second) { return first -= second; }
     };
 
+    /// What a document's reader holds beyond the tree, in bytes, told from the whole text.
+    using HeldReckoner = std::size_t (*)(std::string_view document);
+
     /// How much memory reading may take, and how many children an element may have: `children`, unless its name has
     /// a limit of its own. A document's kinds of record are lists under names of their own, so this bounds each kind.
     struct Limits {
         /// The most memory that reading may hold, as reckoned from the text: the text itself, `NODE_COST` for each
-        /// element or attribute and each element's text twice, in the tree and in the copy usually made of it.
+        /// element or attribute (or what `nodeCostsWithin` sets), each element's text twice, in the tree and in the
+        /// copy usually made of it, and what the reader holds beyond the tree (`heldByName`, `heldOf`). A document that
+        /// fits by `Reckoning::plainMemory` is read as well, as it always was.
         std::size_t memory = SIZE_MAX;
         std::size_t children = MAX_NODES;
         std::vector<std::pair<std::string, std::size_t>> childrenByName;
@@ -49,6 +62,14 @@ struct XML {
         /// in such an element counts for its part, unless a nearer one begins another. The memory that reading would
         /// take beyond its limit is laid to the part that takes the most of it.
         std::vector<std::pair<std::string, std::string>> partsByName;
+        /// What the tree holds for each element or attribute within an element of such a name, where its reader keeps
+        /// less of it than `NODE_COST`; the nearest such name holds.
+        std::vector<std::pair<std::string, std::size_t>> nodeCostsWithin;
+        /// The most that what is read from each child of an element of such a name may hold beyond the tree.
+        std::vector<std::pair<std::string, std::size_t>> heldByName;
+        /// What reading really holds beyond the tree, asked only of a document that does not fit with the most that
+        /// `heldByName` allows, nor by `plainMemory`.
+        HeldReckoner heldOf = nullptr;
 
         std::size_t childrenOf(std::string_view elementName) const;
     };
@@ -72,8 +93,16 @@ struct XML {
     /// first.
     static std::optional<FailureCause> refusalOf(std::string_view document, const Limits& limits);
     static bool isWithinLimits(std::string_view document, const Limits& limits) { return !refusalOf(document, limits); }
-    /// The reckoning of a stretch of whole elements in UTF-8, as the same stretch counts within a document.
+    /// The reckoning of a stretch of whole elements in UTF-8, as the same stretch counts within a document, with
+    /// every element at `NODE_COST` and nothing held beyond the tree.
     static Reckoning reckoningOf(std::string_view elements);
+    /// The same by the costs of `limits`, the stretch lying in an element named `within`; held beyond the tree, the
+    /// most that `Limits::heldByName` allows. A stretch beyond the counts of `limits` is reckoned only up to where it
+    /// goes beyond them, so give limits without counts.
+    static Reckoning reckoningOf(std::string_view elements, const Limits& limits, std::string_view within = {});
+    /// The reckoning of a whole document by the costs of `limits` (without counts, as above), with what
+    /// `Limits::heldOf` says its reader holds.
+    static Reckoning documentReckoningOf(std::string_view document, const Limits& limits);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.
     std::string toXMLString() const;

@@ -65,6 +65,57 @@ TEST(XMLTest, PartsWrittenAtTheirDepthAddUpToTheDocument)
     EXPECT_TRUE(XML::isWithinLimits(whole, {.memory = all.memory()}));
 }
 
+/// What a reader that keeps one record for the document says it holds beyond the tree.
+std::size_t oneRecordHeld(std::string_view)
+{
+    return 1000;
+}
+
+/// Elements within the steps cost less than elsewhere, each child of a list may hold a record beyond the tree, and a
+/// document that does not fit with a record for every child is asked what its reader really holds; one that fits as
+/// documents were once reckoned is read as well.
+TEST(XMLTest, AReaderThatHoldsLessThanTheMostItMayLetsTheDocumentThrough)
+{
+    const std::string document = "<doc><steps><_0><list><a/><b/><c/></list></_0></steps><x/></doc>";
+    const XML::Limits costs{
+        .nodeCostsWithin = {{"steps", 50}}, .heldByName = {{"list", 2000}}, .heldOf = &oneRecordHeld};
+    const XML::Reckoning most = XML::reckoningOf(document, costs);
+    EXPECT_EQ(most.nodes, 8u);
+    EXPECT_EQ(most.nodeBytes, 3 * XML::NODE_COST + 5 * 50);
+    EXPECT_EQ(most.heldBytes, 3 * 2000u);
+    const XML::Reckoning held = XML::documentReckoningOf(document, costs);
+    EXPECT_EQ(held.heldBytes, 1000u);
+    EXPECT_EQ(held.memory(), most.memory() - 5000);
+    ASSERT_LT(held.memory(), most.plainMemory());
+
+    struct Case {
+        std::size_t memory;
+        XML::HeldReckoner reader;
+        bool read;
+    };
+    const Case cases[] = {
+        {most.memory(), nullptr, true},
+        {held.memory(), nullptr, false},
+        {held.memory(), &oneRecordHeld, true},
+        {held.memory() - 1, &oneRecordHeld, false},
+    };
+    for (const auto& [memory, reader, read] : cases) {
+        XML::Limits limits = costs;
+        limits.memory = memory;
+        limits.heldOf = reader;
+        EXPECT_EQ(XML::isWithinLimits(document, limits), read) << memory;
+    }
+    // Every element at the one cost and nothing held beyond the tree: the first reckoning, and so the lower here.
+    const std::string plain = "<doc><steps><_0/></steps><list><a/></list></doc>";
+    const XML::Reckoning lower = XML::reckoningOf(plain, costs);
+    ASSERT_LT(lower.plainMemory(), lower.memory());
+    XML::Limits limits = costs;
+    limits.memory = lower.plainMemory();
+    EXPECT_TRUE(XML::isWithinLimits(plain, limits)) << "a document read before is refused";
+    limits.memory = lower.plainMemory() - 1;
+    EXPECT_FALSE(XML::isWithinLimits(plain, limits));
+}
+
 TEST(XMLTest, TextsComeBackAsWrittenButForWhatXmlCannotHold)
 {
     const XML element{"t", "one\rtwo\r\n\tthree ]]> &amp;"};

@@ -11,6 +11,7 @@
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/utils/ArrayUtil.h"
 #include "core/utils/XMLMapping.h"
+#include "core/utils/XMLUtil.h"
 #include "platform/events/KeyCode.h"
 #include "platform/testing/TestStage.h"
 #include "platform/xml/XML.h"
@@ -159,6 +160,17 @@ void moveTheWholeBoard(EmptyTileTool& tool, int steps)
     }
 }
 
+/// Steps that each select every tile or none, which change one key of every record.
+void selectTheWholeBoard(EmptyTileTool& tool, int steps)
+{
+    const std::vector<Ref<App_Element>> placed = tool.tiles();
+    for (int step = 0; step < steps; ++step) {
+        for (const Ref<App_Element>& tile : placed)
+            tile->setMultiSelected(step % 2 == 0);
+        tool.app->addToHistory("marqueeSelect", List(std::vector<Value>(placed.begin(), placed.end())));
+    }
+}
+
 /// Drags that each move the bottom tile a cell to the side and back, raising it first if `raise`, as a press does.
 void dragTheBottomTile(EmptyTileTool& tool, int drags, bool raise)
 {
@@ -176,10 +188,10 @@ void dragTheBottomTile(EmptyTileTool& tool, int drags, bool raise)
 
 /// What reading a document reckons beside what reading it takes: the document of a lesson of `range(0)` tiles and
 /// `range(1)` drags of the bottom tile, each raising it when `range(2)` is 1, or as many moves of the whole board when
-/// it is 2, read and loaded into a freshly started tool. Counters: `reckoned MiB`, `measured MiB` (the process's
-/// resident peak from the reading on, beyond what it held without the text; the displays of the tiles, which the
-/// reckoning leaves out, count too), their ratio, and what a step adds to the reckoning (`reckoned step KiB`). What a
-/// step adds to the measure is read off two lessons.
+/// it is 2 and selections of the whole board when it is 3, read and loaded into a freshly started tool. Counters:
+/// `reckoned MiB`, `measured MiB` (the process's resident peak from the reading on, beyond what it held without the
+/// text; the displays of the tiles, which the reckoning leaves out, count too), their ratio, and what a step adds to
+/// the reckoning (`reckoned step KiB`). What a step adds to the measure is read off two lessons.
 void reckonAReading(benchmark::State& state)
 {
     const int tiles = static_cast<int>(state.range(0));
@@ -188,15 +200,19 @@ void reckonAReading(benchmark::State& state)
     EmptyTileTool tool;
     tool.fill(tiles);
     const auto reckonedOf = [&] {
-        return static_cast<double>(XML::reckoningOf(tool.app->appHistory()->buildDocument().toXMLString()).memory());
+        return static_cast<double>(
+            XML::documentReckoningOf(tool.app->appHistory()->buildDocument().toXMLString(), XMLUtil::readingCosts())
+                .memory());
     };
     const double reckonedBefore = reckonedOf();
-    if (kind == 2)
+    if (kind == 3)
+        selectTheWholeBoard(tool, drags);
+    else if (kind == 2)
         moveTheWholeBoard(tool, drags);
     else
         dragTheBottomTile(tool, drags, kind == 1);
     std::string text = tool.app->appHistory()->buildDocument().toXMLString();
-    const double reckoned = static_cast<double>(XML::reckoningOf(text).memory());
+    const double reckoned = static_cast<double>(XML::documentReckoningOf(text, XMLUtil::readingCosts()).memory());
     const std::size_t fileBytes = text.size();
     for (auto _ : state) {
         tool.restartApp();
@@ -226,6 +242,7 @@ BENCHMARK(reckonAReading)
     ->Args({1000, 400, 0})
     ->Args({1000, 1, 0})
     ->Args({1000, 200, 2})
+    ->Args({1000, 200, 3})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

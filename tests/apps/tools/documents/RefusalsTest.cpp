@@ -156,7 +156,7 @@ protected:
     static std::string tooCostly()
     {
         std::string state = "<_0stateArray>";
-        for (int key = 0; key < 24; ++key)
+        for (int key = 0; key < 40; ++key)
             state += "<k/>";
         state += "</_0stateArray>";
         std::string text = "<Pavito><stateArray>";
@@ -193,7 +193,7 @@ protected:
             return text + "</" + list + ">";
         };
         std::string step = "<_0stateArray>";
-        for (int key = 0; key < 10; ++key)
+        for (int key = 0; key < 15; ++key)
             step += "<k/>";
         step += "</_0stateArray>";
         std::string text = "<Pavito><stateArray><_0stateArray>" + tiles("objectCollectionsArray") + "</_0stateArray>";

@@ -72,7 +72,8 @@ protected:
     /// What reading the text that a save of the whole history would write takes.
     std::size_t reckonedHistory() const
     {
-        return XML::reckoningOf(app->appHistory()->buildDocument().toXMLString()).memory();
+        return XML::documentReckoningOf(app->appHistory()->buildDocument().toXMLString(), XMLUtil::readingCosts())
+            .memory();
     }
 
     /// The reading budget, lowered to a share of what the whole history takes now.
@@ -240,6 +241,40 @@ TEST_F(PavitoSavingPastTheLimits, WritesALessonWithinTheLimitsWhole)
     EXPECT_EQ(history().documentTextThatOpensAgain(), whole);
     EXPECT_EQ(saveNamed(askToSave(), "whole"), "");
     EXPECT_EQ(XMLUtilMobile::documentsDir().resolvePath("whole").readText(), whole);
+}
+
+/// Drags of the bottom tile raise it first, so each step writes the records of every tile above its old place, which
+/// reading shares with the step before: the reading memory lies between what the lesson costs and what its text
+/// would be reckoned if every element of it were held, and the whole lesson is saved and opens again.
+TEST_F(PavitoSavingPastTheLimits, RaisedDragsThatReadingHoldsAreAllKept)
+{
+    constexpr int COLUMNS = 10;
+    constexpr int ROWS_DOWN = 5;
+    for (int tile = 0; tile < BLOCKS * TILES_PER_BLOCK; ++tile)
+        dragOut(tile % 6, tile % COLUMNS, tile / COLUMNS);
+    advance(300ms);
+    const Ref<DisplayObjectContainer> layer = app->workspaceTarget()->objectLayer();
+    for (int drag = 0; drag < MOVES; ++drag) {
+        const Ref<Pavito_Tile> bottom = as<Pavito_Tile>(layer->getChildAt(0));
+        const Point to = cell(static_cast<int>(bottom->gridX()), static_cast<int>(bottom->gridY()) + ROWS_DOWN);
+        this->drag(bottom, to, {}, 4);
+        advance(300ms);
+    }
+    const std::size_t before = entries();
+    const std::vector<Board> lesson{cells()};
+    const std::string whole = history().buildDocument().toXMLString();
+    const XML::Reckoning reckoned = XML::documentReckoningOf(whole, XMLUtil::readingCosts());
+    ASSERT_LT(reckoned.memory() * 5, reckoned.plainMemory() * 4) << "the drags did not raise the tile";
+    const LoweredReadingMemory lowered((reckoned.memory() + reckoned.plainMemory()) / 2);
+
+    EXPECT_EQ(saveNamed(askToSave(), "raised"), "") << "steps were left out";
+    EXPECT_EQ(savedText("raised"), whole);
+    startAgain();
+    openOrImport("raised", false);
+    ASSERT_FALSE(alert()) << alertText();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(cells(), lesson.front());
+    EXPECT_EQ(stepAllTheWay(true), before - 1);
 }
 
 /// While the text is still being written, a new folder that cannot be made is told, and the save dialog still

@@ -1,6 +1,7 @@
 #include "apps/appKit/history/documents/DocumentWriting.h"
 
 #include "core/utils/XMLMapping.h"
+#include "core/utils/XMLUtil.h"
 #include "platform/files/File.h"
 #include "platform/time/Scheduler.h"
 
@@ -102,10 +103,11 @@ void DocumentWriting::reckonRest()
     appendField(STEP_NUMBER, static_cast<double>(source_.current + 1));
     appendFields(source_.after);
     outcome_.text += "</" + source_.rootName + '>';
-    costs_.rest = XML::reckoningOf(outcome_.text);
+    costs_.rest = XML::reckoningOf(outcome_.text, XMLUtil::readingCosts());
     measured_ = costs_.rest;
     outcome_.text = {};
     measurer_.emplace();
+    heldRecords_.emplace();
     phase_ = source_.entries.empty() ? Phase::Choosing : Phase::Measuring;
 }
 
@@ -115,7 +117,8 @@ void DocumentWriting::measureNextState()
 {
     const Record state = measurer_->write(*source_.entries[next_]);
     std::string text = stateText(state, next_);
-    const XML::Reckoning& reckoning = costs_.steps.emplace_back(XML::reckoningOf(text));
+    XML::Reckoning& reckoning = costs_.steps.emplace_back(stateReckoning(text));
+    reckoning.heldBytes = heldRecords_->next(state) * HeldRecords::RECORD_COST;
     if (keepsTexts_) {
         measured_ += reckoning;
         keepsTexts_ = budget_.admits(measured_, costs_.steps.size());
@@ -127,6 +130,7 @@ void DocumentWriting::measureNextState()
     if (++next_ < source_.entries.size())
         return;
     measurer_.reset();
+    heldRecords_.reset();
     phase_ = Phase::Choosing;
 }
 
@@ -210,9 +214,15 @@ XML::Reckoning DocumentWriting::wholeStateAt(std::size_t position)
     if (known != wholeStates_.end())
         return known->second;
     StateWriter writer;
-    const XML::Reckoning whole = XML::reckoningOf(stateText(writer.write(*source_.entries[position]), position));
+    const XML::Reckoning whole = stateReckoning(stateText(writer.write(*source_.entries[position]), position));
     wholeStates_.emplace(position, whole);
     return whole;
+}
+
+/// A state's text as it counts among the states, each of its records held as if reading met it first.
+XML::Reckoning DocumentWriting::stateReckoning(std::string_view text)
+{
+    return XML::reckoningOf(text, XMLUtil::readingCosts(), STATES);
 }
 
 /// One state as the list of states holds it, on its own line.

@@ -3,6 +3,7 @@
 #include "apps/appKit/history/HistoryEntry.h"
 #include "apps/appKit/history/documents/KeptSteps.h"
 #include "apps/appKit/history/documents/StateRecords.h"
+#include "core/utils/HeldRecords.h"
 #include "platform/files/FailureCause.h"
 #include "platform/object/Callback.h"
 
@@ -63,6 +64,7 @@ private:
     void finish();
 
     XML::Reckoning wholeStateAt(std::size_t position);
+    static XML::Reckoning stateReckoning(std::string_view text);
     std::string stateText(const Record& state, std::size_t index) const;
     void appendField(std::string_view key, const Value& value);
     void appendFields(const Record& record);
@@ -75,6 +77,8 @@ private:
     bool hurried_ = false;
     DocumentCosts costs_;
     std::optional<StateWriter> measurer_;
+    /// The records that reading the states measured holds of its own, counted as they are measured.
+    std::optional<HeldRecords> heldRecords_;
     std::size_t next_ = 0;
     std::optional<StateWriter> writer_;
     Outcome outcome_;

@@ -1,0 +1,225 @@
+#include "core/utils/HeldRecords.h"
+
+#include "core/utils/DiffEncoding.h"
+#include "core/utils/XMLMapping.h"
+
+#include <numeric>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view ELEMENTS = "objectCollectionsArray";
+/// Where an element stands in the stacking order, which reading keeps beside its record rather than in it.
+constexpr std::string_view PLACE_KEYS[] = {"childIndex", "childPointer"};
+constexpr std::string_view STATE_LISTS[] = {"undoArray", "stateArray"};
+
+std::size_t mixed(std::size_t seed, std::size_t value)
+{
+    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+std::size_t digestOf(const Value& value)
+{
+    if (value.isText())
+        return std::hash<std::string_view>()(value.text());
+    if (value.isRecord()) {
+        std::size_t digest = 1;
+        for (const auto& [key, field] : value.record())
+            digest = mixed(mixed(digest, std::hash<std::string_view>()(key)), digestOf(field));
+        return digest;
+    }
+    if (value.isList()) {
+        std::size_t digest = 2;
+        for (const Value& item : value.list())
+            digest = mixed(digest, digestOf(item));
+        return digest;
+    }
+    return value.hash();
+}
+
+/// A digest of an element's properties, in whatever order its keys come.
+std::size_t propertiesOf(const Value& record)
+{
+    std::size_t digest = 0;
+    for (const auto& [key, value] : record.record()) {
+        if (std::ranges::find(PLACE_KEYS, key) == std::end(PLACE_KEYS))
+            digest += mixed(std::hash<std::string_view>()(key), digestOf(value));
+    }
+    return digest;
+}
+
+/// The elements' list or difference of a state, as reading takes it: an empty element reads as a text, which
+/// changes nothing.
+Value elementsOf(const Record& state)
+{
+    const Value elements = state[ELEMENTS];
+    return elements.isText() ? Value() : elements;
+}
+
+/// Finds the states of a document's text, each as the text of its element, without building anything.
+class StateFinder {
+public:
+    explicit StateFinder(std::string_view document) : document_(document) {}
+
+    /// Those of `undoArray` where the document has one, as reading takes them; otherwise those of `stateArray`.
+    std::vector<std::string_view> states()
+    {
+        while (at_ < document_.size() && readMarkup()) {
+        }
+        return found_[0].empty() ? found_[1] : found_[0];
+    }
+
+private:
+    bool readMarkup()
+    {
+        const auto next = document_.find('<', at_);
+        if (next == std::string_view::npos)
+            return false;
+        at_ = next;
+        const std::string_view rest = document_.substr(at_);
+        if (rest.starts_with("<!--"))
+            return skipPast("-->");
+        if (rest.starts_with("<![CDATA["))
+            return skipPast("]]>");
+        if (rest.starts_with("<?"))
+            return skipPast("?>");
+        if (rest.starts_with("<!"))
+            return skipPast(">");
+        if (rest.starts_with("</"))
+            return closeElement();
+        return openElement();
+    }
+
+    bool skipPast(std::string_view end)
+    {
+        const auto found = document_.find(end, at_ + 1);
+        at_ = found == std::string_view::npos ? document_.size() : found + end.size();
+        return found != std::string_view::npos;
+    }
+
+    bool openElement()
+    {
+        const std::size_t start = at_;
+        if (!skipPast(">"))
+            return false;
+        const bool closesItself = document_[at_ - 2] == '/';
+        if (depth_ == 1 && list_ < 0) {
+            const std::string_view tag = document_.substr(start + 1, at_ - start - 2);
+            const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+            const auto named = std::ranges::find(STATE_LISTS, name);
+            list_ = named == std::end(STATE_LISTS) || closesItself ? -1 : static_cast<int>(named - STATE_LISTS);
+        }
+        if (depth_ == 2 && list_ >= 0)
+            stateStart_ = start;
+        if (closesItself && depth_ == 2 && list_ >= 0)
+            found_[list_].push_back(document_.substr(start, at_ - start));
+        depth_ += closesItself ? 0 : 1;
+        return true;
+    }
+
+    bool closeElement()
+    {
+        if (!skipPast(">"))
+            return false;
+        --depth_;
+        if (depth_ == 2 && list_ >= 0)
+            found_[list_].push_back(document_.substr(stateStart_, at_ - stateStart_));
+        if (depth_ == 1)
+            list_ = -1;
+        return depth_ > 0;
+    }
+
+    std::string_view document_;
+    std::size_t at_ = 0;
+    int depth_ = 0;
+    /// Which of `STATE_LISTS` the scan is in, if any.
+    int list_ = -1;
+    std::size_t stateStart_ = 0;
+    std::vector<std::string_view> found_[std::size(STATE_LISTS)];
+};
+
+} // namespace
+
+std::size_t HeldRecords::next(const Record& state)
+{
+    const Value elements = elementsOf(state);
+    if (std::exchange(atFirst_, false))
+        return takeWholeList(elements);
+    if (elements.isAbsent())
+        return 0;
+    diffEncoding::AppliedListDifference applied =
+        diffEncoding::applyListDifference(records_, elements, Unchanged::Shared);
+    if (applied.whole)
+        return takeWholeList(*applied.whole);
+    return countSet(applied.set);
+}
+
+std::size_t HeldRecords::takeWholeList(const Value& elements)
+{
+    const List list = elements.list();
+    records_ = SharedSequence<Value>(list.values());
+    std::vector<std::size_t> everywhere(records_.size());
+    std::iota(everywhere.begin(), everywhere.end(), std::size_t{0});
+    return countSet(everywhere);
+}
+
+/// Places the records at `positions` and counts those whose element held something else in the state before; the
+/// places past the list's new end are left.
+std::size_t HeldRecords::countSet(const std::vector<std::size_t>& positions)
+{
+    const std::size_t size = records_.size();
+    for (std::size_t position = size; position < placed_.size(); ++position)
+        leave(position);
+    const std::size_t earlierSize = placed_.size();
+    placed_.resize(size);
+    std::size_t own = 0;
+    for (const std::size_t position : positions) {
+        if (position >= size)
+            continue;
+        if (position < earlierSize)
+            leave(position);
+        const Value& record = records_[position];
+        const Placed now{digestOf(record.record()["ID"]), propertiesOf(record)};
+        placed_[position] = now;
+        auto [held, isNew] = held_.try_emplace(now.element, Held{now.content, 0});
+        own += isNew || held->second.content != now.content ? 1 : 0;
+        held->second.content = now.content;
+        ++held->second.places;
+    }
+    forgetElementsThatLeft();
+    return own;
+}
+
+void HeldRecords::leave(std::size_t position)
+{
+    const auto held = held_.find(placed_[position].element);
+    if (held != held_.end() && --held->second.places == 0)
+        left_.push_back(held->first);
+}
+
+void HeldRecords::forgetElementsThatLeft()
+{
+    for (const std::size_t element : left_) {
+        const auto held = held_.find(element);
+        if (held != held_.end() && held->second.places == 0)
+            held_.erase(held);
+    }
+    left_.clear();
+}
+
+std::size_t HeldRecords::heldBytesOf(std::string_view document)
+{
+    HeldRecords records;
+    std::size_t held = 0;
+    for (const std::string_view text : StateFinder(document).states()) {
+        const std::optional<XML> state = XML::parse(text);
+        if (!state)
+            return 0;
+        const std::optional<Value> read = XMLMapping::xml2obj(*state);
+        held += records.next(read ? read->record() : Record()) * RECORD_COST;
+    }
+    return held;
+}
+
+} // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/utils/SharedSequence.h"
+#include "platform/object/Value.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora {
+
+/// Counts the element records that reading a document's states holds of its own: every record of a list given whole,
+/// and every record that a step sets to what its element did not hold in the state before. Reading shares each of the
+/// others with the state before, wherever the step moved it in the stacking order, so these are what the states
+/// hold beyond their text. A save counts the states it writes, and an open the same states read from the text, so a
+/// document that a save keeps within the limits is never reckoned higher when it opens.
+class HeldRecords {
+public:
+    /// What reading holds for a record of its own: the element's properties and its place in the shared states.
+    static constexpr std::size_t RECORD_COST = 850;
+
+    /// How many records of its own the next state holds, read as a step from those counted before it; the first is
+    /// read whole.
+    std::size_t next(const Record& state);
+
+    /// What reading holds beyond the tree for the records of every state of a document's text, each state read on
+    /// its own. A text that is not well formed holds nothing: reading refuses it.
+    static std::size_t heldBytesOf(std::string_view document);
+
+private:
+    /// The element that a place holds and a digest of its properties.
+    struct Placed {
+        std::size_t element = 0;
+        std::size_t content = 0;
+    };
+    /// What an element held in the state before, and at how many places of the present one it stands.
+    struct Held {
+        std::size_t content = 0;
+        std::size_t places = 0;
+    };
+
+    std::size_t countSet(const std::vector<std::size_t>& positions);
+    void leave(std::size_t position);
+    void forgetElementsThatLeft();
+    std::size_t takeWholeList(const Value& elements);
+
+    bool atFirst_ = true;
+    SharedSequence<Value> records_;
+    std::vector<Placed> placed_;
+    std::unordered_map<std::size_t, Held> held_;
+    /// Elements whose last place went in the present state; forgotten once it is counted.
+    std::vector<std::size_t> left_;
+};
+
+} // namespace velmora
