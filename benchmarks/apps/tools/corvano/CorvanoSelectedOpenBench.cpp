@@ -1,20 +1,27 @@
+#include "apps/appKit/App_Element.h"
+#include "apps/appKit/areas/App_Area.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
 #include "apps/tools/corvano/drawer/Corvano_Display.h"
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
+#include "benchmarks/support/PeakMemory.h"
+#include "core/utils/HeldRecords.h"
+#include "core/utils/XMLUtil.h"
 #include "platform/testing/TestStage.h"
 #include "platform/xml/XML.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 // Opening a lesson whose coins were all selected when it was saved. Budget: within 1.5 times the same lesson saved
-// with nothing selected, at 40,000 coins, the most a document holds.
+// with nothing selected, at 40,000 coins, the most a document holds. And what reading a lesson of coins is reckoned
+// to take, beside what it takes.
 
 namespace velmora {
 namespace {
@@ -93,6 +100,82 @@ BENCHMARK(openLessonOfCoins)
     ->Args({10'000, 1})
     ->Args({40'000, 0})
     ->Args({40'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+/// Hands the text over to a started tool and lets the load end.
+void open(Till& till, std::string text)
+{
+    // Read where it lies, as a file is read.
+    const std::optional<XML> document = XML::parse(std::move(text), XML::Limits());
+    if (!document)
+        throw std::runtime_error("the document does not read");
+    till.tool()->appHistory()->checkWindowSize(*document);
+    if (!till.advanceUntil([&] { return !till.tool()->statusArea()->visible() && !till.tool()->loadInProgress(); },
+                           600s))
+        throw std::runtime_error("the document did not load");
+}
+
+/// A lesson of `coins` coins and `steps` steps, each raising the bottom coin and moving it when `kind` is 1, or moving
+/// every coin when it is 2.
+std::string lessonWithSteps(std::size_t coins, int steps, int kind)
+{
+    // The text first: its stage ends before the next begins.
+    std::string board = lessonOf(coins, false);
+    Till till;
+    open(till, std::move(board));
+    const Ref<DisplayObjectContainer> layer = till.tool()->workspaceTarget()->objectLayer();
+    for (int step = 0; step < steps; ++step) {
+        const double shift = step % 2 == 0 ? 20 : -20;
+        List moved;
+        if (kind == 1) {
+            const Ref<App_Element> bottom = as<App_Element>(layer->getChildAt(0));
+            layer->addChild(bottom);
+            bottom->setX(bottom->x() + shift);
+            moved.push(bottom);
+        } else {
+            for (int child = 0; child < layer->numChildren(); ++child) {
+                const Ref<App_Element> coin = as<App_Element>(layer->getChildAt(child));
+                coin->setX(coin->x() + shift);
+                moved.push(coin);
+            }
+        }
+        till.tool()->addToHistory("move", moved);
+    }
+    return till.tool()->appHistory()->buildDocument().toXMLString();
+}
+
+/// The reckoning of the lesson's text beside the process's resident peak from its reading on, beyond what a started
+/// tool held without the text; the coins' displays, which the reckoning leaves out, count too.
+void reckonACoinReading(benchmark::State& state)
+{
+    std::string text = lessonWithSteps(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
+                                       static_cast<int>(state.range(2)));
+    const XML::Reckoning reckoning = XML::documentReckoningOf(text, XMLUtil::readingCosts());
+    const double reckoned = static_cast<double>(reckoning.memory());
+    state.counters["nodes k"] = static_cast<double>(reckoning.nodes) / 1000;
+    state.counters["records held k"] =
+        static_cast<double>(reckoning.heldBytes) / static_cast<double>(HeldRecords::RECORD_COST) / 1000;
+    for (auto _ : state) {
+        Till till;
+        malloc_trim(0);
+        forgetPeak();
+        const double held = peakMegabytes() * 1024 * 1024 - static_cast<double>(text.size());
+        open(till, std::move(text));
+        const double measured = peakMegabytes() * 1024 * 1024 - held;
+        constexpr double MIB = 1024 * 1024;
+        state.counters["reckoned MiB"] = reckoned / MIB;
+        state.counters["measured MiB"] = measured / MIB;
+        state.counters["ratio"] = reckoned / measured;
+        state.SetIterationTime(1);
+    }
+}
+BENCHMARK(reckonACoinReading)
+    ->ArgNames({"coins", "steps", "kind"})
+    ->Args({1000, 0, 2})
+    ->Args({1000, 200, 1})
+    ->Args({1000, 200, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

@@ -10,6 +10,7 @@
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/utils/ArrayUtil.h"
+#include "core/utils/HeldRecords.h"
 #include "core/utils/XMLMapping.h"
 #include "core/utils/XMLUtil.h"
 #include "platform/events/KeyCode.h"
@@ -212,7 +213,11 @@ void reckonAReading(benchmark::State& state)
     else
         dragTheBottomTile(tool, drags, kind == 1);
     std::string text = tool.app->appHistory()->buildDocument().toXMLString();
-    const double reckoned = static_cast<double>(XML::documentReckoningOf(text, XMLUtil::readingCosts()).memory());
+    const XML::Reckoning reckoning = XML::documentReckoningOf(text, XMLUtil::readingCosts());
+    const double reckoned = static_cast<double>(reckoning.memory());
+    state.counters["nodes k"] = static_cast<double>(reckoning.nodes) / 1000;
+    state.counters["records held k"] =
+        static_cast<double>(reckoning.heldBytes) / static_cast<double>(HeldRecords::RECORD_COST) / 1000;
     const std::size_t fileBytes = text.size();
     for (auto _ : state) {
         tool.restartApp();
