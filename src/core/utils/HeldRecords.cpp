@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view ELEMENTS = "objectCollectionsArray";
 /// Where an element stands in the stacking order, which reading keeps beside its record rather than in it.
 constexpr std::string_view PLACE_KEYS[] = {"childIndex", "childPointer"};
+constexpr std::string_view ID = "ID";
 constexpr std::string_view STATE_LISTS[] = {"undoArray", "stateArray"};
 
 std::size_t mixed(std::size_t seed, std::size_t value)
@@ -38,16 +39,22 @@ std::size_t digestOf(const Value& value)
     return value.hash();
 }
 
-/// A digest of an element's properties, in whatever order its keys come.
-std::size_t propertiesOf(const Value& record)
+std::size_t keyDigest(std::string_view key)
 {
-    std::size_t digest = 0;
-    for (const auto& [key, value] : record.record()) {
-        if (std::ranges::find(PLACE_KEYS, key) == std::end(PLACE_KEYS))
-            digest += mixed(std::hash<std::string_view>()(key), digestOf(value));
-    }
-    return digest;
+    return std::hash<std::string_view>()(key);
 }
+
+/// The records as a list difference changes them, each kept as its digests.
+struct DigestedItems {
+    std::vector<HeldRecords::Digested>& items;
+
+    std::size_t size() const { return items.size(); }
+    const HeldRecords::Digested& operator[](std::size_t index) const { return items[index]; }
+    void set(std::size_t index, HeldRecords::Digested item) { items[index] = std::move(item); }
+    void set(std::size_t index, const Value& item) { items[index] = HeldRecords::Digested::of(item); }
+    void push_back(const Value& item) { items.push_back(HeldRecords::Digested::of(item)); }
+    void resize(std::size_t count) { items.resize(count); }
+};
 
 /// The elements' list or difference of a state, as reading takes it: an empty element reads as a text, which
 /// changes nothing.
@@ -141,6 +148,51 @@ private:
 
 } // namespace
 
+HeldRecords::Digested HeldRecords::Digested::of(const Value& record)
+{
+    Digested digested;
+    if (!record.isRecord()) {
+        digested.fields.emplace_back(0, digestOf(record));
+        return digested;
+    }
+    for (const auto& [key, value] : record.record())
+        digested.fields.emplace_back(keyDigest(key), digestOf(value));
+    digested.element = digestOf(record[ID]);
+    return digested;
+}
+
+/// A record's keys take the values that the change gives them; a nested difference, which no element's record
+/// holds, gives a digest of the earlier value and the difference, the same wherever the same steps are read.
+HeldRecords::Digested HeldRecords::Digested::changedBy(const Value* change) const
+{
+    if (!change)
+        return *this;
+    if (!change->isRecord() || fields.empty() || fields.front().first == 0)
+        return of(*change);
+    Digested changed = *this;
+    for (const auto& [key, value] : change->record()) {
+        const std::size_t digest = keyDigest(key);
+        auto field = std::ranges::find(changed.fields, digest, &std::pair<std::size_t, std::size_t>::first);
+        if (field == changed.fields.end())
+            field = changed.fields.insert(changed.fields.end(), {digest, 0});
+        field->second = value.isPrimitive() ? digestOf(value) : mixed(field->second, digestOf(value));
+        if (key == ID)
+            changed.element = field->second;
+    }
+    return changed;
+}
+
+std::size_t HeldRecords::Digested::properties() const
+{
+    static const std::size_t placeKeys[] = {keyDigest(PLACE_KEYS[0]), keyDigest(PLACE_KEYS[1])};
+    std::size_t digest = 0;
+    for (const auto& [key, value] : fields) {
+        if (std::ranges::find(placeKeys, key) == std::end(placeKeys))
+            digest += mixed(key, value);
+    }
+    return digest;
+}
+
 std::size_t HeldRecords::next(const Record& state)
 {
     const Value elements = elementsOf(state);
@@ -148,8 +200,9 @@ std::size_t HeldRecords::next(const Record& state)
         return takeWholeList(elements);
     if (elements.isAbsent())
         return 0;
-    diffEncoding::AppliedListDifference applied =
-        diffEncoding::applyListDifference(records_, elements, Unchanged::Shared);
+    DigestedItems items{records_};
+    const diffEncoding::AppliedListDifference applied = diffEncoding::applyListDifference(
+        items, elements, [](const Digested& earlier, const Value* change) { return earlier.changedBy(change); });
     if (applied.whole)
         return takeWholeList(*applied.whole);
     return countSet(applied.set);
@@ -157,15 +210,16 @@ std::size_t HeldRecords::next(const Record& state)
 
 std::size_t HeldRecords::takeWholeList(const Value& elements)
 {
-    const List list = elements.list();
-    records_ = SharedSequence<Value>(list.values());
+    records_.clear();
+    for (const Value& record : elements.list())
+        records_.push_back(Digested::of(record));
     std::vector<std::size_t> everywhere(records_.size());
     std::iota(everywhere.begin(), everywhere.end(), std::size_t{0});
     return countSet(everywhere);
 }
 
-/// Places the records at `positions` and counts those whose element held something else in the state before; the
-/// places past the list's new end are left.
+/// Counts the records at `positions` whose element held something else in the state before; the elements of the
+/// places past the list's new end leave.
 std::size_t HeldRecords::countSet(const std::vector<std::size_t>& positions)
 {
     const std::size_t size = records_.size();
@@ -179,12 +233,12 @@ std::size_t HeldRecords::countSet(const std::vector<std::size_t>& positions)
             continue;
         if (position < earlierSize)
             leave(position);
-        const Value& record = records_[position];
-        const Placed now{digestOf(record.record()["ID"]), propertiesOf(record)};
-        placed_[position] = now;
-        auto [held, isNew] = held_.try_emplace(now.element, Held{now.content, 0});
-        own += isNew || held->second.content != now.content ? 1 : 0;
-        held->second.content = now.content;
+        const Digested& record = records_[position];
+        const std::size_t properties = record.properties();
+        placed_[position] = record.element;
+        auto [held, isNew] = held_.try_emplace(record.element, Held{properties, 0});
+        own += isNew || held->second.properties != properties ? 1 : 0;
+        held->second.properties = properties;
         ++held->second.places;
     }
     forgetElementsThatLeft();
@@ -193,7 +247,7 @@ std::size_t HeldRecords::countSet(const std::vector<std::size_t>& positions)
 
 void HeldRecords::leave(std::size_t position)
 {
-    const auto held = held_.find(placed_[position].element);
+    const auto held = held_.find(placed_[position]);
     if (held != held_.end() && --held->second.places == 0)
         left_.push_back(held->first);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/utils/SharedSequence.h"
 #include "platform/object/Value.h"
 
 #include <string_view>
@@ -27,15 +26,22 @@ public:
     /// its own. A text that is not well formed holds nothing: reading refuses it.
     static std::size_t heldBytesOf(std::string_view document);
 
-private:
-    /// The element that a place holds and a digest of its properties.
-    struct Placed {
+    /// An element's record as the count keeps it: a digest of each key and its value, and which element it names.
+    struct Digested {
         std::size_t element = 0;
-        std::size_t content = 0;
+        std::vector<std::pair<std::size_t, std::size_t>> fields;
+
+        static Digested of(const Value& record);
+        /// The record with a change of a list difference applied, as reading rebuilds it.
+        Digested changedBy(const Value* change) const;
+        /// A digest of the properties, whatever the order of the keys, the place in the stacking order left out.
+        std::size_t properties() const;
     };
+
+private:
     /// What an element held in the state before, and at how many places of the present one it stands.
     struct Held {
-        std::size_t content = 0;
+        std::size_t properties = 0;
         std::size_t places = 0;
     };
 
@@ -45,8 +51,10 @@ private:
     std::size_t takeWholeList(const Value& elements);
 
     bool atFirst_ = true;
-    SharedSequence<Value> records_;
-    std::vector<Placed> placed_;
+    /// The records of the last state counted, place by place.
+    std::vector<Digested> records_;
+    /// The elements that the places held before the present state changed them.
+    std::vector<std::size_t> placed_;
     std::unordered_map<std::size_t, Held> held_;
     /// Elements whose last place went in the present state; forgotten once it is counted.
     std::vector<std::size_t> left_;
