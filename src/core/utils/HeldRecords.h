@@ -16,7 +16,7 @@ namespace velmora {
 class HeldRecords {
 public:
     /// What reading holds for a record of its own: the element's properties and its place in the shared states.
-    static constexpr std::size_t RECORD_COST = 850;
+    static constexpr std::size_t RECORD_COST = 550;
 
     /// How many records of its own the next state holds, read as a step from those counted before it; the first is
     /// read whole.
