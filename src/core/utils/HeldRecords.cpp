@@ -64,17 +64,19 @@ Value elementsOf(const Record& state)
     return elements.isText() ? Value() : elements;
 }
 
-/// Finds the states of a document's text, each as the text of its element, without building anything.
+/// Finds the states of a document's text as reading takes them, each as the text of its element, without building
+/// anything.
 class StateFinder {
 public:
     explicit StateFinder(std::string_view document) : document_(document) {}
 
-    /// Those of `undoArray` where the document has one, as reading takes them; otherwise those of `stateArray`.
+    /// Those of `undoArray` where the root has one, even empty, as reading takes them; otherwise those of
+    /// `stateArray`. Of a list given twice, reading keeps the later.
     std::vector<std::string_view> states()
     {
         while (at_ < document_.size() && readMarkup()) {
         }
-        return found_[0].empty() ? found_[1] : found_[0];
+        return given_[0] ? found_[0] : found_[1];
     }
 
 private:
@@ -105,17 +107,40 @@ private:
         return found != std::string_view::npos;
     }
 
+    /// Past the ">" that ends a tag, passing over any within the quotes of its attributes.
+    bool skipPastTag()
+    {
+        char quote = 0;
+        for (++at_; at_ < document_.size(); ++at_) {
+            const char letter = document_[at_];
+            if (quote)
+                quote = letter == quote ? 0 : quote;
+            else if (letter == '"' || letter == '\'')
+                quote = letter;
+            else if (letter == '>')
+                break;
+        }
+        if (at_ == document_.size())
+            return false;
+        ++at_;
+        return true;
+    }
+
     bool openElement()
     {
         const std::size_t start = at_;
-        if (!skipPast(">"))
+        if (!skipPastTag())
             return false;
         const bool closesItself = document_[at_ - 2] == '/';
         if (depth_ == 1 && list_ < 0) {
             const std::string_view tag = document_.substr(start + 1, at_ - start - 2);
-            const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
-            const auto named = std::ranges::find(STATE_LISTS, name);
-            list_ = named == std::end(STATE_LISTS) || closesItself ? -1 : static_cast<int>(named - STATE_LISTS);
+            const auto named = std::ranges::find(STATE_LISTS, tag.substr(0, tag.find_first_of(" \t\r\n/")));
+            if (named != std::end(STATE_LISTS)) {
+                const auto list = static_cast<std::size_t>(named - STATE_LISTS);
+                given_[list] = true;
+                found_[list].clear();
+                list_ = closesItself ? -1 : static_cast<int>(list);
+            }
         }
         if (depth_ == 2 && list_ >= 0)
             stateStart_ = start;
@@ -143,6 +168,7 @@ private:
     /// Which of `STATE_LISTS` the scan is in, if any.
     int list_ = -1;
     std::size_t stateStart_ = 0;
+    bool given_[std::size(STATE_LISTS)] = {};
     std::vector<std::string_view> found_[std::size(STATE_LISTS)];
 };
 
@@ -262,17 +288,28 @@ void HeldRecords::forgetElementsThatLeft()
     left_.clear();
 }
 
-std::size_t HeldRecords::heldBytesOf(std::string_view document)
+std::optional<std::size_t> HeldRecords::heldBytesOf(std::string_view document)
 {
     HeldRecords records;
     std::size_t held = 0;
+    bool readInOrder = false;
+    bool readByName = false;
     for (const std::string_view text : StateFinder(document).states()) {
         const std::optional<XML> state = XML::parse(text);
         if (!state)
-            return 0;
+            return std::nullopt;
+        // Reading takes the states in order when some are named as items of a list of records, and then only those
+        // that hold anything; otherwise it places them by the numbers in their names, which no save writes.
+        const bool isItem = XMLMapping::namesARecordItem(state->name);
+        readInOrder = readInOrder || isItem;
+        readByName = readByName || !isItem;
+        if (!isItem || !state->hasComplexContent())
+            continue;
         const std::optional<Value> read = XMLMapping::xml2obj(*state);
         held += records.next(read ? read->record() : Record()) * RECORD_COST;
     }
+    if (readByName && !readInOrder)
+        return std::nullopt;
     return held;
 }
 

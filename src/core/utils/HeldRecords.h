@@ -2,6 +2,7 @@
 
 #include "platform/object/Value.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     std::size_t next(const Record& state);
 
     /// What reading holds beyond the tree for the records of every state of a document's text, each state read on
-    /// its own. A text that is not well formed holds nothing: reading refuses it.
-    static std::size_t heldBytesOf(std::string_view document);
+    /// its own and taken as reading takes it; nothing where the text does not tell, as where a state is not well
+    /// formed on its own.
+    static std::optional<std::size_t> heldBytesOf(std::string_view document);
 
     /// An element's record as the count keeps it: a digest of each key and its value, and which element it names.
     struct Digested {

@@ -94,8 +94,8 @@ public:
     XML::Reckoning reckoningWithWhatIsHeld()
     {
         XML::Reckoning whole = reckoning();
-        if (limits_.heldOf)
-            whole.heldBytes = limits_.heldOf(document_);
+        if (const std::optional<std::size_t> held = limits_.heldOf ? limits_.heldOf(document_) : std::nullopt)
+            whole.heldBytes = *held;
         return whole;
     }
 
@@ -117,7 +117,10 @@ private:
         if (!limits_.heldOf)
             return false;
         const std::size_t tree = document_.size() + nodeBytes_ + 2 * textBytes_;
-        return tree <= limits_.memory && limits_.heldOf(document_) <= limits_.memory - tree;
+        if (tree > limits_.memory)
+            return false;
+        const std::optional<std::size_t> held = limits_.heldOf(document_);
+        return held && *held <= limits_.memory - tree;
     }
     /// The same for what has been read so far alone.
     std::size_t costSoFar() const { return at_ + nodeBytes_ + 2 * textBytes_ + heldBytes_; }

@@ -45,8 +45,9 @@ struct XML {
         friend Reckoning operator-(Reckoning first, const Reckoning& second) { return first -= second; }
     };
 
-    /// What a document's reader holds beyond the tree, in bytes, told from the whole text.
-    using HeldReckoner = std::size_t (*)(std::string_view document);
+    /// What a document's reader holds beyond the tree, in bytes, told from the whole text; nothing where the text
+    /// does not tell, as a damaged one may not.
+    using HeldReckoner = std::optional<std::size_t> (*)(std::string_view document);
 
     /// How much memory reading may take, and how many children an element may have: `children`, unless its name has
     /// a limit of its own. A document's kinds of record are lists under names of their own, so this bounds each kind.
@@ -68,7 +69,7 @@ struct XML {
         /// The most that what is read from each child of an element of such a name may hold beyond the tree.
         std::vector<std::pair<std::string, std::size_t>> heldByName;
         /// What reading really holds beyond the tree, asked only of a document that does not fit with the most that
-        /// `heldByName` allows, nor by `plainMemory`.
+        /// `heldByName` allows, nor by `plainMemory`; where it cannot tell, the most holds.
         HeldReckoner heldOf = nullptr;
 
         std::size_t childrenOf(std::string_view elementName) const;
@@ -101,7 +102,7 @@ struct XML {
     /// goes beyond them, so give limits without counts.
     static Reckoning reckoningOf(std::string_view elements, const Limits& limits, std::string_view within = {});
     /// The reckoning of a whole document by the costs of `limits` (without counts, as above), with what
-    /// `Limits::heldOf` says its reader holds.
+    /// `Limits::heldOf` says its reader holds, or the most where it cannot tell.
     static Reckoning documentReckoningOf(std::string_view document, const Limits& limits);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.

@@ -68,21 +68,78 @@ TEST(HeldRecords, AStepHoldsTheRecordsOfTheElementsWhosePropertiesItChanged)
     }
 }
 
-TEST(HeldRecords, TheTextOfADocumentHoldsWhatItsStatesCountedWhenSaved)
+/// The states of a few boards as a save writes them, and the records of their own that they hold.
+struct SavedStates {
+    List list;
+    std::size_t held = 0;
+};
+
+SavedStates savedStates()
 {
     const std::vector<Board> boards = {ABC, {{2, 20}, {3, 30}, {1, 15}}, {{2, 20}}, {{2, 21}, {1, 15}}};
-    const std::vector<Record> states = statesOf(boards);
     HeldRecords counted;
-    std::size_t held = 0;
-    List list;
-    for (const Record& state : states) {
-        held += counted.next(state);
-        list.push(state);
+    SavedStates saved;
+    for (const Record& state : statesOf(boards)) {
+        saved.held += counted.next(state);
+        saved.list.push(state);
     }
-    ASSERT_EQ(held, 3 + 1 + 0 + 2);
-    const std::string document =
-        XMLMapping::obj2xml("lesson", Record{{"version", "1"}, {"stateArray", list}}).toXMLString();
-    EXPECT_EQ(HeldRecords::heldBytesOf(document), held * HeldRecords::RECORD_COST);
+    return saved;
+}
+
+std::string documentOf(const Record& fields)
+{
+    return XMLMapping::obj2xml("lesson", fields).toXMLString();
+}
+
+/// The text with `added` put in after the first `after`.
+std::string with(std::string text, std::string_view after, std::string_view added)
+{
+    return text.insert(text.find(after) + after.size(), added);
+}
+
+TEST(HeldRecords, TheTextOfADocumentHoldsWhatItsStatesCountedWhenSaved)
+{
+    const SavedStates saved = savedStates();
+    ASSERT_EQ(saved.held, 3 + 1 + 0 + 2);
+    const std::string document = documentOf({{"version", "1"}, {"stateArray", saved.list}});
+    EXPECT_EQ(HeldRecords::heldBytesOf(document), saved.held * HeldRecords::RECORD_COST);
+}
+
+/// The states are counted as reading takes them, whatever else the lists hold; where the text does not tell what
+/// reading takes, the count says nothing, so that the most a document may hold is reckoned for it.
+TEST(HeldRecords, ATextIsCountedByTheStatesThatReadingTakesFromIt)
+{
+    const SavedStates saved = savedStates();
+    const std::string document = documentOf({{"version", "1"}, {"stateArray", saved.list}});
+    const std::size_t held = saved.held * HeldRecords::RECORD_COST;
+    const std::string_view list = "<stateArray>";
+    const std::string earlierList =
+        XMLMapping::obj2xml(
+            "lesson",
+            Record{{"stateArray", List{Record{{"objectCollectionsArray", listOf({{1, 11}, {2, 21}, {3, 31}})}}}}})
+            .children.front()
+            .toXMLString();
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<std::size_t> held;
+    };
+    const Case cases[] = {
+        {"an empty state first", with(document, list, "<_0stateArray/>"), held},
+        {"a state of nothing but a comment first", with(document, list, "<_0stateArray><!-- --></_0stateArray>"), held},
+        {"an item that is no state", with(document, list, "<note>1</note>"), held},
+        {"a quoted end of a tag in the first state", with(document, "<_0stateArray", " note=\"/>\""), held},
+        {"an earlier list of the same name", with(document, "<lesson>", earlierList), held},
+        {"an empty list of undone steps, which reading takes", with(document, "<lesson>", "<undoArray/>"), 0},
+        {"states placed by the numbers in their names",
+         "<lesson><stateArray><_1><description>b</description></_1><_0><description>a</description></_0></stateArray>"
+         "</lesson>",
+         std::nullopt},
+        {"a state that is not well formed alone", with(document, list, "<_0stateArray><a></b></_0stateArray>"),
+         std::nullopt},
+    };
+    for (const auto& [what, text, expected] : cases)
+        EXPECT_EQ(HeldRecords::heldBytesOf(text), expected) << what << "\n" << text;
 }
 
 } // namespace

@@ -66,9 +66,15 @@ TEST(XMLTest, PartsWrittenAtTheirDepthAddUpToTheDocument)
 }
 
 /// What a reader that keeps one record for the document says it holds beyond the tree.
-std::size_t oneRecordHeld(std::string_view)
+std::optional<std::size_t> oneRecordHeld(std::string_view)
 {
     return 1000;
+}
+
+/// What a reader says of a text that does not tell what it holds.
+std::optional<std::size_t> heldUntold(std::string_view)
+{
+    return std::nullopt;
 }
 
 /// Elements within the steps cost less than elsewhere, each child of a list may hold a record beyond the tree, and a
@@ -87,6 +93,9 @@ TEST(XMLTest, AReaderThatHoldsLessThanTheMostItMayLetsTheDocumentThrough)
     EXPECT_EQ(held.heldBytes, 1000u);
     EXPECT_EQ(held.memory(), most.memory() - 5000);
     ASSERT_LT(held.memory(), most.plainMemory());
+    XML::Limits untold = costs;
+    untold.heldOf = &heldUntold;
+    EXPECT_EQ(XML::documentReckoningOf(document, untold).heldBytes, most.heldBytes) << "the most holds where untold";
 
     struct Case {
         std::size_t memory;
@@ -94,10 +103,9 @@ TEST(XMLTest, AReaderThatHoldsLessThanTheMostItMayLetsTheDocumentThrough)
         bool read;
     };
     const Case cases[] = {
-        {most.memory(), nullptr, true},
-        {held.memory(), nullptr, false},
-        {held.memory(), &oneRecordHeld, true},
-        {held.memory() - 1, &oneRecordHeld, false},
+        {most.memory(), nullptr, true},        {held.memory(), nullptr, false},
+        {held.memory(), &oneRecordHeld, true}, {held.memory() - 1, &oneRecordHeld, false},
+        {held.memory(), &heldUntold, false},   {most.memory(), &heldUntold, true},
     };
     for (const auto& [memory, reader, read] : cases) {
         XML::Limits limits = costs;
