@@ -10,6 +10,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view ELEMENTS = "objectCollectionsArray";
+constexpr std::string_view SETTINGS = "settings";
 /// Where an element stands in the stacking order, which reading keeps beside its record rather than in it.
 constexpr std::string_view PLACE_KEYS[] = {"childIndex", "childPointer"};
 constexpr std::string_view ID = "ID";
@@ -219,10 +220,29 @@ std::size_t HeldRecords::Digested::properties() const
     return digest;
 }
 
-std::size_t HeldRecords::next(const Record& state)
+HeldRecords::Own HeldRecords::next(const Record& state)
+{
+    const std::size_t settingsFields = settingsFieldsOf(state);
+    const std::size_t records = recordsOf(state);
+    atFirst_ = false;
+    return {.records = records, .settingsFields = settingsFields};
+}
+
+/// The settings of the first state, and those that a step changes in a difference of their own, are rebuilt with the
+/// fields of the first; a step that leaves them as they were writes nothing, or an empty element.
+std::size_t HeldRecords::settingsFieldsOf(const Record& state)
+{
+    const Value settings = state[SETTINGS];
+    const bool given = settings.isRecord() && !settings.record().empty();
+    if (atFirst_)
+        settingsFields_ = given ? settings.record().size() : 0;
+    return given ? std::max(settingsFields_, mostSettingsFields_) : 0;
+}
+
+std::size_t HeldRecords::recordsOf(const Record& state)
 {
     const Value elements = elementsOf(state);
-    if (std::exchange(atFirst_, false))
+    if (atFirst_)
         return takeWholeList(elements);
     if (elements.isAbsent())
         return 0;
@@ -306,7 +326,7 @@ std::optional<std::size_t> HeldRecords::heldBytesOf(std::string_view document)
         if (!isItem || !state->hasComplexContent())
             continue;
         const std::optional<Value> read = XMLMapping::xml2obj(*state);
-        held += records.next(read ? read->record() : Record()) * RECORD_COST;
+        held += records.next(read ? read->record() : Record()).bytes();
     }
     if (readByName && !readInOrder)
         return std::nullopt;

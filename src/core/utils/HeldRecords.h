@@ -2,6 +2,7 @@
 
 #include "platform/object/Value.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -9,19 +10,34 @@
 
 namespace velmora {
 
-/// Counts the element records that reading a document's states holds of its own: every record of a list given whole,
-/// and every record that a step sets to what its element did not hold in the state before. Reading shares each of the
-/// others with the state before, wherever the step moved it in the stacking order, so these are what the states
-/// hold beyond their text. A save counts the states it writes, and an open the same states read from the text, so a
-/// document that a save keeps within the limits is never reckoned higher when it opens.
+/// Counts the records that reading a document's states holds of its own: every element record of a list given whole,
+/// every element record that a step sets to what its element did not hold in the state before, and the settings of
+/// the first state and of every step that changes them, which reading rebuilds whole. Reading shares each of the
+/// other element records with the state before, wherever the step moved it in the stacking order, so these are what
+/// the states hold beyond their text. A save counts the states it writes, and an open the same states read from the
+/// text, so a document that a save keeps within the limits is never reckoned higher when it opens.
 class HeldRecords {
 public:
     /// What reading holds for a record of its own: the element's properties and its place in the shared states.
     static constexpr std::size_t RECORD_COST = 850;
+    /// What reading holds for each field of settings that it rebuilds.
+    static constexpr std::size_t SETTINGS_FIELD_COST = 140;
 
-    /// How many records of its own the next state holds, read as a step from those counted before it; the first is
-    /// read whole.
-    std::size_t next(const Record& state);
+    /// What a state holds of its own.
+    struct Own {
+        std::size_t records = 0;
+        /// The fields of the settings that it holds of its own; none where it leaves them as they were.
+        std::size_t settingsFields = 0;
+
+        std::size_t bytes() const { return records * RECORD_COST + settingsFields * SETTINGS_FIELD_COST; }
+    };
+
+    /// What the next state holds of its own, read as a step from those counted before it; the first is read whole.
+    Own next(const Record& state);
+    /// Tells how many fields the next state's settings have whole, which a save knows. Reading rebuilds settings with
+    /// the fields of the first state it reads, and a save may keep any state first, so its settings then count with
+    /// the most fields of any state so far.
+    void settingsOfNextHave(std::size_t fields) { mostSettingsFields_ = std::max(mostSettingsFields_, fields); }
 
     /// What reading holds beyond the tree for the records of every state of a document's text, each state read on
     /// its own and taken as reading takes it; nothing where the text does not tell, as where a state is not well
@@ -47,12 +63,17 @@ private:
         std::size_t places = 0;
     };
 
+    std::size_t recordsOf(const Record& state);
+    std::size_t settingsFieldsOf(const Record& state);
     std::size_t countSet(const std::vector<std::size_t>& positions);
     void leave(std::size_t position);
     void forgetElementsThatLeft();
     std::size_t takeWholeList(const Value& elements);
 
     bool atFirst_ = true;
+    /// The fields of the settings as reading rebuilds them: those of the first state's.
+    std::size_t settingsFields_ = 0;
+    std::size_t mostSettingsFields_ = 0;
     /// The records of the last state counted, place by place.
     std::vector<Digested> records_;
     /// The elements that the places held before the present state changed them.

@@ -60,10 +60,10 @@ TEST(HeldRecords, AStepHoldsTheRecordsOfTheElementsWhosePropertiesItChanged)
     for (const auto& [what, boards, held] : cases) {
         HeldRecords records;
         const std::vector<Record> states = statesOf(boards);
-        EXPECT_EQ(records.next(states[0]), boards[0].size()) << what;
+        EXPECT_EQ(records.next(states[0]).records, boards[0].size()) << what;
         std::vector<std::size_t> counted;
         for (std::size_t at = 1; at < states.size(); ++at)
-            counted.push_back(records.next(states[at]));
+            counted.push_back(records.next(states[at]).records);
         EXPECT_EQ(counted, held) << what;
     }
 }
@@ -80,7 +80,7 @@ SavedStates savedStates()
     HeldRecords counted;
     SavedStates saved;
     for (const Record& state : statesOf(boards)) {
-        saved.held += counted.next(state);
+        saved.held += counted.next(state).records;
         saved.list.push(state);
     }
     return saved;
@@ -103,6 +103,35 @@ TEST(HeldRecords, TheTextOfADocumentHoldsWhatItsStatesCountedWhenSaved)
     ASSERT_EQ(saved.held, 3 + 1 + 0 + 2);
     const std::string document = documentOf({{"version", "1"}, {"stateArray", saved.list}});
     EXPECT_EQ(HeldRecords::heldBytesOf(document), saved.held * HeldRecords::RECORD_COST);
+}
+
+/// Reading rebuilds the settings whole at each step that changes them, and holds them as long as their step.
+TEST(HeldRecords, TheSettingsOfTheFirstStateAndOfEachStepThatChangesThemAreHeldWhole)
+{
+    const Record settings{{"zoom", 12}, {"alpha", 0.8}, {"grid", false}};
+    const Value unchanged[] = {Value(), Value::null(), Record(), Value("")};
+    HeldRecords counted;
+    List list;
+    const auto next = [&](const Value& given) {
+        Record state{{"description", "step"}};
+        if (!given.isAbsent())
+            state.set("settings", given);
+        list.push(state);
+        return counted.next(state).settingsFields;
+    };
+    EXPECT_EQ(next(settings), settings.size());
+    EXPECT_EQ(next(ObjectUtil::diff(settings, Record{{"zoom", 16}, {"alpha", 0.8}, {"grid", false}})), settings.size());
+    for (const Value& none : unchanged)
+        EXPECT_EQ(next(none), 0u) << none.toText();
+    const std::string document = documentOf({{"stateArray", list}});
+    EXPECT_EQ(HeldRecords::heldBytesOf(document), 2 * settings.size() * HeldRecords::SETTINGS_FIELD_COST);
+
+    // Settings that gained a field since the first state, as those of a lesson opened from an older document do, are
+    // read with it from a later state kept first.
+    HeldRecords saved;
+    EXPECT_EQ(saved.next(Record{{"settings", Record{{"zoom", 12}}}}).settingsFields, 1u);
+    saved.settingsOfNextHave(settings.size());
+    EXPECT_EQ(saved.next(Record{{"settings", Record{{"zoom", 16}}}}).settingsFields, settings.size());
 }
 
 /// The states are counted as reading takes them, whatever else the lists hold; where the text does not tell what
