@@ -50,7 +50,8 @@ public:
         std::vector<std::pair<std::size_t, std::size_t>> fields;
 
         static Digested of(const Value& record);
-        /// The record with a change of a list difference applied, as reading rebuilds it.
+        /// The record with a change of a list difference applied, as reading rebuilds it; a change that reading
+        /// cannot apply, such as one of keys the record lacks, counts as a change all the same.
         Digested changedBy(const Value* change) const;
         /// A digest of the properties, whatever the order of the keys, the place in the stacking order left out.
         std::size_t properties() const;

@@ -31,8 +31,8 @@ struct XML {
         std::size_t textBytes = 0;
         /// What the tree holds for its elements and attributes: `NODE_COST` each, unless the limits cost them lower.
         std::size_t nodeBytes = 0;
-        /// What what is read from the tree holds beyond it, as the limits reckon it: at most `Limits::heldByName` for
-        /// each child of those names, or what `Limits::heldOf` says.
+        /// What reading holds beyond the tree, as the limits reckon it: at most `Limits::heldByName` for each child of
+        /// those names, or what `Limits::heldOf` says.
         std::size_t heldBytes = 0;
 
         std::size_t memory() const { return bytes + nodeBytes + 2 * textBytes + heldBytes; }
