@@ -223,9 +223,10 @@ std::size_t HeldRecords::Digested::properties() const
 HeldRecords::Own HeldRecords::next(const Record& state)
 {
     const std::size_t settingsFields = settingsFieldsOf(state);
-    const std::size_t records = recordsOf(state);
+    Own own = recordsOf(state);
+    own.settingsFields = settingsFields;
     atFirst_ = false;
-    return {.records = records, .settingsFields = settingsFields};
+    return own;
 }
 
 /// The settings of the first state, and those that a step changes in a difference of their own, are rebuilt with the
@@ -239,13 +240,13 @@ std::size_t HeldRecords::settingsFieldsOf(const Record& state)
     return given ? std::max(settingsFields_, mostSettingsFields_) : 0;
 }
 
-std::size_t HeldRecords::recordsOf(const Record& state)
+HeldRecords::Own HeldRecords::recordsOf(const Record& state)
 {
     const Value elements = elementsOf(state);
     if (atFirst_)
         return takeWholeList(elements);
     if (elements.isAbsent())
-        return 0;
+        return {};
     DigestedItems items{records_};
     const diffEncoding::AppliedListDifference applied = diffEncoding::applyListDifference(
         items, elements, [](const Digested& earlier, const Value* change) { return earlier.changedBy(change); });
@@ -254,7 +255,7 @@ std::size_t HeldRecords::recordsOf(const Record& state)
     return countSet(applied.set);
 }
 
-std::size_t HeldRecords::takeWholeList(const Value& elements)
+HeldRecords::Own HeldRecords::takeWholeList(const Value& elements)
 {
     records_.clear();
     for (const Value& record : elements.list())
@@ -264,30 +265,39 @@ std::size_t HeldRecords::takeWholeList(const Value& elements)
     return countSet(everywhere);
 }
 
-/// Counts the records at `positions` whose element held something else in the state before; the elements of the
-/// places past the list's new end leave.
-std::size_t HeldRecords::countSet(const std::vector<std::size_t>& positions)
+/// Counts the records at `positions` (ascending) whose element held something else in the state before, and the runs
+/// they lie in; the elements of the places past the list's new end leave.
+HeldRecords::Own HeldRecords::countSet(const std::vector<std::size_t>& positions)
 {
     const std::size_t size = records_.size();
     for (std::size_t position = size; position < placed_.size(); ++position)
         leave(position);
     const std::size_t earlierSize = placed_.size();
     placed_.resize(size);
-    std::size_t own = 0;
+    Own own;
+    std::size_t lastRun = SIZE_MAX;
+    bool changed = size != earlierSize;
     for (const std::size_t position : positions) {
         if (position >= size)
             continue;
+        changed = true;
         if (position < earlierSize)
             leave(position);
         const Digested& record = records_[position];
         const std::size_t properties = record.properties();
         placed_[position] = record.element;
         auto [held, isNew] = held_.try_emplace(record.element, Held{properties, 0});
-        own += isNew || held->second.properties != properties ? 1 : 0;
+        const bool ofItsOwn = isNew || held->second.properties != properties;
         held->second.properties = properties;
         ++held->second.places;
+        if (!ofItsOwn)
+            continue;
+        ++own.records;
+        own.runs += position / PLACES_A_RUN != lastRun ? 1 : 0;
+        lastRun = position / PLACES_A_RUN;
     }
     forgetElementsThatLeft();
+    own.runs = changed ? std::max<std::size_t>(own.runs, 1) : 0;
     return own;
 }
 

@@ -20,16 +20,25 @@ class HeldRecords {
 public:
     /// What reading holds for a record of its own: the element's properties and its place in the shared states.
     static constexpr std::size_t RECORD_COST = 850;
+    /// Reading keeps an element's states in runs of this many places, and copies a run wherever a step changes it.
+    static constexpr std::size_t PLACES_A_RUN = 32;
+    /// What reading holds for a run of states that it copies, with the nodes above it.
+    static constexpr std::size_t RUN_COST = 2000;
     /// What reading holds for each field of settings that it rebuilds.
     static constexpr std::size_t SETTINGS_FIELD_COST = 140;
 
     /// What a state holds of its own.
     struct Own {
         std::size_t records = 0;
+        /// The runs of places that its records of its own lie in, at least one where it changes the list at all.
+        std::size_t runs = 0;
         /// The fields of the settings that it holds of its own; none where it leaves them as they were.
         std::size_t settingsFields = 0;
 
-        std::size_t bytes() const { return records * RECORD_COST + settingsFields * SETTINGS_FIELD_COST; }
+        std::size_t bytes() const
+        {
+            return records * RECORD_COST + runs * RUN_COST + settingsFields * SETTINGS_FIELD_COST;
+        }
     };
 
     /// What the next state holds of its own, read as a step from those counted before it; the first is read whole.
@@ -64,12 +73,12 @@ private:
         std::size_t places = 0;
     };
 
-    std::size_t recordsOf(const Record& state);
+    Own recordsOf(const Record& state);
     std::size_t settingsFieldsOf(const Record& state);
-    std::size_t countSet(const std::vector<std::size_t>& positions);
+    Own countSet(const std::vector<std::size_t>& positions);
     void leave(std::size_t position);
     void forgetElementsThatLeft();
-    std::size_t takeWholeList(const Value& elements);
+    Own takeWholeList(const Value& elements);
 
     bool atFirst_ = true;
     /// The fields of the settings as reading rebuilds them: those of the first state's.

@@ -107,9 +107,10 @@ private:
     /// little beside the cost of the element.
     std::size_t reckonedMemory() const { return document_.size() + nodeBytes_ + 2 * textBytes_ + heldBytes_; }
     std::size_t plainMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+    /// Beyond the plain reckoning, and beyond the most that `heldByName` allows unless a reader is asked instead.
     bool beyondMemoryByEitherReckoning() const
     {
-        return reckonedMemory() > limits_.memory && plainMemory() > limits_.memory;
+        return plainMemory() > limits_.memory && (limits_.heldOf || reckonedMemory() > limits_.memory);
     }
     /// Whether the whole document fits when its reader is asked what it really holds, rather than the most it may.
     bool fitsWithWhatIsHeld() const

@@ -66,10 +66,11 @@ struct XML {
         /// What the tree holds for each element or attribute within an element of such a name, where its reader keeps
         /// less of it than `NODE_COST`; the nearest such name holds.
         std::vector<std::pair<std::string, std::size_t>> nodeCostsWithin;
-        /// The most that what is read from each child of an element of such a name may hold beyond the tree.
+        /// What is reckoned to be read from each child of an element of such a name beyond the tree, where no `heldOf`
+        /// is asked: for stretches of a document, and for whole ones without it.
         std::vector<std::pair<std::string, std::size_t>> heldByName;
-        /// What reading really holds beyond the tree, asked only of a document that does not fit with the most that
-        /// `heldByName` allows, nor by `plainMemory`; where it cannot tell, the most holds.
+        /// What reading really holds beyond the tree, asked of a document that does not fit by `plainMemory`; its word
+        /// stands for the whole document, and one of which it cannot tell does not fit.
         HeldReckoner heldOf = nullptr;
 
         std::size_t childrenOf(std::string_view elementName) const;
@@ -102,7 +103,7 @@ struct XML {
     /// goes beyond them, so give limits without counts.
     static Reckoning reckoningOf(std::string_view elements, const Limits& limits, std::string_view within = {});
     /// The reckoning of a whole document by the costs of `limits` (without counts, as above), with what
-    /// `Limits::heldOf` says its reader holds, or the most where it cannot tell.
+    /// `Limits::heldOf` says its reader holds, or what `Limits::heldByName` reckons where it cannot tell.
     static Reckoning documentReckoningOf(std::string_view document, const Limits& limits);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.

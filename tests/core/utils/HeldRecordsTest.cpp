@@ -68,10 +68,44 @@ TEST(HeldRecords, AStepHoldsTheRecordsOfTheElementsWhosePropertiesItChanged)
     }
 }
 
+/// Reading copies each run of places that a step changes a record in, and one where it only moves or removes.
+TEST(HeldRecords, AStepHoldsTheRunsOfPlacesThatItsRecordsOfItsOwnLieIn)
+{
+    constexpr int PIECES = 2 * HeldRecords::PLACES_A_RUN;
+    Board board;
+    for (int piece = 0; piece < PIECES; ++piece)
+        board.push_back({piece, 10 * piece});
+    const auto moved = [&](std::initializer_list<std::size_t> places) {
+        Board after = board;
+        for (const std::size_t place : places)
+            after[place].x += 1;
+        return after;
+    };
+    Board removed = board;
+    removed.erase(removed.begin() + 3);
+    const struct {
+        const char* what;
+        Board after;
+        std::size_t runs;
+    } cases[] = {
+        {"nothing", board, 0},
+        {"two in one run", moved({0, 1}), 1},
+        {"one in each run", moved({0, HeldRecords::PLACES_A_RUN}), 2},
+        {"a removal", removed, 1},
+    };
+    for (const auto& [what, after, runs] : cases) {
+        HeldRecords records;
+        const std::vector<Record> states = statesOf({board, after});
+        EXPECT_EQ(records.next(states[0]).runs, 2u) << what;
+        EXPECT_EQ(records.next(states[1]).runs, runs) << what;
+    }
+}
+
 /// The states of a few boards as a save writes them, and the records of their own that they hold.
 struct SavedStates {
     List list;
-    std::size_t held = 0;
+    std::size_t records = 0;
+    std::size_t bytes = 0;
 };
 
 SavedStates savedStates()
@@ -80,7 +114,9 @@ SavedStates savedStates()
     HeldRecords counted;
     SavedStates saved;
     for (const Record& state : statesOf(boards)) {
-        saved.held += counted.next(state).records;
+        const HeldRecords::Own own = counted.next(state);
+        saved.records += own.records;
+        saved.bytes += own.bytes();
         saved.list.push(state);
     }
     return saved;
@@ -100,9 +136,9 @@ std::string with(std::string text, std::string_view after, std::string_view adde
 TEST(HeldRecords, TheTextOfADocumentHoldsWhatItsStatesCountedWhenSaved)
 {
     const SavedStates saved = savedStates();
-    ASSERT_EQ(saved.held, 3 + 1 + 0 + 2);
+    ASSERT_EQ(saved.records, 3 + 1 + 0 + 2);
     const std::string document = documentOf({{"version", "1"}, {"stateArray", saved.list}});
-    EXPECT_EQ(HeldRecords::heldBytesOf(document), saved.held * HeldRecords::RECORD_COST);
+    EXPECT_EQ(HeldRecords::heldBytesOf(document), saved.bytes);
 }
 
 /// Reading rebuilds the settings whole at each step that changes them, and holds them as long as their step.
@@ -140,7 +176,7 @@ TEST(HeldRecords, ATextIsCountedByTheStatesThatReadingTakesFromIt)
 {
     const SavedStates saved = savedStates();
     const std::string document = documentOf({{"version", "1"}, {"stateArray", saved.list}});
-    const std::size_t held = saved.held * HeldRecords::RECORD_COST;
+    const std::size_t held = saved.bytes;
     const std::string_view list = "<stateArray>";
     const std::string earlierList =
         XMLMapping::obj2xml(

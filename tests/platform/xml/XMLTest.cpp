@@ -71,6 +71,12 @@ std::optional<std::size_t> oneRecordHeld(std::string_view)
     return 1000;
 }
 
+/// What a reader that keeps more than one record for each child of the list says it holds.
+std::optional<std::size_t> manyRecordsHeld(std::string_view)
+{
+    return 7000;
+}
+
 /// What a reader says of a text that does not tell what it holds.
 std::optional<std::size_t> heldUntold(std::string_view)
 {
@@ -122,6 +128,24 @@ TEST(XMLTest, AReaderThatHoldsLessThanTheMostItMayLetsTheDocumentThrough)
     EXPECT_TRUE(XML::isWithinLimits(plain, limits)) << "a document read before is refused";
     limits.memory = lower.plainMemory() - 1;
     EXPECT_FALSE(XML::isWithinLimits(plain, limits));
+}
+
+/// Where a reader is asked, its word stands for the document, also when the records of the children would let it
+/// through: a reader may hold more than a record for each.
+TEST(XMLTest, AReaderAskedSpeaksForTheWholeDocument)
+{
+    const std::string document = "<doc><steps><_0><list><a/><b/><c/></list></_0></steps></doc>";
+    XML::Limits limits{.nodeCostsWithin = {{"steps", 50}}, .heldByName = {{"list", 100}}};
+    const XML::Reckoning records = XML::reckoningOf(document, limits);
+    ASSERT_LT(records.memory(), records.plainMemory());
+    limits.memory = records.memory();
+    EXPECT_TRUE(XML::isWithinLimits(document, limits)) << "without a reader, the records of the children bound it";
+    limits.heldOf = &manyRecordsHeld;
+    EXPECT_FALSE(XML::isWithinLimits(document, limits)) << "a reader that holds more was not asked";
+    limits.heldOf = &heldUntold;
+    EXPECT_FALSE(XML::isWithinLimits(document, limits)) << "a reader that cannot tell let it through";
+    limits.memory = records.plainMemory();
+    EXPECT_TRUE(XML::isWithinLimits(document, limits)) << "a document read before is refused";
 }
 
 TEST(XMLTest, TextsComeBackAsWrittenButForWhatXmlCannotHold)
