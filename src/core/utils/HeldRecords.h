@@ -11,11 +11,12 @@
 namespace velmora {
 
 /// Counts the records that reading a document's states holds of its own: every element record of a list given whole,
-/// every element record that a step sets to what its element did not hold in the state before, and the settings of
-/// the first state and of every step that changes them, which reading rebuilds whole. Reading shares each of the
-/// other element records with the state before, wherever the step moved it in the stacking order, so these are what
-/// the states hold beyond their text. A save counts the states it writes, and an open the same states read from the
-/// text, so a document that a save keeps within the limits is never reckoned higher when it opens.
+/// every element record that a step sets to what its element did not hold in the state before, with the runs of
+/// states that reading copies for them, and the settings of the first state and of every step that changes them,
+/// which reading rebuilds whole. Reading shares each of the other element records with the state before, wherever the
+/// step moved it in the stacking order, so these are what the states hold beyond their text. A save counts the states
+/// it writes, and an open the same states read from the text, so a document that a save keeps within the limits is
+/// never reckoned higher when it opens.
 class HeldRecords {
 public:
     /// What reading holds for a record of its own: the element's properties and its place in the shared states.
