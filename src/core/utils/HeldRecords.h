@@ -20,7 +20,7 @@ namespace velmora {
 class HeldRecords {
 public:
     /// What reading holds for a record of its own: the element's properties and its place in the shared states.
-    static constexpr std::size_t RECORD_COST = 850;
+    static constexpr std::size_t RECORD_COST = 550;
     /// Reading keeps an element's states in runs of this many places, and copies a run wherever a step changes it.
     static constexpr std::size_t PLACES_A_RUN = 32;
     /// What reading holds for a run of states that it copies, with the nodes above it.

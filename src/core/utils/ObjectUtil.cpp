@@ -41,6 +41,7 @@ Record ObjectUtil::pick(const Record& record, const std::vector<std::string>& na
     if (names.empty())
         return record;
     Record result;
+    result.reserve(names.size());
     for (const std::string& name : names) {
         if (const Value* value = record.find(name))
             result.set(name, *value);

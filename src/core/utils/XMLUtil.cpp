@@ -38,7 +38,7 @@ constexpr std::size_t MOST_PICTURE_CHANGES = 100;
 
 /// What the tree holds for each element of the states: the parser's node and the element, their records being held
 /// by the history as `HeldRecords` counts them, and only where a step changed them.
-constexpr std::size_t STEP_NODE_COST = 190;
+constexpr std::size_t STEP_NODE_COST = 200;
 
 /// What reading holds for the parts of a document, whatever the counts.
 void setReadingCosts(XML::Limits& limits)

@@ -251,7 +251,7 @@ ElementSnapshot App_History::sharedWithShown(const ElementSnapshot& snapshot)
         states.push_back(shared(snapshot[index]));
     }
     ElementSnapshot result = shown;
-    result.change(places, states, snapshot.size(), sameState);
+    result.change(places, states, snapshot.size());
     return altered ? result : snapshot;
 }
 

@@ -32,12 +32,6 @@ bool sameState(const ElementState& first, const ElementState& second)
            first.properties.sameAs(second.properties);
 }
 
-bool sameContentState(const ElementState& first, const ElementState& second)
-{
-    return first.childPointer == second.childPointer && first.childIndex == second.childIndex &&
-           (first.properties.sameAs(second.properties) || sameContent(first.properties, second.properties));
-}
-
 ElementSnapshot::ElementSnapshot(std::span<const ElementState> states)
 {
     std::vector<ElementState> stored;
@@ -58,14 +52,19 @@ ElementSnapshot::ElementSnapshot(std::span<const ElementState> states, const Ele
         places.push_back(place);
         changed.push_back(states[place]);
     }
-    change(places, changed, states.size(), sameState);
+    change(places, changed, states.size());
 }
 
 // A document may give any child index that an int holds, so the distance is counted around the ints: whatever
 // is stored at a place reads back as it was given.
+int ElementSnapshot::storedIndex(int childIndex, std::size_t place)
+{
+    return static_cast<int>(static_cast<unsigned>(childIndex) - static_cast<unsigned>(place));
+}
+
 ElementState ElementSnapshot::stored(ElementState state, std::size_t place)
 {
-    state.childIndex = static_cast<int>(static_cast<unsigned>(state.childIndex) - static_cast<unsigned>(place));
+    state.childIndex = storedIndex(state.childIndex, place);
     return state;
 }
 
@@ -76,7 +75,7 @@ ElementState ElementSnapshot::placed(ElementState state, std::size_t place)
 }
 
 void ElementSnapshot::change(std::span<const std::size_t> places, std::span<const ElementState> states,
-                             std::size_t size, const Same& same)
+                             std::size_t size)
 {
     const std::size_t earlierSize = stored_.size();
     const std::size_t common = std::min(earlierSize, size);
@@ -89,7 +88,7 @@ void ElementSnapshot::change(std::span<const std::size_t> places, std::span<cons
         // A run that reaches the end of the shorter goes with the places past it.
         if (resized && places[end - 1] + 1 == common)
             break;
-        changeRun(places[next], states.subspan(next, end - next), end - next, same);
+        changeRun(places[next], states.subspan(next, end - next), end - next);
         next = end;
     }
     const std::size_t first = next < places.size() ? std::min(places[next], common) : common;
@@ -100,23 +99,23 @@ void ElementSnapshot::change(std::span<const std::size_t> places, std::span<cons
     if (from + given > states.size())
         throw std::invalid_argument("a snapshot was not given a state for every place past its end");
     if (resized)
-        changeRun(first, states.subspan(from, given), earlierSize - first, same);
+        changeRun(first, states.subspan(from, given), earlierSize - first);
 }
 
 /// The run of `earlierCount` states from `first` becomes `states`. Where the elements are the same, place by place,
 /// each state is kept or set; otherwise the states of elements that left the run's places are taken out and those
 /// of the elements that came are put in, so that a raise costs one removal and one insertion.
-void ElementSnapshot::changeRun(std::size_t first, std::span<const ElementState> states, std::size_t earlierCount,
-                                const Same& same)
+void ElementSnapshot::changeRun(std::size_t first, std::span<const ElementState> states, std::size_t earlierCount)
 {
     std::size_t place = first;
     std::size_t kept = 0;
     std::size_t given = 0;
     while (kept < earlierCount && given < states.size()) {
-        const Ref<App_Element>& earlier = stored_[place].childPointer;
+        const ElementState& present = stored_[place];
+        const Ref<App_Element>& earlier = present.childPointer;
         const Ref<App_Element>& later = states[given].childPointer;
         if (earlier == later) {
-            keepOrSet(place++, states[given++], same);
+            keepOrSet(place++, present, states[given++]);
             ++kept;
         } else if (kept + 1 < earlierCount && given + 1 < states.size() && later != stored_[place + 1].childPointer &&
                    earlier == states[given + 1].childPointer) {
@@ -134,11 +133,14 @@ void ElementSnapshot::changeRun(std::size_t first, std::span<const ElementState>
         stored_.insert(place, stored(states[given], place));
 }
 
-void ElementSnapshot::keepOrSet(std::size_t place, const ElementState& state, const Same& same)
+/// `earlier` is the state stored at `place`, compared as it is stored: a state that is kept is never copied.
+void ElementSnapshot::keepOrSet(std::size_t place, const ElementState& earlier, const ElementState& state)
 {
-    ElementState candidate = stored(state, place);
-    if (!same(stored_[place], candidate))
-        stored_.set(place, std::move(candidate));
+    const bool same = earlier.childPointer == state.childPointer &&
+                      earlier.childIndex == storedIndex(state.childIndex, place) &&
+                      earlier.properties.sameAs(state.properties);
+    if (!same)
+        stored_.set(place, stored(state, place));
 }
 
 ElementState ElementState::of(const Ref<App_Element>& element)

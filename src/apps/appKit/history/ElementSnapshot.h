@@ -3,7 +3,6 @@
 #include "core/utils/SharedSequence.h"
 #include "platform/object/Value.h"
 
-#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -23,8 +22,6 @@ struct ElementState {
 
 /// Whether two states are the same objects: the same element, child index and shared record.
 bool sameState(const ElementState& first, const ElementState& second);
-/// Whether two states hold the same: the same element and child index, and records of the same content.
-bool sameContentState(const ElementState& first, const ElementState& second);
 
 /// Every element on the workspace, from the bottom up. Copies are cheap, and a snapshot made like an earlier one
 /// shares with it every run of states that the step left alone. A state keeps its child index as its distance from
@@ -32,8 +29,6 @@ bool sameContentState(const ElementState& first, const ElementState& second);
 /// it was: an entry costs what its step changed, also when the step changed the stacking order.
 class ElementSnapshot {
 public:
-    using Same = std::function<bool(const ElementState&, const ElementState&)>;
-
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -70,14 +65,14 @@ public:
     std::size_t size() const { return stored_.size(); }
     bool empty() const { return stored_.empty(); }
     ElementState operator[](std::size_t place) const { return placed(stored_[place], place); }
+    const Ref<App_Element>& elementAt(std::size_t place) const { return stored_[place].childPointer; }
     const_iterator begin() const { return {stored_.begin(), 0}; }
     const_iterator end() const { return {stored_.end(), size()}; }
 
     /// Gives the snapshot `size` states: those at `places` (ascending, and every place from the present size on)
     /// become `states`, and the others stay. Where the elements at a run of places moved, as a raise moves them, their
-    /// states move with them; a state stays as it is where it is `same` as the one given.
-    void change(std::span<const std::size_t> places, std::span<const ElementState> states, std::size_t size,
-                const Same& same);
+    /// states move with them; a state that is the `sameState` as the one given stays as it is.
+    void change(std::span<const std::size_t> places, std::span<const ElementState> states, std::size_t size);
 
     /// Calls `visit(place)`, in ascending order, for every place below both sizes where the two may hold different
     /// states, passing over whatever they share.
@@ -104,12 +99,13 @@ public:
     }
 
 private:
-    /// The state as stored at `place`, its child index counted from the place.
+    /// The child index, or the state, as stored at `place`: the index counted from the place.
+    static int storedIndex(int childIndex, std::size_t place);
     static ElementState stored(ElementState state, std::size_t place);
     static ElementState placed(ElementState state, std::size_t place);
 
-    void changeRun(std::size_t first, std::span<const ElementState> states, std::size_t earlierCount, const Same& same);
-    void keepOrSet(std::size_t place, const ElementState& state, const Same& same);
+    void changeRun(std::size_t first, std::span<const ElementState> states, std::size_t earlierCount);
+    void keepOrSet(std::size_t place, const ElementState& earlier, const ElementState& state);
 
     SharedSequence<ElementState> stored_;
 };

@@ -210,18 +210,20 @@ void StateReader::applyDifference(const Value& difference)
     changeStates(std::move(applied.set), before, records_.size());
 }
 
-/// Gives the states `size` places and resolves the items at `positions` that are no longer the ones they were; a
-/// state whose record holds what it held stays shared, wherever its element moved to.
+/// Gives the states `size` places and resolves the items at `positions` (ascending) that are no longer the ones they
+/// were; a state whose record holds what it held stays shared, wherever its element moved to, since its record is
+/// then the one read before.
 void StateReader::changeStates(std::vector<std::size_t> positions, const SharedSequence<Value>& before,
                                std::size_t size)
 {
-    std::ranges::sort(positions);
     const auto [end, last] = std::ranges::unique(positions);
     positions.erase(end, last);
     for (std::size_t position = size; position < states_.size(); ++position)
-        unnamed_ -= states_[position].childPointer ? 0 : 1;
+        unnamed_ -= states_.elementAt(position) ? 0 : 1;
     std::vector<std::size_t> places;
     std::vector<ElementState> states;
+    places.reserve(positions.size());
+    states.reserve(positions.size());
     for (const std::size_t position : positions) {
         if (position >= size)
             continue;
@@ -230,12 +232,12 @@ void StateReader::changeStates(std::vector<std::size_t> positions, const SharedS
         if (known && (position < before.size() ? item == before[position] : item.isUnset()))
             continue;
         ElementState state = stateOf(item);
-        unnamed_ -= known && !states_[position].childPointer ? 1 : 0;
+        unnamed_ -= known && !states_.elementAt(position) ? 1 : 0;
         unnamed_ += state.childPointer ? 0 : 1;
         places.push_back(position);
         states.push_back(std::move(state));
     }
-    states_.change(places, states, size, sameContentState);
+    states_.change(places, states, size);
 }
 
 ElementState StateReader::stateOf(const Value& record)
@@ -275,6 +277,7 @@ std::optional<std::vector<Ref<App_Element>>> StateReader::alteredElements(const 
     if (!saved.isList() || standsForNone)
         return std::nullopt;
     std::vector<Ref<App_Element>> found;
+    found.reserve(items.size());
     for (const Value& item : items) {
         if (const Ref<App_Element> element = elements_.resolve(item))
             found.push_back(element);
