@@ -23,8 +23,9 @@ public:
     static constexpr std::size_t RECORD_COST = 550;
     /// Reading keeps an element's states in runs of this many places, and copies a run wherever a step changes it.
     static constexpr std::size_t PLACES_A_RUN = 32;
-    /// What reading holds for a run of states that it copies, with the nodes above it.
-    static constexpr std::size_t RUN_COST = 2000;
+    /// What reading holds for a place of a run that it copies, with its share of the nodes above the run; a record of
+    /// its own pays for its place.
+    static constexpr std::size_t PLACE_COST = 60;
     /// What reading holds for each field of settings that it rebuilds.
     static constexpr std::size_t SETTINGS_FIELD_COST = 140;
 
@@ -38,7 +39,9 @@ public:
 
         std::size_t bytes() const
         {
-            return records * RECORD_COST + runs * RUN_COST + settingsFields * SETTINGS_FIELD_COST;
+            const std::size_t places = runs * PLACES_A_RUN;
+            const std::size_t placesWithoutARecord = places > records ? places - records : 0;
+            return records * RECORD_COST + placesWithoutARecord * PLACE_COST + settingsFields * SETTINGS_FIELD_COST;
         }
     };
 
