@@ -10,6 +10,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view ELEMENTS = "objectCollectionsArray";
+constexpr std::string_view SETTINGS = "settings";
 /// Where an element stands in the stacking order, which reading keeps beside its record rather than in it.
 constexpr std::string_view PLACE_KEYS[] = {"childIndex", "childPointer"};
 constexpr std::string_view ID = "ID";
@@ -64,17 +65,19 @@ Value elementsOf(const Record& state)
     return elements.isText() ? Value() : elements;
 }
 
-/// Finds the states of a document's text, each as the text of its element, without building anything.
+/// Finds the states of a document's text as reading takes them, each as the text of its element, without building
+/// anything.
 class StateFinder {
 public:
     explicit StateFinder(std::string_view document) : document_(document) {}
 
-    /// Those of `undoArray` where the document has one, as reading takes them; otherwise those of `stateArray`.
+    /// Those of `undoArray` where the root has one, even empty, as reading takes them; otherwise those of
+    /// `stateArray`. Of a list given twice, reading keeps the later.
     std::vector<std::string_view> states()
     {
         while (at_ < document_.size() && readMarkup()) {
         }
-        return found_[0].empty() ? found_[1] : found_[0];
+        return given_[0] ? found_[0] : found_[1];
     }
 
 private:
@@ -105,17 +108,40 @@ private:
         return found != std::string_view::npos;
     }
 
+    /// Past the ">" that ends a tag, passing over any within the quotes of its attributes.
+    bool skipPastTag()
+    {
+        char quote = 0;
+        for (++at_; at_ < document_.size(); ++at_) {
+            const char letter = document_[at_];
+            if (quote)
+                quote = letter == quote ? 0 : quote;
+            else if (letter == '"' || letter == '\'')
+                quote = letter;
+            else if (letter == '>')
+                break;
+        }
+        if (at_ == document_.size())
+            return false;
+        ++at_;
+        return true;
+    }
+
     bool openElement()
     {
         const std::size_t start = at_;
-        if (!skipPast(">"))
+        if (!skipPastTag())
             return false;
         const bool closesItself = document_[at_ - 2] == '/';
         if (depth_ == 1 && list_ < 0) {
             const std::string_view tag = document_.substr(start + 1, at_ - start - 2);
-            const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
-            const auto named = std::ranges::find(STATE_LISTS, name);
-            list_ = named == std::end(STATE_LISTS) || closesItself ? -1 : static_cast<int>(named - STATE_LISTS);
+            const auto named = std::ranges::find(STATE_LISTS, tag.substr(0, tag.find_first_of(" \t\r\n/")));
+            if (named != std::end(STATE_LISTS)) {
+                const auto list = static_cast<std::size_t>(named - STATE_LISTS);
+                given_[list] = true;
+                found_[list].clear();
+                list_ = closesItself ? -1 : static_cast<int>(list);
+            }
         }
         if (depth_ == 2 && list_ >= 0)
             stateStart_ = start;
@@ -143,6 +169,7 @@ private:
     /// Which of `STATE_LISTS` the scan is in, if any.
     int list_ = -1;
     std::size_t stateStart_ = 0;
+    bool given_[std::size(STATE_LISTS)] = {};
     std::vector<std::string_view> found_[std::size(STATE_LISTS)];
 };
 
@@ -193,13 +220,33 @@ std::size_t HeldRecords::Digested::properties() const
     return digest;
 }
 
-std::size_t HeldRecords::next(const Record& state)
+HeldRecords::Own HeldRecords::next(const Record& state)
+{
+    const std::size_t settingsFields = settingsFieldsOf(state);
+    Own own = recordsOf(state);
+    own.settingsFields = settingsFields;
+    atFirst_ = false;
+    return own;
+}
+
+/// The settings of the first state, and those that a step changes in a difference of their own, are rebuilt with the
+/// fields of the first; a step that leaves them as they were writes nothing, or an empty element.
+std::size_t HeldRecords::settingsFieldsOf(const Record& state)
+{
+    const Value settings = state[SETTINGS];
+    const bool given = settings.isRecord() && !settings.record().empty();
+    if (atFirst_)
+        settingsFields_ = given ? settings.record().size() : 0;
+    return given ? std::max(settingsFields_, mostSettingsFields_) : 0;
+}
+
+HeldRecords::Own HeldRecords::recordsOf(const Record& state)
 {
     const Value elements = elementsOf(state);
-    if (std::exchange(atFirst_, false))
+    if (atFirst_)
         return takeWholeList(elements);
     if (elements.isAbsent())
-        return 0;
+        return {};
     DigestedItems items{records_};
     const diffEncoding::AppliedListDifference applied = diffEncoding::applyListDifference(
         items, elements, [](const Digested& earlier, const Value* change) { return earlier.changedBy(change); });
@@ -208,7 +255,7 @@ std::size_t HeldRecords::next(const Record& state)
     return countSet(applied.set);
 }
 
-std::size_t HeldRecords::takeWholeList(const Value& elements)
+HeldRecords::Own HeldRecords::takeWholeList(const Value& elements)
 {
     records_.clear();
     for (const Value& record : elements.list())
@@ -218,30 +265,39 @@ std::size_t HeldRecords::takeWholeList(const Value& elements)
     return countSet(everywhere);
 }
 
-/// Counts the records at `positions` whose element held something else in the state before; the elements of the
-/// places past the list's new end leave.
-std::size_t HeldRecords::countSet(const std::vector<std::size_t>& positions)
+/// Counts the records at `positions` (ascending) whose element held something else in the state before, and the runs
+/// they lie in; the elements of the places past the list's new end leave.
+HeldRecords::Own HeldRecords::countSet(const std::vector<std::size_t>& positions)
 {
     const std::size_t size = records_.size();
     for (std::size_t position = size; position < placed_.size(); ++position)
         leave(position);
     const std::size_t earlierSize = placed_.size();
     placed_.resize(size);
-    std::size_t own = 0;
+    Own own;
+    std::size_t lastRun = SIZE_MAX;
+    bool changed = size != earlierSize;
     for (const std::size_t position : positions) {
         if (position >= size)
             continue;
+        changed = true;
         if (position < earlierSize)
             leave(position);
         const Digested& record = records_[position];
         const std::size_t properties = record.properties();
         placed_[position] = record.element;
         auto [held, isNew] = held_.try_emplace(record.element, Held{properties, 0});
-        own += isNew || held->second.properties != properties ? 1 : 0;
+        const bool ofItsOwn = isNew || held->second.properties != properties;
         held->second.properties = properties;
         ++held->second.places;
+        if (!ofItsOwn)
+            continue;
+        ++own.records;
+        own.runs += position / PLACES_A_RUN != lastRun ? 1 : 0;
+        lastRun = position / PLACES_A_RUN;
     }
     forgetElementsThatLeft();
+    own.runs = changed ? std::max<std::size_t>(own.runs, 1) : 0;
     return own;
 }
 
@@ -262,17 +318,28 @@ void HeldRecords::forgetElementsThatLeft()
     left_.clear();
 }
 
-std::size_t HeldRecords::heldBytesOf(std::string_view document)
+std::optional<std::size_t> HeldRecords::heldBytesOf(std::string_view document)
 {
     HeldRecords records;
     std::size_t held = 0;
+    bool readInOrder = false;
+    bool readByName = false;
     for (const std::string_view text : StateFinder(document).states()) {
         const std::optional<XML> state = XML::parse(text);
         if (!state)
-            return 0;
+            return std::nullopt;
+        // Reading takes the states in order when some are named as items of a list of records, and then only those
+        // that hold anything; otherwise it places them by the numbers in their names, which no save writes.
+        const bool isItem = XMLMapping::namesARecordItem(state->name);
+        readInOrder = readInOrder || isItem;
+        readByName = readByName || !isItem;
+        if (!isItem || !state->hasComplexContent())
+            continue;
         const std::optional<Value> read = XMLMapping::xml2obj(*state);
-        held += records.next(read ? read->record() : Record()) * RECORD_COST;
+        held += records.next(read ? read->record() : Record()).bytes();
     }
+    if (readByName && !readInOrder)
+        return std::nullopt;
     return held;
 }
 

@@ -86,7 +86,7 @@ std::string_view withoutUnderscore(std::string_view name)
 
 bool isRecordItem(const XML& element)
 {
-    return XMLMapping::isNameOfArrayOfObject(withoutUnderscore(element.name));
+    return XMLMapping::namesARecordItem(element.name);
 }
 
 void typeItems(List list, int depth)
@@ -226,6 +226,11 @@ Record XMLMapping::booleanOrNumberOrTextObject(Record record)
 bool XMLMapping::isNameOfArrayOfObject(std::string_view name)
 {
     return !name.empty() && name.front() >= '0' && name.front() <= '9' && !numberIn(name);
+}
+
+bool XMLMapping::namesARecordItem(std::string_view name)
+{
+    return isNameOfArrayOfObject(withoutUnderscore(name));
 }
 
 bool XMLMapping::hasUnderscorePrefix(std::string_view name)

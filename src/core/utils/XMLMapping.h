@@ -31,6 +31,8 @@ public:
     static bool isNameOfArrayOfObject(std::string_view name);
     /// Whether the name begins with exactly one underscore.
     static bool hasUnderscorePrefix(std::string_view name);
+    /// Whether an element of that name is read as an item of a list of records, as "_2stateArray" is.
+    static bool namesARecordItem(std::string_view name);
 };
 
 } // namespace velmora

@@ -94,8 +94,8 @@ public:
     XML::Reckoning reckoningWithWhatIsHeld()
     {
         XML::Reckoning whole = reckoning();
-        if (limits_.heldOf)
-            whole.heldBytes = limits_.heldOf(document_);
+        if (const std::optional<std::size_t> held = limits_.heldOf ? limits_.heldOf(document_) : std::nullopt)
+            whole.heldBytes = *held;
         return whole;
     }
 
@@ -107,9 +107,10 @@ private:
     /// little beside the cost of the element.
     std::size_t reckonedMemory() const { return document_.size() + nodeBytes_ + 2 * textBytes_ + heldBytes_; }
     std::size_t plainMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
+    /// Beyond the plain reckoning, and beyond the most that `heldByName` allows unless a reader is asked instead.
     bool beyondMemoryByEitherReckoning() const
     {
-        return reckonedMemory() > limits_.memory && plainMemory() > limits_.memory;
+        return plainMemory() > limits_.memory && (limits_.heldOf || reckonedMemory() > limits_.memory);
     }
     /// Whether the whole document fits when its reader is asked what it really holds, rather than the most it may.
     bool fitsWithWhatIsHeld() const
@@ -117,7 +118,10 @@ private:
         if (!limits_.heldOf)
             return false;
         const std::size_t tree = document_.size() + nodeBytes_ + 2 * textBytes_;
-        return tree <= limits_.memory && limits_.heldOf(document_) <= limits_.memory - tree;
+        if (tree > limits_.memory)
+            return false;
+        const std::optional<std::size_t> held = limits_.heldOf(document_);
+        return held && *held <= limits_.memory - tree;
     }
     /// The same for what has been read so far alone.
     std::size_t costSoFar() const { return at_ + nodeBytes_ + 2 * textBytes_ + heldBytes_; }

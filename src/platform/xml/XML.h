@@ -31,8 +31,8 @@ struct XML {
         std::size_t textBytes = 0;
         /// What the tree holds for its elements and attributes: `NODE_COST` each, unless the limits cost them lower.
         std::size_t nodeBytes = 0;
-        /// What what is read from the tree holds beyond it, as the limits reckon it: at most `Limits::heldByName` for
-        /// each child of those names, or what `Limits::heldOf` says.
+        /// What reading holds beyond the tree, as the limits reckon it: at most `Limits::heldByName` for each child of
+        /// those names, or what `Limits::heldOf` says.
         std::size_t heldBytes = 0;
 
         std::size_t memory() const { return bytes + nodeBytes + 2 * textBytes + heldBytes; }
@@ -45,8 +45,9 @@ struct XML {
         friend Reckoning operator-(Reckoning first, const Reckoning& second) { return first -= second; }
     };
 
-    /// What a document's reader holds beyond the tree, in bytes, told from the whole text.
-    using HeldReckoner = std::size_t (*)(std::string_view document);
+    /// What a document's reader holds beyond the tree, in bytes, told from the whole text; nothing where the text
+    /// does not tell, as a damaged one may not.
+    using HeldReckoner = std::optional<std::size_t> (*)(std::string_view document);
 
     /// How much memory reading may take, and how many children an element may have: `children`, unless its name has
     /// a limit of its own. A document's kinds of record are lists under names of their own, so this bounds each kind.
@@ -65,10 +66,11 @@ struct XML {
         /// What the tree holds for each element or attribute within an element of such a name, where its reader keeps
         /// less of it than `NODE_COST`; the nearest such name holds.
         std::vector<std::pair<std::string, std::size_t>> nodeCostsWithin;
-        /// The most that what is read from each child of an element of such a name may hold beyond the tree.
+        /// What is reckoned to be read from each child of an element of such a name beyond the tree, where no `heldOf`
+        /// is asked: for stretches of a document, and for whole ones without it.
         std::vector<std::pair<std::string, std::size_t>> heldByName;
-        /// What reading really holds beyond the tree, asked only of a document that does not fit with the most that
-        /// `heldByName` allows, nor by `plainMemory`.
+        /// What reading really holds beyond the tree, asked of a document that does not fit by `plainMemory`; its word
+        /// stands for the whole document, and one of which it cannot tell does not fit.
         HeldReckoner heldOf = nullptr;
 
         std::size_t childrenOf(std::string_view elementName) const;
@@ -101,7 +103,7 @@ struct XML {
     /// goes beyond them, so give limits without counts.
     static Reckoning reckoningOf(std::string_view elements, const Limits& limits, std::string_view within = {});
     /// The reckoning of a whole document by the costs of `limits` (without counts, as above), with what
-    /// `Limits::heldOf` says its reader holds.
+    /// `Limits::heldOf` says its reader holds, or what `Limits::heldByName` reckons where it cannot tell.
     static Reckoning documentReckoningOf(std::string_view document, const Limits& limits);
 
     /// One element to a line, indented by two spaces a level, texts without white space at their ends; no declaration.

@@ -66,9 +66,21 @@ TEST(XMLTest, PartsWrittenAtTheirDepthAddUpToTheDocument)
 }
 
 /// What a reader that keeps one record for the document says it holds beyond the tree.
-std::size_t oneRecordHeld(std::string_view)
+std::optional<std::size_t> oneRecordHeld(std::string_view)
 {
     return 1000;
+}
+
+/// What a reader that keeps more than one record for each child of the list says it holds.
+std::optional<std::size_t> manyRecordsHeld(std::string_view)
+{
+    return 7000;
+}
+
+/// What a reader says of a text that does not tell what it holds.
+std::optional<std::size_t> heldUntold(std::string_view)
+{
+    return std::nullopt;
 }
 
 /// Elements within the steps cost less than elsewhere, each child of a list may hold a record beyond the tree, and a
@@ -87,6 +99,9 @@ TEST(XMLTest, AReaderThatHoldsLessThanTheMostItMayLetsTheDocumentThrough)
     EXPECT_EQ(held.heldBytes, 1000u);
     EXPECT_EQ(held.memory(), most.memory() - 5000);
     ASSERT_LT(held.memory(), most.plainMemory());
+    XML::Limits untold = costs;
+    untold.heldOf = &heldUntold;
+    EXPECT_EQ(XML::documentReckoningOf(document, untold).heldBytes, most.heldBytes) << "the most holds where untold";
 
     struct Case {
         std::size_t memory;
@@ -94,10 +109,9 @@ TEST(XMLTest, AReaderThatHoldsLessThanTheMostItMayLetsTheDocumentThrough)
         bool read;
     };
     const Case cases[] = {
-        {most.memory(), nullptr, true},
-        {held.memory(), nullptr, false},
-        {held.memory(), &oneRecordHeld, true},
-        {held.memory() - 1, &oneRecordHeld, false},
+        {most.memory(), nullptr, true},        {held.memory(), nullptr, false},
+        {held.memory(), &oneRecordHeld, true}, {held.memory() - 1, &oneRecordHeld, false},
+        {held.memory(), &heldUntold, false},   {most.memory(), &heldUntold, true},
     };
     for (const auto& [memory, reader, read] : cases) {
         XML::Limits limits = costs;
@@ -114,6 +128,24 @@ TEST(XMLTest, AReaderThatHoldsLessThanTheMostItMayLetsTheDocumentThrough)
     EXPECT_TRUE(XML::isWithinLimits(plain, limits)) << "a document read before is refused";
     limits.memory = lower.plainMemory() - 1;
     EXPECT_FALSE(XML::isWithinLimits(plain, limits));
+}
+
+/// Where a reader is asked, its word stands for the document, also when the records of the children would let it
+/// through: a reader may hold more than a record for each.
+TEST(XMLTest, AReaderAskedSpeaksForTheWholeDocument)
+{
+    const std::string document = "<doc><steps><_0><list><a/><b/><c/></list></_0></steps></doc>";
+    XML::Limits limits{.nodeCostsWithin = {{"steps", 50}}, .heldByName = {{"list", 100}}};
+    const XML::Reckoning records = XML::reckoningOf(document, limits);
+    ASSERT_LT(records.memory(), records.plainMemory());
+    limits.memory = records.memory();
+    EXPECT_TRUE(XML::isWithinLimits(document, limits)) << "without a reader, the records of the children bound it";
+    limits.heldOf = &manyRecordsHeld;
+    EXPECT_FALSE(XML::isWithinLimits(document, limits)) << "a reader that holds more was not asked";
+    limits.heldOf = &heldUntold;
+    EXPECT_FALSE(XML::isWithinLimits(document, limits)) << "a reader that cannot tell let it through";
+    limits.memory = records.plainMemory();
+    EXPECT_TRUE(XML::isWithinLimits(document, limits)) << "a document read before is refused";
 }
 
 TEST(XMLTest, TextsComeBackAsWrittenButForWhatXmlCannotHold)

@@ -7,7 +7,6 @@
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
 #include "benchmarks/support/PeakMemory.h"
-#include "core/utils/HeldRecords.h"
 #include "core/utils/XMLUtil.h"
 #include "platform/testing/TestStage.h"
 #include "platform/xml/XML.h"
@@ -155,8 +154,7 @@ void reckonACoinReading(benchmark::State& state)
     const XML::Reckoning reckoning = XML::documentReckoningOf(text, XMLUtil::readingCosts());
     const double reckoned = static_cast<double>(reckoning.memory());
     state.counters["nodes k"] = static_cast<double>(reckoning.nodes) / 1000;
-    state.counters["records held k"] =
-        static_cast<double>(reckoning.heldBytes) / static_cast<double>(HeldRecords::RECORD_COST) / 1000;
+    state.counters["held MiB"] = static_cast<double>(reckoning.heldBytes) / (1024 * 1024);
     for (auto _ : state) {
         Till till;
         malloc_trim(0);

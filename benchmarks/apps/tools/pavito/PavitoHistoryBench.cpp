@@ -10,7 +10,6 @@
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/utils/ArrayUtil.h"
-#include "core/utils/HeldRecords.h"
 #include "core/utils/XMLMapping.h"
 #include "core/utils/XMLUtil.h"
 #include "platform/events/KeyCode.h"
@@ -172,6 +171,13 @@ void selectTheWholeBoard(EmptyTileTool& tool, int steps)
     }
 }
 
+/// Steps that each change a setting of the tool and leave the tiles as they were.
+void changeASetting(EmptyTileTool& tool, int steps)
+{
+    for (int step = 0; step < steps; ++step)
+        tool.app->toolSettings()->setMultiplier(step % 2 == 0 ? 2 : 1);
+}
+
 /// Drags that each move the bottom tile a cell to the side and back, raising it first if `raise`, as a press does.
 void dragTheBottomTile(EmptyTileTool& tool, int drags, bool raise)
 {
@@ -189,10 +195,11 @@ void dragTheBottomTile(EmptyTileTool& tool, int drags, bool raise)
 
 /// What reading a document reckons beside what reading it takes: the document of a lesson of `range(0)` tiles and
 /// `range(1)` drags of the bottom tile, each raising it when `range(2)` is 1, or as many moves of the whole board when
-/// it is 2 and selections of the whole board when it is 3, read and loaded into a freshly started tool. Counters:
-/// `reckoned MiB`, `measured MiB` (the process's resident peak from the reading on, beyond what it held without the
-/// text; the displays of the tiles, which the reckoning leaves out, count too), their ratio, and what a step adds to
-/// the reckoning (`reckoned step KiB`). What a step adds to the measure is read off two lessons.
+/// it is 2, selections of the whole board when it is 3 and changes of a setting when it is 4, read and loaded into a
+/// freshly started tool. Counters: `reckoned MiB`, `measured MiB` (the process's resident peak from the reading on,
+/// beyond what it held without the text; the displays of the tiles, which the reckoning leaves out, count too), their
+/// ratio, and what a step adds to the reckoning (`reckoned step KiB`). What a step adds to the measure is read off two
+/// lessons.
 void reckonAReading(benchmark::State& state)
 {
     const int tiles = static_cast<int>(state.range(0));
@@ -206,7 +213,9 @@ void reckonAReading(benchmark::State& state)
                 .memory());
     };
     const double reckonedBefore = reckonedOf();
-    if (kind == 3)
+    if (kind == 4)
+        changeASetting(tool, drags);
+    else if (kind == 3)
         selectTheWholeBoard(tool, drags);
     else if (kind == 2)
         moveTheWholeBoard(tool, drags);
@@ -216,8 +225,7 @@ void reckonAReading(benchmark::State& state)
     const XML::Reckoning reckoning = XML::documentReckoningOf(text, XMLUtil::readingCosts());
     const double reckoned = static_cast<double>(reckoning.memory());
     state.counters["nodes k"] = static_cast<double>(reckoning.nodes) / 1000;
-    state.counters["records held k"] =
-        static_cast<double>(reckoning.heldBytes) / static_cast<double>(HeldRecords::RECORD_COST) / 1000;
+    state.counters["held MiB"] = static_cast<double>(reckoning.heldBytes) / (1024 * 1024);
     const std::size_t fileBytes = text.size();
     for (auto _ : state) {
         tool.restartApp();
@@ -248,6 +256,11 @@ BENCHMARK(reckonAReading)
     ->Args({1000, 1, 0})
     ->Args({1000, 200, 2})
     ->Args({1000, 200, 3})
+    ->Args({1000, 4000, 0})
+    ->Args({1000, 2000, 0})
+    ->Args({1000, 1000, 0})
+    ->Args({1000, 4000, 4})
+    ->Args({1000, 2000, 4})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

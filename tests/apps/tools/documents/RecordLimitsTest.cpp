@@ -11,6 +11,7 @@
 #include "platform/testing/AsyncWork.h"
 #include "tests/apps/tools/corvano/CorvanoFixture.h"
 #include "tests/apps/tools/documents/DocumentsFixture.h"
+#include "tests/support/LoweredLimit.h"
 #include "tests/support/ProcessMemory.h"
 
 #include <array>
@@ -281,6 +282,38 @@ TEST_F(RecordLimits, ADocumentAtTheLimitsIsSavedAndOneBeyondThemIsNot)
         failure->cause,
         (FailureCause{
             .kind = FailureCause::Kind::TooMany, .name = "imageCatalog", .count = pictures + 1, .most = pictures}));
+}
+
+/// A lesson's text with an attribute that holds the end of a tag reads as the lesson, so it is reckoned as the lesson:
+/// opened, and refused where the records its steps hold take more memory than reading may.
+TEST_F(RecordLimits, AQuotedEndOfATagLeavesADocumentReckonedAsItsLesson)
+{
+    constexpr int TILES = 12;
+    choose(0);
+    for (int tile = 0; tile < TILES; ++tile)
+        dragOut(tile % 6, 1 + tile % 6 * 2, 1 + tile / 6 * 2);
+    advance(300ms);
+    ASSERT_EQ(tiles().size(), static_cast<std::size_t>(TILES));
+    const std::vector<std::string> steps = descriptions();
+    const std::string lesson = app->appHistory()->buildDocument().toXMLString();
+    const XML::Reckoning reckoned = XML::documentReckoningOf(lesson, XMLUtil::readingCosts());
+    // Between what the tree of the text holds and what its steps hold beside it.
+    const std::size_t memory = reckoned.memory() - reckoned.heldBytes / 2;
+    ASSERT_GT(reckoned.plainMemory(), memory) << "the lesson fits as documents were once reckoned";
+    const std::string_view firstState = "<_0stateArray";
+    std::string quoted = lesson;
+    quoted.insert(quoted.find(firstState) + firstState.size(), " note=\"/>\"");
+    for (const std::string& text : {lesson, quoted}) {
+        SCOPED_TRACE(text == lesson ? "the lesson" : "a quoted end of a tag");
+        EXPECT_FALSE(drop(text)) << "refused within the memory";
+        EXPECT_EQ(descriptions(), steps);
+        const LoweredReadingMemory lowered(memory);
+        const Ref<AlertDialog> alert = drop(text);
+        ASSERT_TRUE(alert) << "taken beyond the memory";
+        EXPECT_THAT(find<TextField1>(alert)->text(), testing::HasSubstr("opening it would take more than"));
+        click(find<Button1>(alert));
+        advance(1s);
+    }
 }
 
 /// On the largest window a classroom board has, where the grid holds the most tiles.

@@ -115,10 +115,12 @@ void DocumentWriting::reckonRest()
 /// which most are, is written in this one pass.
 void DocumentWriting::measureNextState()
 {
-    const Record state = measurer_->write(*source_.entries[next_]);
+    const HistoryEntry& entry = *source_.entries[next_];
+    const Record state = measurer_->write(entry);
     std::string text = stateText(state, next_);
     XML::Reckoning& reckoning = costs_.steps.emplace_back(stateReckoning(text));
-    reckoning.heldBytes = heldRecords_->next(state) * HeldRecords::RECORD_COST;
+    heldRecords_->settingsOfNextHave(entry.settings.size());
+    reckoning.heldBytes = heldRecords_->next(state).bytes();
     if (keepsTexts_) {
         measured_ += reckoning;
         keepsTexts_ = budget_.admits(measured_, costs_.steps.size());
@@ -214,7 +216,10 @@ XML::Reckoning DocumentWriting::wholeStateAt(std::size_t position)
     if (known != wholeStates_.end())
         return known->second;
     StateWriter writer;
-    const XML::Reckoning whole = stateReckoning(stateText(writer.write(*source_.entries[position]), position));
+    const Record state = writer.write(*source_.entries[position]);
+    XML::Reckoning whole = stateReckoning(stateText(state, position));
+    // Held as reading holds the first state that it reads.
+    whole.heldBytes = HeldRecords().next(state).bytes();
     wholeStates_.emplace(position, whole);
     return whole;
 }
