@@ -2,6 +2,7 @@
 
 #include "core/utils/DiffEncoding.h"
 #include "core/utils/XMLMapping.h"
+#include "platform/xml/XmlCharacters.h"
 
 #include <numeric>
 #include <utility>
@@ -111,16 +112,7 @@ private:
     /// Past the ">" that ends a tag, passing over any within the quotes of its attributes.
     bool skipPastTag()
     {
-        char quote = 0;
-        for (++at_; at_ < document_.size(); ++at_) {
-            const char letter = document_[at_];
-            if (quote)
-                quote = letter == quote ? 0 : quote;
-            else if (letter == '"' || letter == '\'')
-                quote = letter;
-            else if (letter == '>')
-                break;
-        }
+        at_ = XmlCharacters::tagEnd(document_, at_ + 1).at;
         if (at_ == document_.size())
             return false;
         ++at_;

@@ -391,27 +391,13 @@ private:
     /// Counts the attributes up to the end of the tag; false when the element closes itself.
     bool skipAttributes()
     {
-        char quote = 0;
-        for (; at_ < document_.size(); ++at_) {
-            const char letter = document_[at_];
-            if (quote)
-                quote = letter == quote ? 0 : quote;
-            else if (letter == '"' || letter == '\'')
-                quote = letter;
-            else if (letter == '=')
-                countAttribute();
-            else if (letter == '>')
-                break;
-        }
+        const XmlCharacters::TagEnd end = XmlCharacters::tagEnd(document_, at_);
+        nodes_ += end.attributes;
+        nodeBytes_ += XML::NODE_COST * end.attributes;
+        at_ = end.at;
         const bool closesItself = at_ < document_.size() && document_[at_ - 1] == '/';
         ++at_;
         return !closesItself;
-    }
-
-    void countAttribute()
-    {
-        ++nodes_;
-        nodeBytes_ += XML::NODE_COST;
     }
 
     std::string_view document_;

@@ -250,4 +250,22 @@ void XmlCharacters::appendUnescaped(std::string_view text, std::string& out)
     }
 }
 
+XmlCharacters::TagEnd XmlCharacters::tagEnd(std::string_view text, std::size_t from)
+{
+    TagEnd end{.at = from};
+    char quote = 0;
+    for (; end.at < text.size(); ++end.at) {
+        const char letter = text[end.at];
+        if (quote)
+            quote = letter == quote ? 0 : quote;
+        else if (letter == '"' || letter == '\'')
+            quote = letter;
+        else if (letter == '=')
+            ++end.attributes;
+        else if (letter == '>')
+            break;
+    }
+    return end;
+}
+
 } // namespace velmora

@@ -24,6 +24,16 @@ public:
     /// The document in UTF-8 when it is written in UTF-16 or UTF-32, as its byte-order mark or its first character
     /// tells, with U+FFFD for what is no character; none when it is written in bytes.
     static std::optional<std::string> fromWideEncoding(std::string_view document);
+
+    /// Where a tag ends and what it holds on the way there.
+    struct TagEnd {
+        /// The place of its ">", or the text's end where it has none.
+        std::size_t at = 0;
+        std::size_t attributes = 0;
+    };
+    /// The end of the tag that the text is in at `from`, passing over any ">" within the quotes of its attributes,
+    /// as a parser reads it.
+    static TagEnd tagEnd(std::string_view text, std::size_t from);
 };
 
 } // namespace velmora

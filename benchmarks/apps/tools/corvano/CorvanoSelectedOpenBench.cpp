@@ -6,13 +6,11 @@
 #include "apps/tools/corvano/drawer/Corvano_Display.h"
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
-#include "benchmarks/support/PeakMemory.h"
-#include "core/utils/XMLUtil.h"
+#include "benchmarks/support/ReadingReckoning.h"
 #include "platform/testing/TestStage.h"
 #include "platform/xml/XML.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -99,9 +97,7 @@ BENCHMARK(openLessonOfCoins)
     ->Args({10'000, 1})
     ->Args({40'000, 0})
     ->Args({40'000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+    ->Apply(onceOnItsOwnClock);
 
 /// Hands the text over to a started tool and lets the load end.
 void open(Till& till, std::string text)
@@ -151,22 +147,12 @@ void reckonACoinReading(benchmark::State& state)
 {
     std::string text = lessonWithSteps(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)),
                                        static_cast<int>(state.range(2)));
-    const XML::Reckoning reckoning = XML::documentReckoningOf(text, XMLUtil::readingCosts());
-    const double reckoned = static_cast<double>(reckoning.memory());
-    state.counters["nodes k"] = static_cast<double>(reckoning.nodes) / 1000;
-    state.counters["held MiB"] = static_cast<double>(reckoning.heldBytes) / (1024 * 1024);
+    ReadingReckoning reading(state, text);
     for (auto _ : state) {
         Till till;
-        malloc_trim(0);
-        forgetPeak();
-        const double held = peakMegabytes() * 1024 * 1024 - static_cast<double>(text.size());
+        reading.beginReading(text.size());
         open(till, std::move(text));
-        const double measured = peakMegabytes() * 1024 * 1024 - held;
-        constexpr double MIB = 1024 * 1024;
-        state.counters["reckoned MiB"] = reckoned / MIB;
-        state.counters["measured MiB"] = measured / MIB;
-        state.counters["ratio"] = reckoned / measured;
-        state.SetIterationTime(1);
+        reading.endReading();
     }
 }
 BENCHMARK(reckonACoinReading)
@@ -174,9 +160,7 @@ BENCHMARK(reckonACoinReading)
     ->Args({1000, 0, 2})
     ->Args({1000, 200, 1})
     ->Args({1000, 200, 2})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+    ->Apply(onceOnItsOwnClock);
 
 } // namespace
 } // namespace velmora

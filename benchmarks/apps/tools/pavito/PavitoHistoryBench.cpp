@@ -7,6 +7,7 @@
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/workspace/Pavito_Workspace.h"
 #include "benchmarks/support/PeakMemory.h"
+#include "benchmarks/support/ReadingReckoning.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/utils/ArrayUtil.h"
@@ -222,16 +223,11 @@ void reckonAReading(benchmark::State& state)
     else
         dragTheBottomTile(tool, drags, kind == 1);
     std::string text = tool.app->appHistory()->buildDocument().toXMLString();
-    const XML::Reckoning reckoning = XML::documentReckoningOf(text, XMLUtil::readingCosts());
-    const double reckoned = static_cast<double>(reckoning.memory());
-    state.counters["nodes k"] = static_cast<double>(reckoning.nodes) / 1000;
-    state.counters["held MiB"] = static_cast<double>(reckoning.heldBytes) / (1024 * 1024);
+    ReadingReckoning reading(state, text);
     const std::size_t fileBytes = text.size();
     for (auto _ : state) {
         tool.restartApp();
-        malloc_trim(0);
-        forgetPeak();
-        const double held = peakMegabytes() * 1024 * 1024 - static_cast<double>(text.size());
+        reading.beginReading(text.size());
         FailureCause refusal;
         const std::optional<XML> document = XML::parse(std::move(text), XML::Limits(), &refusal);
         if (!document)
@@ -239,14 +235,9 @@ void reckonAReading(benchmark::State& state)
         tool.app->appHistory()->checkWindowSize(*document);
         if (!tool.advanceUntil([&] { return !tool.app->statusArea()->visible() && !tool.app->loadInProgress(); }, 600s))
             throw std::runtime_error("the document did not load");
-        const double measured = peakMegabytes() * 1024 * 1024 - held;
-        constexpr double MIB = 1024 * 1024;
-        state.counters["reckoned MiB"] = reckoned / MIB;
-        state.counters["measured MiB"] = measured / MIB;
-        state.counters["ratio"] = reckoned / measured;
-        state.counters["reckoned step KiB"] = (reckoned - reckonedBefore) / drags / 1024;
+        reading.endReading();
+        state.counters["reckoned step KiB"] = (reading.reckoned() - reckonedBefore) / drags / 1024;
         state.counters["file MB"] = static_cast<double>(fileBytes) / 1e6;
-        state.SetIterationTime(1);
     }
 }
 BENCHMARK(reckonAReading)
@@ -261,9 +252,7 @@ BENCHMARK(reckonAReading)
     ->Args({1000, 1000, 0})
     ->Args({1000, 4000, 4})
     ->Args({1000, 2000, 4})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+    ->Apply(onceOnItsOwnClock);
 
 /// Undoing and redoing a raised move of one tile among 1,000, 10,000 and 25,000, on the clock, until the busy
 /// indicator has gone.
