@@ -13,8 +13,10 @@
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
 #include "core/ui/pictures/ImageCatalog.h"
+#include "core/utils/XMLMapping.h"
 #include "platform/events/KeyCode.h"
 #include "platform/testing/TestStage.h"
+#include "platform/xml/XML.h"
 #include "tests/apps/tools/MultiplierOnResize.h"
 #include "tests/support/HistoryDescriptions.h"
 
@@ -48,6 +50,15 @@ protected:
     virtual Cells toolObjectCells() const = 0;
 
     Ref<FileDialogBox1> shownFileDialog() const { return this->template findShown<FileDialogBox1>(); }
+
+    /// What a document saved in the documents folder holds; empty when it cannot be read.
+    static Record savedDocument(const std::string& name)
+    {
+        const auto text = XMLUtilMobile::documentsDir().resolvePath(name).readText();
+        const std::optional<XML> read = text ? XML::parse(*text) : std::nullopt;
+        const std::optional<Value> parsed = read ? XMLMapping::xml2obj(*read) : std::nullopt;
+        return parsed ? parsed->record() : Record();
+    }
 
     /// Through the keyboard and the save dialog.
     void saveAs(const std::string& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annotation/ui/brushes/kyCanvas_Brush.h"
 #include "annotation/ui/controls/OutlinePickerButton.h"
 #include "annotation/ui/controls/kyPickerSimple.h"
 #include "annotation/ui/editor/kyCanvas_Editor.h"
@@ -311,6 +312,90 @@ protected:
                 EXPECT_NEAR(nudgedRight(object), step, 0.5) << "after Escape in the stepper's field";
                 EXPECT_EQ(stepper->textField()->text(), std::to_string(inForce));
             }
+        }
+    }
+
+    /// New texts of the text tool, each stepped by one press of a text size button. Just after the box is made its
+    /// entry runs with the row shown, and the press ends the entry and steps at once. Once a word is typed the row
+    /// is hidden until the typing ends: by a press where the button stands, which brings the row back under the
+    /// pointer, or by the select tool; then one press steps. The texts keep what they hold, and the document the
+    /// sizes they were stepped to.
+    void stepTheSizeOfNewTexts()
+    {
+        enum class Typing { None, EndedByAPressThere, EndedByTheSelectTool };
+        struct Case {
+            const char* name;
+            bool larger;
+            Typing typing;
+            /// From the text tool's 24 pixels at 96 dots per inch, one step.
+            int stepped;
+        };
+        const Case cases[] = {
+            {"larger while the entry runs", true, Typing::None, 33},
+            {"smaller while the entry runs", false, Typing::None, 15},
+            {"larger after a press where the button stands", true, Typing::EndedByAPressThere, 33},
+            {"smaller after the select tool", false, Typing::EndedByTheSelectTool, 15},
+        };
+        constexpr const char* TYPED = "big";
+        this->pressPencilButton();
+        std::vector<std::pair<Drawing, const Case*>> texts;
+        for (std::size_t index = 0; index < std::size(cases); ++index) {
+            const Case& each = cases[index];
+            SCOPED_TRACE(each.name);
+            const auto button = each.larger ? editor()->increaseTextSizeButton() : editor()->decreaseTextSizeButton();
+            this->chooseTool(DrawingType::Textfield);
+            this->click(this->spot(2 * index));
+            // The entry has started, and no layout of the editor has hidden the row yet.
+            this->advance(150ms);
+            const Drawing text = this->canvas()->layer();
+            ASSERT_EQ(text->drawType(), DrawingType::Textfield);
+            ASSERT_TRUE(this->canvas()->textEditing());
+            if (each.typing != Typing::None) {
+                this->type(TYPED);
+                this->advance(300ms);
+                EXPECT_FALSE(this->isShown(button)) << "the row is hidden while the text is typed";
+                if (each.typing == Typing::EndedByAPressThere)
+                    this->click(button);
+                else
+                    this->chooseTool(DrawingType::NoCursor);
+                this->advance(700ms);
+                ASSERT_FALSE(this->canvas()->textEditing());
+                EXPECT_EQ(text->txtSize(), 24);
+                EXPECT_TRUE(this->isReachable(button));
+            }
+            ASSERT_TRUE(this->isShown(button));
+            const std::string holds = each.typing == Typing::None ? this->canvas()->currentTextField()->text() : TYPED;
+            const double height = text->drawingLayer()->getRect(this->stage()).height;
+            const std::string sheet = std::string("editor-text-size-") + (each.larger ? "up-" : "down-") +
+                                      std::to_string(static_cast<int>(each.typing));
+            this->sheet(sheet + "-before");
+            this->click(button);
+            this->advance(700ms);
+            this->sheet(sheet + "-after");
+            EXPECT_FALSE(this->canvas()->textEditing());
+            EXPECT_EQ(text->txtSize(), each.stepped);
+            EXPECT_EQ(text->drawingLayer()->myTextField()->text(), holds);
+            const double drawn = text->drawingLayer()->getRect(this->stage()).height;
+            if (each.larger)
+                EXPECT_GT(drawn, 1.2 * height);
+            else
+                EXPECT_LT(drawn, 0.8 * height);
+            EXPECT_EQ(editor()->currentLayer(), text);
+            texts.emplace_back(text, &each);
+        }
+
+        this->pressPencilButton();
+        this->saveAs("text sizes.xml");
+        const List records = this->savedDocument("text sizes.xml")["annotationArray"].list();
+        const std::vector<Drawing> drawn = this->canvas()->allValidLayers();
+        ASSERT_EQ(records.size(), drawn.size());
+        for (const auto& [text, each] : texts) {
+            SCOPED_TRACE(each->name);
+            const Record record = records[std::ranges::find(drawn, text) - drawn.begin()].record();
+            EXPECT_EQ(record["textSize"].toInt(), each->stepped);
+            // A document keeps no trailing white space.
+            EXPECT_EQ(record["text"].text(),
+                      each->typing == Typing::None ? older::kyCanvas_Brush::defaultTextMessage() : std::string(TYPED));
         }
     }
 

@@ -143,10 +143,7 @@ protected:
     /// The room a saved lesson asks for.
     static Record savedRoom(const std::string& name)
     {
-        const auto text = XMLUtilMobile::documentsDir().resolvePath(name).readText();
-        const std::optional<XML> read = text ? XML::parse(*text) : std::nullopt;
-        const std::optional<Value> parsed = read ? XMLMapping::xml2obj(*read) : std::nullopt;
-        return parsed ? parsed->record()["workspaceLoadSettings"].record() : Record();
+        return DocumentRoad<ToolTest>::savedDocument(name)["workspaceLoadSettings"].record();
     }
 
     /// An undo, and the size step it leaves.

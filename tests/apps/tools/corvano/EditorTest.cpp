@@ -11,6 +11,11 @@ TEST_F(CorvanoEditor, TheEditorChangesDrawingsGrownWithTheCurrencyAndTheDocument
     runTheEditorRoad([this] { growCurrency(); });
 }
 
+TEST_F(CorvanoEditor, OnePressOfATextSizeButtonStepsANewTextWhoseRowIsShown)
+{
+    stepTheSizeOfNewTexts();
+}
+
 TEST_F(CorvanoEditor, EnterInAStepperFieldHandsTheArrowKeysBackToTheDrawing)
 {
     typeTheSidesThenNudge();

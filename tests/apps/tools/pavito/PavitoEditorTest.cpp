@@ -15,6 +15,11 @@ TEST_F(PavitoEditor, TheEditorChangesDrawingsGrownWithTheTilesAndTheDocumentKeep
     runTheEditorRoad([this] { growTiles(); });
 }
 
+TEST_F(PavitoEditor, OnePressOfATextSizeButtonStepsANewTextWhoseRowIsShown)
+{
+    stepTheSizeOfNewTexts();
+}
+
 TEST_F(PavitoEditor, EnterInAStepperFieldHandsTheArrowKeysBackToTheDrawing)
 {
     typeTheSidesThenNudge();
