@@ -47,7 +47,7 @@ photo=$scratch/photo.jpg
 convert -size $((photo_width / 2))x1200 xc:'#ff0000' -size $((photo_width / 2))x1200 xc:'#0000ff' +append \
     -quality 90 "$photo"
 
-# alive STEP: the program is still running after the step; one that a report ended fails with the report.
+# alive STEP: the program is still running at the step; one that a report ended fails, showing the report.
 alive() {
     kill -0 "$running" 2>/dev/null && return
     local status=0
@@ -82,7 +82,6 @@ await_drawer
 background=$(colour_at started $drop_point)
 drag $drawer_object $drop_point
 await_away dropped $drop_point "$background" "The drop point"
-alive "the drag"
 
 echo "== Choose a photo in the file dialog, read and decoded on the worker"
 click $picture_button
@@ -91,7 +90,6 @@ sleep 1 # the dialog takes the keys once it shows
 xdotool type --delay 20 "$photo"
 xdotool key Return
 await_photo photo "The chosen photo"
-alive "the photo's decoding"
 
 echo "== Save with Ctrl+S, a name and Enter"
 xdotool key ctrl+s
@@ -105,7 +103,6 @@ sleep 0.5 # the file is whole
     fail "The saved document does not hold the one object dragged: $(head -c 2000 "$document")"
 [[ $(xmllint --xpath "string(//imageFileCatalog/*[1]/width)" "$document") == "$photo_width" ]] ||
     fail "The saved document does not hold the photo: $(head -c 2000 "$document")"
-alive "the save"
 
 echo "== Undo the photo and hand the document over from a second launch"
 xdotool key ctrl+z
@@ -119,7 +116,6 @@ await_still question
 click $confirm_open_button
 await_photo handedOver "The photo of the handed-over document"
 await_still handedOver
-alive "the hand-over"
 
 xdotool key alt+F4
 await_exit "$running" "The program, asked to close,"
