@@ -14,6 +14,10 @@ if(VELMORA_WERROR)
     add_compile_options(-Werror)
 endif()
 
+# A source file names itself by its place in the tree, as traces and checks report it, so that the programs hold no
+# folder of the machine that built them.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 # An index out of range stops at once instead of corrupting a document.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 

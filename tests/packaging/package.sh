@@ -29,7 +29,8 @@ cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
 installed=$(files_below "$scratch/prefix")
 expected=(bin/pavito bin/corvano share/applications/pavito.desktop share/applications/corvano.desktop
     share/mime/packages/velmora.xml share/icons/hicolor/scalable/apps/pavito.svg
-    share/icons/hicolor/scalable/apps/corvano.svg)
+    share/icons/hicolor/scalable/apps/corvano.svg share/doc/velmora/copyright share/doc/velmora/changelog.gz
+    share/man/man1/pavito.1.gz share/man/man1/corvano.1.gz)
 while IFS= read -r example; do
     expected+=("share/velmora/includedFiles/$example")
 done < <(files_below "$source_dir/includedFiles")
@@ -47,6 +48,20 @@ package=${packages[0]}
 contents=$(dpkg-deb -c "$package" | grep -v '^d' | sed -E 's/^([^ ]+ +){5}\.\/usr\///' | LC_ALL=C sort)
 [[ $contents == "$installed" ]] ||
     fail "The package does not hold what the install delivers: $(diff <(echo "$installed") <(echo "$contents"))"
+# Debian's own checker, which fails on any error or warning; lintian itself warns that it runs as root.
+lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package: $(cat "$scratch/lintian.log")"
+# The programs name none of the build machine's folders, as a source file's path that a trace reports.
+for tool in pavito corvano; do
+    built_in=$(dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/bin/$tool" | strings |
+        grep -E -e "$source_dir|$build_dir" -e '^/.*/src/(platform|core|annotation|apps)/' | head -3 || true)
+    [[ -z $built_in ]] || fail "The packaged $tool holds the build machine's folders: $built_in"
+done
+description=$(dpkg-deb -f "$package" Description)
+for tool in pavito corvano; do
+    version=$("$build_dir/bin/$tool" --version)
+    [[ $description == *"$version"* ]] || fail "The package's description does not name $version: $description"
+done
 depends=$(dpkg-deb -f "$package" Depends)
 for dependency in libqt6gui6 libpugixml1v5 shared-mime-info qt6-qpa-plugins; do
     [[ $depends == *"$dependency"* ]] || fail "The package does not depend on $dependency: $depends"

@@ -50,14 +50,36 @@ TEST(LauncherTest, StartsWithTheStartParametersAndTheFirstFileNamed)
     EXPECT_EQ(answer({"one.pavito", "two.pavito"}).status, std::nullopt);
 
     const std::vector<const char*> options{"--openFilePath=http://127.0.0.1/a.xml", "--languageFromSWFPlayer=fr"};
-    const Record parameters = Launcher::startParameters(options);
+    const Record parameters = Launcher::startParameters(options, "en");
     EXPECT_EQ(parameters["openFilePath"].text(), "http://127.0.0.1/a.xml");
     EXPECT_EQ(parameters["languageFromSWFPlayer"].text(), "fr");
 
     const std::vector<const char*> files{"one.pavito", "two.pavito"};
-    const std::string named = Launcher::startParameters(files)["openFilePath"].text();
+    const std::string named = Launcher::startParameters(files, "en")["openFilePath"].text();
     EXPECT_TRUE(named.starts_with('/') && named.ends_with("/one.pavito")) << named << ": made absolute";
-    EXPECT_TRUE(Launcher::startParameters(std::vector<const char*>{})["openFilePath"].isAbsent());
+    EXPECT_TRUE(Launcher::startParameters(std::vector<const char*>{}, "en")["openFilePath"].isAbsent());
+}
+
+TEST(LauncherTest, SpeaksTheDesktopsLanguageUnlessTheOptionGivesOne)
+{
+    struct Start {
+        std::vector<const char*> arguments;
+        const char* desktopLanguage;
+        const char* language;
+    };
+    const Start starts[] = {
+        {{}, "fr", "fr"},
+        {{"one.pavito"}, "fr", "fr"},
+        {{}, "en", "en"},
+        {{"--languageFromSWFPlayer=en"}, "fr", "en"},
+        {{"--languageFromSWFPlayer="}, "fr", ""},
+        {{"--languageFromSWFPlayer=fr"}, "en", "fr"},
+    };
+    for (const Start& start : starts)
+        EXPECT_EQ(Launcher::startParameters(start.arguments, start.desktopLanguage)["languageFromSWFPlayer"].text(),
+                  start.language)
+            << (start.arguments.empty() ? "no option" : start.arguments.front()) << " on a desktop in "
+            << start.desktopLanguage;
 }
 
 } // namespace

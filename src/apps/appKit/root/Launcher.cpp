@@ -1,5 +1,6 @@
 #include "apps/appKit/root/Launcher.h"
 
+#include "platform/system/DesktopLanguage.h"
 #include "platform/window/Application.h"
 #include "platform/window/CommandLine.h"
 #include "platform/window/NativeApplication.h"
@@ -11,13 +12,16 @@ namespace velmora {
 namespace {
 
 constexpr int WRONG_USAGE = 2;
+/// The languages that the tools speak, their own first.
+constexpr std::array<std::string_view, 2> LANGUAGES{"en", "fr"};
 
 void writeUsage(std::ostream& out, const ToolIdentity& tool)
 {
     out << "Usage: " << tool.name << " [OPTION]... [FILE]\n"
         << "Starts " << tool.title << " and opens FILE; if " << tool.title << " is running, FILE opens there.\n\n"
         << "  --openFilePath=ADDRESS       open the document at that web address or path\n"
-        << "  --languageFromSWFPlayer=fr   start in French\n"
+        << "  --languageFromSWFPlayer=fr   start in French (any other value: English);\n"
+        << "                               without it, in the desktop's language\n"
         << "  --help                       show this text\n"
         << "  --version                    show the version\n";
 }
@@ -50,11 +54,13 @@ std::optional<int> Launcher::answerOptions(std::span<const char* const> argument
     return std::nullopt;
 }
 
-Record Launcher::startParameters(std::span<const char* const> arguments)
+Record Launcher::startParameters(std::span<const char* const> arguments, const std::string& desktopLanguage)
 {
     CommandLine line = CommandLine::parse(arguments);
     if (!line.documents.empty())
         line.startParameters.set("openFilePath", line.documents.front());
+    if (line.startParameters["languageFromSWFPlayer"].isAbsent())
+        line.startParameters.set("languageFromSWFPlayer", desktopLanguage);
     return line.startParameters;
 }
 
@@ -67,7 +73,8 @@ int Launcher::run(int argc, char** argv, const ToolIdentity& tool, void (*makeRo
     const ApplicationOptions options{
         .title = tool.title, .iconAsset = "icons/" + tool.name + ".svg", .instanceName = tool.name};
     return Application::run(argc, argv, options, [&](const Ref<Stage>&) {
-        NativeApplication::instance()->setStartParameters(startParameters(arguments));
+        NativeApplication::instance()->setStartParameters(
+            startParameters(arguments, DesktopLanguage::choose(LANGUAGES)));
         makeRoot();
     });
 }

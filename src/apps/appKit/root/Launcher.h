@@ -28,8 +28,9 @@ public:
     /// Deals with `--help`, `--version` and wrong arguments. The exit status, or none when the tool is to start.
     static std::optional<int> answerOptions(std::span<const char* const> arguments, const ToolIdentity& tool,
                                             std::ostream& out, std::ostream& errors);
-    /// The options by name, a file that is named standing for `openFilePath`.
-    static Record startParameters(std::span<const char* const> arguments);
+    /// The options by name, a file that is named standing for `openFilePath`, and the desktop's language standing
+    /// for `languageFromSWFPlayer` where no option gives one.
+    static Record startParameters(std::span<const char* const> arguments, const std::string& desktopLanguage);
 
 private:
     static int run(int argc, char** argv, const ToolIdentity& tool, void (*makeRoot)());

@@ -1,4 +1,5 @@
 #include "apps/tools/corvano/root/Corvano.h"
+#include "apps/tools/corvano/root/CorvanoVersion.h"
 
 #include "apps/appKit/areas/App_AreaParameters.h"
 #include "apps/appKit/panels/App_RecycleArea.h"
@@ -38,7 +39,7 @@ DESCRIBE(Corvano) {}
 void Corvano::construct()
 {
     Super::construct();
-    setVersionString("Version 3.1.0");
+    setVersionString(std::string("Version ") + CORVANO_VERSION);
     setDesignPixelsPerInch(DESIGN_PIXELS_PER_INCH);
     setStandardButtonInchesWidth(BUTTON_INCHES);
     setMinimumStageWidthForWindowSizeWarning(WARNING_WIDTH);

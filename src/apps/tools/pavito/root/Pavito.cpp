@@ -1,4 +1,5 @@
 #include "apps/tools/pavito/Pavito.h"
+#include "apps/tools/pavito/root/PavitoVersion.h"
 
 #include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/areas/App_AreaParameters.h"
@@ -34,7 +35,7 @@ DESCRIBE(Pavito) {}
 void Pavito::construct()
 {
     Super::construct();
-    setVersionString("Version 2.1.0");
+    setVersionString(std::string("Version ") + PAVITO_VERSION);
     setDesignPixelsPerInch(DESIGN_PIXELS_PER_INCH);
     setStandardButtonInchesWidth(BUTTON_INCHES);
     setNumberOfButtonsInSizingPanel(BUTTONS_IN_SIZING_PANEL);
