@@ -3,7 +3,8 @@
 # unsaved work the program asks first, in English and in French; Escape keeps the window and the work, Save writes
 # the lesson through the save dialog and ends, Don't Save ends without a file. With the tile tool's test program, a
 # long lesson is opened, saved under the name the dialog suggests and the window closed at once, while the file is
-# still being written: the program ends only once the file is whole.
+# still being written: the program ends only once the file is whole; and the same with a terminate signal instead of
+# the close, as at the end of a session, after which the file opens again.
 #
 #   closing.sh TOOL PROGRAM SHOTS [LESSON_WRITER]
 #
@@ -153,5 +154,28 @@ if [[ -n $lesson_writer ]]; then
     [[ -n $written ]] || fail "The long lesson's save made no file; the folder holds: $(ls -A "$documents")"
     xmllint --noout "$written" || fail "The long lesson's file is not whole"
     [[ $(elements "$written") == "$tiles" ]] || fail "The long lesson's file holds $(elements "$written") tiles, not $tiles"
+
+    echo "== A terminate signal while the file of a long lesson is written ends the program once the file is whole"
+    mv "$written" "$scratch/closed.$extension"
+    start terminated "$lesson"
+    wait_for 120 "The long lesson did not load (see $SHOTS/longOpened.png)" undo_enabled
+    sleep 2
+    await_still longOpened
+    xdotool key ctrl+s sleep 0.4 key Return sleep 0.3
+    [[ -z $(find "$documents" -maxdepth 1 -name "PV_*.$extension") ]] ||
+        fail "The long lesson's file was written before the signal: the lesson is too short to tell"
+    kill -TERM "$running"
+    await_exit "$running" "The program, sent a terminate signal while the long lesson was written,"
+    running=
+    written=$(find "$documents" -maxdepth 1 -name "PV_*.$extension")
+    [[ -n $written ]] || fail "The terminate signal dropped the named save; the folder holds: $(ls -A "$documents")"
+    xmllint --noout "$written" || fail "The long lesson's file, written at the end of the session, is not whole"
+    [[ $(elements "$written") == "$tiles" ]] ||
+        fail "The file written at the end of the session holds $(elements "$written") tiles, not $tiles"
+    start reopened "$written"
+    wait_for 120 "The file written at the end of the session did not open (see $SHOTS/longOpened.png)" undo_enabled
+    kill -TERM "$running"
+    await_exit "$running" "The program, sent a terminate signal with nothing being written,"
+    running=
 fi
 echo "== Passed"
