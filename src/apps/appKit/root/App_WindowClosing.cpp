@@ -164,8 +164,7 @@ Ref<App_WarningDialog> App_WindowClosing::question()
     const App_Localization& texts = *app->localization();
     dialog->setLabelArray({app->localized(texts.dialog.dontSave), app->localized(texts.dialog.cancelClosing),
                            app->localized(texts.file.save)});
-    dialog->setFunctionArray(
-        {{this, &App_WindowClosing::dontSave}, nullptr, {this, &App_WindowClosing::save}});
+    dialog->setFunctionArray({{this, &App_WindowClosing::dontSave}, nullptr, {this, &App_WindowClosing::save}});
     dialog->setDefaultButtonIndex(SAVE);
     // On the stage, above the root and whatever dialog of its own it shows, the save dialog among them.
     DisplayObject1::setUp(dialog, app->stage(), {{"drawWidth", QUESTION_WIDTH}, {"drawHeight", QUESTION_HEIGHT}});

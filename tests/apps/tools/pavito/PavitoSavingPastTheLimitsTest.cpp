@@ -96,7 +96,8 @@ protected:
     {
         dialog->setInputText(name);
         click(find<SaveFileIcon1>(dialog));
-        advanceUntil([this] { return !history().documentSave()->isTextBeingWritten() && !isShown(app->statusArea()); }, 30s);
+        advanceUntil([this] { return !history().documentSave()->isTextBeingWritten() && !isShown(app->statusArea()); },
+                     30s);
         advance(500ms);
         return alertText();
     }
@@ -312,7 +313,8 @@ TEST_F(PavitoSavingPastTheLimits, AFolderThatCannotBeMadeLeavesTheSaveToWriteThe
     ASSERT_TRUE(findShown<InputDialogBox1>());
     key(KeyCode::ENTER);
     advance(50ms);
-    ASSERT_TRUE(history().documentSave()->isTextBeingWritten()) << "the text was written before the folder was asked for";
+    ASSERT_TRUE(history().documentSave()->isTextBeingWritten())
+        << "the text was written before the folder was asked for";
     ASSERT_TRUE(alert()) << "the folder that was not made was not told";
     dismissAlert();
     ASSERT_TRUE(isShown(dialog));
@@ -341,7 +343,8 @@ TEST_F(PavitoSavingPastTheLimits, ASaveAskedForWhileANamedFileWaitsForItsTextLea
     key(KeyCode::S, {.ctrl = true});
     advance(100ms);
     EXPECT_FALSE(shownFileDialog()) << "a second save began while the first was written";
-    advanceUntil([this] { return !history().documentSave()->isTextBeingWritten() && !isShown(app->statusArea()); }, 30s);
+    advanceUntil([this] { return !history().documentSave()->isTextBeingWritten() && !isShown(app->statusArea()); },
+                 30s);
     ASSERT_TRUE(saved("first")) << "the file named first was never written";
     EXPECT_EQ(savedText("first"), whole);
 }

@@ -79,11 +79,10 @@ void App_History::performSaveFile()
     drawingsBeingSaved_ = drawingsBegun_;
     DocumentWriting::Source source = saveSource();
     const Ref<App_Settings> settings = appTarget_->appSettings();
-    xmlUtil_->saveXMLLater(getSaveString(),
-                           {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
-                           {this, &App_History::saveFailed},
-                           {.written = {this, &App_History::saveWritten},
-                            .cancelled = {this, &App_History::saveCancelled}});
+    xmlUtil_->saveXMLLater(
+        getSaveString(), {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
+        {this, &App_History::saveFailed},
+        {.written = {this, &App_History::saveWritten}, .cancelled = {this, &App_History::saveCancelled}});
     closeDialogsOnSaveLoad();
     if (documentSave_->isUnderway())
         documentSave_->beginText(std::move(source), {this, &App_History::saveTextWritten});

@@ -14,8 +14,7 @@ class SavePhaseEvent : public Event {
 public:
     static constexpr EventType<SavePhaseEvent> PHASE_CHANGE{"savePhaseChange"};
 
-    SavePhaseEvent(std::string_view type, SavePhase before, SavePhase after)
-        : Event(type), before(before), after(after)
+    SavePhaseEvent(std::string_view type, SavePhase before, SavePhase after) : Event(type), before(before), after(after)
     {}
 
     SavePhase before;

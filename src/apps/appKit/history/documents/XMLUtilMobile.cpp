@@ -5,8 +5,8 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/history/App_History.h"
-#include "apps/appKit/history/documents/DocumentSave.h"
 #include "apps/appKit/history/dialogs/ImportFileWarningDialogBox1.h"
+#include "apps/appKit/history/documents/DocumentSave.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/display/DisplayObject1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
@@ -332,9 +332,9 @@ void XMLUtilMobile::showReplaceWarning()
     if (!warning) {
         warning = makeWarning<App_WarningDialog>(
             app_, {{this, &XMLUtilMobile::writeChosenFile}, {this, [this] {
-                       showFileDialog(saveDialog_);
-                       save_->setPhase(SavePhase::naming);
-                   }}});
+                                                                 showFileDialog(saveDialog_);
+                                                                 save_->setPhase(SavePhase::naming);
+                                                             }}});
         warning->setLabelArray({texts.dialog.ok[localizationIndex_], texts.dialog.cancel[localizationIndex_]});
         DisplayObject1::setUp(warning, app_, replaceWarningGeometry(*app_->stage()));
         warning->addEventListener(DialogEvent::DIALOG_CLOSE, this, &XMLUtilMobile::handleReplaceWarningClosed);
