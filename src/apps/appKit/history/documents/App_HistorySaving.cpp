@@ -142,7 +142,7 @@ void App_History::saveCancelled()
 void App_History::saveFailed(const FileFailure& failure)
 {
     // A new folder that could not be made leaves the save dialog waiting for its name, and the text still to come.
-    if (!xmlUtil_->isShowingFileDialog())
+    if (!documentSave_->isUnderway())
         documentSave_->dropText();
     errorHandler(failure);
     handBackFreedMemory();

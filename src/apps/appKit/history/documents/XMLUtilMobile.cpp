@@ -309,9 +309,9 @@ void XMLUtilMobile::dropSave()
 
 void XMLUtilMobile::failSave(const FileFailure& failure)
 {
-    fail(failure);
-    if (!isShowingFileDialog())
+    if (!saveDialog_ || !saveDialog_->visible())
         save_->setPhase(SavePhase::failed);
+    fail(failure);
 }
 
 void XMLUtilMobile::handleSaveChoice()

@@ -8,10 +8,10 @@
 namespace velmora {
 
 class App;
-class DocumentSave;
 class App_OpenFileWarningDialog;
 class App_WarningDialog;
 class DialogEvent;
+class DocumentSave;
 class FileDialogBox1;
 class ImportFileWarningDialogBox1;
 enum class FileDialogMode;
