@@ -1,8 +1,7 @@
 #include "apps/appKit/panels/App_StatusArea.h"
 
-#include "apps/appKit/history/documents/DocumentSave.h"
-
 #include "apps/appKit/App.h"
+#include "apps/appKit/history/documents/DocumentSave.h"
 #include "apps/appKit/panels/WaitingWheel1.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/text/TextField1.h"

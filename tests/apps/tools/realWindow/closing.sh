@@ -4,7 +4,8 @@
 # the lesson through the save dialog and ends, Don't Save ends without a file. With the tile tool's test program, a
 # long lesson is opened, saved under the name the dialog suggests and the window closed at once, while the file is
 # still being written: the program ends only once the file is whole; and the same with a terminate signal instead of
-# the close, as at the end of a session, after which the file opens again.
+# the close, as at the end of a session, after which the file opens again. A document handed over by a second launch
+# while the question shows keeps the window and opens once the question is answered.
 #
 #   closing.sh TOOL PROGRAM SHOTS [LESSON_WRITER]
 #
@@ -20,6 +21,7 @@ close_button="1356 9"
 undo_button="1089 52" undo_enabled_colour="88 139 200"
 question_title="450 318" question_title_colour="33 87 176"
 save_icon="1262 290" save_icon_colour="92 149 204"
+confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="568 474"
 case $tool in
 pavito)
     extension=pavito root_element=Pavito
@@ -128,6 +130,36 @@ xdotool key 1 # the first answer, Ne pas enregistrer
 await_exit "$running" "The program, closed without saving,"
 running=
 [[ $(saved_files) == "$files_before" ]] || fail "Closing without saving wrote a file: $(ls -A "$documents")"
+
+echo "== A document handed over while the question shows keeps the window, which opens it once the question is answered"
+start handedOver
+place_object handedOver
+close_window
+await questionBeforeHandOver $question_title "$question_title_colour" "The question before closing"
+await_still questionBeforeHandOver
+example=$(find "$documents/Examples" -maxdepth 1 -type f -name "*.$extension" | sort | head -n 1)
+[[ -n $example ]] || fail "There is no example to hand over in $documents/Examples"
+second_log=$scratch/second.log
+LOGS+=("$second_log")
+timeout "$SCREEN_TIMEOUT" "$program" "$example" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
+sleep 6 # longer than the waits before a handed-over document asks
+shoot handOverDuringQuestion
+near "$(colour_at handOverDuringQuestion $question_title)" "$question_title_colour" ||
+    fail "The question went when the document was handed over (see $SHOTS/handOverDuringQuestion.png)"
+xdotool key 1 # Don't Save, which now closes nothing
+sleep 1
+is_running || fail "Don't Save ended the program although a document was handed over after the close"
+await confirmHandedOver $confirm_title "$confirm_title_colour" "The question before opening the handed-over document"
+await_still confirmHandedOver
+click $confirm_open_button
+await_away handedOverOpened $confirm_title "$confirm_title_colour" "The question before opening"
+sleep 2 # the document loads
+shoot handedOverOpened
+is_running || fail "The program ended as the handed-over document opened"
+# The document opened and left alone holds nothing unsaved: the window closes at once.
+close_window
+await_exit "$running" "The program, closed over the handed-over document,"
+running=
 
 if [[ -n $lesson_writer ]]; then
     echo "== A close while the file of a long lesson is written waits for the whole file"
