@@ -372,10 +372,16 @@ private:
     void onDragEnter(NativeDragEvent& event);
     void onDragDrop(NativeDragEvent& event);
     void showBusyWithShields();
-    void showBusyUnlessTheLessonIsBusy();
-    /// Whether the lesson on the workspace waits for its save to be written or for an answer to one of its dialogs:
-    /// a document handed over meanwhile waits in turn.
-    bool isLessonBusy() const;
+    void showBusyUnlessDocumentsAreHeldBack();
+    /// Whether a document handed over now waits: the lesson's save is under way, or a dialog that acts on the lesson
+    /// shows.
+    bool documentsAreHeldBack() const;
+    /// Whether a handed-over document is on its way: in its waits, or held back.
+    bool documentIsOnItsWay() const;
+    /// Until the save ends and the dialogs that hold the document back close.
+    void waitForTheLesson();
+    void lessonMayBeFree();
+    void stopWaitingForTheLesson();
     void loadDocument(const std::string& address);
 
     DeviceKind platform_ = DeviceKind::desktop;
@@ -436,9 +442,12 @@ private:
     std::string filePathFromURL_;
     std::string fileInvoked_;
     /// A document was handed over during the start-up, and opens once it is over.
-    bool handOverWaitsForStart_ = false;
+    bool invokedDocumentWaitsForStart_ = false;
     /// The pending step of the waits before a handed-over or dropped document loads.
-    DelayedCall handOverStep_;
+    DelayedCall invokedDocumentStep_;
+    /// The dialogs that the document waits for, whose closing has it look again.
+    std::vector<Weak<DialogBox1>> documentHeldBackBy_;
+    bool documentWaitsForTheLesson_ = false;
     int windowWaitCounter_ = 0;
 };
 

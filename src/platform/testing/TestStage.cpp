@@ -7,7 +7,6 @@
 #include "platform/text/Unicode.h"
 #include "platform/window/NativeApplication.h"
 #include "platform/window/NativeWindow.h"
-#include "platform/window/WindowClosing.h"
 
 #include <QImage>
 #include <algorithm>
@@ -331,12 +330,25 @@ void TestStage::invoke(const std::vector<std::string>& arguments)
 
 void TestStage::requestClose()
 {
-    turn([](InputRouter&) { WindowClosing::request(); });
+    turn([this](InputRouter&) {
+        if (const Ref<NativeWindow> window = stage_->nativeWindow())
+            window->requestClose(CloseCause::user);
+    });
+}
+
+void TestStage::sendTerminateSignal()
+{
+    turn([this](InputRouter&) {
+        if (const Ref<NativeWindow> window = stage_->nativeWindow())
+            window->requestClose(CloseCause::sessionEnd);
+    });
 }
 
 bool TestStage::windowClosed()
 {
-    return WindowClosing::isClosed();
+    const Ref<Stage> stage = Stage::current();
+    const Ref<NativeWindow> window = stage ? stage->nativeWindow() : nullptr;
+    return window && window->isClosed();
 }
 
 bool TestStage::paint()

@@ -114,6 +114,9 @@ public:
     void invoke(const std::vector<std::string>& arguments);
     /// The user asks to close the window, as with its close button; the program answers.
     void requestClose();
+    /// The session ends, as when the system sends the program a terminate signal: the window is asked to close
+    /// without asking the user.
+    void sendTerminateSignal();
     /// Whether the program has ended its window.
     static bool windowClosed();
 

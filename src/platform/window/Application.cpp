@@ -7,8 +7,9 @@
 #include "platform/text/qt/Fonts.h"
 #include "platform/window/CommandLine.h"
 #include "platform/window/NativeApplication.h"
-#include "platform/window/WindowClosing.h"
+#include "platform/window/NativeWindow.h"
 #include "platform/window/qt/SchedulerPump.h"
+#include "platform/window/qt/SessionEndSignals.h"
 #include "platform/window/qt/StageWindow.h"
 
 #include <QApplication>
@@ -37,7 +38,9 @@ int runWindow(const CommandLine& line, const ApplicationOptions& options,
 
     const auto stage = make<Stage>(options.width, options.height);
     StageWindow window(stage);
-    WindowClosing::setCloser(&Application::quit);
+    const Ref<NativeWindow> nativeWindow = stage->nativeWindow();
+    nativeWindow->setCloser(&Application::quit);
+    const SessionEndSignals sessionEnd([nativeWindow] { nativeWindow->requestClose(CloseCause::sessionEnd); });
     const SchedulerPump pump([&window] { window.catchUp(); });
     std::optional<SingleInstance> instance;
     if (!options.instanceName.empty()) {

@@ -11,6 +11,22 @@ void NativeWindow::reportDisplayState(DisplayState state)
         dispatchEvent(make<DisplayStateEvent>(DisplayStateEvent::DISPLAY_STATE_CHANGE, before, state));
 }
 
+void NativeWindow::requestClose(CloseCause cause)
+{
+    if (closed_)
+        return;
+    if (dispatchEvent(make<WindowCloseEvent>(WindowCloseEvent::CLOSING, cause)))
+        close();
+}
+
+void NativeWindow::close()
+{
+    if (std::exchange(closed_, true))
+        return;
+    if (closer_)
+        closer_();
+}
+
 void NativeWindow::request(DisplayState state)
 {
     if (stateRequest_)

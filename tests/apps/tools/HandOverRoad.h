@@ -113,9 +113,11 @@ protected:
             this->click(this->template find<SaveFileIcon1>(dialog));
             this->invoke({handed.nativePath()});
             this->advance(LONGER_THAN_THE_WAITS);
-            ASSERT_TRUE(history().isWritingDocument()) << "the text was written before the waits of the hand-over";
+            ASSERT_TRUE(history().documentSave()->isTextBeingWritten())
+                << "the text was written before the waits of the hand-over";
             EXPECT_FALSE(question()) << "the question came while the file was written";
-            ASSERT_TRUE(this->advanceUntil([this] { return question() || !history().isWritingDocument(); }, 30s));
+            ASSERT_TRUE(this->advanceUntil(
+                [this] { return question() || !history().documentSave()->isTextBeingWritten(); }, 30s));
             this->advance(50ms);
             EXPECT_EQ(documents().resolvePath(name).readText().value_or(""), whole)
                 << "the file was not written whole before the question";

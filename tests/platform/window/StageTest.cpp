@@ -5,7 +5,6 @@
 #include "platform/window/CommandLine.h"
 #include "platform/window/NativeApplication.h"
 #include "platform/window/NativeWindow.h"
-#include "platform/window/WindowClosing.h"
 
 namespace velmora {
 namespace {
@@ -67,45 +66,50 @@ TEST_F(StageTest, ARestartLeavesNothingOfTheRunButItsFiles)
 }
 
 /// Keeps the window open for as long as it holds work, and ends it itself once the work is safe.
-class WorkKeeper : public Object, public CloseRequestAnswerer {
+class WorkKeeper : public Object {
 public:
-    bool mayCloseNow() override
+    explicit WorkKeeper(const Ref<NativeWindow>& window)
     {
-        ++asked;
-        return !holdsWork;
+        window->addEventListener(WindowCloseEvent::CLOSING, this, [this](WindowCloseEvent& event) {
+            causes.push_back(event.cause);
+            if (holdsWork)
+                event.preventDefault();
+        });
     }
 
     bool holdsWork = true;
-    int asked = 0;
+    std::vector<CloseCause> causes;
 };
 
-TEST_F(StageTest, AClosedWindowIsTheAnswerersToKeepOrEnd)
+TEST_F(StageTest, AClosedWindowIsItsListenersToKeepOrEnd)
 {
     requestClose();
     EXPECT_TRUE(windowClosed()) << "with nobody to answer";
 
     restart();
     EXPECT_FALSE(windowClosed()) << "a new run";
-    auto keeper = make<WorkKeeper>();
-    WindowClosing::setAnswerer(keeper);
+    const Ref<NativeWindow> window = stage()->nativeWindow();
+    auto keeper = make<WorkKeeper>(window);
     requestClose();
     EXPECT_FALSE(windowClosed());
+    sendTerminateSignal();
+    EXPECT_FALSE(windowClosed()) << "the listener is told why, and keeps the window";
     keeper->holdsWork = false;
     requestClose();
     EXPECT_TRUE(windowClosed());
     requestClose();
-    EXPECT_EQ(keeper->asked, 2) << "a closed window asks no more";
+    EXPECT_THAT(keeper->causes, testing::ElementsAre(CloseCause::user, CloseCause::sessionEnd, CloseCause::user))
+        << "a closed window asks no more";
 
     restart();
-    keeper = make<WorkKeeper>();
-    WindowClosing::setAnswerer(keeper);
+    keeper = make<WorkKeeper>(stage()->nativeWindow());
     requestClose();
-    WindowClosing::close();
-    EXPECT_TRUE(windowClosed()) << "ended by the answerer";
+    stage()->nativeWindow()->close();
+    EXPECT_TRUE(windowClosed()) << "ended by the listener";
     restart();
-    WindowClosing::setAnswerer(make<WorkKeeper>());
+    make<WorkKeeper>(stage()->nativeWindow());
     requestClose();
-    EXPECT_TRUE(windowClosed()) << "with an answerer that is gone";
+    EXPECT_TRUE(windowClosed()) << "with a listener that is gone";
 }
 
 TEST(CommandLineTest, SortsParametersFromDocuments)

@@ -531,7 +531,7 @@ NamedSave saveUnderAName(EmptyTileTool& tool, const std::string& name)
     save.dialogSeconds = since();
     tool.findShown<FileDialogBox1>()->setInputText(name);
     tool.key(KeyCode::ENTER);
-    if (!tool.advanceUntil([&] { return !history.isWritingDocument() && file.exists(); }, 600s))
+    if (!tool.advanceUntil([&] { return !history.documentSave()->isTextBeingWritten() && file.exists(); }, 600s))
         throw std::runtime_error("the file was not written");
     save.writtenSeconds = since();
     save.peakMegabytes = peakMegabytes();

@@ -12,6 +12,8 @@ class App_InfoDialog : public App_DialogBox1 {
     REFLECTED(App_InfoDialog, App_DialogBox1)
 
 public:
+    /// A document that opens closes it.
+    bool holdsBackDocuments() const override { return false; }
     static constexpr double LINK_WIDTH = 250;
 
     void construct() override;

@@ -10,6 +10,8 @@ class App_OpenFileWarningDialog : public App_WarningDialog {
     REFLECTED(App_OpenFileWarningDialog, App_WarningDialog)
 
 public:
+    /// It is the hand-over's own question, which the next document takes over.
+    bool holdsBackDocuments() const override { return false; }
     void construct() override;
     void draw() override;
 

@@ -19,6 +19,8 @@ class App_SettingsDialog : public App_DialogBox1 {
     REFLECTED(App_SettingsDialog, App_DialogBox1)
 
 public:
+    /// A document that opens closes it.
+    bool holdsBackDocuments() const override { return false; }
     /// A label with its buttons; the save row has no button for the web.
     struct FileRow {
         Ref<TextField1> label;

@@ -9,6 +9,8 @@ class App_WindowSizeDialog : public App_DialogBox1 {
     REFLECTED(App_WindowSizeDialog, App_DialogBox1)
 
 public:
+    /// The window's size is no matter of the lesson.
+    bool holdsBackDocuments() const override { return false; }
     void construct() override;
     void draw() override;
     void show() override;

@@ -74,6 +74,7 @@ void App_History::construct()
     Super::construct();
     pictures_ = make<HistoryPictures>();
     historyEntry_ = make<HistoryEntry>();
+    documentSave_ = make<DocumentSave>();
 }
 
 void App_History::setAppTarget(const Ref<App>& app)
@@ -83,6 +84,8 @@ void App_History::setAppTarget(const Ref<App>& app)
     setUndoButtonState();
     setRedoButtonState();
     createFileAccess();
+    if (const Ref<App_StatusArea> busy = app->statusArea())
+        busy->followSave(documentSave_);
     copyExamplesToDocumentsDirectory();
     countDrawings();
 }

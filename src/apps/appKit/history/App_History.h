@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/appKit/history/HistoryEntry.h"
-#include "apps/appKit/history/documents/DocumentWriting.h"
+#include "apps/appKit/history/documents/DocumentSave.h"
 #include "core/utils/FileError.h"
 #include "core/utils/FileUtil.h"
 #include "platform/events/EventDispatcher.h"
@@ -112,17 +112,11 @@ public:
     /// out.
     std::size_t foldedSteps() const { return foldedSteps_; }
     std::size_t stepsLeftAhead() const { return stepsLeftAhead_; }
-    /// Whether a save's text is still being written, between frames, while the save dialog waits for a name.
-    bool isWritingDocument() const { return static_cast<bool>(writing_); }
+    /// The lesson's save: its phase, announced at every change, and the writing of its text.
+    const Ref<DocumentSave>& documentSave() const { return documentSave_; }
     /// Whether the lesson has changed since it was begun, opened or last written to a file: its history has moved
     /// off the entry that was current then, or a drawing has been begun since, which the history holds no step of.
     bool hasUnsavedWork() const { return currentEntry() != savedEntry_ || drawingsBegun_ != drawingsSaved_; }
-    /// Whether the user is naming a save's file or deciding whether it replaces one, or the named file waits for its
-    /// text; and whether it is the last of these, which asks nothing more of the user.
-    bool isSaving() const;
-    bool isSaveConfirmed() const;
-    /// Called once, when the save under way ends, with whether its file was written. A save begun later forgets it.
-    void whenSaveEnds(Callback<bool> ended) { saveEnded_ = std::move(ended); }
     /// The suggested file name; tools add their prefix and extension.
     virtual std::string getSaveString() const;
     List getStateArray();
@@ -245,9 +239,7 @@ private:
     void saveTextWritten();
     void saveWritten();
     void saveCancelled();
-    void hurryWriting();
     void saveFailed(const FileFailure& failure);
-    void endSave(bool written);
     /// The lesson as it is now is the one its file holds, or the one just begun.
     void markSaved();
     void countDrawings();
@@ -330,10 +322,7 @@ private:
     /// Whether this lesson has been told that a save left out its oldest steps, and steps ahead.
     bool toldOfFolding_ = false;
     bool toldOfLeavingAhead_ = false;
-    Ref<DocumentWriting> writing_;
-    /// The states the text being written keeps.
-    KeptSteps keptSteps_;
-    std::size_t savedStates_ = 0;
+    Ref<DocumentSave> documentSave_;
     /// The entry that was current when the lesson was begun, opened or last written, and when the save under way
     /// began.
     Ref<HistoryEntry> savedEntry_;
@@ -342,7 +331,6 @@ private:
     std::size_t drawingsSaved_ = 0;
     std::size_t drawingsBeingSaved_ = 0;
     std::size_t drawingsBegun_ = 0;
-    Callback<bool> saveEnded_;
 
     Ref<XMLUtilMobile> xmlUtil_;
     Ref<PermissionStrictUtil> permissionGranter_;

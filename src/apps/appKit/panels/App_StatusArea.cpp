@@ -1,6 +1,7 @@
 #include "apps/appKit/panels/App_StatusArea.h"
 
 #include "apps/appKit/App.h"
+#include "apps/appKit/history/documents/DocumentSave.h"
 #include "apps/appKit/panels/WaitingWheel1.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/text/TextField1.h"
@@ -44,6 +45,23 @@ void App_StatusArea::setAppTarget(const Ref<App>& app)
     Super::setAppTarget(app);
     if (app)
         app->addEventListener(App_Event::RESIZE_TIMER_EVENT, this, &App_StatusArea::handleResize);
+}
+
+void App_StatusArea::followSave(const Ref<DocumentSave>& save)
+{
+    save->addEventListener(SavePhaseEvent::PHASE_CHANGE, this, &App_StatusArea::savePhaseChanged);
+}
+
+void App_StatusArea::savePhaseChanged(SavePhaseEvent& change)
+{
+    if (change.after == SavePhase::writing) {
+        // Over whatever showed before, so that its hide cannot take the ring down while the file waits.
+        setTriggerShields(true);
+        kill();
+        show();
+    } else if (change.before == SavePhase::writing && visible() && !functionOnHide_) {
+        hide();
+    }
 }
 
 // The picture

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class DocumentSave;
+class SavePhaseEvent;
 class TextField1;
 class WaitingWheel1;
 
@@ -30,6 +32,9 @@ public:
     /// Withdraws the lowering of the shields that going down has put off, for work that has lowered them itself and
     /// wants the keyboard shortcuts to stay as it leaves them.
     void forgoShieldsDown() { shieldsDownTimer_.cancel(); }
+
+    /// Shows while a named file waits for the text of the save, under the shields, and goes once it no longer waits.
+    void followSave(const Ref<DocumentSave>& save);
 
     void positionMessage();
     void switchLanguage();
@@ -61,6 +66,7 @@ private:
     void armHide();
     void cancelHide();
     void runFollowUp();
+    void savePhaseChanged(SavePhaseEvent& change);
 
     Ref<TextField1> statusMessage_;
     Ref<WaitingWheel1> waitingWheel_;

@@ -64,7 +64,6 @@ void App::construct()
     addEventListener(App_Event::SETTING_CHANGE, this, &App::settingChangeHandler);
     createLayers();
     windowClosing_ = make<App_WindowClosing>(this);
-    WindowClosing::setAnswerer(windowClosing_);
 
     if (const Ref<Stage> stage = Stage::current()) {
         stage->addChild(this);
@@ -86,6 +85,8 @@ void App::initStage(const Ref<Event>& event)
     runState<RootOfRun>().app = this;
     readCapabilities();
     prepareStage();
+    if (const Ref<NativeWindow> window = stage()->nativeWindow())
+        windowClosing_->listen(window);
     probeOrientations();
 
     inch_ = inchesToPixels(1);

@@ -102,6 +102,9 @@ void App::reactToDialogVisibility(bool visible)
                                                                       : ImageEnableStatus::StopWait);
     if (isOpeningDialogShown())
         setKeyboardShortcutsEnabled(false);
+    // Not every dialog that closes tells of it, but each of the root's does here.
+    if (!visible)
+        lessonMayBeFree();
 }
 
 void App::showWarningDialog(const std::string& message, const std::vector<std::string>& labelArray,

@@ -1,10 +1,10 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/dialogs/App_DialogBox1.h"
-#include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
-#include "apps/appKit/dialogs/App_WindowSizeDialog.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/root/App_WindowClosing.h"
+#include "core/events/DialogEvent.h"
 #include "core/utils/WindowUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/events/NativeDragEvent.h"
@@ -23,8 +23,6 @@ constexpr Milliseconds HAND_OVER_WAIT = 2s;
 constexpr Milliseconds WINDOW_CHECK_INTERVAL = 1100ms;
 constexpr int MOST_WINDOW_CHECKS = 4;
 constexpr Milliseconds WAIT_BEFORE_LOAD = 2s;
-/// How often a handed-over document looks again whether the lesson is done with its save or its question.
-constexpr Milliseconds LESSON_CHECK_INTERVAL = 100ms;
 
 /// An address stays as it is and a path becomes one; empty for what can be neither.
 std::string addressOf(const std::string& name)
@@ -61,7 +59,7 @@ void App::checkOpenFilePath()
         return;
     // A document handed over during the start-up came later than the start parameter, which names the launch's own
     // document if it has one; so it is the one to open.
-    const std::string name = std::exchange(handOverWaitsForStart_, false)
+    const std::string name = std::exchange(invokedDocumentWaitsForStart_, false)
                                  ? fileInvoked_
                                  : NativeApplication::instance()->startParameters()["openFilePath"].text();
     if (name == NO_START_DOCUMENT || addressOf(name).empty()) {
@@ -102,6 +100,9 @@ bool App::takeFirstDocument(const std::vector<std::string>& names)
         return false;
     WindowUtil::showIfMinimized(stage()->nativeWindow());
     fileInvoked_ = address;
+    // The later request wins: a close that the lesson's question or its save holds up is given up for the document.
+    if (windowClosing_)
+        windowClosing_->giveUpForADocument();
     return true;
 }
 
@@ -111,7 +112,7 @@ void App::invokeHandler(InvokeEvent& event)
         return;
     if (isStartingUp()) {
         // The first screen would replace it; `checkOpenFilePath` opens the latest one as soon as that screen is ready.
-        handOverWaitsForStart_ = true;
+        invokedDocumentWaitsForStart_ = true;
         return;
     }
     proceedWithInvocation();
@@ -122,22 +123,23 @@ bool App::takeOverTheQuestion()
     // Its answer would otherwise go to the earlier document, or be lost under the shields until the waits are over.
     if (!appHistory_ || !appHistory_->xmlUtil()->isAskingBeforeOpening())
         return false;
-    handOverStep_.cancel();
+    invokedDocumentStep_.cancel();
+    stopWaitingForTheLesson();
     loadInvokedFile();
     return true;
 }
 
 void App::proceedWithInvocation()
 {
-    showBusyUnlessTheLessonIsBusy();
+    showBusyUnlessDocumentsAreHeldBack();
     if (takeOverTheQuestion())
         return;
     // A chain of waits that is running loads the address noted last; a second chain would ask a second question,
     // and the first answer would be lost to it.
-    if (handOverStep_.pending())
+    if (documentIsOnItsWay())
         return;
     windowWaitCounter_ = 0;
-    handOverStep_ = delayedCall(HAND_OVER_WAIT, this, &App::loadWhenShown);
+    invokedDocumentStep_ = delayedCall(HAND_OVER_WAIT, this, &App::loadWhenShown);
 }
 
 void App::onDragEnter(NativeDragEvent& event)
@@ -148,7 +150,7 @@ void App::onDragEnter(NativeDragEvent& event)
 
 void App::onDragDrop(NativeDragEvent& event)
 {
-    if (!statusArea_ || !takeFirstDocument(event.files) || takeOverTheQuestion() || handOverStep_.pending())
+    if (!statusArea_ || !takeFirstDocument(event.files) || takeOverTheQuestion() || documentIsOnItsWay())
         return;
     windowWaitCounter_ = 0;
     loadWhenShown();
@@ -156,15 +158,15 @@ void App::onDragDrop(NativeDragEvent& event)
 
 void App::loadWhenShown()
 {
-    showBusyUnlessTheLessonIsBusy();
+    showBusyUnlessDocumentsAreHeldBack();
     const Ref<NativeWindow> window = stage()->nativeWindow();
     // Only a window that is still on its way back from the task bar is waited for: one that shows, at whatever
     // size, takes the document as soon as a maximized one does.
     if (window && window->displayState() == DisplayState::minimized && windowWaitCounter_ < MOST_WINDOW_CHECKS) {
         ++windowWaitCounter_;
-        handOverStep_ = delayedCall(WINDOW_CHECK_INTERVAL, this, &App::loadWhenShown);
+        invokedDocumentStep_ = delayedCall(WINDOW_CHECK_INTERVAL, this, &App::loadWhenShown);
     } else {
-        handOverStep_ = delayedCall(WAIT_BEFORE_LOAD, this, &App::loadInvokedFile);
+        invokedDocumentStep_ = delayedCall(WAIT_BEFORE_LOAD, this, &App::loadInvokedFile);
     }
 }
 
@@ -172,26 +174,59 @@ void App::loadInvokedFile()
 {
     // Its question would stand over the lesson's own, or its lesson come under a dialog that acts on the lesson
     // before it; so it asks once the save is written or dropped and the lesson's questions are answered.
-    if (isLessonBusy()) {
-        handOverStep_ = delayedCall(LESSON_CHECK_INTERVAL, this, &App::loadInvokedFile);
+    if (documentsAreHeldBack()) {
+        waitForTheLesson();
         return;
     }
+    stopWaitingForTheLesson();
     shieldsUp();
     loadDocument(fileInvoked_);
 }
 
-bool App::isLessonBusy() const
+bool App::documentsAreHeldBack() const
 {
-    if (appHistory_ && appHistory_->isWritingDocument())
+    if (appHistory_ && appHistory_->documentSave()->isUnderway())
         return true;
-    // The question before the work is lost is taken over; the opening dialog, the settings and the information
-    // close for the document, as for any that is opened, so its question may stand over them; and the window's size
-    // is no matter of the lesson.
-    const auto isLessons = [this](const Ref<DisplayObject>& question) {
-        return question != openingDialog() && question != settingsDialog() && question != infoDialog() &&
-               question != appWindowSizeDialog_ && !is<App_OpenFileWarningDialog>(question);
-    };
-    return std::ranges::any_of(DialogBox1::modalQuestionsOn(*stage()), isLessons);
+    return std::ranges::any_of(DialogBox1::modalQuestionsOn(*stage()), [](const Ref<DisplayObject>& question) {
+        const Ref<DialogBox1> dialog = as<DialogBox1>(question);
+        return !dialog || dialog->holdsBackDocuments();
+    });
+}
+
+bool App::documentIsOnItsWay() const
+{
+    return invokedDocumentStep_.pending() || documentWaitsForTheLesson_;
+}
+
+void App::waitForTheLesson()
+{
+    documentWaitsForTheLesson_ = true;
+    if (appHistory_)
+        appHistory_->documentSave()->addEventListener(SavePhaseEvent::PHASE_CHANGE, this, &App::lessonMayBeFree);
+    for (const Ref<DisplayObject>& question : DialogBox1::modalQuestionsOn(*stage())) {
+        if (const Ref<DialogBox1> dialog = as<DialogBox1>(question)) {
+            dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, &App::lessonMayBeFree);
+            documentHeldBackBy_.push_back(dialog);
+        }
+    }
+}
+
+/// Looked at in a turn of its own, so that whatever the answer or the end of the save brings up has come.
+void App::lessonMayBeFree()
+{
+    if (documentWaitsForTheLesson_ && !invokedDocumentStep_.pending())
+        invokedDocumentStep_ = delayedCall(0ms, this, &App::loadInvokedFile);
+}
+
+void App::stopWaitingForTheLesson()
+{
+    documentWaitsForTheLesson_ = false;
+    if (appHistory_)
+        appHistory_->documentSave()->removeEventListener(SavePhaseEvent::PHASE_CHANGE, this, &App::lessonMayBeFree);
+    for (const Weak<DialogBox1>& held : std::exchange(documentHeldBackBy_, {})) {
+        if (const Ref<DialogBox1> dialog = held.lock())
+            dialog->removeEventListener(DialogEvent::DIALOG_CLOSE, this, &App::lessonMayBeFree);
+    }
 }
 
 void App::showBusyWithShields()
@@ -200,11 +235,11 @@ void App::showBusyWithShields()
     statusArea_->show();
 }
 
-void App::showBusyUnlessTheLessonIsBusy()
+void App::showBusyUnlessDocumentsAreHeldBack()
 {
     // The shields would keep the pointer from the dialog that the user is answering, and a second showing would
     // lower those of a named file that waits for its text.
-    if (!isLessonBusy())
+    if (!documentsAreHeldBack())
         showBusyWithShields();
 }
 

@@ -60,6 +60,8 @@ void App::addStatusArea(const Class* statusAreaClass)
                 {"backgroundAlpha", 0},
                 {"visible", false}});
     statusArea_ = DisplayObject1::create<App_StatusArea>(statusAreaClass, this, bag);
+    if (appHistory_)
+        statusArea_->followSave(appHistory_->documentSave());
     addArea(statusArea_, {.relative = RelativeSlot::CentreTop, .xOffset = margin_, .yOffset = margin_});
 }
 

@@ -3,12 +3,14 @@
 #include "apps/appKit/App.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/App_History.h"
+#include "apps/appKit/history/documents/DocumentSave.h"
 #include "apps/appKit/panels/App_StatusArea.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/display/DisplayObject1.h"
 #include "core/utils/SystemUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Timer.h"
+#include "platform/window/NativeWindow.h"
 
 namespace velmora {
 
@@ -24,24 +26,44 @@ constexpr double QUESTION_HEIGHT = 170;
 
 } // namespace
 
-bool App_WindowClosing::mayCloseNow()
+void App_WindowClosing::listen(const Ref<NativeWindow>& window)
+{
+    window_ = window;
+    window->addEventListener(WindowCloseEvent::CLOSING, this, &App_WindowClosing::closing);
+}
+
+void App_WindowClosing::closing(WindowCloseEvent& request)
 {
     const Ref<App> app = app_;
     const Ref<App_History> history = app ? app->appHistory() : nullptr;
     if (!history)
-        return true;
-    if (const Ref<App_WarningDialog> asking = shownQuestion()) {
-        asking->show();
-        return false;
+        return;
+    const Ref<DocumentSave> save = history->documentSave();
+    // Every close that waits for a save begins here.
+    save->addEventListener(SavePhaseEvent::PHASE_CHANGE, this, &App_WindowClosing::savePhaseChanged);
+    if (request.cause == CloseCause::sessionEnd) {
+        // Nothing is asked of a user who is leaving; a file they named is finished first.
+        if (save->isWriting()) {
+            request.preventDefault();
+            closeOnceWritten(CloseCause::sessionEnd);
+        }
+        return;
     }
-    if (history->isSaveConfirmed()) {
-        closeOnceWritten();
-        return false;
+    givenUp_ = false;
+    if (const Ref<App_WarningDialog> asking = shownQuestion()) {
+        request.preventDefault();
+        asking->show();
+        return;
+    }
+    if (save->isWriting()) {
+        request.preventDefault();
+        closeOnceWritten(CloseCause::user);
+        return;
     }
     if (!history->hasUnsavedWork())
-        return true;
+        return;
+    request.preventDefault();
     ask();
-    return false;
 }
 
 Ref<App_WarningDialog> App_WindowClosing::shownQuestion() const
@@ -53,20 +75,60 @@ Ref<App_WarningDialog> App_WindowClosing::shownQuestion() const
     return nullptr;
 }
 
-/// The user named the file and waits for it: the window ends once it is written, and stays to show why if it fails.
-void App_WindowClosing::closeOnceWritten()
+void App_WindowClosing::giveUpForADocument()
 {
-    app_->appHistory()->whenSaveEnds({this, &App_WindowClosing::saveEnded});
+    closeAfterSave_.reset();
+    givenUp_ = static_cast<bool>(shownQuestion());
+}
+
+/// The user named the file and waits for it: the window ends once it is written, and stays to show why if it fails.
+void App_WindowClosing::closeOnceWritten(CloseCause cause)
+{
+    if (closeAfterSave_ != CloseCause::sessionEnd)
+        closeAfterSave_ = cause;
     // The busy ring stays up for as long as the window waits, however long the text takes.
     if (const Ref<App_StatusArea> busy = app_->statusArea())
         busy->tooLongTimer()->reset();
 }
 
-/// Asked again, so that what changed while the file was being written is not lost either.
-void App_WindowClosing::saveEnded(bool written)
+void App_WindowClosing::savePhaseChanged(SavePhaseEvent& change)
 {
-    if (written)
-        WindowClosing::request();
+    if (!closeAfterSave_)
+        return;
+    const bool sessionEnds = closeAfterSave_ == CloseCause::sessionEnd;
+    if (change.after == SavePhase::written || (sessionEnds && change.after == SavePhase::failed)) {
+        closeAfterSave();
+    } else if (change.after == SavePhase::failed || change.after == SavePhase::cancelled) {
+        // The user sees why, or changed their mind: the window stays.
+        closeAfterSave_.reset();
+    } else if (change.after == SavePhase::writing) {
+        closeOnceWritten(*closeAfterSave_);
+    }
+}
+
+/// Once the notice of a shortened save, if it shows, has been read; asked again at the user's close, so that what
+/// changed while the file was being written is not lost either.
+void App_WindowClosing::closeAfterSave()
+{
+    const CloseCause cause = *std::exchange(closeAfterSave_, std::nullopt);
+    const Ref<NativeWindow> window = window_;
+    if (!window)
+        return;
+    if (cause == CloseCause::sessionEnd) {
+        window->close();
+        return;
+    }
+    const Ref<DialogBox1> notice = app_->appHistory()->alertBox();
+    if (notice && notice->visible()) {
+        closeAfterSave_ = cause;
+        notice->addEventListener(DialogEvent::DIALOG_CLOSE, this, [this] {
+            const Ref<NativeWindow> window = window_;
+            if (std::exchange(closeAfterSave_, std::nullopt) && window)
+                window->requestClose(CloseCause::user);
+        });
+        return;
+    }
+    window->requestClose(CloseCause::user);
 }
 
 void App_WindowClosing::ask()
@@ -75,7 +137,7 @@ void App_WindowClosing::ask()
     const Ref<App_WarningDialog> dialog = question();
     const Ref<Stage> stage = app->stage();
     // Only the answer Save closes the window after a save: a close asked for earlier and then cancelled does not.
-    app->appHistory()->whenSaveEnds(nullptr);
+    closeAfterSave_.reset();
     // A name field that is to take the keys a moment from now takes them before the question, not from it, and has
     // them again once it goes.
     stage->takeFocusAhead();
@@ -102,7 +164,7 @@ Ref<App_WarningDialog> App_WindowClosing::question()
     const App_Localization& texts = *app->localization();
     dialog->setLabelArray({app->localized(texts.dialog.dontSave), app->localized(texts.dialog.cancelClosing),
                            app->localized(texts.file.save)});
-    dialog->setFunctionArray({{this, [] { WindowClosing::close(); }}, nullptr, {this, &App_WindowClosing::save}});
+    dialog->setFunctionArray({{this, &App_WindowClosing::dontSave}, nullptr, {this, &App_WindowClosing::save}});
     dialog->setDefaultButtonIndex(SAVE);
     // On the stage, above the root and whatever dialog of its own it shows, the save dialog among them.
     DisplayObject1::setUp(dialog, app->stage(), {{"drawWidth", QUESTION_WIDTH}, {"drawHeight", QUESTION_HEIGHT}});
@@ -117,21 +179,31 @@ void App_WindowClosing::placeQuestion()
         asking->positionDialogBox();
 }
 
-/// Through the save dialog, which may be showing already; the window ends once the file is written.
+void App_WindowClosing::dontSave()
+{
+    const Ref<NativeWindow> window = window_;
+    if (!givenUp_ && window)
+        window->close();
+}
+
+/// Through the save dialog, which may be showing already; the window ends once the file is written, unless a document
+/// came meanwhile.
 void App_WindowClosing::save()
 {
-    const Ref<App_History> history = app_->appHistory();
-    if (!history->isSaving())
-        history->saveFile();
-    if (history->isSaving())
-        history->whenSaveEnds({this, &App_WindowClosing::saveEnded});
+    const Ref<DocumentSave> save = app_->appHistory()->documentSave();
+    if (!givenUp_)
+        closeAfterSave_ = CloseCause::user;
+    if (!save->isUnderway())
+        app_->appHistory()->saveFile();
+    if (!save->isUnderway())
+        closeAfterSave_.reset();
 }
 
 /// Whatever the answer, what showed before it has the keys again.
 void App_WindowClosing::leaveQuestion()
 {
     const Ref<App> app = app_;
-    app->setKeyboardShortcutsEnabled(shortcutsBefore_ && !app->appHistory()->isSaving());
+    app->setKeyboardShortcutsEnabled(shortcutsBefore_ && !app->appHistory()->documentSave()->isUnderway());
     const Ref<InteractiveObject> focus = std::exchange(focusBefore_, nullptr);
     if (focus && focus->stage())
         app->stage()->setFocus(focus);

@@ -26,6 +26,10 @@ public:
     /// twice, nested.
     virtual void close(bool doBroadcast = false);
     virtual void keyHandler(KeyboardEvent& event);
+    /// Whether a document handed to the program waits while this dialog shows, since the dialog acts on the work
+    /// that the document would replace. Dialogs that a document's opening closes, or that ask nothing of the work, let
+    /// it go on.
+    virtual bool holdsBackDocuments() const { return true; }
     /// Whether a dialog that began listening for keys after this one still listens: the keys are meant for it.
     bool hasKeyedDialogInFront() const;
     /// Puts a modal question that is no dialog in front of the shown dialogs while it shows, so that the Escape that

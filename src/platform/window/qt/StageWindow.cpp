@@ -5,7 +5,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/system/Capabilities.h"
 #include "platform/window/NativeWindow.h"
-#include "platform/window/WindowClosing.h"
 #include "platform/window/qt/KeyTranslation.h"
 
 #include <QGuiApplication>
@@ -179,7 +178,7 @@ bool StageWindow::handle(QEvent& event)
     case QEvent::Close:
         // The program answers, and ends the window itself once it may.
         event.ignore();
-        WindowClosing::request();
+        stage_->nativeWindow()->requestClose(CloseCause::user);
         return true;
     case QEvent::Expose:
         // Taken off the screen, the window no longer hears the button.

@@ -1,4 +1,5 @@
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/documents/DocumentWriting.h"
@@ -169,7 +170,7 @@ protected:
         saveDialog()->setInputText(name);
         key(KeyCode::ENTER);
         advanceFrames(1);
-        ASSERT_TRUE(app()->appHistory()->isSaveConfirmed()) << "the text came too soon for the test";
+        ASSERT_TRUE(app()->appHistory()->documentSave()->isWriting()) << "the text came too soon for the test";
     }
 
     std::string dontSaveLabel() const { return app()->localized(app()->localization()->dialog.dontSave); }
@@ -342,7 +343,7 @@ TEST_P(ClosingTheWindow, AFailedWriteShowsTheAlertAndKeepsTheWindow)
         // No file may grow past a few bytes, as on a disk that has no more room.
         const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
         const LoweredLimit fileSize(RLIMIT_FSIZE, 16);
-        ASSERT_TRUE(advanceUntil([] { return !App::appTarget()->appHistory()->isSaving(); }, 60s));
+        ASSERT_TRUE(advanceUntil([] { return !App::appTarget()->appHistory()->documentSave()->isUnderway(); }, 60s));
         std::signal(SIGXFSZ, usualHandler);
     }
     advance(1s);
@@ -365,7 +366,7 @@ TEST_P(ClosingTheWindow, ADrawingAloneIsWorkThatTheCloseAsksAbout)
     answer(CANCEL);
     ASSERT_TRUE(askToSave());
     nameAndConfirm(named("drawn"));
-    ASSERT_TRUE(advanceUntil([] { return !App::appTarget()->appHistory()->isSaving(); }, 10s));
+    ASSERT_TRUE(advanceUntil([] { return !App::appTarget()->appHistory()->documentSave()->isUnderway(); }, 10s));
     EXPECT_THAT(document(named("drawn")).readText().value_or(""), testing::HasSubstr("<_0annotationArray>"));
     requestClose();
     EXPECT_TRUE(windowClosed()) << "the drawing is saved";
@@ -431,6 +432,70 @@ TEST_P(ClosingTheWindow, AQuestionAskedBeforeTheNameTakesTheKeysKeepsThemAndGive
     const std::vector<File> saved = savedFiles();
     ASSERT_EQ(saved.size(), 1U);
     EXPECT_EQ(saved[0].name(), suggested.substr(0, suggested.find('_') + 1) + named("named"));
+}
+
+TEST_P(ClosingTheWindow, ADocumentHandedOverDuringTheQuestionOpensWhateverTheAnswer)
+{
+    const File source(std::string(VELMORA_SOURCE_DIR) + "/includedFiles/" + program().examples.front());
+    const File handed = document(source.name());
+    ASSERT_TRUE(handed.writeText(source.readText().value_or("")));
+    struct Case {
+        const char* name;
+        std::size_t answer;
+    };
+    for (const Case& answered : {Case{"Save", SAVE}, Case{"Don't Save", DONT_SAVE}, Case{"Cancel", CANCEL}}) {
+        SCOPED_TRACE(answered.name);
+        startProgram();
+        placeObjects(1);
+        requestClose();
+        ASSERT_TRUE(question());
+        invoke({handed.nativePath()});
+        advance(6s);
+        EXPECT_TRUE(question()) << "the question went before it was answered";
+        EXPECT_FALSE(findShown<App_OpenFileWarningDialog>()) << "the document asked over the question";
+        answer(answered.answer);
+        if (answered.answer == SAVE) {
+            nameAndConfirm(named(answered.name));
+            advance(1s);
+            EXPECT_TRUE(document(named(answered.name)).exists());
+        }
+        EXPECT_FALSE(windowClosed()) << "the close was not withdrawn for the document";
+        // The work on the board is asked about before the document replaces it.
+        ASSERT_TRUE(advanceUntil([this] { return findShown<App_OpenFileWarningDialog>() != nullptr; }, 10s));
+        click(findShown<App_OpenFileWarningDialog>()->buttonArray().at(0));
+        ASSERT_TRUE(advanceUntil([this] { return !app()->loadInProgress() && !busy(); }, 30s));
+        advance(2s);
+        EXPECT_NE(elementsOnTheWorkspace(), 1) << "the document did not open";
+        requestClose();
+        EXPECT_TRUE(windowClosed()) << "the document opened and left alone";
+    }
+}
+
+TEST_P(ClosingTheWindow, TheEndOfTheSessionAsksNothingAndFinishesANamedFileFirst)
+{
+    placeObjects(2);
+    sendTerminateSignal();
+    EXPECT_TRUE(windowClosed()) << "nothing was being written";
+    EXPECT_EQ(savedFiles(), std::vector<File>{});
+
+    startProgram();
+    placeObjects(2);
+    ASSERT_TRUE(askToSave());
+    sendTerminateSignal();
+    EXPECT_TRUE(windowClosed()) << "a save dialog that merely shows holds the end";
+    EXPECT_EQ(savedFiles(), std::vector<File>{});
+
+    startProgram();
+    const OnePartAFrame slowly;
+    placeObjects(6);
+    const std::string expected = app()->appHistory()->documentTextThatOpensAgain();
+    saveAtOnce(named("at the end"));
+    sendTerminateSignal();
+    EXPECT_FALSE(windowClosed()) << "the named file was dropped";
+    EXPECT_FALSE(question());
+    ASSERT_TRUE(advanceUntil([] { return windowClosed(); }, 60s));
+    EXPECT_FALSE(question()) << "a question was asked of a session that ends";
+    EXPECT_EQ(document(named("at the end")).readText(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProgramsBothLanguages, ClosingTheWindow,

@@ -96,7 +96,8 @@ protected:
     {
         dialog->setInputText(name);
         click(find<SaveFileIcon1>(dialog));
-        advanceUntil([this] { return !history().isWritingDocument() && !isShown(app->statusArea()); }, 30s);
+        advanceUntil([this] { return !history().documentSave()->isTextBeingWritten() && !isShown(app->statusArea()); },
+                     30s);
         advance(500ms);
         return alertText();
     }
@@ -147,7 +148,7 @@ TEST_F(PavitoSavingPastTheLimits, ShowsTheDialogAtOnceKeepsTheTypedNameAndTellsO
     const std::string name = dialog->typedName();
     EXPECT_THAT(name, testing::HasSubstr("pastlimits")) << "keys typed while the text was written went astray";
     key(KeyCode::ENTER);
-    advanceUntil([this] { return !history().isWritingDocument(); }, 30s);
+    advanceUntil([this] { return !history().documentSave()->isTextBeingWritten(); }, 30s);
     advance(500ms);
     ASSERT_TRUE(saved(name)) << "nothing was written under the typed name";
     EXPECT_EQ(alertText(), sentence(texts().historyShortened));
@@ -167,6 +168,25 @@ TEST_F(PavitoSavingPastTheLimits, ShowsTheDialogAtOnceKeepsTheTypedNameAndTellsO
 
 /// Reopened and undone to its first kept step, a lesson whose steps ahead are what does not fit is saved with the
 /// board as it stands and the nearest of those steps.
+TEST_F(PavitoSavingPastTheLimits, AWindowClosedDuringTheWriteEndsOnceTheNoticeOfTheFoldIsRead)
+{
+    makeLesson();
+    const auto lowered = lowerBelowTheHistory();
+    const OnePartAFrame slowly;
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog);
+    dialog->setInputText("closed");
+    click(find<SaveFileIcon1>(dialog));
+    ASSERT_TRUE(history().documentSave()->isWriting()) << "the text was written before the file was named";
+    requestClose();
+    ASSERT_TRUE(advanceUntil([this] { return history().documentSave()->phase() == SavePhase::written; }, 30s));
+    advance(500ms);
+    EXPECT_EQ(alertText(), sentence(texts().historyShortened));
+    EXPECT_FALSE(windowClosed()) << "the window ended under the notice";
+    dismissAlert();
+    EXPECT_TRUE(windowClosed()) << "the close was forgotten";
+}
+
 TEST_F(PavitoSavingPastTheLimits, UndoneToItsFirstStepLeavesOutTheFurthestStepsAhead)
 {
     const std::vector<Board> boards = makeLesson();
@@ -208,7 +228,7 @@ TEST_F(PavitoSavingPastTheLimits, TellsOfTheFoldAfterTheSaveThatFollowsOneCancel
     advance(1s);
     EXPECT_FALSE(shownFileDialog());
     EXPECT_FALSE(alert()) << "a cancelled save told of a fold";
-    EXPECT_FALSE(history().isWritingDocument()) << "a cancelled save goes on writing";
+    EXPECT_FALSE(history().documentSave()->isTextBeingWritten()) << "a cancelled save goes on writing";
 
     {
         // A file may hold no more than a few bytes, as on a disk that has no more room.
@@ -293,7 +313,8 @@ TEST_F(PavitoSavingPastTheLimits, AFolderThatCannotBeMadeLeavesTheSaveToWriteThe
     ASSERT_TRUE(findShown<InputDialogBox1>());
     key(KeyCode::ENTER);
     advance(50ms);
-    ASSERT_TRUE(history().isWritingDocument()) << "the text was written before the folder was asked for";
+    ASSERT_TRUE(history().documentSave()->isTextBeingWritten())
+        << "the text was written before the folder was asked for";
     ASSERT_TRUE(alert()) << "the folder that was not made was not told";
     dismissAlert();
     ASSERT_TRUE(isShown(dialog));
@@ -317,12 +338,13 @@ TEST_F(PavitoSavingPastTheLimits, ASaveAskedForWhileANamedFileWaitsForItsTextLea
     ASSERT_TRUE(isShown(app->statusArea()));
     resize(static_cast<int>(app->stage()->stageWidth()) - 20, static_cast<int>(app->stage()->stageHeight()));
     advance(1200ms);
-    ASSERT_TRUE(history().isWritingDocument()) << "the text was written before the window settled";
+    ASSERT_TRUE(history().documentSave()->isTextBeingWritten()) << "the text was written before the window settled";
     ASSERT_TRUE(app->keyboardShortcutsEnabled()) << "the shields stayed up: nothing to ask for meanwhile";
     key(KeyCode::S, {.ctrl = true});
     advance(100ms);
     EXPECT_FALSE(shownFileDialog()) << "a second save began while the first was written";
-    advanceUntil([this] { return !history().isWritingDocument() && !isShown(app->statusArea()); }, 30s);
+    advanceUntil([this] { return !history().documentSave()->isTextBeingWritten() && !isShown(app->statusArea()); },
+                 30s);
     ASSERT_TRUE(saved("first")) << "the file named first was never written";
     EXPECT_EQ(savedText("first"), whole);
 }
@@ -343,9 +365,9 @@ TEST_F(PavitoSavingPastTheLimits, AReplaceWarningClosedByEscapeDropsTheSave)
     ASSERT_TRUE(findShown<App_WarningDialog>());
     key(KeyCode::ESCAPE);
     advance(50ms);
-    EXPECT_FALSE(history().isWritingDocument()) << "a dropped save went on writing";
+    EXPECT_FALSE(history().documentSave()->isTextBeingWritten()) << "a dropped save went on writing";
     EXPECT_TRUE(askToSave()) << "a dropped save held back the next";
-    advanceUntil([this] { return !history().isWritingDocument(); }, 30s);
+    advanceUntil([this] { return !history().documentSave()->isTextBeingWritten(); }, 30s);
     EXPECT_EQ(savedText("taken"), before);
 }
 

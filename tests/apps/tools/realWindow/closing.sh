@@ -3,7 +3,9 @@
 # unsaved work the program asks first, in English and in French; Escape keeps the window and the work, Save writes
 # the lesson through the save dialog and ends, Don't Save ends without a file. With the tile tool's test program, a
 # long lesson is opened, saved under the name the dialog suggests and the window closed at once, while the file is
-# still being written: the program ends only once the file is whole.
+# still being written: the program ends only once the file is whole; and the same with a terminate signal instead of
+# the close, as at the end of a session, after which the file opens again. A document handed over by a second launch
+# while the question shows keeps the window and opens once the question is answered.
 #
 #   closing.sh TOOL PROGRAM SHOTS [LESSON_WRITER]
 #
@@ -19,6 +21,7 @@ close_button="1356 9"
 undo_button="1089 52" undo_enabled_colour="88 139 200"
 question_title="450 318" question_title_colour="33 87 176"
 save_icon="1262 290" save_icon_colour="92 149 204"
+confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="568 474"
 case $tool in
 pavito)
     extension=pavito root_element=Pavito
@@ -128,6 +131,36 @@ await_exit "$running" "The program, closed without saving,"
 running=
 [[ $(saved_files) == "$files_before" ]] || fail "Closing without saving wrote a file: $(ls -A "$documents")"
 
+echo "== A document handed over while the question shows keeps the window, which opens it once the question is answered"
+start handedOver
+place_object handedOver
+close_window
+await questionBeforeHandOver $question_title "$question_title_colour" "The question before closing"
+await_still questionBeforeHandOver
+example=$(find "$documents/Examples" -maxdepth 1 -type f -name "*.$extension" | sort | head -n 1)
+[[ -n $example ]] || fail "There is no example to hand over in $documents/Examples"
+second_log=$scratch/second.log
+LOGS+=("$second_log")
+timeout "$SCREEN_TIMEOUT" "$program" "$example" >"$second_log" 2>&1 || fail "The second launch failed with status $?"
+sleep 6 # longer than the waits before a handed-over document asks
+shoot handOverDuringQuestion
+near "$(colour_at handOverDuringQuestion $question_title)" "$question_title_colour" ||
+    fail "The question went when the document was handed over (see $SHOTS/handOverDuringQuestion.png)"
+xdotool key 1 # Don't Save, which now closes nothing
+sleep 1
+is_running || fail "Don't Save ended the program although a document was handed over after the close"
+await confirmHandedOver $confirm_title "$confirm_title_colour" "The question before opening the handed-over document"
+await_still confirmHandedOver
+click $confirm_open_button
+await_away handedOverOpened $confirm_title "$confirm_title_colour" "The question before opening"
+sleep 2 # the document loads
+shoot handedOverOpened
+is_running || fail "The program ended as the handed-over document opened"
+# The document opened and left alone holds nothing unsaved: the window closes at once.
+close_window
+await_exit "$running" "The program, closed over the handed-over document,"
+running=
+
 if [[ -n $lesson_writer ]]; then
     echo "== A close while the file of a long lesson is written waits for the whole file"
     lesson=$documents/Long.$extension
@@ -153,5 +186,28 @@ if [[ -n $lesson_writer ]]; then
     [[ -n $written ]] || fail "The long lesson's save made no file; the folder holds: $(ls -A "$documents")"
     xmllint --noout "$written" || fail "The long lesson's file is not whole"
     [[ $(elements "$written") == "$tiles" ]] || fail "The long lesson's file holds $(elements "$written") tiles, not $tiles"
+
+    echo "== A terminate signal while the file of a long lesson is written ends the program once the file is whole"
+    mv "$written" "$scratch/closed.$extension"
+    start terminated "$lesson"
+    wait_for 120 "The long lesson did not load (see $SHOTS/longOpened.png)" undo_enabled
+    sleep 2
+    await_still longOpened
+    xdotool key ctrl+s sleep 0.4 key Return sleep 0.3
+    [[ -z $(find "$documents" -maxdepth 1 -name "PV_*.$extension") ]] ||
+        fail "The long lesson's file was written before the signal: the lesson is too short to tell"
+    kill -TERM "$running"
+    await_exit "$running" "The program, sent a terminate signal while the long lesson was written,"
+    running=
+    written=$(find "$documents" -maxdepth 1 -name "PV_*.$extension")
+    [[ -n $written ]] || fail "The terminate signal dropped the named save; the folder holds: $(ls -A "$documents")"
+    xmllint --noout "$written" || fail "The long lesson's file, written at the end of the session, is not whole"
+    [[ $(elements "$written") == "$tiles" ]] ||
+        fail "The file written at the end of the session holds $(elements "$written") tiles, not $tiles"
+    start reopened "$written"
+    wait_for 120 "The file written at the end of the session did not open (see $SHOTS/longOpened.png)" undo_enabled
+    kill -TERM "$running"
+    await_exit "$running" "The program, sent a terminate signal with nothing being written,"
+    running=
 fi
 echo "== Passed"

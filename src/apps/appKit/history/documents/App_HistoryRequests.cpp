@@ -189,7 +189,7 @@ std::string filledIn(std::string_view text, const std::vector<std::pair<std::str
 void App_History::createFileAccess()
 {
     const Ref<App> app = appTarget_;
-    xmlUtil_ = make<XMLUtilMobile>(app);
+    xmlUtil_ = make<XMLUtilMobile>(app, documentSave_);
     xmlUtil_->setHooks({.waitingFunction = {this, &App_History::waitForLoad},
                         .imageHandler = {this, &App_History::imageHandler},
                         .progressHandler = {this, &App_History::progressHandler}});

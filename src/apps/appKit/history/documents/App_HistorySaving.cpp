@@ -59,7 +59,7 @@ void App_History::saveFile()
 {
     // The shields of a save whose named file waits for its text may come down meanwhile, as a resized window settles:
     // a second save then would leave that file unwritten.
-    if (writing_)
+    if (documentSave_->isTextBeingWritten())
         return;
     permissionGranter_->requestPermission(requestor_, {this, &App_History::performSaveFile});
 }
@@ -72,24 +72,20 @@ void App_History::performSaveFile()
     if (const std::optional<FailureCause> refusal = countedRefusal()) {
         errorHandler({FileError::SaveRefused, *refusal});
         closeDialogsOnSaveLoad();
+        documentSave_->setPhase(SavePhase::failed);
         return;
     }
-    saveEnded_ = nullptr;
     entryBeingSaved_ = currentEntry();
     drawingsBeingSaved_ = drawingsBegun_;
     DocumentWriting::Source source = saveSource();
-    savedStates_ = source.entries.size();
-    writing_ = make<DocumentWriting>(std::move(source), Callback<>{this, &App_History::saveTextWritten});
     const Ref<App_Settings> settings = appTarget_->appSettings();
-    xmlUtil_->saveXMLLater(getSaveString(),
-                           {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
-                           {this, &App_History::saveFailed},
-                           {.written = {this, &App_History::saveWritten},
-                            .cancelled = {this, &App_History::saveCancelled},
-                            .waiting = {this, &App_History::hurryWriting}});
+    xmlUtil_->saveXMLLater(
+        getSaveString(), {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
+        {this, &App_History::saveFailed},
+        {.written = {this, &App_History::saveWritten}, .cancelled = {this, &App_History::saveCancelled}});
     closeDialogsOnSaveLoad();
-    if (writing_)
-        writing_->start();
+    if (documentSave_->isUnderway())
+        documentSave_->beginText(std::move(source), {this, &App_History::saveTextWritten});
 }
 
 DocumentWriting::Source App_History::saveSource()
@@ -109,21 +105,23 @@ DocumentWriting::Source App_History::saveSource()
 
 void App_History::saveTextWritten()
 {
-    DocumentWriting::Outcome outcome = std::exchange(writing_, nullptr)->takeOutcome();
+    DocumentWriting::Outcome outcome = documentSave_->takeText();
     if (outcome.refusal) {
         xmlUtil_->refuseSave(*outcome.refusal);
         return;
     }
-    keptSteps_ = outcome.kept;
+    documentSave_->setKeptSteps(outcome.kept);
     xmlUtil_->giveSaveText(std::move(outcome.text));
 }
 
 /// The history's members say what the file holds once it is written; a save that was cancelled or failed leaves them
-/// and tells nothing, so that the next save tells again.
+/// and tells nothing, so that the next save tells again. A long lesson's save builds and frees hundreds of megabytes:
+/// without handing them back at the end of each save, the program would hold after each about as much more as it
+/// wrote.
 void App_History::saveWritten()
 {
-    const std::size_t folded = keptSteps_.first;
-    const std::size_t leftAhead = savedStates_ - keptSteps_.end;
+    const std::size_t folded = documentSave_->keptSteps().first;
+    const std::size_t leftAhead = documentSave_->statesBegun() - documentSave_->keptSteps().end;
     foldedSteps_ = folded;
     stepsLeftAhead_ = leftAhead;
     undoRedoStepNumber_ -= static_cast<double>(folded);
@@ -131,52 +129,23 @@ void App_History::saveWritten()
     drawingsSaved_ = drawingsBeingSaved_;
     endFileOperation();
     tellOfFolding(folded, leftAhead);
-    endSave(true);
+    handBackFreedMemory();
 }
 
 void App_History::saveCancelled()
 {
-    writing_ = nullptr;
+    documentSave_->dropText();
     endFileOperation();
-    endSave(false);
-}
-
-/// Ends a save that was written or dropped. A long lesson's save builds and frees hundreds of megabytes: without
-/// handing them back, the program would hold after each save about as much more as the save wrote.
-void App_History::endSave(bool written)
-{
     handBackFreedMemory();
-    std::exchange(saveEnded_, nullptr)(written);
-}
-
-bool App_History::isSaving() const
-{
-    return xmlUtil_->isSaveUnderway();
-}
-
-bool App_History::isSaveConfirmed() const
-{
-    return xmlUtil_->isWaitingToWrite();
-}
-
-/// Once the user waits for nothing but the file, frames may be longer.
-void App_History::hurryWriting()
-{
-    if (writing_)
-        writing_->hurry();
 }
 
 void App_History::saveFailed(const FileFailure& failure)
 {
     // A new folder that could not be made leaves the save dialog waiting for its name, and the text still to come.
-    const bool ended = !xmlUtil_->isShowingFileDialog();
-    if (ended)
-        writing_ = nullptr;
+    if (!documentSave_->isUnderway())
+        documentSave_->dropText();
     errorHandler(failure);
-    if (ended)
-        endSave(false);
-    else
-        handBackFreedMemory();
+    handBackFreedMemory();
 }
 
 XML App_History::buildDocument()

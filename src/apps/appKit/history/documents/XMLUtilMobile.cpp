@@ -6,6 +6,7 @@
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/history/App_History.h"
 #include "apps/appKit/history/dialogs/ImportFileWarningDialogBox1.h"
+#include "apps/appKit/history/documents/DocumentSave.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "core/display/DisplayObject1.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
@@ -107,7 +108,7 @@ void raise(const Ref<DialogBox1>& dialog)
 
 } // namespace
 
-XMLUtilMobile::XMLUtilMobile(const Ref<App>& app) : app_(app) {}
+XMLUtilMobile::XMLUtilMobile(const Ref<App>& app, const Ref<DocumentSave>& save) : app_(app), save_(save) {}
 
 File XMLUtilMobile::documentsDir()
 {
@@ -147,7 +148,7 @@ Ref<FileDialogBox1> XMLUtilMobile::makeFileDialog(FileDialogMode mode, const std
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleSaveChoice);
         dialog->addEventListener(DialogEvent::DIALOG_CLOSE, this, &XMLUtilMobile::handleSaveDialogClosed);
         dialog->addEventListener(FileDialogBox1::FOLDER_FAILED, this, [this](Event& event) {
-            fail(folderFailure(as<FileDialogBox1>(event.target())->folderFailure()));
+            failSave(folderFailure(as<FileDialogBox1>(event.target())->folderFailure()));
         });
     } else {
         dialog->addEventListener(FileDialogBox1::SELECT, this, &XMLUtilMobile::handleOpenChoice);
@@ -186,14 +187,6 @@ bool XMLUtilMobile::focusTheSaveName()
     return true;
 }
 
-bool XMLUtilMobile::isSaveUnderway() const
-{
-    const auto shown = [](const auto& language) { return language.second->visible(); };
-    const auto saveDialogs = fileDialogs_.find(FileDialogMode::Save);
-    return awaitingWrite_ || std::ranges::any_of(replaceWarnings_, shown) ||
-           (saveDialogs != fileDialogs_.end() && std::ranges::any_of(saveDialogs->second, shown));
-}
-
 void XMLUtilMobile::onResize()
 {
     for (const auto& [language, confirmation] : confirmations_) {
@@ -226,16 +219,15 @@ void XMLUtilMobile::saveXMLText(std::string text, const std::string& suggestedNa
     beginRequest(nullptr, std::move(errorHandler), false);
     saveHooks_ = {};
     awaitingText_ = false;
-    awaitingWrite_ = false;
     if (FailureCause cause; !documentsDir().createDirectory(&cause)) {
-        fail({FileError::IoError, cause});
+        failSave({FileError::IoError, cause});
         return;
     }
     documentText_ = std::move(text);
     // A file that this program would refuse to open again is not worth the user's naming it.
     if (const std::optional<FailureCause> refusal = refusalOf(documentText_)) {
         documentText_.clear();
-        fail({FileError::SaveRefused, *refusal});
+        failSave({FileError::SaveRefused, *refusal});
         return;
     }
     showSaveDialog(suggestedName, filters);
@@ -248,10 +240,9 @@ void XMLUtilMobile::saveXMLLater(const std::string& suggestedName, const std::ve
     saveHooks_ = std::move(hooks);
     documentText_.clear();
     awaitingText_ = true;
-    awaitingWrite_ = false;
     if (FailureCause cause; !documentsDir().createDirectory(&cause)) {
         awaitingText_ = false;
-        fail({FileError::IoError, cause});
+        failSave({FileError::IoError, cause});
         return;
     }
     showSaveDialog(suggestedName, filters);
@@ -266,20 +257,19 @@ void XMLUtilMobile::giveSaveText(std::string text)
         refuseSave(*refusal);
         return;
     }
-    if (std::exchange(awaitingWrite_, false))
+    if (save_->isWriting())
         writeChosenFile();
 }
 
 void XMLUtilMobile::refuseSave(const FailureCause& cause)
 {
     awaitingText_ = false;
-    awaitingWrite_ = false;
     documentText_.clear();
     if (saveDialog_ && saveDialog_->visible()) {
         saveDialog_->close();
         app_->setKeyboardShortcutsEnabled(true);
     }
-    fail({FileError::SaveRefused, cause});
+    failSave({FileError::SaveRefused, cause});
 }
 
 void XMLUtilMobile::showSaveDialog(const std::string& suggestedName, const std::vector<FileFilter>& filters)
@@ -287,6 +277,7 @@ void XMLUtilMobile::showSaveDialog(const std::string& suggestedName, const std::
     saveDialog_ = fileDialog(FileDialogMode::Save, filters);
     saveDialog_->setInputText(suggestedName);
     showFileDialog(saveDialog_);
+    save_->setPhase(SavePhase::naming);
 }
 
 void XMLUtilMobile::handleSaveDialogClosed(DialogEvent& event)
@@ -307,19 +298,27 @@ void XMLUtilMobile::handleReplaceWarningClosed(DialogEvent& event)
 
 void XMLUtilMobile::dropSave()
 {
-    if (!saveHooks_.cancelled)
+    if (!save_->isUnderway())
         return;
     awaitingText_ = false;
-    awaitingWrite_ = false;
     documentText_.clear();
-    saveHooks_.cancelled();
+    if (saveHooks_.cancelled)
+        saveHooks_.cancelled();
+    save_->setPhase(SavePhase::cancelled);
+}
+
+void XMLUtilMobile::failSave(const FileFailure& failure)
+{
+    if (!saveDialog_ || !saveDialog_->visible())
+        save_->setPhase(SavePhase::failed);
+    fail(failure);
 }
 
 void XMLUtilMobile::handleSaveChoice()
 {
     chosenFile_ = saveDialog_->selectedFile();
     if (const std::optional<FailureCause> refusal = nameRefusal(saveDialog_->typedName(), chosenFile_))
-        fail({FileError::SaveRefused, *refusal});
+        failSave({FileError::SaveRefused, *refusal});
     else if (chosenFile_.exists())
         showReplaceWarning();
     else
@@ -332,30 +331,34 @@ void XMLUtilMobile::showReplaceWarning()
     Ref<App_WarningDialog>& warning = replaceWarnings_[localizationIndex_];
     if (!warning) {
         warning = makeWarning<App_WarningDialog>(
-            app_, {{this, &XMLUtilMobile::writeChosenFile}, {this, [this] { showFileDialog(saveDialog_); }}});
+            app_, {{this, &XMLUtilMobile::writeChosenFile}, {this, [this] {
+                                                                 showFileDialog(saveDialog_);
+                                                                 save_->setPhase(SavePhase::naming);
+                                                             }}});
         warning->setLabelArray({texts.dialog.ok[localizationIndex_], texts.dialog.cancel[localizationIndex_]});
         DisplayObject1::setUp(warning, app_, replaceWarningGeometry(*app_->stage()));
         warning->addEventListener(DialogEvent::DIALOG_CLOSE, this, &XMLUtilMobile::handleReplaceWarningClosed);
     }
     warning->showWarning(texts.file.fileExistsWarning[localizationIndex_]);
+    save_->setPhase(SavePhase::replacing);
 }
 
 void XMLUtilMobile::writeChosenFile()
 {
+    // The busy ring follows the phase while the named file waits for its text.
     if (awaitingText_) {
-        awaitingWrite_ = true;
-        showWaiting();
-        saveHooks_.waiting();
+        save_->setPhase(SavePhase::writing);
         return;
     }
     FailureCause cause;
     if (!chosenFile_.writeText(std::exchange(documentText_, {}), &cause)) {
-        fail(writeFailure(cause));
+        failSave(writeFailure(cause));
         return;
     }
     app_->setKeyboardShortcutsEnabled(true);
     if (saveHooks_.written)
         saveHooks_.written();
+    save_->setPhase(SavePhase::written);
 }
 
 // Opening and importing

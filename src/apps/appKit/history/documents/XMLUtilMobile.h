@@ -11,16 +11,18 @@ class App;
 class App_OpenFileWarningDialog;
 class App_WarningDialog;
 class DialogEvent;
+class DocumentSave;
 class FileDialogBox1;
 class ImportFileWarningDialogBox1;
 enum class FileDialogMode;
 struct FileDialogGeometry;
 
 /// The way between documents and the documents folder: the file dialogs, and the questions asked before work or a file
-/// is replaced. Every dialog is made on first use, once for each language.
+/// is replaced. Every dialog is made on first use, once for each language. Its save dialogs move the lesson's save
+/// from phase to phase.
 class XMLUtilMobile : public XMLUtil {
 public:
-    explicit XMLUtilMobile(const Ref<App>& app);
+    XMLUtilMobile(const Ref<App>& app, const Ref<DocumentSave>& save);
 
     /// Where documents are kept; it need not exist yet.
     static File documentsDir();
@@ -36,8 +38,6 @@ public:
         Callback<> written;
         /// The user closed the save dialog without naming a file.
         Callback<> cancelled;
-        /// The user named the file before its text was there.
-        Callback<> waiting;
     };
     /// Shows the save dialog at once. The text follows through `giveSaveText` while the user names the file, and the
     /// file is written once both have come; while a named file waits for its text, the program shows that it is busy.
@@ -59,10 +59,6 @@ public:
     /// Gives the keys back to the name of a save dialog that is still shown, as after an alert over it; whether there
     /// was one.
     bool focusTheSaveName();
-    /// Whether the user is naming a save's file or deciding whether it replaces one, or the named file waits for its
-    /// text; and whether it is the last.
-    bool isSaveUnderway() const;
-    bool isWaitingToWrite() const { return awaitingWrite_; }
     /// Whether the question before the current work is lost waits for its answer.
     bool isAskingBeforeOpening() const { return static_cast<bool>(confirmedStep_); }
 
@@ -86,6 +82,8 @@ private:
     void handleSaveDialogClosed(DialogEvent& event);
     void handleReplaceWarningClosed(DialogEvent& event);
     void dropSave();
+    /// Reports a failure of the save, which ends it unless its dialog still waits for a name.
+    void failSave(const FileFailure& failure);
     void handleSaveChoice();
     void showReplaceWarning();
     void writeChosenFile();
@@ -101,9 +99,9 @@ private:
     std::vector<FileFilter> openFilters_;
     Callback<> confirmedStep_;
     std::string documentText_;
-    /// Whether `documentText_` is still to come, and whether a named file waits for it.
+    Ref<DocumentSave> save_;
+    /// Whether `documentText_` is still to come.
     bool awaitingText_ = false;
-    bool awaitingWrite_ = false;
     SaveHooks saveHooks_;
     File chosenFile_;
     Ref<FileDialogBox1> saveDialog_;

@@ -20,6 +20,8 @@ class Pavito_OpeningDialog : public App_DialogBox1 {
     REFLECTED(Pavito_OpeningDialog, App_DialogBox1)
 
 public:
+    /// A document that opens closes it, as one chosen here would.
+    bool holdsBackDocuments() const override { return false; }
     static constexpr double DESIGN_SIZE = 800;
 
     /// A choice of the dialog: what it makes of the tiles.
