@@ -40,5 +40,10 @@ TEST_F(CorvanoReopenedSize, ALessonSavedUnchangedAsksForTheRoomItWasOpenedWith)
     saveAnOpenedLessonUnchanged();
 }
 
+TEST_F(CorvanoReopenedSize, ALessonWithAPictureAsksForRoomThatHoldsItAndKeepsItWhenSavedUnchanged)
+{
+    keepTheRoomOfALessonWithAPicture(PICTURE_PLACES);
+}
+
 } // namespace
 } // namespace velmora

@@ -82,5 +82,10 @@ TEST_F(PavitoReopenedSize, ALessonChangedInAWiderWindowAsksNoMoreRoomThanItNeeds
     }
 }
 
+TEST_F(PavitoReopenedSize, ALessonWithAPictureAsksForRoomThatHoldsItAndKeepsItWhenSavedUnchanged)
+{
+    keepTheRoomOfALessonWithAPicture(PICTURE_PLACES);
+}
+
 } // namespace
 } // namespace velmora
