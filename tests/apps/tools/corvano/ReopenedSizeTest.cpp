@@ -40,6 +40,11 @@ TEST_F(CorvanoReopenedSize, ALessonSavedUnchangedAsksForTheRoomItWasOpenedWith)
     saveAnOpenedLessonUnchanged();
 }
 
+TEST_F(CorvanoReopenedSize, TheFirstUndoAfterANarrowingPassesOverTheStepsItHolds)
+{
+    undoPastTheStepsANarrowingHolds({WIDE_LAPTOP_TO_LAPTOP, PROJECTOR_TO_WIDE_LAPTOP});
+}
+
 TEST_F(CorvanoReopenedSize, ALessonWithAPictureAsksForRoomThatHoldsItAndKeepsItWhenSavedUnchanged)
 {
     keepTheRoomOfALessonWithAPicture(PICTURE_PLACES);

@@ -123,6 +123,8 @@ protected:
 
 private:
     void fillClassSlots();
+    /// Whether an entry so described is a size step the user took.
+    static bool isZoomStepDescription(const std::string& description);
     bool isZoomStepOfEntry() const;
     bool isRestoringRecordedStep() const;
     void restoreRecordedStep(double step);
