@@ -130,13 +130,14 @@ bool Halvex_History::startRevertBehindWait(bool enabled, Callback<> afterWait)
 
 void Halvex_History::undoAfterWait()
 {
-    // Extra steps come back here from within the press's own undo.
-    const bool pressed = !needAnExtraRevert();
+    // Extra steps come back here from within the press's own undo, and only an undo of a size step goes on.
+    const bool mayGoOn =
+        !needAnExtraRevert() && currentEntry() && Halvex_Settings::isZoomStepDescription(currentEntry()->description);
     const int startedAt = currentHistoryIndex();
-    Shown shown = pressed ? shownNow() : Shown{};
+    Shown shown = mayGoOn ? shownNow() : Shown{};
     if (!Super::undo())
         Super::undo();
-    if (pressed)
+    if (mayGoOn)
         keepWhatAnUndoLeft(startedAt, std::move(shown));
     if (!needAnExtraRevert())
         Ref<Halvex>(toolTarget_)->statusArea()->hide();
