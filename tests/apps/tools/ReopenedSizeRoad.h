@@ -408,6 +408,87 @@ protected:
         EXPECT_EQ(root()->appHistory()->historyArray().size(), entries + 1);
     }
 
+    /// Two objects grown six steps with the "=" key in the window `narrowing.made`, which then narrows and cuts their
+    /// size: the first Ctrl+Z passes over the steps up whose size the window holds back and shows a change, with redo
+    /// lit, and one Ctrl+Y comes back to where the undo began.
+    void undoPastTheStepsANarrowingHolds(const std::vector<Narrowing>& narrowings)
+    {
+        constexpr int GROWN_STEPS = 6;
+        for (const Narrowing& narrowing : narrowings) {
+            std::ostringstream told;
+            told << narrowing;
+            SCOPED_TRACE(told.str());
+            this->startAgain({.width = narrowing.made.width, .height = narrowing.made.height});
+            this->addToolObject(0);
+            this->addToolObject(1);
+            for (int step = 0; step < GROWN_STEPS; ++step) {
+                this->key(KeyCode::EQUAL);
+                this->advance(1s);
+            }
+            const double grown = sizeStep();
+            resizeAndSettle(narrowing.narrowed);
+            ASSERT_LT(sizeStep(), grown) << "the narrowing cuts the size";
+
+            const Reached started = reached();
+            undoByKey();
+            EXPECT_NE(shown(), started.shown) << "the first undo shows a change, at entry " << reached().entry;
+            EXPECT_TRUE(root()->appHistory()->redoEnabled());
+            redoByKey();
+            EXPECT_EQ(reached(), started) << "after an undo and a redo";
+        }
+    }
+
+    /// For each place, in a wide laptop's window: two objects and a picture taken so that its lower right corner lies
+    /// there, saved. The room the lesson asks for holds the picture as far as it shows in that window; the lesson
+    /// opened in a wider window and saved with no change asks for that room again, and it opens in a window of
+    /// exactly that room without a question, every object in its cell and the picture within reach.
+    void keepTheRoomOfALessonWithAPicture(const std::vector<std::pair<std::string, Point>>& places)
+    {
+        for (const auto& [told, fraction] : places) {
+            SCOPED_TRACE("a picture " + told);
+            this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+            this->addToolObject(0);
+            this->addToolObject(1);
+            const Ref<ImageContainer1> picture = this->insert(this->transparentPng());
+            ASSERT_TRUE(picture);
+            const Point corner{picture->x() + picture->drawWidth(), picture->y() + picture->drawHeight()};
+            this->moveBy(Point{WIDE_LAPTOP.width * fraction.x, WIDE_LAPTOP.height * fraction.y} - corner);
+            this->key(KeyCode::ESCAPE);
+            this->advance(500ms);
+            const auto looks = this->looks();
+            ASSERT_EQ(looks.size(), 1u);
+            const PictureLook look = looks.front();
+            const std::string name = "a picture " + told + ".xml";
+            const auto cells = this->toolObjectCells();
+            this->saveAs(name);
+
+            // The looks are kept to a tenth of a pixel.
+            const auto shownTo = [](double end, int stage) { return std::ceil(std::min(end, double(stage)) - 0.1); };
+            const auto room = roomOf(savedRoom(name));
+            EXPECT_GE(room.first, shownTo(look.x + look.width, WIDE_LAPTOP.width));
+            EXPECT_GE(room.second, shownTo(look.y + look.height, WIDE_LAPTOP.height));
+            EXPECT_LE(room.first, WIDE_LAPTOP.width);
+            EXPECT_LE(room.second, WIDE_LAPTOP.height);
+
+            ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, name));
+            this->saveAs("saved again " + name);
+            EXPECT_EQ(roomOf(savedRoom("saved again " + name)), room) << "saved unchanged";
+
+            const Window exactly{static_cast<int>(room.first), static_cast<int>(room.second)};
+            ASSERT_NO_FATAL_FAILURE(openIn(exactly, name));
+            EXPECT_FALSE(this->sizeQuestionWasAsked()) << "opened in a window of " << exactly;
+            EXPECT_EQ(this->toolObjectCells(), cells) << "every object in its cell";
+            EXPECT_EQ(this->looks().size(), 1u);
+            this->expectAllInReach("opened in a window of exactly its room");
+        }
+    }
+
+    /// Where the lessons' pictures were seen to leave the room unrecorded, as fractions of the window.
+    static inline const std::vector<std::pair<std::string, Point>> PICTURE_PLACES{
+        {"at the lower right", {0.79, 0.755}}, {"past the right edge", {1.15, 0.5}}, {"near the bottom", {0.45, 0.97}}};
+    static constexpr Narrowing WIDE_LAPTOP_TO_LAPTOP{WIDE_LAPTOP, LAPTOP};
+    static constexpr Narrowing PROJECTOR_TO_WIDE_LAPTOP{PROJECTOR, WIDE_LAPTOP};
+
     static std::pair<double, double> roomOf(const Record& room)
     {
         return {room["minimumStageWidth"].toNumber(), room["minimumStageHeight"].toNumber()};

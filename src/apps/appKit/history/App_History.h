@@ -89,6 +89,12 @@ public:
     /// Set during a revert that changed nothing, to have undo or redo take one more step.
     bool needAnExtraRevert() const { return needAnExtraRevert_; }
     void setNeedAnExtraRevert(bool needed) { needAnExtraRevert_ = needed; }
+    /// The entry a redo from `entry` comes back to, past entries showing no change, or -1 where it takes one step.
+    int entryARedoReturnsTo(int entry) const
+    {
+        const auto returning = redoReturnsTo_.find(entry);
+        return returning == redoReturnsTo_.end() ? -1 : returning->second;
+    }
 
     /// The pictures that entries and documents take along.
     const Ref<HistoryPictures>& pictures() const { return pictures_; }

@@ -40,5 +40,15 @@ TEST_F(CorvanoReopenedSize, ALessonSavedUnchangedAsksForTheRoomItWasOpenedWith)
     saveAnOpenedLessonUnchanged();
 }
 
+TEST_F(CorvanoReopenedSize, TheFirstUndoAfterANarrowingPassesOverTheStepsItHolds)
+{
+    undoPastTheStepsANarrowingHolds({WIDE_LAPTOP_TO_LAPTOP, PROJECTOR_TO_WIDE_LAPTOP});
+}
+
+TEST_F(CorvanoReopenedSize, ALessonWithAPictureAsksForRoomThatHoldsItAndKeepsItWhenSavedUnchanged)
+{
+    keepTheRoomOfALessonWithAPicture(PICTURE_PLACES);
+}
+
 } // namespace
 } // namespace velmora

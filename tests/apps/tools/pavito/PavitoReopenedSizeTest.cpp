@@ -82,5 +82,15 @@ TEST_F(PavitoReopenedSize, ALessonChangedInAWiderWindowAsksNoMoreRoomThanItNeeds
     }
 }
 
+TEST_F(PavitoReopenedSize, TheFirstUndoAfterANarrowingPassesOverTheStepsItHolds)
+{
+    undoPastTheStepsANarrowingHolds({WIDE_LAPTOP_TO_LAPTOP, PROJECTOR_TO_WIDE_LAPTOP});
+}
+
+TEST_F(PavitoReopenedSize, ALessonWithAPictureAsksForRoomThatHoldsItAndKeepsItWhenSavedUnchanged)
+{
+    keepTheRoomOfALessonWithAPicture(PICTURE_PLACES);
+}
+
 } // namespace
 } // namespace velmora

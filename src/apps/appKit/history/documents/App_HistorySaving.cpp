@@ -301,17 +301,19 @@ void App_History::encodeMinimumSize(Record settings) const
                                       : combinedSpan(settings, "LeftMost", "RightMost");
     const double toolHeight = selector ? min(selector->maximumMarqueeY(), stage->stageHeight())
                                        : combinedSpan(settings, "TopMost", "BottomMost");
-    // A drawing may be left hanging past the window's edge; the part that shows is all it asks room for.
-    const auto stageMinimum = [&](double tool, std::string_view annotationKey, double stageSize,
-                                  double smallestWindow) {
-        const double annotation = min(settings[annotationKey].toNumber(), stageSize);
-        return selector ? std::ceil(max(max(annotation, tool), smallestWindow)) : tool;
+    // A drawing may be left hanging past the window's edge; the part that shows is all it asks room for. The places
+    // the pictures have taken are already held to the window, and an open asks room for them as it asks for the
+    // rest: the room written is the one the open reckons, so that a window of exactly that room takes the lesson.
+    const auto stageMinimum = [&](double tool, const char* side, double stageSize, double smallestWindow) {
+        const double annotation = min(settings[std::string("annotation") + side].toNumber(), stageSize);
+        const double pictures = settings[std::string("image") + side].toNumber();
+        return selector ? std::ceil(max(max(max(annotation, tool), smallestWindow), pictures)) : tool;
     };
     settings.setAll({{"toolMinimumStageWidth", toolWidth},
                      {"toolMinimumStageHeight", toolHeight},
-                     {"minimumStageWidth", stageMinimum(toolWidth, "annotationRightMost", stage->stageWidth(),
+                     {"minimumStageWidth", stageMinimum(toolWidth, "RightMost", stage->stageWidth(),
                                                         appTarget_->minimumStageWidthForWindowSizeWarning())},
-                     {"minimumStageHeight", stageMinimum(toolHeight, "annotationBottomMost", stage->stageHeight(),
+                     {"minimumStageHeight", stageMinimum(toolHeight, "BottomMost", stage->stageHeight(),
                                                          appTarget_->minimumStageHeightForWindowSizeWarning())}});
 }
 

@@ -85,6 +85,8 @@ void Halvex_History::addToHistory(const std::string& description, const Value& o
 
 void Halvex_History::populateHistoryEntry(const std::string& description)
 {
+    // A new entry cuts off what the redos would have come back to.
+    shownWhereUndoWentOn_.clear();
     Super::populateHistoryEntry(description);
     const Ref<Halvex> root = toolTarget_;
     if (!root)
@@ -128,18 +130,74 @@ bool Halvex_History::startRevertBehindWait(bool enabled, Callback<> afterWait)
 
 void Halvex_History::undoAfterWait()
 {
+    // Extra steps come back here from within the press's own undo, and only an undo of a size step goes on.
+    const bool mayGoOn =
+        !needAnExtraRevert() && currentEntry() && Halvex_Settings::isZoomStepDescription(currentEntry()->description);
+    const int startedAt = currentHistoryIndex();
+    Shown shown = mayGoOn ? shownNow() : Shown{};
     if (!Super::undo())
         Super::undo();
+    if (mayGoOn)
+        keepWhatAnUndoLeft(startedAt, std::move(shown));
     if (!needAnExtraRevert())
         Ref<Halvex>(toolTarget_)->statusArea()->hide();
 }
 
 void Halvex_History::redoAfterWait()
 {
+    const bool pressed = !needAnExtraRevert();
+    const int returnsTo = pressed ? entryARedoReturnsTo(currentHistoryIndex()) : -1;
     if (!Super::redo())
         Super::redo();
+    if (pressed && returnsTo >= 0 && currentHistoryIndex() == returnsTo)
+        putBackWhatTheUndoLeft(returnsTo);
     if (!needAnExtraRevert())
         Ref<Halvex>(toolTarget_)->statusArea()->hide();
+}
+
+Halvex_History::Shown Halvex_History::shownNow() const
+{
+    const Ref<Halvex> root = toolTarget_;
+    Shown shown{.stageWidth = root->stage()->stageWidth(), .stageHeight = root->stage()->stageHeight()};
+    if (!root->workspace())
+        return shown;
+    for (const Ref<DisplayObject>& child : root->workspace()->objectLayer()->children()) {
+        if (const auto element = as<Halvex_Element>(child))
+            shown.elements.push_back({element, element->gridX(), element->gridY()});
+    }
+    return shown;
+}
+
+void Halvex_History::keepWhatAnUndoLeft(int startedAt, Shown shown)
+{
+    if (entryARedoReturnsTo(currentHistoryIndex()) == startedAt)
+        shownWhereUndoWentOn_[startedAt] = std::move(shown);
+    else
+        shownWhereUndoWentOn_.erase(startedAt);
+}
+
+/// Only where the same elements stand in the same order in a window of the same size: anything else has changed
+/// what the undo left, and the entries say what shows.
+void Halvex_History::putBackWhatTheUndoLeft(int entry)
+{
+    const auto kept = shownWhereUndoWentOn_.find(entry);
+    if (kept == shownWhereUndoWentOn_.end())
+        return;
+    const Shown left = std::move(kept->second);
+    shownWhereUndoWentOn_.erase(kept);
+    const Shown now = shownNow();
+    const Ref<Halvex_Grid> grid = Ref<Halvex>(toolTarget_)->workspace()->ssGrid();
+    const bool same =
+        grid && now.stageWidth == left.stageWidth && now.stageHeight == left.stageHeight &&
+        std::ranges::equal(now.elements, left.elements, {}, &Shown::Placed::element, &Shown::Placed::element);
+    if (!same)
+        return;
+    for (const auto& [element, gridX, gridY] : left.elements) {
+        if (element->gridX() != gridX || element->gridY() != gridY)
+            grid->placeObjectByGridCoordinates(element, gridX, gridY);
+    }
+    if (const Ref<App_MultiSelect> selector = Ref<Halvex>(toolTarget_)->multiSelector())
+        selector->showCopyButtonIfNeeded();
 }
 
 void Halvex_History::fadeSelectionPanel()
@@ -287,6 +345,7 @@ void Halvex_History::setAnnotationScaleFactorToFitTool(const Record& settings)
 void Halvex_History::createWorkspaceFromXML(const Record& document)
 {
     newMaximumHistoryObjectZoomFactor_ = NaN;
+    shownWhereUndoWentOn_.clear();
     fittingALoad_ = true;
     Super::createWorkspaceFromXML(document);
     fittingALoad_ = false;

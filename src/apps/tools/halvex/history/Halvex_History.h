@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/appKit/history/App_History.h"
+#include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "platform/time/Timer.h"
 
 namespace velmora {
@@ -67,6 +68,20 @@ private:
     void refitAfterRevert();
     bool needsRefitAfterRevert(const Ref<HistoryEntry>& entry) const;
     Extents annotationReachToFit() const;
+    /// Where the elements on the workspace stand now, bottom up, in the window they show in.
+    struct Shown {
+        struct Placed {
+            Ref<Halvex_Element> element;
+            double gridX = NaN;
+            double gridY = NaN;
+        };
+        std::vector<Placed> elements;
+        double stageWidth = NaN;
+        double stageHeight = NaN;
+    };
+    Shown shownNow() const;
+    void keepWhatAnUndoLeft(int startedAt, Shown shown);
+    void putBackWhatTheUndoLeft(int entry);
 
     Weak<Halvex> toolTarget_;
     bool wasBumped_ = false;
@@ -74,6 +89,10 @@ private:
     bool fittingALoad_ = false;
     double newMaximumHistoryObjectZoomFactor_ = NaN;
     Ref<Timer> selectionPanelFadeTimer_;
+    /// What showed where an undo began that went on past entries showing no change, by the entry it began from. A
+    /// window that narrowed moved the elements without an entry of its own, and the entries that the undo went
+    /// past move none: the redo that comes back there puts the elements back where they showed.
+    std::unordered_map<int, Shown> shownWhereUndoWentOn_;
 };
 
 } // namespace velmora

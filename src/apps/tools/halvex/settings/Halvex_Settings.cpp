@@ -18,6 +18,8 @@
 #include "apps/tools/halvex/workspace/Halvex_Grid.h"
 #include "core/utils/kyColour.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -28,6 +30,8 @@ constexpr double INITIAL_HIGHEST_STEP = 16;
 constexpr double HUNDREDTHS = 100;
 /// How many steps a restored size may lie beyond what the grid of the present size allows.
 constexpr double MOST_STEPS_BEYOND_PRESENT_GRID = 10;
+/// How the history describes the change of a setting, the setting's name following.
+constexpr std::string_view SETTING_CHANGE = "setting change ";
 
 const std::vector<Colour>& frameworkStandardColours()
 {
@@ -282,6 +286,13 @@ void Halvex_Settings::holdRecordToStep(Record settings, double step)
     }
 }
 
+// The currency tool records its size steps under its own setting's name.
+bool Halvex_Settings::isZoomStepDescription(const std::string& description)
+{
+    return std::ranges::any_of(
+        ZOOM_STEP_KEYS, [&](const char* key) { return contains(description, std::string(SETTING_CHANGE) + key); });
+}
+
 bool Halvex_Settings::isZoomStepOfEntry() const
 {
     const Ref<Halvex> root = toolTarget_;
@@ -289,9 +300,9 @@ bool Halvex_Settings::isZoomStepOfEntry() const
     if (!history || root->loadInProgress())
         return false;
     if (history->undoInProgress())
-        return contains(history->oldDescription(), "setting change objectZoomFactor");
+        return isZoomStepDescription(history->oldDescription());
     if (history->redoInProgress())
-        return contains(history->newDescription(), "setting change objectZoomFactor");
+        return isZoomStepDescription(history->newDescription());
     return false;
 }
 

@@ -99,6 +99,8 @@ public:
     static constexpr std::array<const char*, 2> ZOOM_STEP_KEYS{"objectZoomFactor", "currencyZoomFactor"};
     /// Lowers the zoom step that a record holds to at most `step`, in the record itself; NaN holds nothing.
     static void holdRecordToStep(Record settings, double step);
+    /// Whether an entry so described is a size step the user took.
+    static bool isZoomStepDescription(const std::string& description);
 
     // Relays, which do nothing before there is a root
 
