@@ -126,6 +126,11 @@ List kyCanvas_History::encodeAnnotationArray(double xMove, double yMove)
 {
     if (canvas_->drawMode() == DrawingType::FreeDraw)
         canvas_->thePanel()->toggleSelectorMode();
+    return records(xMove, yMove);
+}
+
+List kyCanvas_History::records(double xMove, double yMove) const
+{
     List records;
     for (const Ref<kyCanvas_Layer>& layer : canvas_->allValidLayers()) {
         if (!isDrawingType(layer->drawType())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/appKit/history/HistoryEntry.h"
+#include "apps/appKit/history/UnsavedWork.h"
 #include "apps/appKit/history/documents/DocumentWriting.h"
 #include "core/utils/FileError.h"
 #include "core/utils/FileUtil.h"
@@ -114,9 +115,11 @@ public:
     std::size_t stepsLeftAhead() const { return stepsLeftAhead_; }
     /// Whether a save's text is still being written, between frames, while the save dialog waits for a name.
     bool isWritingDocument() const { return static_cast<bool>(writing_); }
-    /// Whether the lesson has changed since it was begun, opened or last written to a file: its history has moved
-    /// off the entry that was current then, or a drawing has been begun since, which the history holds no step of.
-    bool hasUnsavedWork() const { return currentEntry() != savedEntry_ || drawingsBegun_ != drawingsSaved_; }
+    /// Whether the lesson has changed since it was begun, opened or last written to a file.
+    bool hasUnsavedWork() const { return unsavedWork_.hasChanged(); }
+    /// The account of that: what a save writes is noted in it once the file holds it.
+    UnsavedWork& unsavedWork() { return unsavedWork_; }
+    const UnsavedWork& unsavedWork() const { return unsavedWork_; }
     /// Whether the user is naming a save's file or deciding whether it replaces one, or the named file waits for its
     /// text; and whether it is the last of these, which asks nothing more of the user.
     bool isSaving() const;
@@ -248,9 +251,6 @@ private:
     void hurryWriting();
     void saveFailed(const FileFailure& failure);
     void endSave(bool written);
-    /// The lesson as it is now is the one its file holds, or the one just begun.
-    void markSaved();
-    void countDrawings();
 
     void encodeAnnotationExtents(Record settings) const;
     void encodeMinimumSize(Record settings) const;
@@ -334,14 +334,9 @@ private:
     /// The states the text being written keeps.
     KeptSteps keptSteps_;
     std::size_t savedStates_ = 0;
-    /// The entry that was current when the lesson was begun, opened or last written, and when the save under way
-    /// began.
-    Ref<HistoryEntry> savedEntry_;
-    Ref<HistoryEntry> entryBeingSaved_;
-    /// How many drawings the annotation layer had begun in the run at the same moments, and has begun now.
-    std::size_t drawingsSaved_ = 0;
-    std::size_t drawingsBeingSaved_ = 0;
-    std::size_t drawingsBegun_ = 0;
+    UnsavedWork unsavedWork_{*this};
+    /// The lesson that the save under way writes, as it was when the save began.
+    LessonMark lessonBeingSaved_;
     Callback<bool> saveEnded_;
 
     Ref<XMLUtilMobile> xmlUtil_;

@@ -75,9 +75,9 @@ void App_History::performSaveFile()
         return;
     }
     saveEnded_ = nullptr;
-    entryBeingSaved_ = currentEntry();
-    drawingsBeingSaved_ = drawingsBegun_;
     DocumentWriting::Source source = saveSource();
+    // Taken once the source has closed a drawing being made, which it writes closed.
+    lessonBeingSaved_ = unsavedWork_.markNow();
     savedStates_ = source.entries.size();
     writing_ = make<DocumentWriting>(std::move(source), Callback<>{this, &App_History::saveTextWritten});
     const Ref<App_Settings> settings = appTarget_->appSettings();
@@ -127,8 +127,7 @@ void App_History::saveWritten()
     foldedSteps_ = folded;
     stepsLeftAhead_ = leftAhead;
     undoRedoStepNumber_ -= static_cast<double>(folded);
-    savedEntry_ = entryBeingSaved_;
-    drawingsSaved_ = drawingsBeingSaved_;
+    unsavedWork_.noteSaved(lessonBeingSaved_);
     endFileOperation();
     tellOfFolding(folded, leftAhead);
     endSave(true);
