@@ -87,6 +87,16 @@ void saveHandwriting(benchmark::State& state)
 }
 BENCHMARK(saveHandwriting)->Unit(benchmark::kMillisecond);
 
+/// What the close asks of the drawings to tell whether they have changed since the save.
+void digestHandwriting(benchmark::State& state)
+{
+    HandwrittenPage& scene = page();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.layer->canvasHistory()->digest());
+    state.counters["segments"] = static_cast<double>(scene.segments());
+}
+BENCHMARK(digestHandwriting)->Unit(benchmark::kMillisecond);
+
 void loadHandwriting(benchmark::State& state)
 {
     HandwrittenPage& scene = page();

@@ -16,7 +16,8 @@ namespace velmora {
 namespace {
 
 /// Runs work on a pool of threads, and reports it done on the main thread. Each piece of work goes to the pool as a
-/// task and comes back as an event, both made before they are handed over, so that the thread checks see the hand-over.
+/// task and comes back as an event, both made before they pass to the other thread, so that the thread checks see
+/// the order.
 class ThreadedWorker : public BackgroundWorker {
 public:
     ThreadedWorker() : reports_(*this) {}
@@ -25,7 +26,7 @@ public:
     {
         const auto job = jobs_.insert(jobs_.end(), {.done = std::move(done)});
         auto* const task = new Task(reports_, job, std::move(work));
-        handOver(task);
+        happensBefore(task);
         threads_.start(task);
     }
 
@@ -53,7 +54,7 @@ private:
         bool event(QEvent* event) override
         {
             // Before the event is read at all, since a pooled thread wrote it.
-            takeOver(event);
+            happensAfter(event);
             if (event->type() != Finished::TYPE)
                 return QObject::event(event);
             worker_.finish(static_cast<Finished&>(*event).job);
@@ -74,10 +75,10 @@ private:
         void run() override
         {
             // Before any member is read, since the main thread wrote them.
-            takeOver(this);
+            happensAfter(this);
             runWork(std::exchange(work_, nullptr));
             auto* const finished = new Finished(job_);
-            handOver(finished);
+            happensBefore(finished);
             QCoreApplication::postEvent(&reports_, finished);
         }
 

@@ -45,7 +45,7 @@ struct SingleInstance::Listener {
     QLocalServer server;
 };
 
-bool SingleInstance::handOver(const std::string& toolName, const std::string& argument)
+bool SingleInstance::passToRunningProgram(const std::string& toolName, const std::string& argument)
 {
     const LocalSocket socket(toolName, LocalSocket::Kind::stream, PATIENCE);
     return socket.send(argument + END_OF_MESSAGE) && socket.awaitAnswer();

@@ -14,19 +14,19 @@ inline constexpr bool THREAD_CHECKS = BUILT_WITH == Sanitizer::Thread;
 /// scripts/thread-check keeps.
 inline constexpr int SANITIZER_STATUS = 66;
 
-// The toolkit's queues hand work from one thread to another behind locks that the sanitizer cannot see, since the
-// toolkit is not built with it. These tell it of such a hand-over: all that a thread did before `handOver(mark)` comes
-// before all that another does after its `takeOver(mark)`. The mark is the address of what is handed over, and must
-// reach the taking thread without a read of memory that the handing thread wrote. Other builds do nothing.
+// The toolkit's queues pass work from one thread to another behind locks that the sanitizer cannot see, since the
+// toolkit is not built with it. These tell it the order they keep: all that a thread did before `happensBefore(mark)`
+// comes before all that another does after its `happensAfter(mark)`. The mark is the address of what passes between
+// them, and must reach the later thread without a read of memory that the earlier one wrote. Other builds do nothing.
 
-inline void handOver([[maybe_unused]] const void* mark)
+inline void happensBefore([[maybe_unused]] const void* mark)
 {
 #ifdef __SANITIZE_THREAD__
     __tsan_release(const_cast<void*>(mark));
 #endif
 }
 
-inline void takeOver([[maybe_unused]] const void* mark)
+inline void happensAfter([[maybe_unused]] const void* mark)
 {
 #ifdef __SANITIZE_THREAD__
     __tsan_acquire(const_cast<void*>(mark));

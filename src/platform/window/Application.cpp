@@ -68,7 +68,7 @@ int Application::run(int argc, char** argv, const ApplicationOptions& options,
 {
     const CommandLine line = CommandLine::parse({argv + std::min(argc, 1), argv + argc});
     if (!options.instanceName.empty() && !line.documents.empty() &&
-        SingleInstance::handOver(options.instanceName, line.documents.front()))
+        SingleInstance::passToRunningProgram(options.instanceName, line.documents.front()))
         return 0;
 
     ensureQtApplication(QtPlatform::Desktop);

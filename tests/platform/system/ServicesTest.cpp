@@ -125,16 +125,16 @@ TEST_F(ServicesTest, TheDebugChannelNeverWaitsForItsViewer)
 TEST_F(ServicesTest, ADocumentIsHandedToTheFirstRunningInstanceOfItsTool)
 {
     close(bindSocket("pavito", SOCK_STREAM)); // As a killed process leaves it.
-    EXPECT_FALSE(SingleInstance::handOver("pavito", "/a.pavito"));
+    EXPECT_FALSE(SingleInstance::passToRunningProgram("pavito", "/a.pavito"));
 
     std::vector<std::string> taken;
     const SingleInstance first("pavito", {wholeRun(), [&](const std::string& path) { taken.push_back(path); }});
     EXPECT_TRUE(first.isListening());
     EXPECT_FALSE(SingleInstance("pavito", nullptr).isListening());
-    EXPECT_FALSE(SingleInstance::handOver("corvano", "/a.corvano"));
+    EXPECT_FALSE(SingleInstance::passToRunningProgram("corvano", "/a.corvano"));
 
     LocalSocket("pavito", LocalSocket::Kind::stream).send(std::string("/given up") + '\0');
-    auto handed = std::async(std::launch::async, SingleInstance::handOver, "pavito", "/leçon\n1.pavito");
+    auto handed = std::async(std::launch::async, SingleInstance::passToRunningProgram, "pavito", "/leçon\n1.pavito");
     waitUntil([&] { return handed.wait_for(0s) == std::future_status::ready; });
     waitForAsyncWork();
     EXPECT_TRUE(handed.get());

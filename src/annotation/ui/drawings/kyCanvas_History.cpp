@@ -7,6 +7,7 @@
 #include "annotation/ui/controls/kyCanvas_panelButtons.h"
 #include "annotation/ui/drawings/kyCanvas_Layer.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "core/utils/XMLMapping.h"
 #include "platform/object/Trace.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Scheduler.h"
@@ -14,6 +15,9 @@
 namespace velmora::older {
 
 namespace {
+
+/// The key under which a document holds the drawings' records.
+constexpr const char* DRAWINGS_KEY = "annotationArray";
 
 /// No text that the program makes is as large, and laying out a far larger one would stall the load.
 constexpr double TEXT_SIZE_CEILING = 1000;
@@ -126,6 +130,11 @@ List kyCanvas_History::encodeAnnotationArray(double xMove, double yMove)
 {
     if (canvas_->drawMode() == DrawingType::FreeDraw)
         canvas_->thePanel()->toggleSelectorMode();
+    return records(xMove, yMove);
+}
+
+List kyCanvas_History::records(double xMove, double yMove) const
+{
     List records;
     for (const Ref<kyCanvas_Layer>& layer : canvas_->allValidLayers()) {
         if (!isDrawingType(layer->drawType())) {
@@ -139,6 +148,13 @@ List kyCanvas_History::encodeAnnotationArray(double xMove, double yMove)
         records.push(record);
     }
     return records;
+}
+
+std::size_t kyCanvas_History::digest() const
+{
+    std::string text;
+    XMLMapping::obj2xml(DRAWINGS_KEY, records()).appendXMLString(text, 0);
+    return std::hash<std::string>()(text);
 }
 
 bool kyCanvas_History::anyBottomLayerObjectsAfterThisPoint(const List& records, std::size_t position)

@@ -1,7 +1,5 @@
 #include "apps/appKit/history/App_History.h"
 
-#include "annotation/ui/canvas/kyCanvas.h"
-#include "annotation/ui/panel/kyCanvas_panel.h"
 #include "apps/appKit/App.h"
 #include "apps/appKit/App_Element.h"
 #include "apps/appKit/buttons/App_Button1.h"
@@ -13,7 +11,6 @@
 #include "apps/appKit/pictures/App_HistoryPictures.h"
 #include "apps/appKit/selection/App_MultiSelect.h"
 #include "apps/appKit/settings/App_Settings.h"
-#include "core/older/events/kyEvent.h"
 #include "core/ui/sizing/RotationWheel1.h"
 #include "core/ui/sizing/thumbs/ThumbRotating1.h"
 #include "platform/display/Stage.h"
@@ -87,20 +84,6 @@ void App_History::setAppTarget(const Ref<App>& app)
     if (const Ref<App_StatusArea> busy = app->statusArea())
         busy->followSave(documentSave_);
     copyExamplesToDocumentsDirectory();
-    countDrawings();
-}
-
-void App_History::countDrawings()
-{
-    const Ref<older::kyCanvas_panel> annotation = appTarget_->annotationLayer();
-    if (const Ref<older::kyCanvas> canvas = annotation ? annotation->canvas() : nullptr)
-        canvas->addEventListener(older::kyEvent::CANVAS_START_DRAW, this, [this] { ++drawingsBegun_; });
-}
-
-void App_History::markSaved()
-{
-    savedEntry_ = currentEntry();
-    drawingsSaved_ = drawingsBegun_;
 }
 
 void App_History::hideWorkingMessage(Callback<> functionOnHide)
@@ -144,7 +127,7 @@ void App_History::addToHistory(const std::string& description, const Value& obje
     pushToHistoryArray();
     imageSelectedAtLastHistoryStep_ = pictures_->selected();
     if (description == INITIAL_STATE)
-        markSaved();
+        unsavedWork_.noteBegun();
 }
 
 /// An action that comes with a change of the selected picture is recorded as part of that picture step.

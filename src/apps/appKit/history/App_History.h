@@ -120,9 +120,11 @@ public:
     std::size_t stepsLeftAhead() const { return stepsLeftAhead_; }
     /// The lesson's save: its phase, announced at every change, and the writing of its text.
     const Ref<DocumentSave>& documentSave() const { return documentSave_; }
-    /// Whether the lesson has changed since it was begun, opened or last written to a file: its history has moved
-    /// off the entry that was current then, or a drawing has been begun since, which the history holds no step of.
-    bool hasUnsavedWork() const { return currentEntry() != savedEntry_ || drawingsBegun_ != drawingsSaved_; }
+    /// Whether the lesson has changed since it was begun, opened or last written to a file.
+    bool hasUnsavedWork() const { return unsavedWork_.hasChanged(); }
+    /// The account of that: what a save writes is noted in it once the file holds it.
+    UnsavedWork& unsavedWork() { return unsavedWork_; }
+    const UnsavedWork& unsavedWork() const { return unsavedWork_; }
     /// The suggested file name; tools add their prefix and extension.
     virtual std::string getSaveString() const;
     List getStateArray();
@@ -246,9 +248,6 @@ private:
     void saveWritten();
     void saveCancelled();
     void saveFailed(const FileFailure& failure);
-    /// The lesson as it is now is the one its file holds, or the one just begun.
-    void markSaved();
-    void countDrawings();
 
     void encodeAnnotationExtents(Record settings) const;
     void encodeMinimumSize(Record settings) const;
@@ -329,14 +328,7 @@ private:
     bool toldOfFolding_ = false;
     bool toldOfLeavingAhead_ = false;
     Ref<DocumentSave> documentSave_;
-    /// The entry that was current when the lesson was begun, opened or last written, and when the save under way
-    /// began.
-    Ref<HistoryEntry> savedEntry_;
-    Ref<HistoryEntry> entryBeingSaved_;
-    /// How many drawings the annotation layer had begun in the run at the same moments, and has begun now.
-    std::size_t drawingsSaved_ = 0;
-    std::size_t drawingsBeingSaved_ = 0;
-    std::size_t drawingsBegun_ = 0;
+    UnsavedWork unsavedWork_{*this};
 
     Ref<XMLUtilMobile> xmlUtil_;
     Ref<PermissionStrictUtil> permissionGranter_;

@@ -153,8 +153,8 @@ private:
     DocumentNumbers documentNumbers() const;
     using BoxRewrite = std::function<PictureBox(const PictureBox&)>;
     struct Replay;
-    /// How a picture is handed to the overlay.
-    struct HandOver {
+    /// How a picture is given to its overlay.
+    struct GivingToOverlay {
         bool rotationChange = false;
         bool inversionChange = false;
         /// Also selects it, which puts it on the layer.
@@ -181,7 +181,7 @@ private:
     void waitForOverlay(const Picture& picture, Callback<> operation);
     void clearWaitingOperation();
     void handleSelectionEvent();
-    void handOver(const Picture& picture, HandOver how);
+    void giveToOverlay(const Picture& picture, GivingToOverlay how);
 
     void checkHeldSelection();
     void callDeferredAddToHistory();

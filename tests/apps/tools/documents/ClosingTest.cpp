@@ -1,3 +1,12 @@
+#include "annotation/ui/canvas/kyCanvas.h"
+#include "annotation/ui/controls/OutlinePickerButton.h"
+#include "annotation/ui/controls/kyPickerSimple.h"
+#include "annotation/ui/drawings/kyCanvas_History.h"
+#include "annotation/ui/drawings/kyCanvas_Layer.h"
+#include "annotation/ui/editor/kyCanvas_Editor.h"
+#include "annotation/ui/editor/kyCanvas_EditorResizers.h"
+#include "annotation/ui/panel/ToolControls.h"
+#include "annotation/ui/panel/kyCanvas_AlertBox.h"
 #include "apps/appKit/buttons/App_Button1.h"
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
@@ -5,7 +14,11 @@
 #include "apps/appKit/history/documents/DocumentWriting.h"
 #include "apps/appKit/history/documents/XMLUtilMobile.h"
 #include "apps/appKit/panels/App_ButtonBarPanel.h"
+#include "apps/appKit/panels/App_RecycleArea.h"
 #include "apps/appKit/panels/App_StatusArea.h"
+#include "apps/appKit/pictures/App_ImageControlContainer.h"
+#include "apps/appKit/pictures/App_ImageLayer.h"
+#include "apps/appKit/pictures/App_ImageResizingControl1.h"
 #include "apps/appKit/root/App_WindowClosing.h"
 #include "apps/appKit/settings/App_Localization.h"
 #include "apps/appKit/settings/App_Settings.h"
@@ -20,17 +33,25 @@
 #include "apps/tools/pavito/Pavito.h"
 #include "apps/tools/pavito/dialogs/Pavito_ButtonTitleAndIcon1.h"
 #include "apps/tools/pavito/dialogs/Pavito_OpeningDialog.h"
+#include "core/display/icons/RecycleBin1.h"
 #include "core/display/icons/SaveFileIcon1.h"
 #include "core/text/TextField1.h"
 #include "core/ui/buttons/Button1.h"
 #include "core/ui/buttons/CloseButton1.h"
 #include "core/ui/dialogs/AlertDialog.h"
 #include "core/ui/dialogs/FileDialogBox1.h"
+#include "core/ui/sizing/RotationWheel1.h"
+#include "core/ui/sizing/thumbs/ThumbResizing1.h"
+#include "core/ui/sizing/thumbs/ThumbRotating1.h"
+#include "core/utils/SystemUtil.h"
+#include "core/utils/XMLUtil.h"
 #include "platform/events/KeyCode.h"
 #include "platform/files/File.h"
 #include "platform/testing/AsyncWork.h"
+#include "platform/text/TextField.h"
 #include "platform/time/Timer.h"
 #include "tests/apps/tools/documents/LessonOnStage.h"
+#include "tests/support/HistoryDescriptions.h"
 #include "tests/support/LoweredLimit.h"
 
 #include <csignal>
@@ -499,6 +520,375 @@ TEST_P(ClosingTheWindow, TheEndOfTheSessionAsksNothingAndFinishesANamedFileFirst
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProgramsBothLanguages, ClosingTheWindow,
+                         testing::Combine(testing::Values(0U, 1U), testing::Values(0, FRENCH)),
+                         [](const testing::TestParamInfo<std::tuple<std::size_t, int>>& info) {
+                             return std::string(PROGRAMS[std::get<0>(info.param)].name) +
+                                    (std::get<1>(info.param) == FRENCH ? "InFrench" : "InEnglish");
+                         });
+
+/// A lesson saved, then changed in one way that the saved document holds: each change makes the close ask.
+class ClosingAfterAChange : public ClosingTheWindow {
+protected:
+    using DrawingType = older::DrawingType;
+
+    /// How the lesson stands before the save, and the change made after it.
+    struct Change {
+        const char* name;
+        void (ClosingAfterAChange::*before)();
+        void (ClosingAfterAChange::*change)();
+    };
+
+    Ref<older::kyCanvas_panel> annotation() const { return app()->annotationLayer(); }
+    Ref<older::kyCanvas> canvas() const { return annotation()->canvas(); }
+    older::ToolControls& controls() const { return *annotation()->controls(); }
+    Ref<App_ImageControlContainer> overlay() const
+    {
+        return as<App_ImageControlContainer>(app()->imageLayer()->imageControlContainer());
+    }
+    Ref<App_ImageResizingControl1> frame() const { return as<App_ImageResizingControl1>(overlay()->frame()); }
+
+    void settle() { advance(700ms); }
+
+    /// Ctrl+S, a name and the file written; the lesson is then saved.
+    void save(const std::string& name)
+    {
+        ASSERT_TRUE(askToSave());
+        nameAndConfirm(named(name));
+        ASSERT_TRUE(advanceUntil([] { return !App::appTarget()->appHistory()->documentSave()->isUnderway(); }, 10s));
+        advance(500ms);
+        ASSERT_TRUE(document(named(name)).exists());
+    }
+
+    void nothing() {}
+    void anElement() { placeObjects(1); }
+    void aStroke() { drawAStroke(); }
+    void aText()
+    {
+        typeAText("hello");
+        ASSERT_EQ(texts(), std::vector<std::string>{"hello"});
+    }
+    void aPicture() { placePicture(); }
+    void aRectangle()
+    {
+        chooseTool(DrawingType::Rectangle);
+        drag(rectangleCorner(), rectangleCorner() + Point{0.15 * stage()->stageWidth(), 0.15 * stage()->stageHeight()},
+             {}, 8);
+        settle();
+        putThePanelAway();
+        ASSERT_EQ(theOnlyDrawing()->drawType(), DrawingType::Rectangle);
+    }
+    Point rectangleCorner() const { return Point{0.4 * stage()->stageWidth(), 0.35 * stage()->stageHeight()}; }
+
+    /// The panel opened by the pencil button, and a tool chosen on it by pointer; `NoCursor` is the select tool.
+    void chooseTool(DrawingType type)
+    {
+        if (!annotation()->isAnnotationOn()) {
+            click(app()->annotationButtonPanel()->drawButton());
+            settle();
+        }
+        if (const older::ToolGroup* group = controls().findGroup(type)) {
+            click(group->lastButton);
+            advance(100ms);
+            click(controls().findTool(type)->rowVersion);
+        } else if (type == DrawingType::FreeDraw) {
+            click(controls().pencilButton);
+        } else {
+            click(type == DrawingType::Textfield ? controls().textButton : controls().cursorButtonPanel);
+        }
+        settle();
+    }
+    /// Puts the panel away, which leaves whatever was being drawn or typed.
+    void putThePanelAway()
+    {
+        click(app()->annotationButtonPanel()->drawButton());
+        settle();
+    }
+
+    /// A point on the stroke that `drawAStroke` draws, half way along it.
+    Point onTheStroke() const { return Point{0.525 * stage()->stageWidth(), 0.475 * stage()->stageHeight()}; }
+    Ref<older::kyCanvas_Layer> theOnlyDrawing() const
+    {
+        const std::vector<Ref<older::kyCanvas_Layer>> drawings = canvas()->allValidLayers();
+        return drawings.size() == 1 ? drawings.front() : nullptr;
+    }
+    void selectTheStroke() { selectAt(onTheStroke()); }
+    /// With the select tool, by a press on the drawing.
+    void selectAt(Point point)
+    {
+        chooseTool(DrawingType::NoCursor);
+        click(point);
+        settle();
+        ASSERT_TRUE(canvas()->editor()->visible()) << "the drawing was not selected";
+        ASSERT_EQ(canvas()->editor()->currentLayer(), theOnlyDrawing());
+    }
+    /// With nothing selected, by a press where nothing is drawn.
+    void selectNothing()
+    {
+        chooseTool(DrawingType::NoCursor);
+        click(Point{0.8 * stage()->stageWidth(), 0.2 * stage()->stageHeight()});
+        settle();
+    }
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> shown;
+        for (const Ref<older::kyCanvas_Layer>& drawing : canvas()->allValidLayers())
+            if (drawing->drawType() == DrawingType::Textfield)
+                shown.push_back(drawing->drawingLayer()->myTextField()->text());
+        return shown;
+    }
+    void typeAText(const std::string& text)
+    {
+        chooseTool(DrawingType::Textfield);
+        click(Point{0.3 * stage()->stageWidth(), 0.3 * stage()->stageHeight()});
+        settle();
+        type(text);
+        putThePanelAway();
+    }
+
+    void moveTheStroke()
+    {
+        selectTheStroke();
+        const double top = theOnlyDrawing()->drawingLayer()->getRect(stage()).y;
+        drag(onTheStroke(), onTheStroke() + Point{0, 120}, {}, 8);
+        settle();
+        ASSERT_NEAR(theOnlyDrawing()->drawingLayer()->getRect(stage()).y, top + 120, 2);
+    }
+    void resizeTheRectangle()
+    {
+        selectAt(rectangleCorner() + Point{40, 0});
+        const double width = theOnlyDrawing()->drawingLayer()->getRect(stage()).width;
+        const Ref<Sprite> corner = canvas()->editor()->resizerLayer()->boxResizer(older::kyCanvas_EditorResizers::BR);
+        ASSERT_TRUE(isShown(corner));
+        const Point from = corner->localToGlobal({});
+        drag(from, from + Point{60, 40}, {}, 6);
+        settle();
+        ASSERT_GT(theOnlyDrawing()->drawingLayer()->getRect(stage()).width, width + 20);
+    }
+    void turnTheStroke()
+    {
+        selectTheStroke();
+        key(KeyCode::R, {.shift = true});
+        settle();
+        ASSERT_NE(theOnlyDrawing()->lastKnownRotation(), 0);
+    }
+    void recolourTheStroke()
+    {
+        selectTheStroke();
+        const Colour before = theOnlyDrawing()->colour();
+        older::kyPickerSimple& picker = *canvas()->editor()->picker()->myPicker();
+        click(picker.picker());
+        settle();
+        ASSERT_TRUE(picker.panel()->visible());
+        click(picker.panel()->cellLocation(2, 2));
+        settle();
+        ASSERT_NE(theOnlyDrawing()->colour(), before);
+    }
+    void eraseAcrossTheStroke()
+    {
+        chooseTool(DrawingType::NoCursor);
+        click(controls().eraserButton);
+        settle();
+        drag(onTheStroke() + Point{-30, 30}, onTheStroke() + Point{30, -30}, {}, 8);
+        settle();
+        putThePanelAway();
+    }
+    void throwTheSelectedStrokeAway()
+    {
+        selectTheStroke();
+        click(controls().trashButton);
+        settle();
+        ASSERT_TRUE(annotation()->isAnnotationEmpty());
+    }
+    void clearAllAfterTheQuestion()
+    {
+        selectNothing();
+        click(controls().trashButton);
+        settle();
+        const Ref<older::kyCanvas_AlertBox> question = annotation()->alertBox();
+        ASSERT_TRUE(question->isShowing());
+        click(question->buttonsArray().at(0));
+        settle();
+        ASSERT_TRUE(annotation()->isAnnotationEmpty());
+    }
+    void typeANewText() { typeAText("hello"); }
+    /// A tap on the text with the select tool edits it.
+    void editTheText()
+    {
+        chooseTool(DrawingType::NoCursor);
+        const Ref<TextField> field = canvas()->allValidLayers().at(0)->drawingLayer()->myTextField();
+        click(field->localToGlobal({0.5 * field->textWidth(), 0.5 * field->textHeight()}));
+        settle();
+        ASSERT_TRUE(canvas()->textEditing());
+        key(KeyCode::END);
+        type(" world");
+        putThePanelAway();
+        ASSERT_EQ(texts(), std::vector<std::string>{"hello world"});
+    }
+
+    /// The picture selected, as a tap on it leaves it.
+    void selectThePicture()
+    {
+        if (!app()->imageLayer()->currentlySelectedImage()) {
+            click(Spot(app()->imageLayer()->getChildAt(0)).point);
+            advance(500ms);
+        }
+        ASSERT_TRUE(app()->imageLayer()->currentlySelectedImage());
+    }
+    Point onTheFrameBody() const
+    {
+        const Rectangle box = frame()->getBounds(stage());
+        return {box.x + 0.5 * box.width,
+                box.y + SystemUtil::imageOffset() + 0.5 * SystemUtil::actualVisibleThumbRadius()};
+    }
+    void moveThePicture()
+    {
+        selectThePicture();
+        const Point from = onTheFrameBody();
+        drag(from, from + Point{60, 40}, {}, 6);
+        advance(500ms);
+    }
+    void resizeThePicture()
+    {
+        selectThePicture();
+        const Rectangle box = frame()->getBounds(stage());
+        drag(frame()->RB_Thumb(), Point{box.right() + 80, box.bottom() + 80}, {}, 6);
+        advance(500ms);
+    }
+    void turnThePicture()
+    {
+        selectThePicture();
+        const double angle = app()->imageLayer()->currentlySelectedImage()->rotationAngle();
+        const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
+        const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
+        ASSERT_TRUE(isShown(knob));
+        const Point start = Spot(knob).point;
+        const double radius = Point::distance(start, centre);
+        const double turned = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(80);
+        drag(knob, Point{centre.x + radius * std::cos(turned), centre.y + radius * std::sin(turned)}, {}, 8);
+        advance(500ms);
+        ASSERT_NE(app()->imageLayer()->currentlySelectedImage()->rotationAngle(), angle);
+    }
+    void removeThePicture()
+    {
+        selectThePicture();
+        click(app()->recycleArea()->recycle_btn());
+        advance(500ms);
+        ASSERT_TRUE(findAll<ImageContainer1>(app()->imageLayer()).empty());
+    }
+
+    /// Every kind of change that a saved document holds, each after what it needs.
+    static std::vector<Change> everyChange()
+    {
+        return {
+            {"an element placed", &ClosingAfterAChange::anElement, &ClosingAfterAChange::anElement},
+            {"a stroke drawn", &ClosingAfterAChange::nothing, &ClosingAfterAChange::aStroke},
+            {"a stroke moved with the select tool", &ClosingAfterAChange::aStroke, &ClosingAfterAChange::moveTheStroke},
+            {"a rectangle resized", &ClosingAfterAChange::aRectangle, &ClosingAfterAChange::resizeTheRectangle},
+            {"a stroke turned", &ClosingAfterAChange::aStroke, &ClosingAfterAChange::turnTheStroke},
+            {"a stroke recoloured", &ClosingAfterAChange::aStroke, &ClosingAfterAChange::recolourTheStroke},
+            {"a stroke erased", &ClosingAfterAChange::aStroke, &ClosingAfterAChange::eraseAcrossTheStroke},
+            {"a selected stroke thrown away", &ClosingAfterAChange::aStroke,
+             &ClosingAfterAChange::throwTheSelectedStrokeAway},
+            {"every stroke cleared", &ClosingAfterAChange::aStroke, &ClosingAfterAChange::clearAllAfterTheQuestion},
+            {"a text typed", &ClosingAfterAChange::nothing, &ClosingAfterAChange::typeANewText},
+            {"a text edited", &ClosingAfterAChange::aText, &ClosingAfterAChange::editTheText},
+            {"a picture added", &ClosingAfterAChange::nothing, &ClosingAfterAChange::aPicture},
+            {"a picture moved", &ClosingAfterAChange::aPicture, &ClosingAfterAChange::moveThePicture},
+            {"a picture resized", &ClosingAfterAChange::aPicture, &ClosingAfterAChange::resizeThePicture},
+            {"a picture turned", &ClosingAfterAChange::aPicture, &ClosingAfterAChange::turnThePicture},
+            {"a picture removed", &ClosingAfterAChange::aPicture, &ClosingAfterAChange::removeThePicture},
+        };
+    }
+
+    /// Saved as it stands, then changed: the close asks, and its Cancel keeps the window.
+    void expectTheCloseToAsk(const Change& change)
+    {
+        SCOPED_TRACE(change.name);
+        startProgram();
+        (this->*change.before)();
+        save(change.name);
+        ASSERT_FALSE(app()->appHistory()->hasUnsavedWork()) << "saved as it stands";
+        (this->*change.change)();
+        requestClose();
+        ASSERT_FALSE(windowClosed()) << "the change would be lost without a word";
+        EXPECT_TRUE(question());
+        answer(CANCEL);
+    }
+};
+
+TEST_P(ClosingAfterAChange, EveryChangeThatTheSavedDocumentHoldsMakesTheCloseAsk)
+{
+    for (const Change& change : everyChange())
+        expectTheCloseToAsk(change);
+}
+
+TEST_P(ClosingAfterAChange, UndoingBackToTheSavedStepClosesAtOnceButADrawingChangedMeanwhileIsStillUnsaved)
+{
+    placeObjects(1);
+    placePicture();
+    save("undone");
+    const std::size_t savedSteps = historyDescriptions(*app()->appHistory()).size();
+    placeObjects(1);
+    moveThePicture();
+    const std::size_t steps = historyDescriptions(*app()->appHistory()).size();
+    ASSERT_GT(steps, savedSteps + 1);
+    for (std::size_t step = savedSteps; step < steps; ++step) {
+        key(KeyCode::Z, {.ctrl = true});
+        advance(1s);
+    }
+    ASSERT_EQ(elementsOnTheWorkspace(), 1);
+    EXPECT_FALSE(app()->appHistory()->hasUnsavedWork()) << "undone back to the saved step";
+
+    // Undo does not touch drawings: one made after the save stays unsaved whatever the history does.
+    drawAStroke();
+    placeObjects(1);
+    key(KeyCode::Z, {.ctrl = true});
+    advance(1s);
+    requestClose();
+    ASSERT_FALSE(windowClosed());
+    answer(CANCEL);
+
+    save("undone again");
+    requestClose();
+    EXPECT_TRUE(windowClosed());
+}
+
+TEST_P(ClosingAfterAChange, AChangeMadeWhileTheFileIsWrittenIsUnsavedAfterTheSave)
+{
+    const OnePartAFrame slowly;
+    placeObjects(2);
+    drawAStroke();
+    saveAtOnce(named("meanwhile"));
+    // Moved by the program while the text is still to come, as no pointer reaches the work behind the busy ring.
+    const Ref<older::kyCanvas_Layer> drawing = theOnlyDrawing();
+    ASSERT_TRUE(drawing);
+    drawing->drawingLayer()->setY(drawing->drawingLayer()->y() + 100);
+    ASSERT_TRUE(advanceUntil([] { return !App::appTarget()->appHistory()->documentSave()->isUnderway(); }, 60s));
+    advance(500ms);
+    ASSERT_TRUE(document(named("meanwhile")).exists());
+    requestClose();
+    EXPECT_FALSE(windowClosed()) << "the file holds the stroke where it was when the save began";
+}
+
+TEST_P(ClosingAfterAChange, AStrokeStillBeingDrawnIsUnsavedAndAskingAboutItChangesNothing)
+{
+    drawAStroke();
+    save("drawn");
+    chooseTool(DrawingType::FreeDraw);
+    ASSERT_EQ(canvas()->drawMode(), DrawingType::FreeDraw);
+    drag(onTheStroke() + Point{0, 80}, onTheStroke() + Point{120, 80}, {}, 8);
+    settle();
+    const List before = annotation()->canvasHistory()->records();
+    EXPECT_TRUE(app()->appHistory()->hasUnsavedWork());
+    EXPECT_EQ(canvas()->drawMode(), DrawingType::FreeDraw) << "the question closed the pencil's drawing";
+    EXPECT_TRUE(canvas()->isDrawing());
+    EXPECT_EQ(XMLUtil::obj2xml("drawings", annotation()->canvasHistory()->records()).toXMLString(),
+              XMLUtil::obj2xml("drawings", before).toXMLString());
+    requestClose();
+    EXPECT_FALSE(windowClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothProgramsBothLanguages, ClosingAfterAChange,
                          testing::Combine(testing::Values(0U, 1U), testing::Values(0, FRENCH)),
                          [](const testing::TestParamInfo<std::tuple<std::size_t, int>>& info) {
                              return std::string(PROGRAMS[std::get<0>(info.param)].name) +

@@ -108,7 +108,7 @@ void App_History::createWorkspaceFromXML(const Record& document)
     if (doImport_)
         addImportToHistory(numberOfPictures);
     else
-        markSaved();
+        unsavedWork_.noteBegun();
     app->setLoadInProgress(false);
     app->statusArea()->setTriggerShields(false);
     hideWorkingMessage();

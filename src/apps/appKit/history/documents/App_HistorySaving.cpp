@@ -75,9 +75,9 @@ void App_History::performSaveFile()
         documentSave_->setPhase(SavePhase::failed);
         return;
     }
-    entryBeingSaved_ = currentEntry();
-    drawingsBeingSaved_ = drawingsBegun_;
     DocumentWriting::Source source = saveSource();
+    // Taken once the source has closed a drawing being made, which it writes closed.
+    LessonMark lesson = unsavedWork_.markNow();
     const Ref<App_Settings> settings = appTarget_->appSettings();
     xmlUtil_->saveXMLLater(
         getSaveString(), {settings->fileTypeFilter(), settings->xmlFileFilter(), settings->textFileFilter()},
@@ -85,7 +85,7 @@ void App_History::performSaveFile()
         {.written = {this, &App_History::saveWritten}, .cancelled = {this, &App_History::saveCancelled}});
     closeDialogsOnSaveLoad();
     if (documentSave_->isUnderway())
-        documentSave_->beginText(std::move(source), {this, &App_History::saveTextWritten});
+        documentSave_->beginText(std::move(source), std::move(lesson), {this, &App_History::saveTextWritten});
 }
 
 DocumentWriting::Source App_History::saveSource()
@@ -125,8 +125,7 @@ void App_History::saveWritten()
     foldedSteps_ = folded;
     stepsLeftAhead_ = leftAhead;
     undoRedoStepNumber_ -= static_cast<double>(folded);
-    savedEntry_ = entryBeingSaved_;
-    drawingsSaved_ = drawingsBeingSaved_;
+    unsavedWork_.noteSaved(documentSave_->lessonBeingWritten());
     endFileOperation();
     tellOfFolding(folded, leftAhead);
     handBackFreedMemory();

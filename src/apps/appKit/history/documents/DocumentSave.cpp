@@ -18,8 +18,9 @@ void DocumentSave::setPhase(SavePhase phase)
     dispatchEvent(make<SavePhaseEvent>(SavePhaseEvent::PHASE_CHANGE, before, phase));
 }
 
-void DocumentSave::beginText(DocumentWriting::Source source, Callback<> finished)
+void DocumentSave::beginText(DocumentWriting::Source source, LessonMark lesson, Callback<> finished)
 {
+    lesson_ = std::move(lesson);
     statesBegun_ = source.entries.size();
     keptSteps_ = {};
     text_ = make<DocumentWriting>(std::move(source), std::move(finished));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/appKit/history/UnsavedWork.h"
 #include "apps/appKit/history/documents/DocumentWriting.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -22,7 +23,8 @@ public:
 };
 
 /// The one save of the lesson: its phase, which the file dialogs drive and every change of which is announced as a
-/// `SavePhaseEvent`, the writing of its text between frames, and the steps that text keeps. Owned by the history.
+/// `SavePhaseEvent`, the writing of its text between frames, the lesson that text holds and the steps it keeps. Owned
+/// by the history.
 class DocumentSave : public EventDispatcher {
 public:
     SavePhase phase() const { return phase_; }
@@ -35,8 +37,10 @@ public:
     /// Announces the change, if it is one.
     void setPhase(SavePhase phase);
 
-    /// Starts writing the text of the document at the next frame; `finished` is called once it is done.
-    void beginText(DocumentWriting::Source source, Callback<> finished);
+    /// Starts writing the text of the document at the next frame; `finished` is called once it is done. `lesson` is
+    /// the lesson that the text holds, which the file holds once it is written.
+    void beginText(DocumentWriting::Source source, LessonMark lesson, Callback<> finished);
+    const LessonMark& lessonBeingWritten() const { return lesson_; }
     /// What the writing came to, once it has finished; the text is no longer being written after it.
     DocumentWriting::Outcome takeText();
     /// Stops writing a text that nobody will take.
@@ -52,6 +56,7 @@ private:
     Ref<DocumentWriting> text_;
     std::size_t statesBegun_ = 0;
     KeptSteps keptSteps_;
+    LessonMark lesson_;
 };
 
 } // namespace velmora

@@ -445,10 +445,10 @@ void ImageCatalog::handleSelectionEvent()
 
 void ImageCatalog::synchImageControlContainer(const Picture& currentImage, bool onStage)
 {
-    handOver(currentImage, {.onStage = onStage});
+    giveToOverlay(currentImage, {.onStage = onStage});
 }
 
-void ImageCatalog::handOver(const Picture& picture, HandOver how)
+void ImageCatalog::giveToOverlay(const Picture& picture, GivingToOverlay how)
 {
     const Ref<ImageLayer1> layer = imageLayer_;
     if (!picture || !layer)

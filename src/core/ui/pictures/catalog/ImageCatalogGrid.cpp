@@ -78,7 +78,7 @@ void ImageCatalog::placeImageOnGrid(int ID)
         frames.note(record.cells, *previousGrid_, record.box);
     record.box = frames.on(*grid_, record.cells).value_or(grid_->toPixels(record.cells, record.box));
     picture->setBox(record.box);
-    handOver(picture, {.onStage = static_cast<bool>(picture->parent())});
+    giveToOverlay(picture, {.onStage = static_cast<bool>(picture->parent())});
 }
 
 // A picture that stays where it is keeps its frame, but the inset inside the frame may have grown since: a frame
@@ -93,7 +93,7 @@ void ImageCatalog::holdTheLeastSize(int ID)
         record.box = record.box.inflated(shortfall / 2).rounded();
         if (const Picture picture = pictureOf(ID)) {
             picture->setBox(record.box);
-            handOver(picture, {.onStage = static_cast<bool>(picture->parent())});
+            giveToOverlay(picture, {.onStage = static_cast<bool>(picture->parent())});
         }
     }
     recalculateGridCoordinates(record);
@@ -130,7 +130,7 @@ void ImageCatalog::reEstablishControlContainers()
         if (!picture || !picture->parent())
             continue;
         currentlyReverting_ = true;
-        handOver(picture, {});
+        giveToOverlay(picture, {});
     }
 }
 
@@ -179,7 +179,7 @@ void ImageCatalog::scalePicture(const Picture& picture, const Scaling& scaling)
     const bool onLayer = static_cast<bool>(picture->parent());
     picture->setBox(scaleObject(picture->box(), scaling));
     currentlyReverting_ = true;
-    handOver(picture, {});
+    giveToOverlay(picture, {});
     if (!onLayer)
         picture->removeFromParent();
     currentlyReverting_ = false;

@@ -147,28 +147,28 @@ void ImageCatalog::replayEntry(const PictureStepEntry& entry, Replay& replay)
     const Picture picture = pictureOf(entry.objectChanged);
     if (!picture || entry.propertiesChanged.empty())
         return;
-    bool handOverOn = true;
+    bool givesToOverlay = true;
     const PictureProperty first = entry.propertiesChanged.front().property;
     if (first == PictureProperty::HasParent) {
-        handOverOn = replayPresence(entry, replay);
+        givesToOverlay = replayPresence(entry, replay);
     } else if (entry.propertiesChanged.size() == 1 && first == PictureProperty::ChildIndex) {
         PictureRecord& record = catalog_[entry.objectChanged];
         const Ref<ImageLayer1> layer = imageLayer_;
         const int children = layer ? layer->numChildren() : 0;
         record.childIndex = std::min(toInt(entry.propertiesChanged.front().applied(replay.undo)), children);
         replay.restack = true;
-        handOverOn = false;
+        givesToOverlay = false;
     } else if (entry.propertiesChanged.size() <= 2 &&
                isOnly(entry, {PictureProperty::IsSelected, PictureProperty::ChildIndex})) {
         replayDepthAndSelection(entry, replay);
-        handOverOn = false;
+        givesToOverlay = false;
     } else {
         replayGeometry(entry, replay);
     }
     if (grid_ && (replay.gridX || replay.gridY || didResize_))
         placeImageOnGrid(entry.objectChanged);
-    if (handOverOn)
-        handOver(picture, {.rotationChange = replay.rotation, .inversionChange = replay.inversion});
+    if (givesToOverlay)
+        giveToOverlay(picture, {.rotationChange = replay.rotation, .inversionChange = replay.inversion});
 }
 
 bool ImageCatalog::replayPresence(const PictureStepEntry& entry, Replay& replay)

@@ -212,7 +212,7 @@ void PictureLoad::place(const Ref<ImageContainer1>& picture, const PictureRecord
     if (offsetDiff_ == 0 && shift == Point())
         return;
     picture->setBox(record.box.movedBy(shift).inflated(offsetDiff_));
-    catalog_.handOver(picture, {.onStage = record.hasParent});
+    catalog_.giveToOverlay(picture, {.onStage = record.hasParent});
 }
 
 void PictureLoad::finish()
