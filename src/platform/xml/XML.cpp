@@ -110,12 +110,13 @@ private:
                 .nodeBytes = nodeBytes_,
                 .heldBytes = heldBytes_};
     }
-    /// Beyond the plain reckoning, and beyond the most that `heldByName` allows unless a reader is asked instead.
+    /// Beyond the plain reckoning, and beyond the most that `heldByName` allows unless a reader is asked instead. The
+    /// plain reckoning comes first, as it is asked at every tag and nearly always fits.
     bool beyondMemoryByEitherReckoning() const
     {
-        const XML::Reckoning reckoned = soFar();
-        return limits_.heldOf ? reckoned.plainMemory() > limits_.memory : !reckoned.fitsWithin(limits_.memory);
+        return plainMemory() > limits_.memory && (limits_.heldOf || !soFar().fitsWithin(limits_.memory));
     }
+    std::size_t plainMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
     /// Whether the whole document fits when its reader is asked what it really holds, rather than the most it may.
     /// The reader is asked only where the tree alone leaves room for what it might hold.
     bool fitsWithWhatIsHeld() const
