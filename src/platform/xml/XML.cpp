@@ -83,11 +83,7 @@ public:
             if (!readMarkup())
                 break;
         }
-        return {.bytes = document_.size(),
-                .nodes = nodes_,
-                .textBytes = textBytes_,
-                .nodeBytes = nodeBytes_,
-                .heldBytes = heldBytes_};
+        return soFar();
     }
 
     /// The same, with what the limits' reader says it holds beyond the tree.
@@ -103,25 +99,36 @@ private:
     /// Where an element begins no part of `partsByName`.
     static constexpr std::size_t NO_PART = 0;
 
-    /// Texts are counted where an element begins, so the space that indents the next element counts too; it is
-    /// little beside the cost of the element.
-    std::size_t reckonedMemory() const { return document_.size() + nodeBytes_ + 2 * textBytes_ + heldBytes_; }
-    std::size_t plainMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
-    /// Beyond the plain reckoning, and beyond the most that `heldByName` allows unless a reader is asked instead.
+    /// What the whole text holds so far, with the most that `heldByName` allows beyond the tree. Texts are counted
+    /// where an element begins, so the space that indents the next element counts too; it is little beside the cost
+    /// of the element.
+    XML::Reckoning soFar() const
+    {
+        return {.bytes = document_.size(),
+                .nodes = nodes_,
+                .textBytes = textBytes_,
+                .nodeBytes = nodeBytes_,
+                .heldBytes = heldBytes_};
+    }
+    /// Beyond the plain reckoning, and beyond the most that `heldByName` allows unless a reader is asked instead. The
+    /// plain reckoning comes first, as it is asked at every tag and nearly always fits.
     bool beyondMemoryByEitherReckoning() const
     {
-        return plainMemory() > limits_.memory && (limits_.heldOf || reckonedMemory() > limits_.memory);
+        return plainMemory() > limits_.memory && (limits_.heldOf || !soFar().fitsWithin(limits_.memory));
     }
+    std::size_t plainMemory() const { return document_.size() + XML::NODE_COST * nodes_ + 2 * textBytes_; }
     /// Whether the whole document fits when its reader is asked what it really holds, rather than the most it may.
+    /// The reader is asked only where the tree alone leaves room for what it might hold.
     bool fitsWithWhatIsHeld() const
     {
-        if (!limits_.heldOf)
-            return false;
-        const std::size_t tree = document_.size() + nodeBytes_ + 2 * textBytes_;
-        if (tree > limits_.memory)
+        XML::Reckoning whole = soFar();
+        if (!limits_.heldOf || whole.memory() - whole.heldBytes > limits_.memory)
             return false;
         const std::optional<std::size_t> held = limits_.heldOf(document_);
-        return held && *held <= limits_.memory - tree;
+        if (!held)
+            return false;
+        whole.heldBytes = *held;
+        return whole.fitsWithin(limits_.memory);
     }
     /// The same for what has been read so far alone.
     std::size_t costSoFar() const { return at_ + nodeBytes_ + 2 * textBytes_ + heldBytes_; }

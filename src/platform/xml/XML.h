@@ -39,6 +39,10 @@ struct XML {
         /// The same with every element and attribute at `NODE_COST` and nothing held beyond the tree, the reckoning
         /// that documents were once read by.
         std::size_t plainMemory() const { return bytes + NODE_COST * nodes + 2 * textBytes; }
+        /// Whether reading keeps within `most` bytes what is so reckoned, `heldBytes` being what its reader holds: it
+        /// does when either reckoning fits, since documents that fit the plain one were always read. This is the one
+        /// rule by which reading lets a document through and a save keeps what it writes.
+        bool fitsWithin(std::size_t most) const { return plainMemory() <= most || memory() <= most; }
         Reckoning& operator+=(const Reckoning& other);
         Reckoning& operator-=(const Reckoning& other);
         friend Reckoning operator+(Reckoning first, const Reckoning& second) { return first += second; }

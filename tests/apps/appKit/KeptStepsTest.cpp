@@ -49,6 +49,30 @@ TEST(KeptSteps, AreTheMostAboutTheCurrentOneThatFitTheOldestLeftOutFirst)
     }
 }
 
+/// A document fits when either reckoning of it does, as reading lets it through: the plain one of its text alone, or
+/// the one with what its reader holds.
+TEST(KeptSteps, AreAllWhenEitherReckoningFits)
+{
+    // Each step is 100 bytes of one element: 400 bytes by the plain reckoning, 100 + 200 + `held` with what is held.
+    struct Reckoned {
+        const char* what;
+        std::size_t held;
+        std::size_t memory;
+        std::optional<KeptSteps> kept;
+    };
+    const Reckoned cases[] = {
+        {"the plain reckoning fits", 500, 4000 + SPACES, KeptSteps{0, 10}},
+        {"the one with what is held fits", 0, 3000 + SPACES, KeptSteps{0, 10}},
+        {"neither fits", 500, 3000 + SPACES, KeptSteps{3, 10}},
+    };
+    for (const Reckoned& c : cases) {
+        const XML::Reckoning step{.bytes = STEP, .nodes = 1, .nodeBytes = 200, .heldBytes = c.held};
+        const DocumentCosts costs{.steps = std::vector<XML::Reckoning>(10, step), .current = 9};
+        const DocumentBudget budget{.memory = c.memory, .bytes = SIZE_MAX, .nodes = SIZE_MAX, .states = SIZE_MAX};
+        EXPECT_EQ(chooseKeptSteps(costs, budget, [&](std::size_t) { return step; }), c.kept) << c.what;
+    }
+}
+
 TEST(KeptSteps, AreNoneWhenTheCurrentStateAloneDoesNotFit)
 {
     DocumentCosts costs{.steps = std::vector<XML::Reckoning>(5, {.bytes = STEP}), .current = 3};

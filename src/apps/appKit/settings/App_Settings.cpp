@@ -50,16 +50,6 @@ std::vector<T> ofEachBackground(T Background::*member)
     return values;
 }
 
-bool isOfSameKind(const Value& stored, const Value& current)
-{
-    if (stored.kind() != current.kind())
-        return false;
-    if (!stored.isList() || current.list().empty())
-        return true;
-    const Value model = current.list()[0];
-    return std::ranges::all_of(stored.list(), [&](const Value& item) { return isOfSameKind(item, model); });
-}
-
 bool isSameValue(const Value& a, const Value& b)
 {
     if (a.isList())
@@ -275,6 +265,16 @@ bool App_Settings::fromObject(const Record& settings)
     if (history)
         history->setCurrentlyRevertingToHistory(false);
     return changed;
+}
+
+bool App_Settings::isOfSameKind(const Value& stored, const Value& current)
+{
+    if (stored.kind() != current.kind())
+        return false;
+    if (!stored.isList() || current.list().empty())
+        return true;
+    const Value model = current.list()[0];
+    return std::ranges::all_of(stored.list(), [&](const Value& item) { return isOfSameKind(item, model); });
 }
 
 bool App_Settings::applySetting(const std::string& name, const Value& stored)

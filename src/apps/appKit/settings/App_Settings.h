@@ -119,6 +119,9 @@ public:
     /// Applies a settings part, or `defaultSettings` itself, without recording; answers whether anything changed.
     /// Keys that `toHistoryObject` does not write, and values of another kind than the setting's, are passed over.
     virtual bool fromObject(const Record& settings);
+    /// Whether `fromObject` applies a value stored for a setting that now holds `current`: one of its kind, a list
+    /// only with items of the kind of its own.
+    static bool isOfSameKind(const Value& stored, const Value& current);
     /// The keys whose values the last `fromObject` could not apply.
     const std::vector<std::string>& failedProps() const { return failedProps_; }
     void settingChangeHandler(App_Event& event);

@@ -95,6 +95,30 @@ TEST_F(CorvanoDocuments, OnlyTheSavedElementKeysAreTakenFromADocument)
     EXPECT_NE(loaded[0]->name(), "renamed");
 }
 
+/// A damaged first state gives the label units NaN, which the setting cannot take and which no text differs from: the
+/// units keep their value there, and the later change of units is saved and read back.
+TEST_F(CorvanoDocuments, LabelUnitsDamagedInTheFirstStateKeepTheirLaterChangeThroughASave)
+{
+    settings()->setShowCurrencyLabels(true);
+    dragOut(25, {700, 500});
+    settings()->setCurrencyLabelType(CurrencyLabelType::Dollars);
+    const Record damaged = XMLMapping::xml2obj(tool()->appHistory()->buildDocument())->record();
+    damaged["stateArray"].list()[0]["settings"].record().set("currencyLabelType",
+                                                             std::numeric_limits<double>::quiet_NaN());
+    startTool();
+    load(XMLMapping::obj2xml("corvano", damaged));
+    ASSERT_EQ(settings()->currencyLabelType(), CurrencyLabelType::Dollars);
+
+    const XML saved = tool()->appHistory()->buildDocument();
+    startTool();
+    load(saved);
+    EXPECT_EQ(settings()->currencyLabelType(), CurrencyLabelType::Dollars) << "the change of units was not saved";
+    EXPECT_EQ(workspace()->currencies().at(0)->currencyLabelled()->currencyLabelText(), "$0.25");
+    tool()->appHistory()->undo();
+    advance(1s);
+    EXPECT_EQ(settings()->currencyLabelType(), CurrencyLabelType::Mixed);
+}
+
 TEST_F(CorvanoDocuments, ADocumentSavedWithAnEmptyDrawerOpensWithAnEmptyDrawer)
 {
     dragOut(25, {700, 500});

@@ -69,11 +69,13 @@ protected:
         return boards;
     }
 
-    /// What reading the text that a save of the whole history would write takes.
+    /// What reading the text that a save of the whole history would write takes, by the lower of the two reckonings,
+    /// either of which lets a document through.
     std::size_t reckonedHistory() const
     {
-        return XML::documentReckoningOf(app->appHistory()->buildDocument().toXMLString(), XMLUtil::readingCosts())
-            .memory();
+        const XML::Reckoning reckoned =
+            XML::documentReckoningOf(app->appHistory()->buildDocument().toXMLString(), XMLUtil::readingCosts());
+        return std::min(reckoned.memory(), reckoned.plainMemory());
     }
 
     /// The reading budget, lowered to a share of what the whole history takes now.
@@ -291,6 +293,40 @@ TEST_F(PavitoSavingPastTheLimits, RaisedDragsThatReadingHoldsAreAllKept)
     EXPECT_EQ(savedText("raised"), whole);
     startAgain();
     openOrImport("raised", false);
+    ASSERT_FALSE(alert()) << alertText();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(cells(), lesson.front());
+    EXPECT_EQ(stepAllTheWay(true), before - 1);
+}
+
+/// Each selection of the whole board and its end sets one property of every tile, which the text gives in two
+/// elements and reading holds a record for: reading memory that lies between what the text alone is reckoned and what
+/// reading holds lets the lesson open, so it is saved whole and opens with every step.
+TEST_F(PavitoSavingPastTheLimits, ALessonThatFitsByTheTextAloneIsAllKept)
+{
+    constexpr int SELECTIONS = 10;
+    app->toolSettings()->setMultiplier(TILES_PER_BLOCK);
+    for (int block = 0; block < BLOCKS; ++block) {
+        app->tileWorkspace()->addTileFromPosition(block % 6 + 1);
+        advance(300ms);
+    }
+    for (int selection = 0; selection < SELECTIONS; ++selection) {
+        key(KeyCode::A, {.ctrl = true});
+        advance(300ms);
+        key(KeyCode::ESCAPE);
+        advance(300ms);
+    }
+    const std::size_t before = entries();
+    const std::vector<Board> lesson{cells()};
+    const std::string whole = history().buildDocument().toXMLString();
+    const XML::Reckoning reckoned = XML::documentReckoningOf(whole, XMLUtil::readingCosts());
+    ASSERT_LT(reckoned.plainMemory(), reckoned.memory()) << "reading holds no more than the text alone says";
+    const LoweredReadingMemory lowered((reckoned.memory() + reckoned.plainMemory()) / 2);
+
+    EXPECT_EQ(saveNamed(askToSave(), "selected"), "") << "steps were left out";
+    EXPECT_EQ(savedText("selected"), whole);
+    startAgain();
+    openOrImport("selected", false);
     ASSERT_FALSE(alert()) << alertText();
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(cells(), lesson.front());

@@ -21,18 +21,14 @@ namespace {
 
 constexpr const char* IMPORT_DESCRIPTION = "addFromImportedFile";
 
-/// The settings that a document cannot hold: a class is written as an empty element, which reads as the empty text.
-/// A state read back takes the program's own value of each, as the setting itself does, so that the first step
-/// after an open does not write them as changed, nor the save after the next open as unchanged again.
-class UnwrittenSettings {
+/// The settings of the states as the program takes them. A document cannot hold a class, which it writes as an empty
+/// element that reads as the empty text, and a damaged one may hold a value of another kind than its setting's, such
+/// as NaN for a text: applying either leaves the setting as it was. So a state read back holds the value so kept, the
+/// program's own in the first state, and steps compare what the program shows: the first step after an open does not
+/// write a class as changed, nor does a save leave out a later change that it could not tell from such a value.
+class SettingsAsTaken {
 public:
-    explicit UnwrittenSettings(const Record& live)
-    {
-        for (const auto& [key, value] : live) {
-            if (value.isClass())
-                classes_.set(key, value);
-        }
-    }
+    explicit SettingsAsTaken(Record live) : live_(std::move(live)) {}
 
     Record restoredIn(const Record& settings)
     {
@@ -40,30 +36,27 @@ public:
         if (settings.sameAs(lastRead_))
             return lastRestored_;
         lastRead_ = settings;
-        lastRestored_ = needsRestoring(settings) ? settings.with(presentIn(settings)) : settings;
+        const Record kept = keptFor(settings);
+        lastRestored_ = kept.empty() ? settings : settings.with(kept);
         return lastRestored_;
     }
 
 private:
-    bool needsRestoring(const Record& settings) const
+    /// The value kept for each setting that the state gives one the program cannot take.
+    Record keptFor(const Record& settings) const
     {
-        return std::ranges::any_of(classes_, [&](const Field& field) {
-            const Value* read = settings.find(field.key);
-            return read && !read->isClass();
-        });
-    }
-
-    Record presentIn(const Record& settings) const
-    {
-        Record present;
-        for (const auto& [key, value] : classes_) {
-            if (settings.has(key))
-                present.set(key, value);
+        Record kept;
+        for (const auto& [key, read] : settings) {
+            const Value* own = live_.find(key);
+            if (!own || App_Settings::isOfSameKind(read, *own))
+                continue;
+            const Value* before = lastRestored_.find(key);
+            kept.set(key, before ? *before : *own);
         }
-        return present;
+        return kept;
     }
 
-    Record classes_;
+    Record live_;
     Record lastRead_;
     Record lastRestored_;
 };
@@ -291,10 +284,10 @@ void App_History::createHistoryEntries(const Record& document, const RebuiltElem
 {
     resetArrays();
     StateReader reader(elements);
-    UnwrittenSettings unwritten(appTarget_->appSettings()->toHistoryObject());
+    SettingsAsTaken taken(appTarget_->appSettings()->toHistoryObject());
     for (const Value& state : DocumentCheck::statesOf(document).list()) {
         historyEntry_ = reader.read(state.record());
-        historyEntry_->settings = unwritten.restoredIn(historyEntry_->settings);
+        historyEntry_->settings = taken.restoredIn(historyEntry_->settings);
         historyEntry_->undoToIndex = static_cast<int>(historyArray_.size()) - 1;
         pushToHistoryArray();
     }

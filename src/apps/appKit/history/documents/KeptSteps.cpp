@@ -57,8 +57,9 @@ DocumentBudget DocumentBudget::ofDocuments()
 
 bool DocumentBudget::admits(const XML::Reckoning& reckoning, std::size_t stateCount) const
 {
-    return reckoning.memory() + 2 * SPACES_BETWEEN_STATES <= memory && reckoning.bytes <= bytes &&
-           reckoning.nodes <= nodes && stateCount <= states;
+    XML::Reckoning document = reckoning;
+    document.textBytes += SPACES_BETWEEN_STATES;
+    return document.fitsWithin(memory) && reckoning.bytes <= bytes && reckoning.nodes <= nodes && stateCount <= states;
 }
 
 std::optional<KeptSteps> chooseKeptSteps(const DocumentCosts& costs, const DocumentBudget& budget,

@@ -18,7 +18,7 @@ struct KeptSteps {
     bool operator==(const KeptSteps&) const = default;
 };
 
-/// What a document may hold, as reading reckons it.
+/// What a document may hold, as reading reckons it: its memory by the rule that reading lets documents through.
 struct DocumentBudget {
     std::size_t memory = 0;
     std::size_t bytes = 0;
