@@ -51,8 +51,12 @@ std::string DesktopLanguage::choose(std::span<const std::string_view> offered, c
     if (isPlainLocale(locale))
         return std::string(offered.front());
     const char* list = environment("LANGUAGE");
-    for (const auto entry : std::string_view(list ? list : "") | std::views::split(':')) {
-        const std::string language = languageOf(std::string_view(entry.begin(), entry.end()));
+    for (const auto part : std::string_view(list ? list : "") | std::views::split(':')) {
+        const std::string_view entry(part.begin(), part.end());
+        // The plain locale in the list asks for the program's own texts, whatever follows it.
+        if (isPlainLocale(entry))
+            return std::string(offered.front());
+        const std::string language = languageOf(entry);
         if (isOffered(offered, language))
             return language;
     }

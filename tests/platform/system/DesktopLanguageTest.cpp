@@ -43,6 +43,10 @@ TEST(DesktopLanguageTest, SpeaksTheLanguageOfTheDesktopWhereTheProgramHasIt)
         {{{"LANGUAGE", "de"}, {"LANG", "fr_CA.UTF-8"}}, "fr"},
         {{{"LANGUAGE", ""}, {"LANG", "fr_CA.UTF-8"}}, "fr"},
         {{{"LANGUAGE", "fr"}, {"LANG", "C.UTF-8"}}, "fr"},
+        // The plain locale in the list stands for the program's own language.
+        {{{"LANGUAGE", "de:C:fr"}, {"LANG", "fr_CA.UTF-8"}}, "en"},
+        {{{"LANGUAGE", "POSIX"}, {"LANG", "fr_CA.UTF-8"}}, "en"},
+        {{{"LANGUAGE", "fr:C"}, {"LANG", "en_CA.UTF-8"}}, "fr"},
         // The plain locale keeps the program's own language, whatever the list says.
         {{{"LANGUAGE", "fr"}, {"LC_ALL", "C"}, {"LANG", "fr_CA.UTF-8"}}, "en"},
         {{{"LANGUAGE", "fr"}, {"LANG", "POSIX"}}, "en"},
