@@ -9,6 +9,7 @@
 #include "apps/tools/corvano/root/Corvano.h"
 #include "apps/tools/corvano/workspace/Corvano_CurrencyLabelled.h"
 #include "apps/tools/corvano/workspace/Corvano_Workspace.h"
+#include "apps/tools/halvex/settings/Halvex_Settings.h"
 #include "apps/tools/pavito/Pavito.h"
 #include "core/ui/dialogs/DialogBox1.h"
 #include "platform/codec/PictureCodec.h"
@@ -238,7 +239,7 @@ protected:
             if (history->currentEntry() == current)
                 return true;
             const bool passed = std::ranges::find(history->redoStack(), currentIndex) == history->redoStack().end();
-            return passed && current->description.starts_with("setting change objectZoomFactor");
+            return passed && Halvex_Settings::isZoomStepDescription(current->description);
         };
         EXPECT_TRUE(pressUntil(panel->redoButton(), broughtBack))
             << "the redo button does not bring back the entry that was undone";
