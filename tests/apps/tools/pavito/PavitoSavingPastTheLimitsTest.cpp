@@ -371,5 +371,37 @@ TEST_F(PavitoSavingPastTheLimits, AReplaceWarningClosedByEscapeDropsTheSave)
     EXPECT_EQ(savedText("taken"), before);
 }
 
+/// A text refused as too large while the replace warning waits for its answer ends the save: the warning goes with
+/// it, and the file it asked about keeps what it held.
+TEST_F(PavitoSavingPastTheLimits, ATextRefusedWhileTheReplaceWarningShowsLeavesTheFileItAskedAbout)
+{
+    makeLesson();
+    saveAs("taken");
+    const std::string before = savedText("taken");
+    undo();
+    const OnePartAFrame slowly;
+    const LoweredReadingMemory tiny(1);
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog);
+    dialog->setInputText("taken");
+    click(find<SaveFileIcon1>(dialog));
+    advance(50ms);
+    const Ref<App_WarningDialog> warning = findShown<App_WarningDialog>();
+    ASSERT_TRUE(warning);
+    ASSERT_TRUE(advanceUntil([this] { return !history().documentSave()->isTextBeingWritten(); }, 30s));
+    advance(300ms);
+    ASSERT_TRUE(alert()) << "the refused text was not told";
+    EXPECT_EQ(history().documentSave()->phase(), SavePhase::failed);
+    dismissAlert();
+    if (isShown(warning)) {
+        click(warning->buttonArray().at(0));
+        advance(500ms);
+    }
+    EXPECT_FALSE(isShown(warning)) << "the warning of a save that ended still asks";
+    EXPECT_TRUE(savedText("taken") == before) << "the refused save replaced the file";
+    EXPECT_EQ(history().documentSave()->phase(), SavePhase::failed) << "a refused save was told as written";
+    EXPECT_TRUE(history().hasUnsavedWork());
+}
+
 } // namespace
 } // namespace velmora
