@@ -520,6 +520,16 @@ TEST_P(ClosingTheWindow, TheEndOfTheSessionAsksNothingAndFinishesANamedFileFirst
     ASSERT_TRUE(advanceUntil([] { return windowClosed(); }, 60s));
     EXPECT_FALSE(question()) << "a question was asked of a session that ends";
     EXPECT_EQ(document(named("at the end")).readText(), expected);
+
+    // A document handed over meanwhile keeps no program whose session has ended.
+    startProgram();
+    placeObjects(6);
+    const std::string second = app()->appHistory()->documentTextThatOpensAgain();
+    saveAtOnce(named("handed meanwhile"));
+    sendTerminateSignal();
+    invoke({document(named("at the end")).nativePath()});
+    ASSERT_TRUE(advanceUntil([] { return windowClosed(); }, 60s)) << "the session's end was given up for a document";
+    EXPECT_EQ(document(named("handed meanwhile")).readText(), second);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProgramsBothLanguages, ClosingTheWindow,
