@@ -77,6 +77,9 @@ Ref<App_WarningDialog> App_WindowClosing::shownQuestion() const
 
 void App_WindowClosing::giveUpForADocument()
 {
+    // The end of the session is no request that a document can follow: the program ends once the file is whole.
+    if (closeAfterSave_ == CloseCause::sessionEnd)
+        return;
     closeAfterSave_.reset();
     givenUp_ = static_cast<bool>(shownQuestion());
 }

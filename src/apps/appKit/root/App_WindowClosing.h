@@ -27,7 +27,7 @@ public:
     /// The question whether to save before closing, while it is shown.
     Ref<App_WarningDialog> shownQuestion() const;
     /// A document handed over after the close was asked for is the later request: the window stays for it. A question
-    /// that shows stays for its answer, which then closes nothing.
+    /// that shows stays for its answer, which then closes nothing. The end of the session is not given up.
     void giveUpForADocument();
 
 private:

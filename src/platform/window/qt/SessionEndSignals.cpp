@@ -1,5 +1,7 @@
 #include "platform/window/qt/SessionEndSignals.h"
 
+#include <QSocketNotifier>
+
 #include <array>
 #include <atomic>
 #include <csignal>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QSocketNotifier>
-
 #include <functional>
 #include <memory>
+
+class QSocketNotifier;
 
 namespace velmora {
 

@@ -8,6 +8,7 @@
 #include "annotation/ui/panel/ToolControls.h"
 #include "annotation/ui/panel/kyCanvas_AlertBox.h"
 #include "apps/appKit/buttons/App_Button1.h"
+#include "apps/appKit/buttons/App_ButtonFiring1.h"
 #include "apps/appKit/dialogs/App_OpenFileWarningDialog.h"
 #include "apps/appKit/dialogs/App_WarningDialog.h"
 #include "apps/appKit/history/App_History.h"
@@ -25,9 +26,11 @@
 #include "apps/tools/corvano/drawer/Corvano_CashDrawer.h"
 #include "apps/tools/corvano/drawer/Corvano_Display.h"
 #include "apps/tools/corvano/drawer/Corvano_SelectionPanel.h"
+#include "apps/tools/corvano/panels/Corvano_CurrencySizingPanel.h"
 #include "apps/tools/corvano/root/Corvano.h"
 #include "apps/tools/halvex/drawer/Halvex_Display.h"
 #include "apps/tools/halvex/drawer/Halvex_SelectionPanel.h"
+#include "apps/tools/halvex/panels/Halvex_SizingPanel.h"
 #include "apps/tools/halvex/workspace/Halvex_Element.h"
 #include "apps/tools/halvex/workspace/Halvex_Workspace.h"
 #include "apps/tools/pavito/Pavito.h"
@@ -517,6 +520,16 @@ TEST_P(ClosingTheWindow, TheEndOfTheSessionAsksNothingAndFinishesANamedFileFirst
     ASSERT_TRUE(advanceUntil([] { return windowClosed(); }, 60s));
     EXPECT_FALSE(question()) << "a question was asked of a session that ends";
     EXPECT_EQ(document(named("at the end")).readText(), expected);
+
+    // A document handed over meanwhile keeps no program whose session has ended.
+    startProgram();
+    placeObjects(6);
+    const std::string second = app()->appHistory()->documentTextThatOpensAgain();
+    saveAtOnce(named("handed meanwhile"));
+    sendTerminateSignal();
+    invoke({document(named("at the end")).nativePath()});
+    ASSERT_TRUE(advanceUntil([] { return windowClosed(); }, 60s)) << "the session's end was given up for a document";
+    EXPECT_EQ(document(named("handed meanwhile")).readText(), second);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProgramsBothLanguages, ClosingTheWindow,
@@ -568,6 +581,16 @@ protected:
         ASSERT_EQ(texts(), std::vector<std::string>{"hello"});
     }
     void aPicture() { placePicture(); }
+    /// One press of the program's own larger button, a step of the history as an element's is.
+    void aSizeStep()
+    {
+        const std::size_t steps = historyDescriptions(*app()->appHistory()).size();
+        const Ref<Corvano> corvano = as<Corvano>(app());
+        click(corvano ? corvano->currencySizingPanel()->increaseButton()
+                      : as<Halvex>(app())->sizingPanel()->increaseButton());
+        advance(1s);
+        ASSERT_GT(historyDescriptions(*app()->appHistory()).size(), steps) << "the size step made no step";
+    }
     void aRectangle()
     {
         chooseTool(DrawingType::Rectangle);
@@ -781,6 +804,7 @@ protected:
     {
         return {
             {"an element placed", &ClosingAfterAChange::anElement, &ClosingAfterAChange::anElement},
+            {"a size step", &ClosingAfterAChange::anElement, &ClosingAfterAChange::aSizeStep},
             {"a stroke drawn", &ClosingAfterAChange::nothing, &ClosingAfterAChange::aStroke},
             {"a stroke moved with the select tool", &ClosingAfterAChange::aStroke, &ClosingAfterAChange::moveTheStroke},
             {"a rectangle resized", &ClosingAfterAChange::aRectangle, &ClosingAfterAChange::resizeTheRectangle},

@@ -168,8 +168,7 @@ TEST_F(PavitoSavingPastTheLimits, ShowsTheDialogAtOnceKeepsTheTypedNameAndTellsO
     EXPECT_EQ(cells(), boards[folded]) << "undo does not go back to the first kept step";
 }
 
-/// Reopened and undone to its first kept step, a lesson whose steps ahead are what does not fit is saved with the
-/// board as it stands and the nearest of those steps.
+/// A close asked for while the file is written waits for the notice of the steps left out to be read.
 TEST_F(PavitoSavingPastTheLimits, AWindowClosedDuringTheWriteEndsOnceTheNoticeOfTheFoldIsRead)
 {
     makeLesson();
@@ -189,6 +188,8 @@ TEST_F(PavitoSavingPastTheLimits, AWindowClosedDuringTheWriteEndsOnceTheNoticeOf
     EXPECT_TRUE(windowClosed()) << "the close was forgotten";
 }
 
+/// Reopened and undone to its first kept step, a lesson whose steps ahead are what does not fit is saved with the
+/// board as it stands and the nearest of those steps.
 TEST_F(PavitoSavingPastTheLimits, UndoneToItsFirstStepLeavesOutTheFurthestStepsAhead)
 {
     const std::vector<Board> boards = makeLesson();
@@ -405,6 +406,85 @@ TEST_F(PavitoSavingPastTheLimits, AReplaceWarningClosedByEscapeDropsTheSave)
     EXPECT_TRUE(askToSave()) << "a dropped save held back the next";
     advanceUntil([this] { return !history().documentSave()->isTextBeingWritten(); }, 30s);
     EXPECT_EQ(savedText("taken"), before);
+}
+
+/// A text refused as too large while the replace warning waits for its answer ends the save: the warning goes with
+/// it, and the file it asked about keeps what it held.
+TEST_F(PavitoSavingPastTheLimits, ATextRefusedWhileTheReplaceWarningShowsLeavesTheFileItAskedAbout)
+{
+    makeLesson();
+    saveAs("taken");
+    const std::string before = savedText("taken");
+    undo();
+    const OnePartAFrame slowly;
+    const LoweredReadingMemory tiny(1);
+    const Ref<FileDialogBox1> dialog = askToSave();
+    ASSERT_TRUE(dialog);
+    dialog->setInputText("taken");
+    click(find<SaveFileIcon1>(dialog));
+    advance(50ms);
+    const Ref<App_WarningDialog> warning = findShown<App_WarningDialog>();
+    ASSERT_TRUE(warning);
+    ASSERT_TRUE(advanceUntil([this] { return !history().documentSave()->isTextBeingWritten(); }, 30s));
+    advance(300ms);
+    ASSERT_TRUE(alert()) << "the refused text was not told";
+    EXPECT_EQ(history().documentSave()->phase(), SavePhase::failed);
+    dismissAlert();
+    if (isShown(warning)) {
+        click(warning->buttonArray().at(0));
+        advance(500ms);
+    }
+    EXPECT_FALSE(isShown(warning)) << "the warning of a save that ended still asks";
+    EXPECT_TRUE(savedText("taken") == before) << "the refused save replaced the file";
+    EXPECT_EQ(history().documentSave()->phase(), SavePhase::failed) << "a refused save was told as written";
+    EXPECT_TRUE(history().hasUnsavedWork());
+}
+
+/// The notice of a fold ends only the close that waited for it: once that close has asked and been cancelled, a later
+/// alert read during the save that the question's Save began neither asks again nor forgets to close the window.
+TEST_F(PavitoSavingPastTheLimits, TheNoticeOfAFoldEndsOnlyTheCloseThatWaitedForIt)
+{
+    makeLesson();
+    {
+        const auto lowered = lowerBelowTheHistory();
+        const OnePartAFrame slowly;
+        const Ref<FileDialogBox1> dialog = askToSave();
+        ASSERT_TRUE(dialog);
+        dialog->setInputText("folded");
+        click(find<SaveFileIcon1>(dialog));
+        requestClose();
+        // Added while the text is still to come: the lesson the file holds is the one the save began with.
+        app->tileWorkspace()->addTileFromPosition(1);
+        ASSERT_TRUE(advanceUntil([this] { return history().documentSave()->phase() == SavePhase::written; }, 30s));
+        advance(500ms);
+        ASSERT_EQ(alertText(), sentence(texts().historyShortened));
+        dismissAlert();
+    }
+    const Ref<App_WarningDialog> question = findShown<App_WarningDialog>();
+    ASSERT_TRUE(question) << "the tile added during the write was not asked about";
+    click(question->buttonArray().at(1));
+    advance(300ms);
+    ASSERT_FALSE(windowClosed());
+
+    requestClose();
+    ASSERT_TRUE(isShown(question));
+    click(question->buttonArray().at(2));
+    advance(300ms);
+    const Ref<FileDialogBox1> dialog = shownFileDialog();
+    ASSERT_TRUE(dialog);
+    // A file under the name that the new folder's dialog suggests keeps the folder from being made.
+    ASSERT_TRUE(XMLUtilMobile::documentsDir().resolvePath("NewFolder").writeText(""));
+    click(findIf<Button1>([](const Ref<Button1>& button) { return button->labelText() == "+"; }, dialog));
+    advance(300ms);
+    key(KeyCode::ENTER);
+    advance(300ms);
+    ASSERT_TRUE(alert()) << "the folder that was not made was not told";
+    dismissAlert();
+    EXPECT_FALSE(isShown(question)) << "the close was asked again over the save dialog";
+    ASSERT_TRUE(isShown(dialog));
+    saveNamed(dialog, "second");
+    ASSERT_TRUE(saved("second"));
+    EXPECT_TRUE(windowClosed()) << "the answer Save did not close the window once the file was written";
 }
 
 } // namespace

@@ -269,6 +269,13 @@ void XMLUtilMobile::refuseSave(const FailureCause& cause)
         saveDialog_->close();
         app_->setKeyboardShortcutsEnabled(true);
     }
+    // Its OK would otherwise write a text that is no longer there over the file it asks about.
+    for (const auto& [language, warning] : replaceWarnings_) {
+        if (warning->visible()) {
+            warning->close();
+            app_->setKeyboardShortcutsEnabled(true);
+        }
+    }
     failSave({FileError::SaveRefused, cause});
 }
 
