@@ -268,8 +268,10 @@ void kyCanvas::deselectOnRelease()
     if (!textEditing_) {
         hideEditor();
     } else if (!pointerIsInBoxOf(*layer_->drawingLayer()->borderLayer())) {
+        // The text stays chosen: a release elsewhere, on the undo or redo button say, ends its typing and lets go
+        // of nothing else, so it records no step of its own.
         stopTextFieldInput();
-        editor_->setEditorTo(layer_);
+        editor_->setEditorTo(layer_, kyCanvas_Editor::Choice::Kept);
     }
     if (!inSelectorMode())
         removeShapeListeners();

@@ -134,7 +134,7 @@ Ref<RotationWheel1> kyCanvas_Editor::rotationRectangle() const
     return rotationWheelLayer_->rotatingWheel();
 }
 
-void kyCanvas_Editor::setEditorTo(const Ref<kyCanvas_Layer>& layer)
+void kyCanvas_Editor::setEditorTo(const Ref<kyCanvas_Layer>& layer, Choice choice)
 {
     const bool turning = currentLayer_ && currentLayer_->currentlyRotating();
     if (!layer || !layer->visible() || turning || !theCanvas_->canvasEnabled())
@@ -144,7 +144,9 @@ void kyCanvas_Editor::setEditorTo(const Ref<kyCanvas_Layer>& layer)
 
     const auto panel = theCanvas_->thePanel();
     const bool allowed = !reEnableTimeout_.pending();
-    if (allowed && (layer != currentLayer_ || !visible())) {
+    // A hidden editor shown again on the same object chooses it anew, unless the object stayed chosen meanwhile.
+    const bool chosenAnew = layer != currentLayer_ || (!visible() && choice == Choice::Chosen);
+    if (allowed && chosenAnew) {
         kyEvent::fire(panel, kyEvent::CANVAS_OBJECT_SELECTED, this, kyState::Drawing);
         if (const auto pictures = theCanvas_->importedImageLayer())
             pictures->deselectAll();

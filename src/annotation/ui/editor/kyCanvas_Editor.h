@@ -46,8 +46,12 @@ public:
     Ref<kyCanvas_Layer> currentLayer() const { return currentLayer_; }
     Ref<kyCanvas_Layer> lastLayerTouched() const { return currentLayer_; }
 
-    /// Ignores a missing or hidden object, a triangle in mid-turn, and everything while the canvas is off.
-    void setEditorTo(const Ref<kyCanvas_Layer>& layer);
+    /// Whether setting the editor to an object chooses it, or shows again the one that stayed chosen while its text
+    /// was typed in.
+    enum class Choice { Chosen, Kept };
+    /// Ignores a missing or hidden object, a triangle in mid-turn, and everything while the canvas is off. An object
+    /// chosen anew is announced to the panel's owner.
+    void setEditorTo(const Ref<kyCanvas_Layer>& layer, Choice choice = Choice::Chosen);
     /// Lays everything out round the current object and decides whether the editor shows.
     void positionEditor();
     /// Hiding also takes back the controls that lie in overlays or in the object.

@@ -1,3 +1,4 @@
+#include "core/older/events/kyEvent.h"
 #include "platform/events/KeyCode.h"
 #include "platform/system/Capabilities.h"
 #include "platform/text/TextField.h"
@@ -139,6 +140,34 @@ TEST_F(TextEntryTest, PressingAnotherTextEndsTheEditAndATapThereEditsIt)
     leave();
     EXPECT_EQ(fieldOf(first)->text(), "one");
     EXPECT_EQ(fieldOf(second)->text(), "!two") << "the tap put the caret where it pressed";
+}
+
+// The tool lets go of its own selection, and records that as a step, whenever a drawing is chosen. A box chosen while
+// selection was held off is edited with its editor hidden; the release that ends the edit shows the editor on it again
+// but chooses nothing anew, or a press on the redo button that ends an edit would record a step and cut off the redo.
+TEST_F(TextEntryTest, EndingTheEditOfABoxChosenWhileSelectionWasHeldOffDoesNotChooseItAgain)
+{
+    const auto text = tapNewBox();
+    type("Abc");
+    leave();
+    leave();
+    ASSERT_FALSE(canvas()->textEditing());
+    int chosen = 0;
+    const auto listener = make<Sprite>();
+    layer->addEventListener(kyEvent::CANVAS_OBJECT_SELECTED, listener, [&] { ++chosen; });
+
+    canvas()->deselectAllFor(1000ms);
+    advance(100ms);
+    editByTap(text, {10, 10});
+    ASSERT_TRUE(canvas()->textEditing());
+    ASSERT_FALSE(editor()->visible());
+    EXPECT_EQ(chosen, 1);
+    advance(1s);
+    leave();
+    EXPECT_FALSE(canvas()->textEditing());
+    EXPECT_EQ(editor()->currentLayer(), text);
+    EXPECT_TRUE(editor()->visible());
+    EXPECT_EQ(chosen, 1) << "the end of the edit chose the box again";
 }
 
 TEST_F(TextEntryTest, OnAndroidALowTextIsLiftedAboveTheKeyboardWhileItIsEdited)
