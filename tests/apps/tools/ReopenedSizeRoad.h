@@ -470,23 +470,33 @@ protected:
             EXPECT_LE(room.first, WIDE_LAPTOP.width);
             EXPECT_LE(room.second, WIDE_LAPTOP.height);
 
-            ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, name));
-            this->saveAs("saved again " + name);
-            EXPECT_EQ(roomOf(savedRoom("saved again " + name)), room) << "saved unchanged";
-
-            const Window exactly{static_cast<int>(room.first), static_cast<int>(room.second)};
-            ASSERT_NO_FATAL_FAILURE(openIn(exactly, name));
-            EXPECT_FALSE(this->sizeQuestionWasAsked()) << "opened in a window of " << exactly;
-            EXPECT_EQ(this->toolObjectCells(), cells) << "every object in its cell";
-            EXPECT_EQ(this->looks().size(), 1u);
-            this->expectAllInReach("opened in a window of exactly its room");
+            expectTheRoomKeptAndTaken(name, room, cells);
         }
     }
 
+    /// The lesson saved as `name`, which asked for `room`, opened in a wider window and saved with no change asks for
+    /// that room again, and opens in a window of exactly that room without a question, every object in its cell, its
+    /// picture and drawings there and all within reach.
+    void expectTheRoomKeptAndTaken(const std::string& name, std::pair<double, double> room,
+                                   const typename PictureRoad<ToolTest>::Cells& cells)
+    {
+        const bool drawn = !root()->annotationLayer()->isAnnotationEmpty();
+        ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, name));
+        this->saveAs("saved again " + name);
+        EXPECT_EQ(roomOf(savedRoom("saved again " + name)), room) << "saved unchanged";
+
+        const Window exactly{static_cast<int>(room.first), static_cast<int>(room.second)};
+        ASSERT_NO_FATAL_FAILURE(openIn(exactly, name));
+        EXPECT_FALSE(this->sizeQuestionWasAsked()) << "opened in a window of " << exactly;
+        EXPECT_EQ(this->toolObjectCells(), cells) << "every object in its cell";
+        EXPECT_EQ(this->looks().size(), 1u);
+        EXPECT_EQ(!root()->annotationLayer()->isAnnotationEmpty(), drawn);
+        this->expectAllInReach("opened in a window of exactly its room");
+    }
+
     /// In a wide laptop's window: two objects, a picture dragged until it hangs past the bottom edge and a stroke drawn
-    /// to the right of it and lower than the part of it that shows, saved. The room holds the stroke, which is what
-    /// reaches furthest; saved unchanged from a wider window it asks for that room again, and a window of exactly that
-    /// room opens it without a question.
+    /// to the right of it, saved. The room holds the stroke across and the picture, as far as it shows, down; the
+    /// lesson keeps that room and is taken by a window of it.
     void keepTheRoomOfALessonWithADrawingBeyondItsPicture()
     {
         this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
@@ -521,16 +531,7 @@ protected:
         EXPECT_EQ(room.second, WIDE_LAPTOP.height) << "the picture shows down to the bottom edge";
         EXPECT_LE(room.first, WIDE_LAPTOP.width);
 
-        ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, "a drawing beyond its picture.xml"));
-        this->saveAs("saved again a drawing beyond its picture.xml");
-        EXPECT_EQ(roomOf(savedRoom("saved again a drawing beyond its picture.xml")), room) << "saved unchanged";
-
-        const Window exactly{static_cast<int>(room.first), static_cast<int>(room.second)};
-        ASSERT_NO_FATAL_FAILURE(openIn(exactly, "a drawing beyond its picture.xml"));
-        EXPECT_FALSE(this->sizeQuestionWasAsked()) << "opened in a window of " << exactly;
-        EXPECT_EQ(this->toolObjectCells(), cells) << "every object in its cell";
-        EXPECT_FALSE(root()->annotationLayer()->isAnnotationEmpty());
-        this->expectAllInReach("opened in a window of exactly its room");
+        expectTheRoomKeptAndTaken("a drawing beyond its picture.xml", room, cells);
     }
 
     /// Where the lessons' pictures were seen to leave the room unrecorded, as fractions of the window.
