@@ -470,17 +470,68 @@ protected:
             EXPECT_LE(room.first, WIDE_LAPTOP.width);
             EXPECT_LE(room.second, WIDE_LAPTOP.height);
 
-            ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, name));
-            this->saveAs("saved again " + name);
-            EXPECT_EQ(roomOf(savedRoom("saved again " + name)), room) << "saved unchanged";
-
-            const Window exactly{static_cast<int>(room.first), static_cast<int>(room.second)};
-            ASSERT_NO_FATAL_FAILURE(openIn(exactly, name));
-            EXPECT_FALSE(this->sizeQuestionWasAsked()) << "opened in a window of " << exactly;
-            EXPECT_EQ(this->toolObjectCells(), cells) << "every object in its cell";
-            EXPECT_EQ(this->looks().size(), 1u);
-            this->expectAllInReach("opened in a window of exactly its room");
+            expectTheRoomKeptAndTaken(name, room, cells);
         }
+    }
+
+    /// The lesson saved as `name`, which asked for `room`, opened in a wider window and saved with no change asks for
+    /// that room again, and opens in a window of exactly that room without a question, every object in its cell, its
+    /// picture and drawings there and all within reach.
+    void expectTheRoomKeptAndTaken(const std::string& name, std::pair<double, double> room,
+                                   const typename PictureRoad<ToolTest>::Cells& cells)
+    {
+        const bool drawn = !root()->annotationLayer()->isAnnotationEmpty();
+        ASSERT_NO_FATAL_FAILURE(openIn(WIDE_SCREEN, name));
+        this->saveAs("saved again " + name);
+        EXPECT_EQ(roomOf(savedRoom("saved again " + name)), room) << "saved unchanged";
+
+        const Window exactly{static_cast<int>(room.first), static_cast<int>(room.second)};
+        ASSERT_NO_FATAL_FAILURE(openIn(exactly, name));
+        EXPECT_FALSE(this->sizeQuestionWasAsked()) << "opened in a window of " << exactly;
+        EXPECT_EQ(this->toolObjectCells(), cells) << "every object in its cell";
+        EXPECT_EQ(this->looks().size(), 1u);
+        EXPECT_EQ(!root()->annotationLayer()->isAnnotationEmpty(), drawn);
+        this->expectAllInReach("opened in a window of exactly its room");
+    }
+
+    /// In a wide laptop's window: two objects, a picture dragged until it hangs past the bottom edge and a stroke drawn
+    /// to the right of it, saved. The room holds the stroke across and the picture, as far as it shows, down; the
+    /// lesson keeps that room and is taken by a window of it.
+    void keepTheRoomOfALessonWithADrawingBeyondItsPicture()
+    {
+        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        const Ref<ImageContainer1> picture = this->insert(this->transparentPng());
+        ASSERT_TRUE(picture);
+        const Point corner{picture->x() + picture->drawWidth(), picture->y() + picture->drawHeight()};
+        this->moveBy(Point{WIDE_LAPTOP.width * 0.4, WIDE_LAPTOP.height * 1.1} - corner);
+        this->key(KeyCode::ESCAPE);
+        this->advance(500ms);
+        ASSERT_EQ(this->looks().size(), 1u);
+        const PictureLook look = this->looks().front();
+        ASSERT_GT(look.y + look.height, WIDE_LAPTOP.height) << "the picture hangs below";
+
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        const Point from{WIDE_LAPTOP.width * 0.55, WIDE_LAPTOP.height * 0.8};
+        this->drag(from, from + Point{WIDE_LAPTOP.width * 0.2, WIDE_LAPTOP.height * 0.12}, {}, 8);
+        this->advance(700ms);
+        this->click(root()->annotationButtonPanel()->drawButton());
+        this->advance(700ms);
+        const double strokeRight = root()->annotationLayer()->rightMost();
+        const double strokeBottom = root()->annotationLayer()->bottomMost();
+        ASSERT_GT(strokeRight, look.x + look.width) << "the stroke reaches past the picture";
+        ASSERT_LT(strokeBottom, WIDE_LAPTOP.height);
+        const auto cells = this->toolObjectCells();
+        this->saveAs("a drawing beyond its picture.xml");
+
+        const auto room = roomOf(savedRoom("a drawing beyond its picture.xml"));
+        EXPECT_GE(room.first, std::floor(strokeRight));
+        EXPECT_EQ(room.second, WIDE_LAPTOP.height) << "the picture shows down to the bottom edge";
+        EXPECT_LE(room.first, WIDE_LAPTOP.width);
+
+        expectTheRoomKeptAndTaken("a drawing beyond its picture.xml", room, cells);
     }
 
     /// Where the lessons' pictures were seen to leave the room unrecorded, as fractions of the window.

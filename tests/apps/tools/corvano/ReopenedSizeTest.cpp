@@ -50,5 +50,10 @@ TEST_F(CorvanoReopenedSize, ALessonWithAPictureAsksForRoomThatHoldsItAndKeepsItW
     keepTheRoomOfALessonWithAPicture(PICTURE_PLACES);
 }
 
+TEST_F(CorvanoReopenedSize, ALessonWithADrawingBeyondItsPictureAsksForRoomThatHoldsBoth)
+{
+    keepTheRoomOfALessonWithADrawingBeyondItsPicture();
+}
+
 } // namespace
 } // namespace velmora

@@ -92,5 +92,10 @@ TEST_F(PavitoReopenedSize, ALessonWithAPictureAsksForRoomThatHoldsItAndKeepsItWh
     keepTheRoomOfALessonWithAPicture(PICTURE_PLACES);
 }
 
+TEST_F(PavitoReopenedSize, ALessonWithADrawingBeyondItsPictureAsksForRoomThatHoldsBoth)
+{
+    keepTheRoomOfALessonWithADrawingBeyondItsPicture();
+}
+
 } // namespace
 } // namespace velmora
