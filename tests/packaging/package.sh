@@ -51,8 +51,11 @@ contents=$(dpkg-deb -c "$package" | grep -v '^d' | sed -E 's/^([^ ]+ +){5}\.\/us
 # Debian's own checker, which fails on any error or warning; lintian itself warns that it runs as root.
 lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
     fail "lintian finds fault with the package: $(cat "$scratch/lintian.log")"
-# The programs name none of the build machine's folders, as a source file's path that a trace reports.
+# The programs name none of the build machine's folders, as a source file's path that a trace reports. A sanitized
+# build is no build that ships: the sanitizers' own records name the sources where they lie, so it is not asked.
+sanitized=$(grep -E '^VELMORA_SANITIZE(_THREADS)?:BOOL=ON' "$build_dir/CMakeCache.txt" || true)
 for tool in pavito corvano; do
+    [[ -z $sanitized ]] || continue
     built_in=$(dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/bin/$tool" | strings |
         grep -E -e "$source_dir|$build_dir" -e '^/.*/src/(platform|core|annotation|apps)/' | head -3 || true)
     [[ -z $built_in ]] || fail "The packaged $tool holds the build machine's folders: $built_in"
