@@ -8,6 +8,7 @@
 #include "annotation/ui/panel/ToolControls.h"
 #include "annotation/ui/panel/ToolPanel.h"
 #include "annotation/ui/panel/kyCanvas_panel.h"
+#include "tests/annotation/ui/ChoosingTools.h"
 #include "tests/support/StageTest.h"
 
 #include <cstdlib>
@@ -50,15 +51,7 @@ protected:
     /// By pointer. `FreeDraw` is the pencil and `NoCursor` the select tool.
     void chooseTool(DrawingType type)
     {
-        if (const ToolGroup* group = controls().findGroup(type)) {
-            click(group->lastButton);
-            advance(60ms);
-            click(controls().findTool(type)->rowVersion);
-        } else if (type == DrawingType::FreeDraw) {
-            click(controls().pencilButton);
-        } else {
-            click(type == DrawingType::Textfield ? controls().textButton : controls().cursorButtonPanel);
-        }
+        pressToolOnPanel(*this, controls(), type, 60ms);
         settle();
     }
 

@@ -12,6 +12,7 @@
 #include "apps/appKit/settings/App_Settings.h"
 #include "apps/appKit/settings/Localized.h"
 #include "apps/tools/halvex/settings/Halvex_Settings.h"
+#include "tests/annotation/ui/ChoosingTools.h"
 #include "tests/apps/tools/DocumentRoad.h"
 
 namespace velmora {
@@ -82,15 +83,7 @@ protected:
     /// By pointer, as the panel offers the tool: `FreeDraw` is the pencil and `NoCursor` the select tool.
     void chooseTool(DrawingType type)
     {
-        if (const older::ToolGroup* group = controls().findGroup(type)) {
-            this->click(group->lastButton);
-            this->advance(100ms);
-            this->click(controls().findTool(type)->rowVersion);
-        } else if (type == DrawingType::FreeDraw) {
-            this->click(controls().pencilButton);
-        } else {
-            this->click(type == DrawingType::Textfield ? controls().textButton : controls().cursorButtonPanel);
-        }
+        older::pressToolOnPanel(*this, controls(), type, 100ms);
         this->advance(700ms);
     }
 

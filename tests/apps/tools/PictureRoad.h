@@ -49,6 +49,7 @@
 #include "platform/testing/TestStage.h"
 #include "platform/testing/TestWindow.h"
 #include "platform/text/TextField.h"
+#include "tests/apps/appKit/pictures/WheelTurn.h"
 #include "tests/apps/tools/ControlsInView.h"
 #include "tests/apps/tools/DocumentRoad.h"
 #include "tests/apps/tools/MultiplierOnResize.h"
@@ -343,13 +344,7 @@ protected:
     /// A quarter turn clockwise on the wheel.
     void turnOnTheWheel()
     {
-        const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
-        const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
-        ASSERT_TRUE(this->isShown(knob));
-        const Point start = Spot(knob).point;
-        const double radius = Point::distance(start, centre);
-        const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(80);
-        this->drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
+        ASSERT_TRUE(velmora::turnOnTheWheel(*this, overlay(), frame(), 80));
         this->advance(200ms);
     }
 

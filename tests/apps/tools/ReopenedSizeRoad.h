@@ -438,6 +438,23 @@ protected:
         }
     }
 
+    /// A wide laptop's window with two objects and a picture moved so that its lower right corner lies at that
+    /// fraction of the window, deselected; empty if the picture did not come.
+    Ref<ImageContainer1> lessonWithAPictureCornerAt(Point fraction)
+    {
+        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
+        this->addToolObject(0);
+        this->addToolObject(1);
+        const Ref<ImageContainer1> picture = this->insert(this->transparentPng());
+        if (!picture)
+            return nullptr;
+        const Point corner{picture->x() + picture->drawWidth(), picture->y() + picture->drawHeight()};
+        this->moveBy(Point{WIDE_LAPTOP.width * fraction.x, WIDE_LAPTOP.height * fraction.y} - corner);
+        this->key(KeyCode::ESCAPE);
+        this->advance(500ms);
+        return picture;
+    }
+
     /// For each place, in a wide laptop's window: two objects and a picture taken so that its lower right corner lies
     /// there, saved. The room the lesson asks for holds the picture as far as it shows in that window; the lesson
     /// opened in a wider window and saved with no change asks for that room again, and it opens in a window of
@@ -446,15 +463,7 @@ protected:
     {
         for (const auto& [told, fraction] : places) {
             SCOPED_TRACE("a picture " + told);
-            this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
-            this->addToolObject(0);
-            this->addToolObject(1);
-            const Ref<ImageContainer1> picture = this->insert(this->transparentPng());
-            ASSERT_TRUE(picture);
-            const Point corner{picture->x() + picture->drawWidth(), picture->y() + picture->drawHeight()};
-            this->moveBy(Point{WIDE_LAPTOP.width * fraction.x, WIDE_LAPTOP.height * fraction.y} - corner);
-            this->key(KeyCode::ESCAPE);
-            this->advance(500ms);
+            ASSERT_TRUE(lessonWithAPictureCornerAt(fraction));
             const auto looks = this->looks();
             ASSERT_EQ(looks.size(), 1u);
             const PictureLook look = looks.front();
@@ -499,15 +508,8 @@ protected:
     /// lesson keeps that room and is taken by a window of it.
     void keepTheRoomOfALessonWithADrawingBeyondItsPicture()
     {
-        this->startAgain({.width = WIDE_LAPTOP.width, .height = WIDE_LAPTOP.height});
-        this->addToolObject(0);
-        this->addToolObject(1);
-        const Ref<ImageContainer1> picture = this->insert(this->transparentPng());
+        const Ref<ImageContainer1> picture = lessonWithAPictureCornerAt({0.4, 1.1});
         ASSERT_TRUE(picture);
-        const Point corner{picture->x() + picture->drawWidth(), picture->y() + picture->drawHeight()};
-        this->moveBy(Point{WIDE_LAPTOP.width * 0.4, WIDE_LAPTOP.height * 1.1} - corner);
-        this->key(KeyCode::ESCAPE);
-        this->advance(500ms);
         ASSERT_EQ(this->looks().size(), 1u);
         const PictureLook look = this->looks().front();
         ASSERT_GT(look.y + look.height, WIDE_LAPTOP.height) << "the picture hangs below";

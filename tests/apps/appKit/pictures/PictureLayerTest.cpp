@@ -20,6 +20,7 @@
 #include "platform/codec/PictureCodec.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/MouseEvent.h"
+#include "tests/apps/appKit/pictures/WheelTurn.h"
 #include "tests/support/KitTest.h"
 #include "tests/support/PngWriter.h"
 
@@ -259,13 +260,7 @@ TEST_F(PictureLayer, ACornerThumbResizesAndKeepsTheAspect)
 TEST_F(PictureLayer, TheWheelTurnsByQuarterTurns)
 {
     const Ref<ImageContainer1> picture = insert(200, 100);
-    const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
-    const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
-    ASSERT_TRUE(isShown(knob));
-    const Point start = Spot(knob).point;
-    const double radius = Point::distance(start, centre);
-    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(80);
-    drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
+    ASSERT_TRUE(turnOnTheWheel(*this, overlay(), frame(), 80));
     advance(100ms);
     EXPECT_EQ(picture->rotationAngle(), 1.571);
     EXPECT_TRUE(picture->contentInverted());
@@ -612,12 +607,7 @@ TEST_F(PictureLayer, TheDeselectionWaitsAndCanBeSkippedOnce)
 TEST_F(PictureLayer, AWheelTurnToTheFullCircleKeepsItsAngle)
 {
     const Ref<ImageContainer1> picture = insert(200, 100);
-    const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
-    const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
-    const Point start = Spot(knob).point;
-    const double radius = Point::distance(start, centre);
-    const double angle = std::atan2(start.y - centre.y, start.x - centre.x) - toRadians(30);
-    drag(knob, Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {}, 8);
+    ASSERT_TRUE(turnOnTheWheel(*this, overlay(), frame(), -30));
     advance(100ms);
     EXPECT_EQ(picture->rotationAngle(), 6.283);
     EXPECT_FALSE(picture->contentInverted());

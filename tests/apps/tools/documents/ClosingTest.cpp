@@ -53,6 +53,8 @@
 #include "platform/testing/AsyncWork.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Timer.h"
+#include "tests/annotation/ui/ChoosingTools.h"
+#include "tests/apps/appKit/pictures/WheelTurn.h"
 #include "tests/apps/tools/documents/LessonOnStage.h"
 #include "tests/support/HistoryDescriptions.h"
 #include "tests/support/LoweredLimit.h"
@@ -609,15 +611,7 @@ protected:
             click(app()->annotationButtonPanel()->drawButton());
             settle();
         }
-        if (const older::ToolGroup* group = controls().findGroup(type)) {
-            click(group->lastButton);
-            advance(100ms);
-            click(controls().findTool(type)->rowVersion);
-        } else if (type == DrawingType::FreeDraw) {
-            click(controls().pencilButton);
-        } else {
-            click(type == DrawingType::Textfield ? controls().textButton : controls().cursorButtonPanel);
-        }
+        older::pressToolOnPanel(*this, controls(), type, 100ms);
         settle();
     }
     /// Puts the panel away, which leaves whatever was being drawn or typed.
@@ -781,13 +775,7 @@ protected:
     {
         selectThePicture();
         const double angle = app()->imageLayer()->currentlySelectedImage()->rotationAngle();
-        const Point centre = overlay()->imageLoader()->localToGlobal({0, 0});
-        const Ref<ThumbRotating1> knob = frame()->rotationWheel()->thumb();
-        ASSERT_TRUE(isShown(knob));
-        const Point start = Spot(knob).point;
-        const double radius = Point::distance(start, centre);
-        const double turned = std::atan2(start.y - centre.y, start.x - centre.x) + toRadians(80);
-        drag(knob, Point{centre.x + radius * std::cos(turned), centre.y + radius * std::sin(turned)}, {}, 8);
+        ASSERT_TRUE(turnOnTheWheel(*this, overlay(), frame(), 80));
         advance(500ms);
         ASSERT_NE(app()->imageLayer()->currentlySelectedImage()->rotationAngle(), angle);
     }

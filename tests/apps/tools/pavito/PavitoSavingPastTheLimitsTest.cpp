@@ -93,11 +93,16 @@ protected:
         return shownFileDialog();
     }
 
-    /// Names the file in the dialog and lets the save end; the sentence said after it, if any.
-    std::string saveNamed(const Ref<FileDialogBox1>& dialog, const std::string& name)
+    /// Names the file in the dialog and presses its save button.
+    void nameTheFile(const Ref<FileDialogBox1>& dialog, const std::string& name)
     {
         dialog->setInputText(name);
         click(find<SaveFileIcon1>(dialog));
+    }
+    /// Names the file in the dialog and lets the save end; the sentence said after it, if any.
+    std::string saveNamed(const Ref<FileDialogBox1>& dialog, const std::string& name)
+    {
+        nameTheFile(dialog, name);
         advanceUntil([this] { return !history().documentSave()->isTextBeingWritten() && !isShown(app->statusArea()); },
                      30s);
         advance(500ms);
@@ -124,6 +129,33 @@ protected:
         return steps;
     }
 
+    /// The lesson as it stands: its steps, its board, its whole text and what reading that text is reckoned to take.
+    struct LessonAsItStands {
+        std::size_t entries = 0;
+        Board cells;
+        std::string text;
+        XML::Reckoning reckoned;
+    };
+    LessonAsItStands lessonAsItStands()
+    {
+        std::string text = history().buildDocument().toXMLString();
+        XML::Reckoning reckoned = XML::documentReckoningOf(text, XMLUtil::readingCosts());
+        return {entries(), cells(), std::move(text), reckoned};
+    }
+    /// With reading memory half way between the lesson's two reckonings: it is saved whole under that name and opens
+    /// again with every step.
+    void expectSavedWholeAndReopened(const LessonAsItStands& lesson, const std::string& name)
+    {
+        const LoweredReadingMemory lowered((lesson.reckoned.memory() + lesson.reckoned.plainMemory()) / 2);
+        EXPECT_EQ(saveNamed(askToSave(), name), "") << "steps were left out";
+        EXPECT_EQ(savedText(name), lesson.text);
+        startAgain();
+        openOrImport(name, false);
+        ASSERT_FALSE(alert()) << alertText();
+        EXPECT_EQ(entries(), lesson.entries);
+        EXPECT_EQ(cells(), lesson.cells);
+        EXPECT_EQ(stepAllTheWay(true), lesson.entries - 1);
+    }
     static bool saved(const std::string& name) { return XMLUtilMobile::documentsDir().resolvePath(name).exists(); }
     static std::string savedText(const std::string& name)
     {
@@ -176,8 +208,7 @@ TEST_F(PavitoSavingPastTheLimits, AWindowClosedDuringTheWriteEndsOnceTheNoticeOf
     const OnePartAFrame slowly;
     const Ref<FileDialogBox1> dialog = askToSave();
     ASSERT_TRUE(dialog);
-    dialog->setInputText("closed");
-    click(find<SaveFileIcon1>(dialog));
+    nameTheFile(dialog, "closed");
     ASSERT_TRUE(history().documentSave()->isWriting()) << "the text was written before the file was named";
     requestClose();
     ASSERT_TRUE(advanceUntil([this] { return history().documentSave()->phase() == SavePhase::written; }, 30s));
@@ -283,21 +314,9 @@ TEST_F(PavitoSavingPastTheLimits, RaisedDragsThatReadingHoldsAreAllKept)
         this->drag(bottom, to, {}, 4);
         advance(300ms);
     }
-    const std::size_t before = entries();
-    const std::vector<Board> lesson{cells()};
-    const std::string whole = history().buildDocument().toXMLString();
-    const XML::Reckoning reckoned = XML::documentReckoningOf(whole, XMLUtil::readingCosts());
-    ASSERT_LT(reckoned.memory() * 5, reckoned.plainMemory() * 4) << "the drags did not raise the tile";
-    const LoweredReadingMemory lowered((reckoned.memory() + reckoned.plainMemory()) / 2);
-
-    EXPECT_EQ(saveNamed(askToSave(), "raised"), "") << "steps were left out";
-    EXPECT_EQ(savedText("raised"), whole);
-    startAgain();
-    openOrImport("raised", false);
-    ASSERT_FALSE(alert()) << alertText();
-    EXPECT_EQ(entries(), before);
-    EXPECT_EQ(cells(), lesson.front());
-    EXPECT_EQ(stepAllTheWay(true), before - 1);
+    const LessonAsItStands lesson = lessonAsItStands();
+    ASSERT_LT(lesson.reckoned.memory() * 5, lesson.reckoned.plainMemory() * 4) << "the drags did not raise the tile";
+    expectSavedWholeAndReopened(lesson, "raised");
 }
 
 /// Each selection of the whole board and its end sets one property of every tile, which the text gives in two
@@ -317,21 +336,10 @@ TEST_F(PavitoSavingPastTheLimits, ALessonThatFitsByTheTextAloneIsAllKept)
         key(KeyCode::ESCAPE);
         advance(300ms);
     }
-    const std::size_t before = entries();
-    const std::vector<Board> lesson{cells()};
-    const std::string whole = history().buildDocument().toXMLString();
-    const XML::Reckoning reckoned = XML::documentReckoningOf(whole, XMLUtil::readingCosts());
-    ASSERT_LT(reckoned.plainMemory(), reckoned.memory()) << "reading holds no more than the text alone says";
-    const LoweredReadingMemory lowered((reckoned.memory() + reckoned.plainMemory()) / 2);
-
-    EXPECT_EQ(saveNamed(askToSave(), "selected"), "") << "steps were left out";
-    EXPECT_EQ(savedText("selected"), whole);
-    startAgain();
-    openOrImport("selected", false);
-    ASSERT_FALSE(alert()) << alertText();
-    EXPECT_EQ(entries(), before);
-    EXPECT_EQ(cells(), lesson.front());
-    EXPECT_EQ(stepAllTheWay(true), before - 1);
+    const LessonAsItStands lesson = lessonAsItStands();
+    ASSERT_LT(lesson.reckoned.plainMemory(), lesson.reckoned.memory())
+        << "reading holds no more than the text alone says";
+    expectSavedWholeAndReopened(lesson, "selected");
 }
 
 /// While the text is still being written, a new folder that cannot be made is told, and the save dialog still
@@ -370,8 +378,7 @@ TEST_F(PavitoSavingPastTheLimits, ASaveAskedForWhileANamedFileWaitsForItsTextLea
     const OnePartAFrame slowly;
     const Ref<FileDialogBox1> dialog = askToSave();
     ASSERT_TRUE(dialog);
-    dialog->setInputText("first");
-    click(find<SaveFileIcon1>(dialog));
+    nameTheFile(dialog, "first");
     ASSERT_TRUE(isShown(app->statusArea()));
     resize(static_cast<int>(app->stage()->stageWidth()) - 20, static_cast<int>(app->stage()->stageHeight()));
     advance(1200ms);
@@ -396,8 +403,7 @@ TEST_F(PavitoSavingPastTheLimits, AReplaceWarningClosedByEscapeDropsTheSave)
     const OnePartAFrame slowly;
     const Ref<FileDialogBox1> dialog = askToSave();
     ASSERT_TRUE(dialog);
-    dialog->setInputText("taken");
-    click(find<SaveFileIcon1>(dialog));
+    nameTheFile(dialog, "taken");
     advance(50ms);
     ASSERT_TRUE(findShown<App_WarningDialog>());
     key(KeyCode::ESCAPE);
@@ -420,8 +426,7 @@ TEST_F(PavitoSavingPastTheLimits, ATextRefusedWhileTheReplaceWarningShowsLeavesT
     const LoweredReadingMemory tiny(1);
     const Ref<FileDialogBox1> dialog = askToSave();
     ASSERT_TRUE(dialog);
-    dialog->setInputText("taken");
-    click(find<SaveFileIcon1>(dialog));
+    nameTheFile(dialog, "taken");
     advance(50ms);
     const Ref<App_WarningDialog> warning = findShown<App_WarningDialog>();
     ASSERT_TRUE(warning);
@@ -450,8 +455,7 @@ TEST_F(PavitoSavingPastTheLimits, TheNoticeOfAFoldEndsOnlyTheCloseThatWaitedForI
         const OnePartAFrame slowly;
         const Ref<FileDialogBox1> dialog = askToSave();
         ASSERT_TRUE(dialog);
-        dialog->setInputText("folded");
-        click(find<SaveFileIcon1>(dialog));
+        nameTheFile(dialog, "folded");
         requestClose();
         // Added while the text is still to come: the lesson the file holds is the one the save began with.
         app->tileWorkspace()->addTileFromPosition(1);

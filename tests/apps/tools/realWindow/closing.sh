@@ -22,23 +22,6 @@ undo_button="1089 52" undo_enabled_colour="88 139 200"
 question_title="450 318" question_title_colour="33 87 176"
 save_icon="1262 290" save_icon_colour="92 149 204"
 confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="568 474"
-case $tool in
-pavito)
-    extension=pavito root_element=Pavito
-    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
-    drawer_object="35 128" drawer_colour="255 0 0"
-    drop_point="400 300"
-    ;;
-corvano)
-    extension=corvano root_element=corvano
-    opening_choice=""
-    drawer_object="131 316" drawer_colour="148 156 165"
-    drop_point="700 450"
-    ;;
-*)
-    fail "No such tool: $tool"
-    ;;
-esac
 
 use_scratch_home
 

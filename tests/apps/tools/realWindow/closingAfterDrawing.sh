@@ -22,21 +22,6 @@ stroke_from="600 400" stroke_to="800 450" on_stroke="700 425"
 moved_to="700 575"
 stroke_colour="255 165 0"
 nothing_drawn="1000 250"
-case $tool in
-pavito)
-    extension=pavito root_element=Pavito
-    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
-    drawer_object="35 128" drawer_colour="255 0 0"
-    ;;
-corvano)
-    extension=corvano root_element=corvano
-    opening_choice=""
-    drawer_object="131 316" drawer_colour="148 156 165"
-    ;;
-*)
-    fail "No such tool: $tool"
-    ;;
-esac
 
 use_scratch_home
 start_window_manager

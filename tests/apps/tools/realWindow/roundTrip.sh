@@ -26,11 +26,7 @@ confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="56
 open_dialog_title="420 115" open_dialog_title_colour="33 87 176" first_document="300 197"
 case $tool in
 pavito)
-    extension=pavito root_element=Pavito examples_tag=Pavito
-    # The opening dialog asks for the colours first; the red of "Few" shows that it is up.
-    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
-    drawer_object="35 128" drawer_colour="255 0 0"
-    drop_point="400 300"
+    examples_tag=Pavito
     # The settings dialog has tabs, and remembers the one last shown.
     file_tab="1274 152" settings_title="950 110" settings_title_colour="33 87 176"
     save_button="1217 355" save_button_frame="1197 346" save_button_colour="71 115 189"
@@ -38,10 +34,7 @@ pavito)
     saved_object="elementColour=16711680"
     ;;
 corvano)
-    extension=corvano root_element=corvano examples_tag=corvano
-    opening_choice=""
-    drawer_object="131 316" drawer_colour="148 156 165" # the nickel
-    drop_point="700 450"
+    examples_tag=corvano
     file_tab=""
     # The settings dialog grows to fill its box at the top right.
     save_button="1180 611" save_button_frame="1180 583" save_button_colour="92 131 197"

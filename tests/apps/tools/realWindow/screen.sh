@@ -21,6 +21,27 @@ fail() {
     exit 1
 }
 
+# What each program is, and what its first screen shows on the maximized window: its documents' extension, root
+# element and name prefix, the opening dialog's choice (the red of "Few" shows that it is up; Corvano has none), the
+# drawer's first object and a place on the workspace to drop it.
+case $tool in
+pavito)
+    extension=pavito root_element=Pavito prefix=PV_
+    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
+    drawer_object="35 128" drawer_colour="255 0 0"
+    drop_point="400 300"
+    ;;
+corvano)
+    extension=corvano root_element=corvano prefix=CV_
+    opening_choice=""
+    drawer_object="131 316" drawer_colour="148 156 165" # the nickel
+    drop_point="700 450"
+    ;;
+*)
+    fail "No such tool: $tool"
+    ;;
+esac
+
 # use_scratch_home: a home of its own in `scratch`, with the documents folder in `documents`, gone at the end with the
 # program in `running` and the window manager.
 use_scratch_home() {

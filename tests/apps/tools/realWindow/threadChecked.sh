@@ -23,23 +23,6 @@ confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="56
 photo_left="520 500" photo_left_colour="255 0 0"
 photo_right="845 500" photo_right_colour="0 0 255"
 photo_width=1600
-case $tool in
-pavito)
-    extension=pavito root_element=Pavito
-    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
-    drawer_object="35 128" drawer_colour="255 0 0"
-    drop_point="400 300"
-    ;;
-corvano)
-    extension=corvano root_element=corvano
-    opening_choice=""
-    drawer_object="131 316" drawer_colour="148 156 165" # the nickel
-    drop_point="700 450"
-    ;;
-*)
-    fail "No such tool: $tool"
-    ;;
-esac
 
 use_scratch_home
 document=$documents/Threads.$extension

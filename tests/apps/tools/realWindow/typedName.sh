@@ -14,22 +14,6 @@ source "$(dirname "$0")/screen.sh" "$@"
 # Where things are on a maximized window of 1366 x 768, and the colours that show each step has come about.
 save_icon="1262 290" save_icon_colour="92 149 204"
 empty_spot="700 450"
-case $tool in
-pavito)
-    extension=pavito prefix=PV_
-    # The opening dialog asks for the colours first; the red of "Few" shows that it is up.
-    opening_choice="254 460" opening_spot="181 430" opening_colour="255 38 38"
-    drawer_object="35 128" drawer_colour="255 0 0"
-    ;;
-corvano)
-    extension=corvano prefix=CV_
-    opening_choice=""
-    drawer_object="131 316" drawer_colour="148 156 165" # the nickel
-    ;;
-*)
-    fail "No such tool: $tool"
-    ;;
-esac
 
 use_scratch_home
 
