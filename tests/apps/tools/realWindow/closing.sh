@@ -25,15 +25,6 @@ confirm_title="420 287" confirm_title_colour="33 87 176" confirm_open_button="56
 
 use_scratch_home
 
-# start NAME [ARGUMENT...]: starts the program and keeps its pid in `running`.
-start() {
-    local log=$scratch/$1.log
-    LOGS+=("$log")
-    shift
-    "$program" "$@" >"$log" 2>&1 &
-    running=$!
-}
-
 # close_window: presses the close button of the window's title bar, which the window manager draws.
 close_window() {
     click $close_button
@@ -74,7 +65,7 @@ saved_files() {
 
 echo "== Close over unsaved work: the question; Escape keeps the window and the work"
 start_window_manager
-start english
+start_program english
 place_object english
 object=$(colour_at englishDropped $drop_point)
 close_window
@@ -104,7 +95,7 @@ running=
 
 echo "== In French: the question, and Don't Save ends without a file"
 files_before=$(saved_files)
-start french --languageFromSWFPlayer=fr
+start_program french --languageFromSWFPlayer=fr
 place_object french
 close_window
 await questionInFrench $question_title "$question_title_colour" "The question before closing, in French"
@@ -115,7 +106,7 @@ running=
 [[ $(saved_files) == "$files_before" ]] || fail "Closing without saving wrote a file: $(ls -A "$documents")"
 
 echo "== A document handed over while the question shows keeps the window, which opens it once the question is answered"
-start handedOver
+start_program handedOver
 place_object handedOver
 close_window
 await questionBeforeHandOver $question_title "$question_title_colour" "The question before closing"
@@ -152,7 +143,7 @@ if [[ -n $lesson_writer ]]; then
         --gtest_filter='*DISABLED_WritesALongLesson' >"$scratch/writer.log" 2>&1 ||
         fail "The long lesson was not written: $(tail -20 "$scratch/writer.log")"
     tiles=$(elements "$lesson")
-    start long "$lesson"
+    start_program long "$lesson"
     # The lesson loads behind the busy ring, whose wheel stands still, until its steps can be undone.
     wait_for 120 "The long lesson did not load (see $SHOTS/longOpened.png)" undo_enabled
     sleep 2
@@ -172,7 +163,7 @@ if [[ -n $lesson_writer ]]; then
 
     echo "== A terminate signal while the file of a long lesson is written ends the program once the file is whole"
     mv "$written" "$scratch/closed.$extension"
-    start terminated "$lesson"
+    start_program terminated "$lesson"
     wait_for 120 "The long lesson did not load (see $SHOTS/longOpened.png)" undo_enabled
     sleep 2
     await_still longOpened
@@ -187,7 +178,7 @@ if [[ -n $lesson_writer ]]; then
     xmllint --noout "$written" || fail "The long lesson's file, written at the end of the session, is not whole"
     [[ $(elements "$written") == "$tiles" ]] ||
         fail "The file written at the end of the session holds $(elements "$written") tiles, not $tiles"
-    start reopened "$written"
+    start_program reopened "$written"
     wait_for 120 "The file written at the end of the session did not open (see $SHOTS/longOpened.png)" undo_enabled
     kill -TERM "$running"
     await_exit "$running" "The program, sent a terminate signal with nothing being written,"

@@ -28,11 +28,7 @@ start_window_manager
 
 # start NAME [ARGUMENT...]: starts the program, keeps its pid in `running` and waits for it to take input.
 start() {
-    local log=$scratch/$1.log
-    LOGS+=("$log")
-    shift
-    "$program" "$@" >"$log" 2>&1 &
-    running=$!
+    start_program "$@"
     await_drawer
 }
 

@@ -55,6 +55,16 @@ use_scratch_home() {
     trap 'kill ${running:-} ${WINDOW_MANAGER:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
 }
 
+# start_program NAME [ARGUMENT...]: starts the program with the arguments, its output kept as NAME's log, and keeps its
+# pid in `running`.
+start_program() {
+    local log=$scratch/$1.log
+    LOGS+=("$log")
+    shift
+    "$program" "$@" >"$log" 2>&1 &
+    running=$!
+}
+
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     WINDOW_MANAGER=$!
